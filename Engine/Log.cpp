@@ -1,0 +1,71 @@
+#include "Engine/Log.h"
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::mutex& logMutex() {
+    static std::mutex m;
+    return m;
+}
+LogObserver& observer() {
+    static LogObserver o;
+    return o;
+}
+std::atomic<bool> toStderr{true};
+
+char priorityLetter(int priority) {
+    static const char letters[] = "??VDIWEF";
+    return (priority >= 2 && priority <= 7) ? letters[priority] : '?';
+}
+
+} // namespace
+
+void logWrite(int priority, const char* tag, const char* text) {
+    if (!tag) tag = "";
+    if (!text) text = "";
+    LogObserver copy;
+    {
+        std::lock_guard<std::mutex> lock(logMutex());
+        if (toStderr.load()) std::fprintf(stderr, "%c/%s: %s\n", priorityLetter(priority), tag, text);
+        copy = observer();
+    }
+    if (copy) copy(LogLine{priority, tag, text});
+}
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    int n = std::vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::vector<char> buf(n > 0 ? static_cast<size_t>(n) + 1 : 1, '\0');
+    if (n > 0) std::vsnprintf(buf.data(), buf.size(), format, again);
+    va_end(again);
+    logWrite(LogDebug, "engine", buf.data());
+}
+
+LogObserver setLogObserver(LogObserver o) {
+    std::lock_guard<std::mutex> lock(logMutex());
+    LogObserver previous = std::move(observer());
+    observer() = std::move(o);
+    return previous;
+}
+
+void setLogToStderr(bool enabled) { toStderr.store(enabled); }
+
+void assertFailed(const char* condition, const char* file, int line) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "Assert failed: %s (%s:%d)", condition, file, line);
+    logWrite(LogFatal, "engine", buf);
+    std::abort();
+}
+
+} // namespace engine
