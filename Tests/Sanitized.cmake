@@ -1,0 +1,26 @@
+# Programs that compile the readers of untrusted bytes from their sources with AddressSanitizer and
+# UndefinedBehaviorSanitizer (on these targets only), so that a read past a buffer or undefined behaviour
+# fails the test. Each links GoogleTest but not libgame.so: it holds just the sources it names.
+find_package(Threads REQUIRED)
+
+set(sanitize_options -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+
+# sanitized_test(<name> <test sources and game sources>...): the program sanitized_<name>, run by CTest as
+# Sanitized/<name> under the label "asan".
+function(sanitized_test name)
+  add_executable(sanitized_${name} ${ARGN})
+  target_include_directories(sanitized_${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+  target_compile_options(sanitized_${name} PRIVATE ${sanitize_options})
+  target_link_options(sanitized_${name} PRIVATE ${sanitize_options})
+  target_link_libraries(sanitized_${name} PRIVATE GTest::gtest GTest::gtest_main Threads::Threads)
+  add_test(NAME Sanitized/${name} COMMAND sanitized_${name})
+  set_tests_properties(Sanitized/${name} PROPERTIES LABELS asan TIMEOUT 600
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()
+
+set(socket_conn ${PROJECT_SOURCE_DIR}/Framework/NetworkFramework/SocketConn)
+sanitized_test(CommandWire
+  ${CMAKE_CURRENT_SOURCE_DIR}/Sanitized/CommandWireFuzzTest.cpp
+  ${socket_conn}/CommandMessage.cpp
+  ${socket_conn}/CommandPackage.cpp
+  ${PROJECT_SOURCE_DIR}/Engine/Log.cpp)
