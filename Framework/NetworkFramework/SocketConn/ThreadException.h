@@ -1,0 +1,31 @@
+// The error of a thread primitive (MutualExclusion, Semaphore, Condition, ThreadBase), thrown by value when
+// a POSIX call fails. It carries its code and its own heap copy of the code's fixed text (null when no
+// memory could be had, or for a code outside the table).
+#pragma once
+
+class ThreadException {
+public:
+    enum ErrorCodes {
+        errMutexUnknown = 0,   // "Unknown Mutual Exclusion Error"
+        errMutexAlreadyLocked, // an error-checking mutex locked again by its owner
+        errMutexNotOwner,      // an error-checking mutex unlocked by a thread that does not hold it
+        errSemaphoreUnknown,   // "Unknown Semaphore Error"
+        errSemaphoreOverflow,  // the count would pass the maximum
+        errThreadCreate,       // no thread could be created
+        errUnknown,            // "An unknown error occured"
+    };
+
+    explicit ThreadException(ErrorCodes code);
+    ThreadException(const ThreadException& other);
+    ThreadException& operator=(const ThreadException& other);
+    ~ThreadException();
+
+    ErrorCodes Code() const { return m_code; }
+    const char* Text() const { return m_text; }
+    operator ErrorCodes() const { return m_code; }
+    operator const char*() const { return m_text; }
+
+private:
+    ErrorCodes m_code;
+    char* m_text;
+};
