@@ -1,0 +1,82 @@
+// Runs the game one frame at a time and owns the scheduler, the action manager and the running scene.
+//
+// One frame (`mainLoop`): dt is the clock's time since the previous frame (never negative); unless paused,
+// the due timers run, then the actions; then a scene given to `replaceScene` takes over (the old tree gets
+// onExit and clean-up, then is released; no transitions); then the running scene is visited; finally the
+// autorelease pool is drained. Pausing stops timers and actions (no catch-up after `resume`).
+//
+// Sizes: the window size in points is the GL view's design size after its policy; in pixels it is that
+// times the content scale factor. Without a GL view both are 0 × 0. Rendering thread only.
+#pragma once
+
+#include "Engine/Geometry.h"
+
+namespace engine {
+
+class ActionManager;
+class GLView;
+class Scene;
+class Scheduler;
+
+class Director {
+public:
+    static Director* shared();
+
+    void setOpenGLView(GLView* view);
+    GLView* getOpenGLView() const { return m_view; }
+
+    Size getWinSize() const;
+    Size getWinSizeInPixels() const;
+    Size getVisibleSize() const;
+    Point getVisibleOrigin() const;
+    void setContentScaleFactor(float scale);
+    float getContentScaleFactor() const { return m_contentScale; }
+    // Window points (origin top left) to GL points (origin bottom left), and back.
+    Point convertToGL(const Point& windowPoint) const;
+    Point convertToUI(const Point& glPoint) const;
+
+    // The first scene starts at once (it enters before the call returns).
+    void runWithScene(Scene* scene);
+    // Takes effect in the next frame, after its timers and actions; with no running scene, at once.
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return m_runningScene; }
+    Scene* getNextScene() const { return m_nextScene; }
+
+    void pause();
+    void resume();
+    bool isPaused() const { return m_paused; }
+    // Stops everything: the running and next scenes leave (onExit, clean-up, release), every timer and action
+    // goes, the pool is drained. The director can run a scene again afterwards.
+    void end();
+
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return m_animationInterval; }
+
+    void mainLoop();
+    unsigned int getTotalFrames() const { return m_frames; }
+    float getDeltaTime() const { return m_deltaTime; }
+    bool isInFrame() const { return m_inFrame; }
+
+    Scheduler* getScheduler() const { return m_scheduler; }
+    ActionManager* getActionManager() const { return m_actionManager; }
+
+private:
+    Director();
+    void setNextScene();
+    void leaveScene(Scene*& scene);
+
+    GLView* m_view = nullptr;
+    Scheduler* m_scheduler;
+    ActionManager* m_actionManager;
+    Scene* m_runningScene = nullptr;
+    Scene* m_nextScene = nullptr;
+    float m_contentScale = 1;
+    double m_animationInterval = 1.0 / 60;
+    double m_lastFrameTime = 0;
+    float m_deltaTime = 0;
+    unsigned int m_frames = 0;
+    bool m_paused = false;
+    bool m_inFrame = false;
+};
+
+} // namespace engine

@@ -1,0 +1,32 @@
+// Drives the engine in tests: puts the director, the clock and the GL view into a known state, runs
+// frames of a given dt on the manual clock, and ends everything again when it goes out of scope.
+// One driver at a time (the engine's state is global).
+#pragma once
+
+#include "Engine/Geometry.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace testing_support {
+
+class EngineDriver {
+public:
+    // A frame of width × height pixels with the 480 × 320 design resolution (fixed width below a 1.5
+    // aspect ratio, fixed height from it) and content scale 2, as the game sets them; the clock is manual at 0.
+    explicit EngineDriver(float frameWidth = 960, float frameHeight = 640);
+    ~EngineDriver();
+    EngineDriver(const EngineDriver&) = delete;
+    EngineDriver& operator=(const EngineDriver&) = delete;
+
+    // Makes an empty scene and runs it (it has entered when this returns).
+    engine::Scene* runScene();
+    // Advances the clock by dt seconds, then runs one frame (whose dt is that advance).
+    void frame(double dt = 1.0 / 30);
+    void frames(int count, double dt = 1.0 / 30);
+    // Frames of dt until `seconds` have passed (the last one shorter when needed).
+    void runFor(double seconds, double dt = 1.0 / 30);
+};
+
+} // namespace testing_support
