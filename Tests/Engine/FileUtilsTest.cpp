@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "Engine/FileUtils.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/ResourceDirs.h"
+
+using engine::FileUtils;
+using testing_support::LogCapture;
+using testing_support::ResourceDirs;
+
+namespace {
+
+FileUtils* files() {
+    return FileUtils::shared();
+}
+
+// Where a copy of the file is placed in a resolution case.
+enum Place { Writable = 1, FirstSearch = 2, SecondSearch = 4, Root = 8 };
+
+struct ResolutionCase {
+    const char* what;
+    int present;          // the places holding a copy
+    const char* expected; // the contents that must be read: the name of the winning place
+};
+
+class Resolution : public ::testing::TestWithParam<ResolutionCase> {};
+
+TEST_P(Resolution, FirstExistingPlaceWins) {
+    const ResolutionCase& c = GetParam();
+    ResourceDirs dirs;
+    files()->setSearchPaths({"Image_General/stretchImage", "Image_General/Image"});
+    const std::string name = "ui/button.png";
+    if (c.present & Writable) dirs.addWritable(name, "writable");
+    if (c.present & FirstSearch) dirs.addResource("Image_General/stretchImage/" + name, "first");
+    if (c.present & SecondSearch) dirs.addResource("Image_General/Image/" + name, "second");
+    if (c.present & Root) dirs.addResource(name, "root");
+
+    EXPECT_EQ(files()->getFileData(name), c.expected) << c.what;
+    EXPECT_TRUE(files()->isFileExist(name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileUtils, Resolution,
+    ::testing::Values(ResolutionCase{"writable copy replaces all packaged ones",
+                                     Writable | FirstSearch | SecondSearch | Root, "writable"},
+                      ResolutionCase{"writable copy replaces the root file", Writable | Root, "writable"},
+                      ResolutionCase{"first search path before the second", FirstSearch | SecondSearch | Root, "first"},
+                      ResolutionCase{"second search path before the root", SecondSearch | Root, "second"},
+                      ResolutionCase{"root last", Root, "root"},
+                      ResolutionCase{"writable copy alone", Writable, "writable"}));
+
+TEST(FileUtils, WritableCopyTakesThePlaceOfThePackagedFileWhileItExists) {
+    ResourceDirs dirs;
+    const std::string packaged = dirs.addResource("LocalPlist_General/GameSetting.plist", "shipped");
+    EXPECT_EQ(files()->fullPathForFilename("LocalPlist_General/GameSetting.plist"), packaged);
+
+    const std::string copy = dirs.addWritable("LocalPlist_General/GameSetting.plist", "player's");
+    EXPECT_EQ(files()->fullPathForFilename("LocalPlist_General/GameSetting.plist"), copy);
+    EXPECT_EQ(files()->getFileData("LocalPlist_General/GameSetting.plist"), "player's");
+
+    std::filesystem::remove(copy);
+    EXPECT_EQ(files()->getFileData("LocalPlist_General/GameSetting.plist"), "shipped");
+}
+
+TEST(FileUtils, MissingFileResolvesToTheRootAndItsReadFailsWithALogLine) {
+    ResourceDirs dirs;
+    files()->addSearchPath("Image_General/stretchImage");
+    LogCapture log;
+    EXPECT_EQ(files()->fullPathForFilename("none/such.png"), dirs.root() + "none/such.png");
+    EXPECT_FALSE(files()->isFileExist("none/such.png"));
+    std::string data = "stale";
+    EXPECT_FALSE(files()->getFileData("none/such.png", data));
+    EXPECT_EQ(data, "");
+    EXPECT_EQ(files()->getFileData("none/such.png"), "");
+    EXPECT_TRUE(log.contains(dirs.root() + "none/such.png")) << log.dump();
+}
+
+TEST(FileUtils, AbsoluteNamesAndAbsoluteSearchPathsAreTakenAsTheyAre) {
+    ResourceDirs dirs;
+    testing_support::TempDir elsewhere;
+    const std::string outside = elsewhere.write("a.txt", "outside");
+    dirs.addWritable(outside.substr(1), "must not be chosen");
+    EXPECT_EQ(files()->fullPathForFilename(outside), outside);
+    EXPECT_EQ(files()->getFileData(outside), "outside");
+
+    files()->addSearchPath(elsewhere.path());
+    EXPECT_EQ(files()->fullPathForFilename("a.txt"), outside);
+}
+
+TEST(FileUtils, DirectoriesAreNoFiles) {
+    ResourceDirs dirs;
+    dirs.addResource("folder/inner.txt", "x");
+    EXPECT_FALSE(files()->isFileExist("folder"));
+    LogCapture log;
+    EXPECT_EQ(files()->getFileData(dirs.root() + "folder"), "");
+    EXPECT_TRUE(log.contains("folder")) << log.dump();
+}
+
+TEST(FileUtils, DirectoriesAndSearchPathsAreKeptEndingWithASeparator) {
+    ResourceDirs dirs;
+    files()->setWritablePath("/tmp/some/where");
+    EXPECT_EQ(files()->getWritablePath(), "/tmp/some/where/");
+    files()->setResourceRoot("/tmp/assets/");
+    EXPECT_EQ(files()->getResourceRoot(), "/tmp/assets/");
+
+    files()->addSearchPath("Image_General/stretchImage");
+    files()->addSearchPath("Image_General/stretchImage/");
+    files()->addSearchPath("Sound_Android");
+    EXPECT_EQ(files()->getSearchPaths(), (std::vector<std::string>{"Image_General/stretchImage/", "Sound_Android/"}));
+    files()->setSearchPaths({"b", "a"});
+    EXPECT_EQ(files()->getSearchPaths(), (std::vector<std::string>{"b/", "a/"}));
+    files()->removeAllSearchPaths();
+    EXPECT_TRUE(files()->getSearchPaths().empty());
+}
+
+TEST(FileUtils, WritesBinaryDataBelowTheWritableDirectoryAndReadsItBackWhole) {
+    ResourceDirs dirs;
+    std::string bytes("\0\x01\xff\r\n", 5);
+    bytes += std::string(200000, 'z');
+    ASSERT_TRUE(files()->writeFileData("saved.bin", bytes));
+    EXPECT_EQ(testing_support::TempDir::read(dirs.writable() + "saved.bin"), bytes);
+    std::string back;
+    EXPECT_TRUE(files()->getFileData("saved.bin", back));
+    EXPECT_EQ(back, bytes);
+}
+
+TEST(FileUtils, ReplacingAFileKeepsItsPermissionsAndLeavesNoTemporaryFile) {
+    ResourceDirs dirs;
+    const std::string path = dirs.addWritable("keys.dat", "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    ASSERT_TRUE(files()->writeFileData(path, "new"));
+    EXPECT_EQ(testing_support::TempDir::read(path), "new");
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    int entries = 0;
+    for (auto& e : std::filesystem::directory_iterator(dirs.writable()))
+        entries += e.is_regular_file();
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(FileUtils, FailedWriteLogsAndKeepsNothingBehind) {
+    ResourceDirs dirs;
+    LogCapture log;
+    EXPECT_FALSE(files()->writeFileData("no/such/dir/file.plist", "x"));
+    EXPECT_TRUE(log.contains("no/such/dir/file.plist")) << log.dump();
+    EXPECT_FALSE(files()->writeFileData("", "x"));
+    EXPECT_TRUE(std::filesystem::is_empty(dirs.writable()));
+}
+
+} // namespace
