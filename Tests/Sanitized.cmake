@@ -24,3 +24,17 @@ sanitized_test(CommandWire
   ${socket_conn}/CommandMessage.cpp
   ${socket_conn}/CommandPackage.cpp
   ${PROJECT_SOURCE_DIR}/Engine/Log.cpp)
+
+set(engine_src ${PROJECT_SOURCE_DIR}/Engine)
+sanitized_test(EngineFileReaders
+  ${CMAKE_CURRENT_SOURCE_DIR}/Sanitized/EngineFileReadersFuzzTest.cpp
+  ${engine_src}/PropertyList.cpp
+  ${engine_src}/ImageInfo.cpp
+  ${engine_src}/FileUtils.cpp
+  ${engine_src}/Array.cpp
+  ${engine_src}/Dictionary.cpp
+  ${engine_src}/String.cpp
+  ${engine_src}/Number.cpp
+  ${engine_src}/Object.cpp
+  ${engine_src}/Log.cpp)
+target_link_libraries(sanitized_EngineFileReaders PRIVATE PkgConfig::PLIST)
