@@ -7,6 +7,7 @@
 #include "Engine/Object.h"
 #include "Engine/Scene.h"
 #include "Engine/Scheduler.h"
+#include "Engine/TouchDispatcher.h"
 
 namespace engine {
 
@@ -17,7 +18,8 @@ Director* Director::shared() {
 }
 
 Director::Director()
-    : m_scheduler(new Scheduler()), m_actionManager(new ActionManager()), m_lastFrameTime(Clock::shared().now()) {}
+    : m_scheduler(new Scheduler()), m_actionManager(new ActionManager()), m_touchDispatcher(new TouchDispatcher()),
+      m_lastFrameTime(Clock::shared().now()) {}
 
 void Director::setOpenGLView(GLView* view) {
     m_view = view;
@@ -117,6 +119,8 @@ void Director::end() {
     leaveScene(m_runningScene);
     m_actionManager->removeAllActions();
     m_scheduler->unscheduleAll();
+    m_touchDispatcher->removeAllDelegates();
+    m_touchDispatcher->cancelAllTouches();
     AutoreleasePool::shared().drain();
     m_paused = false;
     m_lastFrameTime = Clock::shared().now();

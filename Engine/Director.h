@@ -17,6 +17,7 @@ class ActionManager;
 class GLView;
 class Scene;
 class Scheduler;
+class TouchDispatcher;
 
 class Director {
 public:
@@ -45,8 +46,9 @@ public:
     void pause();
     void resume();
     bool isPaused() const { return m_paused; }
-    // Stops everything: the running and next scenes leave (onExit, clean-up, release), every timer and action
-    // goes, the pool is drained. The director can run a scene again afterwards.
+    // Stops everything: the running and next scenes leave (onExit, clean-up, release), every timer, action
+    // and touch handler goes, fingers down are forgotten, the pool is drained. The director can run a scene again
+    // afterwards.
     void end();
 
     void setAnimationInterval(double seconds);
@@ -59,6 +61,7 @@ public:
 
     Scheduler* getScheduler() const { return m_scheduler; }
     ActionManager* getActionManager() const { return m_actionManager; }
+    TouchDispatcher* getTouchDispatcher() const { return m_touchDispatcher; }
 
 private:
     Director();
@@ -68,6 +71,7 @@ private:
     GLView* m_view = nullptr;
     Scheduler* m_scheduler;
     ActionManager* m_actionManager;
+    TouchDispatcher* m_touchDispatcher;
     Scene* m_runningScene = nullptr;
     Scene* m_nextScene = nullptr;
     float m_contentScale = 1;

@@ -4,6 +4,8 @@
 #include "Engine/Director.h"
 #include "Engine/GLView.h"
 #include "Engine/Scene.h"
+#include "Engine/Touch.h"
+#include "Engine/TouchDispatcher.h"
 
 namespace testing_support {
 
@@ -49,6 +51,44 @@ void EngineDriver::runFor(double seconds, double dt) {
         frame(step);
         seconds -= step;
     }
+}
+
+namespace {
+
+void inject(TouchPhase phase, const std::vector<std::pair<int, Point>>& fingers) {
+    const long long ms = static_cast<long long>(Clock::shared().now() * 1000);
+    std::vector<TouchInput> inputs;
+    for (const auto& f : fingers)
+        inputs.push_back(TouchInput{f.first, Director::shared()->convertToUI(f.second), ms});
+    Director::shared()->getTouchDispatcher()->injectTouches(phase, inputs);
+}
+
+} // namespace
+
+void EngineDriver::touchDown(const Point& p, int id) {
+    inject(TouchPhase::Began, {{id, p}});
+}
+
+void EngineDriver::touchMove(const Point& p, int id) {
+    inject(TouchPhase::Moved, {{id, p}});
+}
+
+void EngineDriver::touchUp(const Point& p, int id) {
+    inject(TouchPhase::Ended, {{id, p}});
+}
+
+void EngineDriver::touchCancel(int id) {
+    const Touch* touch = Director::shared()->getTouchDispatcher()->activeTouch(id);
+    if (touch) inject(TouchPhase::Cancelled, {{id, touch->getLocation()}});
+}
+
+void EngineDriver::tap(const Point& p, int id) {
+    touchDown(p, id);
+    touchUp(p, id);
+}
+
+void EngineDriver::twoFingers(TouchPhase phase, const Point& first, const Point& second) {
+    inject(phase, {{0, first}, {1, second}});
 }
 
 } // namespace testing_support

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Engine/Geometry.h"
+#include "Engine/TouchDispatcher.h"
 
 namespace engine {
 class Scene;
@@ -27,6 +28,17 @@ public:
     void frames(int count, double dt = 1.0 / 30);
     // Frames of dt until `seconds` have passed (the last one shorter when needed).
     void runFor(double seconds, double dt = 1.0 / 30);
+
+    // Fingers at GL points (design points, origin bottom left), stamped with the clock's milliseconds,
+    // delivered at once (between frames) through the director's touch dispatcher.
+    void touchDown(const engine::Point& glPoint, int id = 0);
+    void touchMove(const engine::Point& glPoint, int id = 0);
+    void touchUp(const engine::Point& glPoint, int id = 0);
+    void touchCancel(int id = 0);
+    // Down and up at one point.
+    void tap(const engine::Point& glPoint, int id = 0);
+    // Two fingers (ids 0 and 1) in one event.
+    void twoFingers(engine::TouchPhase phase, const engine::Point& first, const engine::Point& second);
 };
 
 } // namespace testing_support

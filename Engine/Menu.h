@@ -1,0 +1,57 @@
+// A layer of menu items that takes taps. It registers as a targeted handler at its handler priority
+// (default -128) that swallows, and claims a touch only when it is enabled, it and all its ancestors are
+// visible, and an enabled, visible item lies under the touch (the topmost such item). Down: the item's
+// `selected()`; moving: the item under the finger is selected and the one it left unselected; up:
+// `unselected()` then `activate()`; cancelled: `unselected()`. Items are placed in the menu's space; the menu
+// sits at (0, 0) by default.
+#pragma once
+
+#include "Engine/Layer.h"
+
+namespace engine {
+
+class Array;
+class MenuItem;
+
+class Menu : public Layer {
+public:
+    static constexpr int kDefaultHandlerPriority = -128;
+
+    Menu();
+    ~Menu() override;
+    ENGINE_CREATE_FUNC(Menu)
+    // The items end at the first null.
+    static Menu* create(MenuItem* item, ...);
+    static Menu* menuWithItems(MenuItem* item, ...);
+    static Menu* createWithArray(Array* items);
+    static Menu* createWithItem(MenuItem* item);
+    bool init() override;
+    bool initWithArray(Array* items);
+
+    void registerWithTouchDispatcher() override;
+    // Takes effect at once when the menu is registered.
+    void setHandlerPriority(int priority);
+    int getHandlerPriority() const { return m_handlerPriority; }
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
+
+    bool ccTouchBegan(Touch* touch, Event* event) override;
+    void ccTouchMoved(Touch* touch, Event* event) override;
+    void ccTouchEnded(Touch* touch, Event* event) override;
+    void ccTouchCancelled(Touch* touch, Event* event) override;
+    void onExit() override;
+
+    // The topmost enabled, visible item under the touch, or null.
+    MenuItem* itemForTouch(Touch* touch);
+    MenuItem* getSelectedItem() const { return m_selectedItem; }
+
+private:
+    void select(MenuItem* item);
+
+    MenuItem* m_selectedItem = nullptr; // retained while tracking
+    int m_handlerPriority = kDefaultHandlerPriority;
+    bool m_enabled = true;
+    bool m_tracking = false;
+};
+
+} // namespace engine

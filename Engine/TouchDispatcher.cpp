@@ -1,0 +1,285 @@
+#include "Engine/TouchDispatcher.h"
+
+#include <algorithm>
+
+#include "Engine/Log.h"
+#include "Engine/Object.h"
+#include "Engine/Set.h"
+#include "Engine/StandardTouchDelegate.h"
+#include "Engine/TargetedTouchDelegate.h"
+#include "Engine/Touch.h"
+
+namespace engine {
+
+struct TouchDispatcher::Handler {
+    TouchDelegate* key;
+    TargetedTouchDelegate* targeted;
+    StandardTouchDelegate* standard;
+    RefPtr<Object> owner;
+    int priority;
+    bool swallows;
+    bool removed = false;
+    std::vector<RefPtr<Touch>> claimed;
+
+    bool claims(const Touch* t) const {
+        return std::any_of(claimed.begin(), claimed.end(), [t](const RefPtr<Touch>& c) { return c.get() == t; });
+    }
+    void unclaim(const Touch* t) {
+        claimed.erase(
+            std::remove_if(claimed.begin(), claimed.end(), [t](const RefPtr<Touch>& c) { return c.get() == t; }),
+            claimed.end());
+    }
+};
+
+TouchDispatcher::~TouchDispatcher() {
+    for (Touch* t : m_active)
+        t->release();
+}
+
+// --- registration ---
+
+void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches) {
+    if (!delegate) return;
+    apply(Pending{Pending::AddTargeted, delegate, delegate, nullptr, priority, swallowsTouches});
+}
+
+void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int priority) {
+    if (!delegate) return;
+    apply(Pending{Pending::AddStandard, delegate, nullptr, delegate, priority, false});
+}
+
+void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
+    if (!delegate) return;
+    apply(Pending{Pending::Remove, delegate, nullptr, nullptr, 0, false});
+}
+
+void TouchDispatcher::removeAllDelegates() {
+    apply(Pending{Pending::RemoveAll, nullptr, nullptr, nullptr, 0, false});
+}
+
+void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate) {
+    if (!delegate) return;
+    apply(Pending{Pending::SetPriority, delegate, nullptr, nullptr, priority, false});
+}
+
+void TouchDispatcher::apply(const Pending& op) {
+    if (m_dispatching > 0) {
+        // A removed handler goes quiet at once; everything else waits for the end of the dispatch.
+        for (auto* list : {&m_targeted, &m_standard})
+            for (const HandlerPtr& h : *list)
+                if ((op.kind == Pending::Remove && h->key == op.key) || op.kind == Pending::RemoveAll)
+                    h->removed = true;
+        m_pending.push_back(op);
+        return;
+    }
+    switch (op.kind) {
+    case Pending::AddTargeted:
+    case Pending::AddStandard: {
+        std::vector<HandlerPtr>& list = op.kind == Pending::AddTargeted ? m_targeted : m_standard;
+        HandlerPtr handler;
+        auto it = std::find_if(list.begin(), list.end(), [&](const HandlerPtr& h) { return h->key == op.key; });
+        if (it != list.end()) {
+            handler = *it; // registered again: new priority and swallowing, counted as the later registration
+            list.erase(it);
+        } else {
+            handler = std::make_shared<Handler>();
+            handler->key = op.key;
+            handler->owner.reset(op.key->touchDelegateOwner());
+        }
+        handler->targeted = op.targeted;
+        handler->standard = op.standard;
+        handler->priority = op.priority;
+        handler->swallows = op.swallows;
+        handler->removed = false;
+        insert(list, handler);
+        break;
+    }
+    case Pending::Remove:
+        removeNow(op.key);
+        break;
+    case Pending::RemoveAll:
+        m_targeted.clear();
+        m_standard.clear();
+        break;
+    case Pending::SetPriority:
+        for (auto* list : {&m_targeted, &m_standard}) {
+            auto it = std::find_if(list->begin(), list->end(), [&](const HandlerPtr& h) { return h->key == op.key; });
+            if (it == list->end()) continue;
+            HandlerPtr handler = *it;
+            list->erase(it);
+            handler->priority = op.priority;
+            insert(*list, handler);
+        }
+        break;
+    }
+}
+
+void TouchDispatcher::insert(std::vector<HandlerPtr>& list, const HandlerPtr& handler) {
+    // Before every handler of the same or a higher priority: the later registration is asked first.
+    auto at =
+        std::find_if(list.begin(), list.end(), [&](const HandlerPtr& h) { return h->priority >= handler->priority; });
+    list.insert(at, handler);
+}
+
+void TouchDispatcher::removeNow(TouchDelegate* key) {
+    for (auto* list : {&m_targeted, &m_standard})
+        list->erase(std::remove_if(list->begin(), list->end(), [key](const HandlerPtr& h) { return h->key == key; }),
+                    list->end());
+}
+
+void TouchDispatcher::applyPending() {
+    while (!m_pending.empty() && m_dispatching == 0) {
+        std::vector<Pending> ops;
+        ops.swap(m_pending);
+        for (const Pending& op : ops)
+            apply(op);
+    }
+}
+
+bool TouchDispatcher::isRegistered(TouchDelegate* delegate) const {
+    bool registered = false;
+    for (auto* list : {&m_targeted, &m_standard})
+        for (const HandlerPtr& h : *list)
+            if (h->key == delegate && !h->removed) registered = true;
+    for (const Pending& op : m_pending) {
+        if (op.kind == Pending::RemoveAll || (op.kind == Pending::Remove && op.key == delegate)) registered = false;
+        if ((op.kind == Pending::AddTargeted || op.kind == Pending::AddStandard) && op.key == delegate)
+            registered = true;
+    }
+    return registered;
+}
+
+bool TouchDispatcher::findTargeted(TouchDelegate* delegate, int* priority, bool* swallows) const {
+    for (const HandlerPtr& h : m_targeted)
+        if (h->key == delegate && !h->removed) {
+            if (priority) *priority = h->priority;
+            if (swallows) *swallows = h->swallows;
+            return true;
+        }
+    return false;
+}
+
+std::vector<TouchDelegate*> TouchDispatcher::targetedOrder() const {
+    std::vector<TouchDelegate*> order;
+    for (const HandlerPtr& h : m_targeted)
+        if (!h->removed) order.push_back(h->key);
+    return order;
+}
+
+// --- dispatch ---
+
+bool TouchDispatcher::hidden(const Touch* touch) const {
+    return std::find(m_hidden.begin(), m_hidden.end(), touch) != m_hidden.end();
+}
+
+void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touches) {
+    ++m_dispatching;
+    // Copies: handlers registered during the walk are not asked; removed ones stay alive until it ends.
+    const std::vector<HandlerPtr> targeted = m_targeted;
+    const std::vector<HandlerPtr> standard = m_standard;
+    std::vector<Touch*> visible;
+    for (Touch* touch : touches) {
+        bool swallowed = hidden(touch);
+        for (const HandlerPtr& h : targeted) {
+            if (h->removed || !h->targeted) continue;
+            if (phase == TouchPhase::Began) {
+                if (!h->targeted->ccTouchBegan(touch, &m_event) || h->removed) continue;
+                h->claimed.emplace_back(touch);
+            } else {
+                if (!h->claims(touch)) continue;
+                if (phase == TouchPhase::Moved)
+                    h->targeted->ccTouchMoved(touch, &m_event);
+                else if (phase == TouchPhase::Ended)
+                    h->targeted->ccTouchEnded(touch, &m_event);
+                else
+                    h->targeted->ccTouchCancelled(touch, &m_event);
+            }
+            if (h->swallows) {
+                swallowed = true;
+                if (phase == TouchPhase::Began) m_hidden.push_back(touch);
+                break;
+            }
+        }
+        if (!swallowed) visible.push_back(touch);
+    }
+    if (!visible.empty()) {
+        RefPtr<Set> set(Set::create());
+        for (Touch* t : visible)
+            set->addObject(t);
+        for (const HandlerPtr& h : standard) {
+            if (h->removed || !h->standard) continue;
+            switch (phase) {
+            case TouchPhase::Began:
+                h->standard->ccTouchesBegan(set.get(), &m_event);
+                break;
+            case TouchPhase::Moved:
+                h->standard->ccTouchesMoved(set.get(), &m_event);
+                break;
+            case TouchPhase::Ended:
+                h->standard->ccTouchesEnded(set.get(), &m_event);
+                break;
+            case TouchPhase::Cancelled:
+                h->standard->ccTouchesCancelled(set.get(), &m_event);
+                break;
+            }
+        }
+    }
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
+        for (Touch* touch : touches) {
+            for (const HandlerPtr& h : m_targeted)
+                h->unclaim(touch);
+            m_hidden.erase(std::remove(m_hidden.begin(), m_hidden.end(), touch), m_hidden.end());
+        }
+    --m_dispatching;
+    applyPending();
+}
+
+// --- injector ---
+
+Touch* TouchDispatcher::active(int id) const {
+    for (Touch* t : m_active)
+        if (t->getID() == id) return t;
+    return nullptr;
+}
+
+void TouchDispatcher::injectTouches(TouchPhase phase, const std::vector<TouchInput>& inputs) {
+    std::vector<RefPtr<Touch>> touches;
+    for (const TouchInput& in : inputs) {
+        if (touches.size() >= kMaxTouches) break;
+        Touch* touch = active(in.id);
+        if (phase == TouchPhase::Began) {
+            if (touch || m_active.size() >= kMaxTouches) continue;
+            touch = new Touch(in.id, in.windowPoint, in.timeMs);
+            m_active.push_back(touch);
+        } else {
+            if (!touch) continue;
+            touch->moveTo(in.windowPoint, in.timeMs);
+        }
+        touches.emplace_back(touch);
+    }
+    if (touches.empty()) return;
+    std::vector<Touch*> list;
+    for (const RefPtr<Touch>& t : touches)
+        list.push_back(t.get());
+    dispatch(phase, list);
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
+        for (Touch* t : list) {
+            auto it = std::find(m_active.begin(), m_active.end(), t);
+            if (it == m_active.end()) continue;
+            m_active.erase(it);
+            t->release();
+        }
+}
+
+void TouchDispatcher::injectTouch(TouchPhase phase, int id, const Point& windowPoint, long long timeMs) {
+    injectTouches(phase, {TouchInput{id, windowPoint, timeMs}});
+}
+
+void TouchDispatcher::cancelAllTouches() {
+    std::vector<TouchInput> all;
+    for (Touch* t : m_active)
+        all.push_back(TouchInput{t->getID(), t->getLocationInView(), t->getTimestamp()});
+    if (!all.empty()) injectTouches(TouchPhase::Cancelled, all);
+}
+
+} // namespace engine

@@ -1,0 +1,104 @@
+// Hands touches to the registered handlers. Rules:
+// 1. Targeted handlers come before standard ones, in ascending priority (the most negative first); at equal
+//    priority the handler registered later is asked first. Registering a registered handler again replaces
+//    its priority and swallowing (the last call wins) and counts as the later registration.
+// 2. A targeted handler's `ccTouchBegan` claims a touch by answering true; the touch's later phases go only
+//    to the handlers that claimed it. A claim that swallows hides the touch from every later targeted
+//    handler and from the standard handlers, for the touch's whole life; one without swallowing leaves it
+//    visible.
+// 3. Standard handlers get, in one set, the touches of the event that no claim swallowed.
+// 4. Changes during a dispatch are safe: a handler removed while touches are being handed out gets no
+//    further callback (none for the touches it claimed either); additions and priority changes take effect
+//    when the dispatch ends. The Object behind each handler is retained while it is registered, and a
+//    removed one is released only after the dispatch, so a handler may free its own node from any callback.
+// 5. The dispatcher does not test visibility; handlers do.
+//
+// Touches come in through the injector below, in window points (origin top left) with millisecond times:
+// the host's touch exports and the tests use it. At most kMaxTouches fingers are down at once; a began for
+// a finger already down, and a later phase for a finger that is not down, are ignored.
+// Rendering thread only.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Engine/Event.h"
+#include "Engine/Geometry.h"
+
+namespace engine {
+
+class Object;
+class Set;
+class StandardTouchDelegate;
+class TargetedTouchDelegate;
+class Touch;
+class TouchDelegate;
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+struct TouchInput {
+    int id;
+    Point windowPoint;
+    long long timeMs;
+};
+
+class TouchDispatcher {
+public:
+    static constexpr unsigned int kMaxTouches = 10;
+
+    TouchDispatcher() = default;
+    ~TouchDispatcher();
+    TouchDispatcher(const TouchDispatcher&) = delete;
+    TouchDispatcher& operator=(const TouchDispatcher&) = delete;
+
+    void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
+    void addStandardDelegate(StandardTouchDelegate* delegate, int priority);
+    void removeDelegate(TouchDelegate* delegate);
+    void removeAllDelegates();
+    void setPriority(int priority, TouchDelegate* delegate);
+
+    // Whether the handler is registered (as it will be once a running dispatch ends), and how.
+    bool isRegistered(TouchDelegate* delegate) const;
+    bool findTargeted(TouchDelegate* delegate, int* priority, bool* swallows) const;
+    // The targeted handlers in the order they are asked.
+    std::vector<TouchDelegate*> targetedOrder() const;
+
+    // The injector: one event of one or more fingers.
+    void injectTouches(TouchPhase phase, const std::vector<TouchInput>& touches);
+    void injectTouch(TouchPhase phase, int id, const Point& windowPoint, long long timeMs);
+    unsigned int activeTouchCount() const { return static_cast<unsigned int>(m_active.size()); }
+    // The finger that is down with this id, or null.
+    const Touch* activeTouch(int id) const { return active(id); }
+    // Cancels every finger that is down (an interrupted host).
+    void cancelAllTouches();
+
+private:
+    struct Handler;
+    using HandlerPtr = std::shared_ptr<Handler>;
+    struct Pending {
+        enum Kind { AddTargeted, AddStandard, Remove, RemoveAll, SetPriority } kind;
+        TouchDelegate* key;
+        TargetedTouchDelegate* targeted;
+        StandardTouchDelegate* standard;
+        int priority;
+        bool swallows;
+    };
+
+    void apply(const Pending& op);
+    void insert(std::vector<HandlerPtr>& list, const HandlerPtr& handler);
+    void removeNow(TouchDelegate* key);
+    void dispatch(TouchPhase phase, const std::vector<Touch*>& touches);
+    void applyPending();
+    bool hidden(const Touch* touch) const;
+    Touch* active(int id) const;
+
+    std::vector<HandlerPtr> m_targeted;
+    std::vector<HandlerPtr> m_standard;
+    std::vector<Pending> m_pending;
+    std::vector<Touch*> m_active; // fingers down, retained
+    std::vector<Touch*> m_hidden; // touches swallowed at began (not retained; members of m_active)
+    int m_dispatching = 0;
+    Event m_event;
+};
+
+} // namespace engine

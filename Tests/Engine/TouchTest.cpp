@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Director.h"
+#include "Engine/Layer.h"
+#include "Engine/Menu.h"
+#include "Engine/MenuItemSprite.h"
+#include "Engine/Scene.h"
+#include "Engine/Set.h"
+#include "Engine/Touch.h"
+#include "Engine/TouchDispatcher.h"
+#include "Tests/Support/EngineDriver.h"
+
+using namespace engine;
+using testing_support::EngineDriver;
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// A layer that registers as a targeted handler and writes every callback into a journal.
+struct Handler : Layer {
+    std::string name;
+    Journal* journal = nullptr;
+    int priority = 0;
+    bool swallows = false;
+    bool claims = false;
+    bool standard = false;
+    bool removeSelfOnBegan = false;
+    int* deaths = nullptr;
+    Handler* toAdd = nullptr;
+
+    static Handler* make(const std::string& name, Journal* journal, int priority, bool claims, bool swallows) {
+        auto* h = new Handler();
+        h->init();
+        h->name = name;
+        h->journal = journal;
+        h->priority = priority;
+        h->claims = claims;
+        h->swallows = swallows;
+        h->setTouchEnabled(true);
+        h->autorelease();
+        return h;
+    }
+    ~Handler() override {
+        if (deaths) ++*deaths;
+    }
+    void registerWithTouchDispatcher() override {
+        if (standard)
+            Director::shared()->getTouchDispatcher()->addStandardDelegate(this, priority);
+        else
+            Director::shared()->getTouchDispatcher()->addTargetedDelegate(this, priority, swallows);
+    }
+    void note(const std::string& what) { journal->push_back(name + "." + what); }
+    bool ccTouchBegan(Touch*, Event*) override {
+        note("began");
+        if (toAdd) {
+            Director::shared()->getTouchDispatcher()->addTargetedDelegate(toAdd, -10000, true);
+            toAdd = nullptr;
+        }
+        if (removeSelfOnBegan) {
+            Director::shared()->getTouchDispatcher()->removeDelegate(this);
+            removeFromParentAndCleanup(true); // the last reference but the dispatcher's
+        }
+        return claims;
+    }
+    void ccTouchMoved(Touch*, Event*) override { note("moved"); }
+    void ccTouchEnded(Touch*, Event*) override { note("ended"); }
+    void ccTouchCancelled(Touch*, Event*) override { note("cancelled"); }
+    void ccTouchesBegan(Set* touches, Event*) override { note("touchesBegan" + std::to_string(touches->count())); }
+    void ccTouchesMoved(Set* touches, Event*) override { note("touchesMoved" + std::to_string(touches->count())); }
+    void ccTouchesEnded(Set* touches, Event*) override { note("touchesEnded" + std::to_string(touches->count())); }
+};
+
+// A screen's button target.
+struct Screen : Layer {
+    Journal* journal = nullptr;
+    bool ccTouchBegan(Touch*, Event*) override {
+        journal->push_back("screen.began");
+        return true;
+    }
+    void pressed(Object* sender) {
+        journal->push_back("pressed" + std::to_string(static_cast<Node*>(sender)->getTag()));
+    }
+};
+
+struct ProbeItem : MenuItemSprite {
+    Journal* journal = nullptr;
+    static ProbeItem* make(Journal* journal, Object* target, int tag, const Point& at) {
+        auto* item = new ProbeItem();
+        Node* image = Node::create();
+        image->setContentSize(Size(40, 20));
+        item->initWithNormalSprite(image, nullptr, nullptr, target, menuSelector(&Screen::pressed));
+        item->journal = journal;
+        item->setTag(tag);
+        item->setPosition(at);
+        item->autorelease();
+        return item;
+    }
+    void selected() override {
+        journal->push_back("selected" + std::to_string(getTag()));
+        MenuItemSprite::selected();
+    }
+    void unselected() override {
+        journal->push_back("unselected" + std::to_string(getTag()));
+        MenuItemSprite::unselected();
+    }
+};
+
+class TouchTest : public ::testing::Test {
+protected:
+    Journal journal; // outlives the driver, whose end() exits every handler
+    EngineDriver driver;
+    Scene* scene = driver.runScene();
+    TouchDispatcher* dispatcher = Director::shared()->getTouchDispatcher();
+
+    Handler* add(const std::string& name, int priority, bool claims, bool swallows) {
+        Handler* h = Handler::make(name, &journal, priority, claims, swallows);
+        scene->addChild(h);
+        return h;
+    }
+};
+
+TEST_F(TouchTest, AscendingPriorityAndTheLaterRegistrationFirstAtEqualPriority) {
+    add("zero", 0, false, false);
+    add("first128", -128, false, false);
+    add("second128", -128, false, false);
+    add("minus129", -129, false, false);
+    Handler* std0 = Handler::make("std", &journal, 0, false, false);
+    std0->standard = true;
+    scene->addChild(std0);
+    driver.touchDown(Point(10, 10));
+    EXPECT_EQ(journal,
+              (Journal{"minus129.began", "second128.began", "first128.began", "zero.began", "std.touchesBegan1"}));
+}
+
+TEST_F(TouchTest, SwallowingHidesTheTouchFromLaterHandlersForItsWholeLife) {
+    add("later", -100, true, false);
+    Handler* std0 = Handler::make("std", &journal, 0, false, false);
+    std0->standard = true;
+    scene->addChild(std0);
+    add("swallower", -128, true, true);
+    add("watcher", -200, true, false); // claims without swallowing: the touch stays visible
+    driver.touchDown(Point(10, 10));
+    driver.touchMove(Point(12, 10));
+    driver.touchUp(Point(12, 10));
+    EXPECT_EQ(journal, (Journal{"watcher.began", "swallower.began", "watcher.moved", "swallower.moved", "watcher.ended",
+                                "swallower.ended"}));
+}
+
+TEST_F(TouchTest, LaterPhasesGoOnlyToTheHandlersThatClaimed) {
+    add("refuses", -200, false, false);
+    add("claims", -100, true, false);
+    Handler* std0 = Handler::make("std", &journal, 0, false, false);
+    std0->standard = true;
+    scene->addChild(std0);
+    driver.touchDown(Point(1, 1));
+    driver.touchUp(Point(1, 1));
+    EXPECT_EQ(journal,
+              (Journal{"refuses.began", "claims.began", "std.touchesBegan1", "claims.ended", "std.touchesEnded1"}));
+}
+
+TEST_F(TouchTest, AHandlerThatRemovesAndFreesItselfInBeganGetsNothingMore) {
+    int deaths = 0;
+    add("after", -100, true, true);
+    Handler* quitter = add("quitter", -200, true, false);
+    quitter->removeSelfOnBegan = true;
+    quitter->deaths = &deaths;
+    driver.frame(); // the pool lets go: the scene and the dispatcher hold it
+    driver.touchDown(Point(5, 5));
+    EXPECT_EQ(deaths, 1); // freed once the dispatch ended, not during it
+    driver.touchUp(Point(5, 5));
+    // It claimed, yet gets no ended; it did not swallow, so the handler after it was still asked.
+    EXPECT_EQ(journal, (Journal{"quitter.began", "after.began", "after.ended"}));
+}
+
+TEST_F(TouchTest, AHandlerAddedDuringADispatchIsAskedFromTheNextEvent) {
+    Handler* adder = add("adder", -100, false, false);
+    RefPtr<Handler> late(Handler::make("late", &journal, 0, true, true));
+    adder->toAdd = late.get();
+    driver.touchDown(Point(5, 5));
+    EXPECT_EQ(journal, (Journal{"adder.began"}));
+    EXPECT_TRUE(dispatcher->isRegistered(late.get()));
+    driver.touchUp(Point(5, 5));
+    driver.touchDown(Point(5, 5), 1);
+    EXPECT_EQ(journal.back(), "late.began"); // at -10000, first and swallowing
+    dispatcher->removeDelegate(late.get());
+}
+
+TEST_F(TouchTest, PriorityChangesAndRegisteringAgainTakeTheLastValues) {
+    Handler* a = add("a", -128, false, false);
+    Handler* b = add("b", -128, false, false);
+    EXPECT_EQ(dispatcher->targetedOrder(), (std::vector<TouchDelegate*>{b, a}));
+    dispatcher->setPriority(-201, a);
+    EXPECT_EQ(dispatcher->targetedOrder(), (std::vector<TouchDelegate*>{a, b}));
+    dispatcher->addTargetedDelegate(b, -300, true);
+    int priority = 0;
+    bool swallows = false;
+    ASSERT_TRUE(dispatcher->findTargeted(b, &priority, &swallows));
+    EXPECT_EQ(priority, -300);
+    EXPECT_TRUE(swallows);
+    EXPECT_EQ(dispatcher->targetedOrder().size(), 2u);
+}
+
+TEST_F(TouchTest, StandardHandlersGetBothFingersInOneSet) {
+    Handler* map = Handler::make("map", &journal, 0, false, false);
+    map->standard = true;
+    scene->addChild(map);
+    driver.twoFingers(TouchPhase::Began, Point(10, 10), Point(100, 100));
+    driver.twoFingers(TouchPhase::Moved, Point(20, 10), Point(90, 100));
+    EXPECT_EQ(journal, (Journal{"map.touchesBegan2", "map.touchesMoved2"}));
+    EXPECT_EQ(dispatcher->activeTouchCount(), 2u);
+    driver.twoFingers(TouchPhase::Ended, Point(20, 10), Point(90, 100));
+    EXPECT_EQ(dispatcher->activeTouchCount(), 0u);
+}
+
+TEST_F(TouchTest, TouchKeepsItsIdentityAndPositions) {
+    struct Tracker : Layer {
+        std::vector<Touch*> seen;
+        Point previous;
+        bool ccTouchBegan(Touch* t, Event*) override {
+            seen.push_back(t);
+            return true;
+        }
+        void ccTouchMoved(Touch* t, Event*) override {
+            seen.push_back(t);
+            previous = t->getPreviousLocation();
+        }
+        void registerWithTouchDispatcher() override {
+            Director::shared()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
+        }
+    };
+    auto* tracker = new Tracker();
+    tracker->init();
+    tracker->setTouchEnabled(true);
+    tracker->autorelease();
+    scene->addChild(tracker);
+    driver.touchDown(Point(10, 300));
+    driver.frame(0.5);
+    driver.touchMove(Point(30, 280));
+    ASSERT_EQ(tracker->seen.size(), 2u);
+    EXPECT_EQ(tracker->seen[0], tracker->seen[1]);
+    EXPECT_EQ(tracker->previous, Point(10, 300));
+    EXPECT_EQ(tracker->seen[1]->getLocationInView(), Point(30, 40));
+    EXPECT_EQ(tracker->seen[1]->getDelta(), Point(20, -20));
+    EXPECT_EQ(tracker->seen[1]->getTimestamp(), 500);
+    driver.touchUp(Point(30, 280));
+}
+
+TEST_F(TouchTest, TheInjectorIgnoresRepeatedDownsUnknownFingersAndTooManyFingers) {
+    Handler* h = add("h", 0, true, false);
+    (void)h;
+    driver.touchDown(Point(1, 1));
+    driver.touchDown(Point(2, 2)); // the same finger again
+    driver.touchMove(Point(3, 3), 7);
+    driver.touchUp(Point(3, 3), 7);
+    EXPECT_EQ(journal, (Journal{"h.began"}));
+    for (int id = 1; id < 20; ++id)
+        driver.touchDown(Point(1, 1), id);
+    EXPECT_EQ(dispatcher->activeTouchCount(), TouchDispatcher::kMaxTouches);
+}
+
+TEST_F(TouchTest, ALayerRegistersOnEnterGoesOnExitAndRegistersAgainWhenReAdded) {
+    RefPtr<Handler> h(Handler::make("h", &journal, -128, true, true));
+    EXPECT_FALSE(dispatcher->isRegistered(h.get()));
+    scene->addChild(h.get());
+    EXPECT_TRUE(dispatcher->isRegistered(h.get()));
+    h->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(dispatcher->isRegistered(h.get()));
+    scene->addChild(h.get());
+    EXPECT_TRUE(dispatcher->isRegistered(h.get()));
+    h->setTouchEnabled(false);
+    EXPECT_FALSE(dispatcher->isRegistered(h.get()));
+    h->setTouchEnabled(true);
+    EXPECT_TRUE(dispatcher->isRegistered(h.get()));
+}
+
+class MenuTest : public TouchTest {
+protected:
+    Screen* screen = nullptr;
+    Menu* menu = nullptr;
+    ProbeItem* item = nullptr;
+    void SetUp() override {
+        // A screen swallowing at -128 whose own menu, also at -128, registers later and is asked first.
+        screen = new Screen();
+        screen->init();
+        screen->journal = &journal;
+        screen->setTouchEnabled(true);
+        screen->setTouchMode(TouchMode::OneByOne);
+        screen->setTouchPriority(-128);
+        screen->autorelease();
+        item = ProbeItem::make(&journal, screen, 1, Point(100, 100)); // 80..120 × 90..110
+        menu = Menu::create(item, nullptr);
+        screen->addChild(menu);
+        scene->addChild(screen);
+    }
+};
+
+TEST_F(MenuTest, TheChildMenuTakesTapsOnItsItemsBeforeItsSwallowingLayer) {
+    EXPECT_EQ(dispatcher->targetedOrder(), (std::vector<TouchDelegate*>{menu, screen}));
+    driver.tap(Point(100, 100));
+    EXPECT_EQ(journal, (Journal{"selected1", "unselected1", "pressed1"}));
+    journal.clear();
+    driver.tap(Point(300, 300)); // no item: the layer claims and swallows
+    EXPECT_EQ(journal, (Journal{"screen.began"}));
+    EXPECT_EQ(menu->getPosition(), Point(0, 0));
+}
+
+TEST_F(MenuTest, MovingOffTheItemUnselectsItAndReleasingThereDoesNotPress) {
+    driver.touchDown(Point(100, 100));
+    driver.touchMove(Point(200, 200));
+    driver.touchUp(Point(200, 200));
+    EXPECT_EQ(journal, (Journal{"selected1", "unselected1"}));
+    journal.clear();
+    driver.touchDown(Point(100, 100));
+    driver.touchCancel();
+    EXPECT_EQ(journal, (Journal{"selected1", "unselected1"}));
+}
+
+TEST_F(MenuTest, DisabledItemsAndHiddenAncestorsTakeNoTouch) {
+    item->setEnabled(false);
+    driver.tap(Point(100, 100));
+    item->setEnabled(true);
+    screen->setVisible(false);
+    driver.tap(Point(100, 100));
+    EXPECT_EQ(journal, (Journal{"screen.began", "screen.began"})); // the dispatcher does not test visibility
+    screen->setVisible(true);
+    driver.tap(Point(100, 100));
+    EXPECT_EQ(journal.back(), "pressed1");
+}
+
+TEST_F(MenuTest, ACallbackMayCloseTheWholeScreen) {
+    struct Closer : Layer {
+        void close(Object*) { removeFromParentAndCleanup(true); }
+    };
+    auto* closer = new Closer();
+    closer->init();
+    closer->autorelease();
+    Node* image = Node::create();
+    image->setContentSize(Size(40, 20));
+    auto* button = MenuItemSprite::create(image, nullptr, closer, menuSelector(&Closer::close));
+    button->setPosition(300, 50);
+    closer->addChild(Menu::create(button, nullptr));
+    scene->addChild(closer);
+    driver.frame();
+    const unsigned int before = scene->getChildrenCount();
+    driver.tap(Point(300, 50)); // the screen, its menu and the item are freed from inside the menu's callback
+    EXPECT_EQ(scene->getChildrenCount(), before - 1);
+    driver.frame();
+}
+
+TEST_F(MenuTest, HandlerPriorityCanChangeWhileRegistered) {
+    menu->setHandlerPriority(-201);
+    int priority = 0;
+    ASSERT_TRUE(dispatcher->findTargeted(menu, &priority, nullptr));
+    EXPECT_EQ(priority, -201);
+}
+
+TEST_F(MenuTest, SpriteItemShowsTheImageOfItsState) {
+    Node* normal = Node::create();
+    normal->setContentSize(Size(30, 30));
+    Node* pressed = Node::create();
+    Node* disabled = Node::create();
+    auto* sprite = MenuItemSprite::create(normal, pressed, disabled, screen, menuSelector(&Screen::pressed));
+    EXPECT_EQ(sprite->getContentSize(), Size(30, 30));
+    EXPECT_TRUE(normal->isVisible());
+    EXPECT_FALSE(pressed->isVisible());
+    sprite->selected();
+    EXPECT_TRUE(pressed->isVisible());
+    EXPECT_FALSE(normal->isVisible());
+    sprite->unselected();
+    sprite->setEnabled(false);
+    EXPECT_TRUE(disabled->isVisible());
+    EXPECT_FALSE(normal->isVisible());
+    sprite->activate(); // disabled: no call
+    EXPECT_TRUE(journal.empty());
+    sprite->setOpacity(100);
+    EXPECT_EQ(normal->getOpacity(), 100);
+}
+
+} // namespace
