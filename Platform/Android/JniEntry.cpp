@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "Platform/Android/JniHelper.h"
+
 namespace {
 std::atomic<JavaVM*> g_javaVM{nullptr};
 }
@@ -11,6 +13,7 @@ JavaVM* GetGameJavaVM() { return g_javaVM.load(); }
 void SetGameJavaVM(JavaVM* vm) { g_javaVM.store(vm); }
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    JniHelper::setJavaVM(vm);
     SetGameJavaVM(vm);
     return JNI_VERSION_1_4;
 }

@@ -1,4 +1,4 @@
-// The library's JNI entry: the Java VM kept at load time, for every call into the shell.
+// The library's JNI entry: the Java VM kept at load time (and handed to JniHelper), for every call into the shell.
 #pragma once
 
 #include <jni.h>
