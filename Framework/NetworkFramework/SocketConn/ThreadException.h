@@ -3,6 +3,8 @@
 // memory could be had, or for a code outside the table).
 #pragma once
 
+#include "Framework/NetworkFramework/SocketConn/ExceptionText.h"
+
 class ThreadException {
 public:
     enum ErrorCodes {
@@ -16,16 +18,13 @@ public:
     };
 
     explicit ThreadException(ErrorCodes code);
-    ThreadException(const ThreadException& other);
-    ThreadException& operator=(const ThreadException& other);
-    ~ThreadException();
 
     ErrorCodes Code() const { return m_code; }
-    const char* Text() const { return m_text; }
+    const char* Text() const { return m_text.Get(); }
     operator ErrorCodes() const { return m_code; }
-    operator const char*() const { return m_text; }
+    operator const char*() const { return m_text.Get(); }
 
 private:
     ErrorCodes m_code;
-    char* m_text;
+    ExceptionText m_text;
 };
