@@ -401,8 +401,10 @@ std::string Node::dumpClassName() const {
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = (status == 0 && demangled) ? demangled : mangled;
     std::free(demangled);
-    const std::string prefix = "engine::";
-    if (name.compare(0, prefix.size(), prefix) == 0) name.erase(0, prefix.size());
+    // The bare class name, without namespaces ("engine::Sprite" and "(anonymous namespace)::X" alike).
+    const std::size_t template_ = name.find('<');
+    const std::size_t colon = name.rfind("::", template_);
+    if (colon != std::string::npos) name.erase(0, colon + 2);
     return name;
 }
 

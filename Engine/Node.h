@@ -167,7 +167,8 @@ public:
     Action* getActionByTag(int tag) const;
     unsigned int numberOfRunningActions() const;
 
-    // The tree dump's class name and extra fields (sprites add their frame, labels their text).
+    // The tree dump's class name (the dynamic class, without namespaces) and extra fields (sprites add their
+    // frame, labels their text).
     virtual std::string dumpClassName() const;
     virtual void dumpDetails(std::string& out) const;
 
