@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "Engine/Clock.h"
+#include "Engine/Director.h"
+#include "Engine/GLState.h"
 
 namespace engine {
 
@@ -77,6 +82,20 @@ Point GLView::getVisibleOrigin() const {
 Point GLView::frameToWindow(const Point& p) const {
     if (m_scaleX == 0 || m_scaleY == 0) return Point();
     return Point((p.x - m_viewPort.origin.x) / m_scaleX, (p.y - m_viewPort.origin.y) / m_scaleY);
+}
+
+void GLView::handleTouches(TouchPhase phase, int count, const int ids[], const float xs[], const float ys[]) {
+    if (count <= 0 || !ids || !xs || !ys) return;
+    const int n = std::min<int>(count, static_cast<int>(TouchDispatcher::kMaxTouches));
+    const long long ms = static_cast<long long>(Clock::shared().now() * 1000);
+    std::vector<TouchInput> inputs;
+    for (int i = 0; i < n; ++i)
+        inputs.push_back(TouchInput{ids[i], frameToWindow(Point(xs[i], ys[i])), ms});
+    Director::shared()->getTouchDispatcher()->injectTouches(phase, inputs);
+}
+
+void GLView::setScissorInPoints(float x, float y, float width, float height) {
+    GLState::shared()->enableScissor(Rect(x, y, width, height));
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "Engine/Geometry.h"
+#include "Engine/TouchDispatcher.h"
 
 namespace engine {
 
@@ -38,6 +39,14 @@ public:
 
     // Frame pixels (origin top left) to window points.
     Point frameToWindow(const Point& framePixel) const;
+
+    // Touches from the host in frame pixels: converted to window points, stamped with the clock's
+    // milliseconds and handed to the director's touch dispatcher. At most TouchDispatcher::kMaxTouches are
+    // taken; a negative count is none.
+    void handleTouches(TouchPhase phase, int count, const int ids[], const float xs[], const float ys[]);
+
+    // The scissor rectangle in window points (GL orientation), recorded in GLState.
+    void setScissorInPoints(float x, float y, float width, float height);
 
 private:
     void apply();

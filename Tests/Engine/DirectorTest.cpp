@@ -6,6 +6,7 @@
 #include "Engine/ActionInterval.h"
 #include "Engine/Clock.h"
 #include "Engine/Director.h"
+#include "Engine/GLState.h"
 #include "Engine/GLView.h"
 #include "Engine/Node.h"
 #include "Engine/Scene.h"
@@ -155,6 +156,25 @@ TEST(DirectorTest, FrameDtIsTheClockAdvanceAndEndStopsEverything) {
     EXPECT_EQ(Director::shared()->getRunningScene(), nullptr);
     EXPECT_FALSE(scene->isRunning());
     scene->release();
+}
+
+} // namespace
+
+namespace {
+
+TEST(GLStateTest, ScissorsAndBlendingAreRecorded) {
+    GLState* gl = GLState::shared();
+    gl->reset();
+    GLView::shared()->setScissorInPoints(10, 20, 100, 50);
+    EXPECT_TRUE(gl->isScissorEnabled());
+    EXPECT_EQ(gl->getScissorRect(), Rect(10, 20, 100, 50));
+    gl->disableScissor();
+    EXPECT_FALSE(gl->isScissorEnabled());
+    EXPECT_EQ(gl->scissorCount(), 1u);
+    gl->setBlendFunc(BlendFunc{770, 1});
+    EXPECT_EQ(gl->getBlendFunc().dst, 1u);
+    gl->reset();
+    EXPECT_EQ(gl->getBlendFunc().src, 1u);
 }
 
 } // namespace
