@@ -30,7 +30,8 @@ void Layer::onEnter() {
 }
 
 void Layer::onExit() {
-    if (m_touchEnabled) Director::shared()->getTouchDispatcher()->removeDelegate(this);
+    // Whatever the flag says now: a registration may have turned it off after registering.
+    Director::shared()->getTouchDispatcher()->removeDelegate(this);
     Node::onExit();
 }
 

@@ -3,9 +3,9 @@
 //
 // Touch: while touch is enabled, the layer registers in its `onEnter` — before its children enter, so
 // handlers of its children (menus) registered later are asked first at equal priority — through the
-// overridable `registerWithTouchDispatcher`, and is removed in `onExit`. The default registration is a
-// standard handler at priority 0 (all at once) or, in one-by-one mode, a targeted handler at the layer's
-// touch priority that swallows. `setTouchEnabled` on a running layer registers or removes it at once.
+// overridable `registerWithTouchDispatcher`, and is removed in `onExit` (whatever its flag is by then). The default
+// registration is a standard handler at priority 0 (all at once) or, in one-by-one mode, a targeted handler at the
+// layer's touch priority that swallows. `setTouchEnabled` on a running layer registers or removes it at once.
 #pragma once
 
 #include "Engine/Node.h"

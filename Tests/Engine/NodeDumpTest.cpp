@@ -48,7 +48,7 @@ TEST(NodeDumpTest, PrintsTheTreeWithClassTagZPositionSizeVisibilityAndTextOrFram
     item->setEnabled(false);
     screen->addChild(Menu::create(item, nullptr), 3);
 
-    EXPECT_EQ(NodeDump::dump(scene),
+    EXPECT_EQ(driver.dump(),
               "Scene tag=-1 z=0 pos=(0,0) size=(480,320) visible=1\n"
               "  LoginLayer tag=99999 z=1 pos=(0,0) size=(480,320) visible=1\n"
               "    Sprite tag=-1 z=-1 pos=(0,0) size=(0,0) visible=1 frame=\"EP7.jpg\" missing\n"
@@ -63,7 +63,6 @@ TEST(NodeDumpTest, PrintsTheTreeWithClassTagZPositionSizeVisibilityAndTextOrFram
     EXPECT_EQ(NodeDump::line(button, NodeDump::All),
               "Sprite tag=5 z=2 pos=(240,160) size=(50,30) visible=1 frame=\"button.png\" anchor=(0.5,0.5) "
               "scale=(1.5,1.5) rotation=0 color=(255,255,255) opacity=255 actions=1");
-    SpriteFrameCache::shared()->removeSpriteFrames();
 }
 
 TEST(NodeDumpTest, Numbers) {

@@ -63,15 +63,7 @@ class SpriteTest : public ::testing::Test {
 protected:
     ResourceDirs dirs;
     EngineDriver driver;
-    Scene* scene = driver.runScene();
-    void SetUp() override {
-        SpriteFrameCache::shared()->removeSpriteFrames();
-        TextureCache::shared()->removeAllTextures();
-    }
-    void TearDown() override {
-        SpriteFrameCache::shared()->removeSpriteFrames();
-        TextureCache::shared()->removeAllTextures();
-    }
+    Scene* scene = driver.runScene(); // the driver empties the frame and texture caches
 };
 
 TEST_F(SpriteTest, SheetFramesCarryTheirSizesInPoints) {
@@ -176,7 +168,6 @@ struct AnimationFixture : SpriteTest {
     Sprite* sprite = nullptr;
     Animation* animation = nullptr;
     void SetUp() override {
-        SpriteTest::SetUp();
         SpriteFrameCache* cache = SpriteFrameCache::shared();
         for (int i = 0; i <= 3; ++i) {
             SpriteFrame* f = SpriteFrame::createWithTexture(nullptr, Rect(0, 0, 10.0f + i, 10));

@@ -277,6 +277,26 @@ TEST_F(TouchTest, ALayerRegistersOnEnterGoesOnExitAndRegistersAgainWhenReAdded) 
     EXPECT_TRUE(dispatcher->isRegistered(h.get()));
 }
 
+TEST_F(TouchTest, ALayerWhoseRegistrationTurnsTouchOffStillLeavesOnExit) {
+    struct Quiet : Handler {
+        void registerWithTouchDispatcher() override {
+            Handler::registerWithTouchDispatcher();
+            setTouchEnabled(false); // the game's layers copy a flag of their own at this point
+        }
+    };
+    RefPtr<Quiet> q(new Quiet());
+    q->release();
+    q->init();
+    q->name = "q";
+    q->journal = &journal;
+    q->setTouchEnabled(true);
+    scene->addChild(q.get());
+    EXPECT_TRUE(dispatcher->isRegistered(q.get()));
+    q->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(dispatcher->isRegistered(q.get()));
+    EXPECT_EQ(q->retainCount(), 1u);
+}
+
 class MenuTest : public TouchTest {
 protected:
     Screen* screen = nullptr;

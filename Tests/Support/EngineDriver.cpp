@@ -2,8 +2,12 @@
 
 #include "Engine/Clock.h"
 #include "Engine/Director.h"
+#include "Engine/GLState.h"
 #include "Engine/GLView.h"
+#include "Engine/NodeDump.h"
 #include "Engine/Scene.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
 #include "Engine/Touch.h"
 #include "Engine/TouchDispatcher.h"
 
@@ -11,9 +15,20 @@ namespace testing_support {
 
 using namespace engine;
 
+namespace {
+
+void clearCaches() {
+    SpriteFrameCache::shared()->removeSpriteFrames();
+    TextureCache::shared()->removeAllTextures();
+    GLState::shared()->reset();
+}
+
+} // namespace
+
 EngineDriver::EngineDriver(float frameWidth, float frameHeight) {
     Director* director = Director::shared();
     director->end();
+    clearCaches();
     Clock::shared().reset();
     GLView* view = GLView::shared();
     view->setFrameSize(frameWidth, frameHeight);
@@ -27,6 +42,11 @@ EngineDriver::EngineDriver(float frameWidth, float frameHeight) {
 
 EngineDriver::~EngineDriver() {
     Director::shared()->end();
+    clearCaches();
+}
+
+std::string EngineDriver::dump(unsigned extraFields) const {
+    return NodeDump::dump(Director::shared()->getRunningScene(), extraFields);
 }
 
 Scene* EngineDriver::runScene() {

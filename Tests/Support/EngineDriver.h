@@ -3,6 +3,8 @@
 // One driver at a time (the engine's state is global).
 #pragma once
 
+#include <string>
+
 #include "Engine/Geometry.h"
 #include "Engine/TouchDispatcher.h"
 
@@ -15,7 +17,8 @@ namespace testing_support {
 class EngineDriver {
 public:
     // A frame of width × height pixels with the 480 × 320 design resolution (fixed width below a 1.5
-    // aspect ratio, fixed height from it) and content scale 2, as the game sets them; the clock is manual at 0.
+    // aspect ratio, fixed height from it) and content scale 2, as the game sets them; the clock is manual at 0;
+    // the frame and texture caches and the GL state record are empty.
     explicit EngineDriver(float frameWidth = 960, float frameHeight = 640);
     ~EngineDriver();
     EngineDriver(const EngineDriver&) = delete;
@@ -23,6 +26,8 @@ public:
 
     // Makes an empty scene and runs it (it has entered when this returns).
     engine::Scene* runScene();
+    // The running scene as the tree dump prints it ("" without one).
+    std::string dump(unsigned extraFields = 0) const;
     // Advances the clock by dt seconds, then runs one frame (whose dt is that advance).
     void frame(double dt = 1.0 / 30);
     void frames(int count, double dt = 1.0 / 30);
