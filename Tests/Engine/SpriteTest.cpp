@@ -4,12 +4,15 @@
 
 #include "Engine/Animate.h"
 #include "Engine/Animation.h"
+#include "Engine/Array.h"
 #include "Engine/Director.h"
 #include "Engine/MenuItemImage.h"
 #include "Engine/MenuItemLabel.h"
 #include "Engine/LabelTTF.h"
+#include "Engine/Scale9Sprite.h"
 #include "Engine/Scene.h"
 #include "Engine/Sprite.h"
+#include "Engine/SpriteBatchNode.h"
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/Texture2D.h"
@@ -240,6 +243,38 @@ TEST_F(SpriteTest, ImageAndLabelMenuItems) {
     EXPECT_EQ(text->getColor(), Color3B(126, 126, 126));
     item->setEnabled(true);
     EXPECT_EQ(text->getColor(), Color3B(10, 20, 30));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpriteTest, NineSliceSpritesTakeTheirPreferredSizeAndBatchNodesTheirTexture) {
+    dirs.addResource("Image_General/stretchImage/g_notice.png", png(32, 32));
+    Scale9Sprite* bubble = Scale9Sprite::create("Image_General/stretchImage/g_notice.png");
+    EXPECT_EQ(bubble->getContentSize(), Size(16, 16));
+    EXPECT_EQ(bubble->getCapInsets(), Rect(16.0f / 3, 16.0f / 3, 16.0f / 3, 16.0f / 3));
+    bubble->setPreferredSize(Size(215, 40));
+    EXPECT_EQ(bubble->getContentSize(), Size(215, 40));
+    EXPECT_EQ(bubble->getOriginalSize(), Size(16, 16));
+    std::string details;
+    bubble->dumpDetails(details);
+    EXPECT_EQ(details, " file=\"Image_General/stretchImage/g_notice.png\"");
+
+    LogCapture quiet;
+    Scale9Sprite* missing = Scale9Sprite::createWithSpriteFrameName("text_box.png", Rect(5, 5, 1, 1));
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->getContentSize(), Size(0, 0));
+    missing->setPreferredSize(Size(50, 20));
+    EXPECT_EQ(missing->getPreferredSize(), Size(50, 20));
+    EXPECT_EQ(missing->getCapInsets(), Rect(5, 5, 1, 1));
+
+    SpriteBatchNode* batch = SpriteBatchNode::create("Image_General/stretchImage/g_notice.png", 9);
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->getCapacity(), 9u);
+    batch->addChild(Sprite::createWithTexture(batch->getTexture(), Rect(0, 0, 5, 5)));
+    EXPECT_EQ(static_cast<Sprite*>(batch->getChildren()->objectAtIndex(0))->getContentSize(), Size(5, 5));
+    EXPECT_EQ(SpriteBatchNode::create("absent.png", 9), nullptr);
 }
 
 } // namespace
