@@ -40,26 +40,28 @@ TouchDispatcher::~TouchDispatcher() {
 
 void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches) {
     if (!delegate) return;
-    apply(Pending{Pending::AddTargeted, delegate, delegate, nullptr, priority, swallowsTouches});
+    apply(Pending{Pending::AddTargeted, delegate, delegate, nullptr, priority, swallowsTouches,
+                  RefPtr<Object>(delegate->touchDelegateOwner())});
 }
 
 void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int priority) {
     if (!delegate) return;
-    apply(Pending{Pending::AddStandard, delegate, nullptr, delegate, priority, false});
+    apply(Pending{Pending::AddStandard, delegate, nullptr, delegate, priority, false,
+                  RefPtr<Object>(delegate->touchDelegateOwner())});
 }
 
 void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
     if (!delegate) return;
-    apply(Pending{Pending::Remove, delegate, nullptr, nullptr, 0, false});
+    apply(Pending{Pending::Remove, delegate, nullptr, nullptr, 0, false, {}});
 }
 
 void TouchDispatcher::removeAllDelegates() {
-    apply(Pending{Pending::RemoveAll, nullptr, nullptr, nullptr, 0, false});
+    apply(Pending{Pending::RemoveAll, nullptr, nullptr, nullptr, 0, false, {}});
 }
 
 void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate) {
     if (!delegate) return;
-    apply(Pending{Pending::SetPriority, delegate, nullptr, nullptr, priority, false});
+    apply(Pending{Pending::SetPriority, delegate, nullptr, nullptr, priority, false, {}});
 }
 
 void TouchDispatcher::apply(const Pending& op) {
@@ -84,7 +86,7 @@ void TouchDispatcher::apply(const Pending& op) {
         } else {
             handler = std::make_shared<Handler>();
             handler->key = op.key;
-            handler->owner.reset(op.key->touchDelegateOwner());
+            handler->owner = op.owner;
         }
         handler->targeted = op.targeted;
         handler->standard = op.standard;

@@ -24,6 +24,7 @@
 
 #include "Engine/Event.h"
 #include "Engine/Geometry.h"
+#include "Engine/Object.h"
 
 namespace engine {
 
@@ -82,6 +83,8 @@ private:
         StandardTouchDelegate* standard;
         int priority;
         bool swallows;
+        // An addition holds the handler's Object from the call on, so it cannot go before it is applied.
+        RefPtr<Object> owner;
     };
 
     void apply(const Pending& op);

@@ -189,6 +189,41 @@ TEST_F(TouchTest, AHandlerAddedDuringADispatchIsAskedFromTheNextEvent) {
     dispatcher->removeDelegate(late.get());
 }
 
+TEST_F(TouchTest, ALayerRegisteredAndFreedWithinOneDispatchIsNeverAsked) {
+    struct Opener : Handler {
+        void openAndClose() {
+            auto* popup = new Handler(); // not in the pool: freed as soon as the scene lets go
+            popup->init();
+            popup->name = "popup";
+            popup->journal = journal;
+            popup->priority = -1000;
+            popup->claims = popup->swallows = true;
+            popup->setTouchEnabled(true);
+            getParent()->addChild(popup); // registers when this dispatch ends
+            popup->release();
+            popup->removeFromParentAndCleanup(true); // and leaves at once
+        }
+        bool ccTouchBegan(Touch* t, Event* e) override {
+            openAndClose();
+            return Handler::ccTouchBegan(t, e);
+        }
+    };
+    auto* opener = new Opener();
+    opener->init();
+    opener->name = "opener";
+    opener->journal = &journal;
+    opener->setTouchEnabled(true);
+    opener->autorelease();
+    scene->addChild(opener);
+    driver.frame();
+    driver.touchDown(Point(5, 5));
+    driver.touchUp(Point(5, 5));
+    driver.frame();
+    driver.touchDown(Point(5, 5));
+    EXPECT_EQ(journal, (Journal{"opener.began", "opener.began"}));
+    EXPECT_EQ(dispatcher->targetedOrder().size(), 1u);
+}
+
 TEST_F(TouchTest, PriorityChangesAndRegisteringAgainTakeTheLastValues) {
     Handler* a = add("a", -128, false, false);
     Handler* b = add("b", -128, false, false);
