@@ -1,0 +1,99 @@
+// One HTTP request to a web service, run by libcurl on a worker thread of its own.
+//
+// The request is built on the rendering thread (url, method, parameters, delegate), then started once by its
+// queue. Parameters are sent as key=value& pairs in ascending byte order of the keys, values url-encoded
+// (digits, letters and ~ ! * ( ) ' unchanged, every other byte %xx in lower case), the trailing "&" kept:
+// appended to the url after "?" for GET (and any method other than POST and DELETE), as the form body for
+// POST, not at all for DELETE. Any HTTP status counts as a finished transfer and its body is the response;
+// only a transfer error (refused, unreachable, aborted) makes the request failed. libcurl's defaults stand
+// otherwise: no time-outs, no redirects, certificate checks on for https.
+//
+// Threads: the status is the one value both threads touch while the request runs; the worker publishes the
+// final status (finished or failed) as its last act, and the response is read only after that. `stop` (the
+// rendering thread) cancels: the transfer is aborted at its next progress report, the status stays canceled
+// whatever the transfer's outcome, and `stop` waits for the worker to end. The destructor also waits for a
+// started worker, so a request is never freed under its thread. A worker that cannot be started leaves the
+// request failed. A response larger than kMaxResponseSize aborts the transfer, which then fails.
+#pragma once
+
+#include <pthread.h>
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cstddef>
+#include <map>
+#include <string>
+
+class NetworkOperationDelegate;
+
+enum NetworkOperationStatus {
+    NetworkOperationStatusReady = 0,
+    NetworkOperationStatusExecuting = 1,
+    NetworkOperationStatusFinished = 2,
+    NetworkOperationStatusCanceled = 3,
+    NetworkOperationStatusFailed = 4,
+};
+
+class NetworkOperation {
+public:
+    static constexpr std::size_t kMaxResponseSize = 8u * 1024u * 1024u;
+
+    // A GET of the url with no parameters and no delegate, ready to start.
+    explicit NetworkOperation(const std::string& url);
+    // Waits for a started worker to end.
+    ~NetworkOperation();
+    NetworkOperation(const NetworkOperation&) = delete;
+    NetworkOperation& operator=(const NetworkOperation&) = delete;
+
+    // Status ready, no delegate.
+    void init();
+
+    void setDelegate(NetworkOperationDelegate* delegate) { _delegate = delegate; }
+    NetworkOperationDelegate* getDelegate() const { return _delegate; }
+    int getStatus() const { return _status.load(); }
+    // A copy of the response; read it once the request has ended.
+    std::string getResponse() const { return _response; }
+
+    // "GET" at construction; "POST" and "DELETE" are treated specially, any other text as GET.
+    void setMethod(const std::string& method) { _method = method; }
+    const std::string& getMethod() const { return _method; }
+    // Sets (or replaces) one parameter. Before `start` only.
+    void setParameter(const std::string& key, const std::string& value) { _parameters[key] = value; }
+    const std::map<std::string, std::string>& getParameters() const { return _parameters; }
+    // The address; for a GET with parameters the worker appends "?" and the parameter string to it.
+    const std::string& getUrl() const { return _url; }
+
+    // Precondition: ready. Executing, with the worker started; failed when no worker can be started.
+    void start();
+    // Cancels (see above). Rendering thread only.
+    void stop();
+
+    static std::string urlEncode(const std::string& text);
+    static std::string char2hex(unsigned char byte);
+    // key=value& for each parameter in key order; "" without parameters.
+    std::string parameterString() const;
+
+    // libcurl's write and progress callbacks; `request` is the NetworkOperation.
+    static size_t writeProxy(char* data, size_t size, size_t count, void* request);
+    static int progressProxy(void* request, curl_off_t totalDown, curl_off_t nowDown, curl_off_t totalUp,
+                             curl_off_t nowUp);
+    // The worker thread's entry: runs `execute`, gives 0.
+    static void* startThread(void* request);
+
+private:
+    void execute();
+    // Appends received bytes; false (the transfer is aborted) when the response would grow past the limit.
+    bool process(const char* data, size_t length);
+    void joinWorker();
+
+    std::atomic<int> _status{NetworkOperationStatusReady};
+    NetworkOperationDelegate* _delegate = nullptr;
+    pthread_mutex_t _mutex;
+    pthread_t _thread;
+    bool _threadStarted = false;
+    std::string _url;
+    std::map<std::string, std::string> _parameters;
+    std::string _response;
+    std::string _method;
+};

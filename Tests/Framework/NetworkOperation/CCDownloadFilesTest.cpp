@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Engine/Director.h"
+#include "Engine/Scheduler.h"
+#include "Framework/NetworkOperation/CCDownloadFiles.h"
+#include "Tests/Framework/NetworkFramework/SocketConn/SocketTestSupport.h"
+#include "Tests/Framework/NetworkOperation/HttpTestServer.h"
+#include "Tests/Framework/NetworkOperation/TestWait.h"
+#include "Tests/Framework/NetworkOperation/ThreadCreateFailure.h"
+#include "Tests/Support/EngineDriver.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/TempDir.h"
+
+namespace {
+
+struct StatusReport {
+    int tag;
+    std::string file;
+    _DL_Status status;
+};
+
+struct ProgressReport {
+    int tag;
+    std::string file;
+    double total;
+    double now;
+};
+
+class RecordingDownloadDelegate : public CCDownloadFilesDelegate {
+public:
+    void downloadingProgress(int tag, char const* file, double total, double now) override {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_progress.push_back(ProgressReport{tag, file, total, now});
+    }
+    void downloadStatus(int tag, char const* file, _DL_Status status) override {
+        statuses.push_back(StatusReport{tag, file, status});
+        if (onStatus) onStatus(status);
+    }
+    std::vector<ProgressReport> progress() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_progress;
+    }
+    std::vector<_DL_Status> statusValues() const {
+        std::vector<_DL_Status> values;
+        for (const StatusReport& r : statuses)
+            values.push_back(r.status);
+        return values;
+    }
+
+    std::vector<StatusReport> statuses;
+    std::function<void(_DL_Status)> onStatus;
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<ProgressReport> m_progress;
+};
+
+class FileDownload : public ::testing::Test {
+protected:
+    void SetUp() override {
+        downloader = CCDownloadFiles::Instance();
+        downloader->setDelegate(&delegate);
+    }
+    void TearDown() override {
+        server.releaseAll();
+        // Waits for a download still running; the next test gets a fresh downloader.
+        CCDownloadFiles::FreeInstance();
+    }
+
+    // One frame of the downloader's 0.2 s poll.
+    void poll() { driver.frame(0.2); }
+    bool polling() const {
+        return engine::Director::shared()->getScheduler()->isScheduled(
+            engine::scheduleSelector(&CCDownloadFiles::update), downloader);
+    }
+    bool waitForEnd() {
+        return waitUntil([this] { return downloader->getStatus() != DL_STATUS_DOWNLOADING; });
+    }
+    void start(int tag, const std::string& url, const std::string& path) {
+        downloader->downloadFileViaHttp(tag, url.c_str(), path.c_str());
+    }
+
+    testing_support::LogCapture logs;
+    testing_support::EngineDriver driver;
+    testing_support::TempDir dir;
+    HttpTestServer server;
+    RecordingDownloadDelegate delegate;
+    CCDownloadFiles* downloader = nullptr;
+};
+
+TEST_F(FileDownload, StartsIdle) {
+    EXPECT_EQ(downloader->getStatus(), DL_STATUS_IDLE);
+    EXPECT_EQ(downloader->getDownloadFile(), "");
+    EXPECT_FALSE(polling());
+    // Idle frames report nothing.
+    poll();
+    EXPECT_TRUE(delegate.statuses.empty());
+}
+
+TEST_F(FileDownload, ARunningDownloadIsReportedEveryPollThenItsEndOnceAndTheDownloaderGoesIdle) {
+    const std::string path = dir.file("held.bin");
+    start(7, server.url("/hold/file"), path);
+    EXPECT_EQ(downloader->getStatus(), DL_STATUS_DOWNLOADING);
+    EXPECT_EQ(downloader->getDownloadFile(), path);
+    ASSERT_TRUE(server.waitForHeld(1));
+    ASSERT_TRUE(waitUntil([this] { return !delegate.progress().empty(); }));
+    for (int i = 0; i < 3; ++i)
+        poll();
+    EXPECT_EQ(delegate.statusValues(), std::vector<_DL_Status>(3, DL_STATUS_DOWNLOADING));
+    // Before the answer the size is unknown.
+    for (const ProgressReport& p : delegate.progress()) {
+        EXPECT_EQ(p.tag, 7);
+        EXPECT_EQ(p.file, path);
+        EXPECT_EQ(p.total, 0);
+    }
+
+    server.release(1);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(downloader->getStatus(), DL_STATUS_FINISHED);
+    poll();
+    poll();
+    poll();
+    EXPECT_EQ(delegate.statusValues(),
+              (std::vector<_DL_Status>{DL_STATUS_DOWNLOADING, DL_STATUS_DOWNLOADING, DL_STATUS_DOWNLOADING,
+                                       DL_STATUS_FINISHED}));
+    EXPECT_EQ(delegate.statuses.back().tag, 7);
+    EXPECT_EQ(delegate.statuses.back().file, path);
+    EXPECT_EQ(downloader->getStatus(), DL_STATUS_IDLE);
+    EXPECT_FALSE(polling());
+    EXPECT_EQ(testing_support::TempDir::read(path), "held");
+    const std::vector<ProgressReport> progress = delegate.progress();
+    EXPECT_EQ(progress.back().total, 4);
+    EXPECT_EQ(progress.back().now, 4);
+}
+
+struct EndCase {
+    const char* name;
+    const char* path; // on the test server; null for a closed port
+    bool missingDirectory;
+    _DL_Status status;
+    const char* contents; // of the local file when the transfer ran; null when no file may exist
+    const char* printed;  // the starts of two lines the download prints, or null
+    const char* printedToo;
+};
+
+class FileDownloadEnds : public FileDownload, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(FileDownloadEnds, EndsWithItsStatusReportedOnce) {
+    const EndCase& c = GetParam();
+    const std::string url =
+        c.path ? server.url(c.path) : "http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/Update2.0.zip";
+    const std::string local = c.missingDirectory ? dir.file("absent/dir/file.zip") : dir.file("file.zip");
+    testing::internal::CaptureStdout();
+    start(42, url, local);
+    ASSERT_TRUE(waitForEnd());
+    for (int i = 0; i < 4; ++i)
+        poll();
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    ASSERT_EQ(delegate.statuses.size(), 1u) << "reported more than once";
+    EXPECT_EQ(delegate.statuses[0].status, c.status);
+    EXPECT_EQ(delegate.statuses[0].tag, 42);
+    EXPECT_FALSE(polling());
+    // A failure keeps its status until the next download; a finished download has gone idle.
+    EXPECT_EQ(downloader->getStatus(), c.status == DL_STATUS_FINISHED ? DL_STATUS_IDLE : c.status);
+    if (c.contents) {
+        EXPECT_EQ(testing_support::TempDir::read(local), c.contents);
+    }
+    if (c.missingDirectory) {
+        EXPECT_TRUE(server.requests().empty()) << "a transfer ran without its file";
+    }
+    if (c.printed) {
+        EXPECT_NE(out.find(c.printed), std::string::npos) << out;
+    }
+    if (c.printedToo) {
+        EXPECT_NE(out.find(c.printedToo), std::string::npos) << out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileDownloadEnds,
+    ::testing::Values(
+        EndCase{"NotFoundWritesTheErrorPage", "/missing", false, DL_STATUS_FINISHED, "no such page", nullptr, nullptr},
+        EndCase{"TwentyRedirectsAreFollowed", "/redirect/20", false, DL_STATUS_FINISHED, "arrived", nullptr, nullptr},
+        EndCase{"TheTwentyFirstRedirectFails", "/redirect/21", false, DL_STATUS_FAILED, nullptr,
+                "DLFile-0042| CURL returned: 47\n", "DLFile-0042| CURL error: "},
+        EndCase{"UnreachableHostFails", nullptr, false, DL_STATUS_FAILED, "", "DLFile-0042| CURL returned: 7\n",
+                "DLFile-0042| CURL error: "},
+        EndCase{"MissingDirectoryCannotOpenTheFile", "/text/x", true, DL_STATUS_OPEN_FAILED, nullptr,
+                "DLFile-0042|error opening local file: ", "DLFile-0042|download URL: http://127.0.0.1:"}),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FileDownload, TheNextDownloadStartedInsideTheFinishedReportIsPolledOn) {
+    const std::string first = dir.file("first.txt");
+    const std::string second = dir.file("second.txt");
+    delegate.onStatus = [&](_DL_Status status) {
+        if (status == DL_STATUS_FINISHED && delegate.statuses.size() == 1) start(2, server.url("/text/two"), second);
+    };
+    start(1, server.url("/text/one"), first);
+    ASSERT_TRUE(waitForEnd());
+    poll();
+    ASSERT_EQ(delegate.statuses.size(), 1u);
+    EXPECT_TRUE(polling());
+    ASSERT_TRUE(waitForEnd());
+    poll();
+    poll();
+    ASSERT_EQ(delegate.statuses.size(), 2u);
+    EXPECT_EQ(delegate.statuses[1].tag, 2);
+    EXPECT_EQ(delegate.statuses[1].file, second);
+    EXPECT_EQ(delegate.statuses[1].status, DL_STATUS_FINISHED);
+    EXPECT_EQ(downloader->getStatus(), DL_STATUS_IDLE);
+    EXPECT_FALSE(polling());
+    EXPECT_EQ(testing_support::TempDir::read(first), "one");
+    EXPECT_EQ(testing_support::TempDir::read(second), "two");
+}
+
+TEST_F(FileDownload, AfterAFailureTheNextDownloadStartsAfresh) {
+    start(3, server.url("/redirect/21"), dir.file("a"));
+    ASSERT_TRUE(waitForEnd());
+    poll();
+    EXPECT_EQ(downloader->getStatus(), DL_STATUS_FAILED);
+    start(4, server.url("/text/ok"), dir.file("b"));
+    EXPECT_EQ(downloader->getStatus(), DL_STATUS_DOWNLOADING);
+    ASSERT_TRUE(waitForEnd());
+    poll();
+    EXPECT_EQ(delegate.statusValues(), (std::vector<_DL_Status>{DL_STATUS_FAILED, DL_STATUS_FINISHED}));
+}
+
+TEST_F(FileDownload, AThreadThatCannotStartFailsTheDownloadOnce) {
+    failNextThreadCreations(1);
+    start(5, server.url("/text/never"), dir.file("never"));
+    failNextThreadCreations(0);
+    EXPECT_EQ(downloader->getStatus(), DL_STATUS_CREATE_FAILED);
+    EXPECT_TRUE(logs.contains("no download thread could be started"));
+    poll();
+    poll();
+    EXPECT_EQ(delegate.statusValues(), std::vector<_DL_Status>{DL_STATUS_CREATE_FAILED});
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(FileDownload, ANullDelegateKeepsTheOneSet) {
+    downloader->setDelegate(nullptr);
+    start(6, server.url("/text/kept"), dir.file("kept"));
+    ASSERT_TRUE(waitForEnd());
+    poll();
+    ASSERT_EQ(delegate.statuses.size(), 1u);
+    EXPECT_EQ(delegate.statuses[0].status, DL_STATUS_FINISHED);
+}
+
+} // namespace

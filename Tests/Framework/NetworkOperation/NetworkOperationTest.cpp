@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Engine/Director.h"
+#include "Framework/NetworkOperation/CCURLRequestManager.h"
+#include "Framework/NetworkOperation/NetworkOperation.h"
+#include "Framework/NetworkOperation/NetworkOperationDelegate.h"
+#include "Framework/NetworkOperation/NetworkOperationQueue.h"
+#include "Tests/Framework/NetworkFramework/SocketConn/SocketTestSupport.h"
+#include "Tests/Framework/NetworkOperation/HttpTestServer.h"
+#include "Tests/Framework/NetworkOperation/TestWait.h"
+#include "Tests/Framework/NetworkOperation/ThreadCreateFailure.h"
+#include "Tests/Support/EngineDriver.h"
+#include "Tests/Support/LogCapture.h"
+
+namespace {
+
+// ---- parameters and their encoding ----
+
+struct EncodingCase {
+    const char* value;
+    const char* encoded;
+};
+
+class UrlEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(UrlEncoding, KeepsOnlyTheUnreservedBytes) {
+    EXPECT_EQ(NetworkOperation::urlEncode(GetParam().value), GetParam().encoded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UrlEncoding,
+                         ::testing::Values(EncodingCase{"", ""}, EncodingCase{"aZ09", "aZ09"},
+                                           EncodingCase{"~!*()'", "~!*()'"}, EncodingCase{"x y", "x%20y"},
+                                           EncodingCase{"-_.", "%2d%5f%2e"}, EncodingCase{"a&b=c", "a%26b%3dc"},
+                                           EncodingCase{"/?#%+", "%2f%3f%23%25%2b"},
+                                           EncodingCase{"\xe4\xb8\xad", "%e4%b8%ad"},
+                                           EncodingCase{"\x01\x7f\xff", "%01%7f%ff"}));
+
+TEST(UrlEncodingDigits, Char2HexWritesTwoLowerCaseDigits) {
+    EXPECT_EQ(NetworkOperation::char2hex(0x00), "00");
+    EXPECT_EQ(NetworkOperation::char2hex(0x0A), "0a");
+    EXPECT_EQ(NetworkOperation::char2hex(0xAB), "ab");
+    EXPECT_EQ(NetworkOperation::char2hex(0xF0), "f0");
+}
+
+TEST(ParameterString, SortsKeysEncodesValuesAndKeepsTheTrailingAmpersand) {
+    NetworkOperation operation("http://127.0.0.1/");
+    EXPECT_EQ(operation.parameterString(), "");
+    operation.setParameter("b", "x y");
+    operation.setParameter("a", "1");
+    EXPECT_EQ(operation.parameterString(), "a=1&b=x%20y&");
+    // Keys go unchanged; byte order puts upper case first; a second value replaces the first.
+    operation.setParameter("k y", "-");
+    operation.setParameter("B", "2");
+    operation.setParameter("a", "3");
+    EXPECT_EQ(operation.parameterString(), "B=2&a=3&b=x%20y&k y=%2d&");
+}
+
+TEST(NetworkOperationState, StartsReadyAsAGetWithoutDelegate) {
+    NetworkOperation operation("http://127.0.0.1/x");
+    EXPECT_EQ(operation.getStatus(), NetworkOperationStatusReady);
+    EXPECT_EQ(operation.getMethod(), "GET");
+    EXPECT_EQ(operation.getDelegate(), nullptr);
+    EXPECT_TRUE(operation.getParameters().empty());
+    EXPECT_EQ(operation.getResponse(), "");
+    EXPECT_EQ(operation.getUrl(), "http://127.0.0.1/x");
+}
+
+// ---- the queue, against the loopback test server ----
+
+struct Report {
+    bool finished;
+    NetworkOperation* operation;
+    std::string url;
+    std::string response;
+};
+
+class RecordingDelegate : public NetworkOperationDelegate {
+public:
+    void operationDidFinish(NetworkOperation* operation) override { record(true, operation); }
+    void operationDidFail(NetworkOperation* operation) override { record(false, operation); }
+    int finishes() const { return static_cast<int>(std::count_if(reports.begin(), reports.end(), [](const Report& r) { return r.finished; })); }
+    int failures() const { return static_cast<int>(reports.size()) - finishes(); }
+    std::vector<Report> reports;
+
+private:
+    void record(bool finished, NetworkOperation* operation) {
+        reports.push_back(Report{finished, operation, operation->getUrl(), operation->getResponse()});
+    }
+};
+
+class HttpQueue : public ::testing::Test {
+public:
+    void SetUp() override {
+        manager = CCURLRequestManager::SharedInstance();
+        queue = manager->getQueue();
+        ASSERT_EQ(queue->runningCount() + queue->waitingCount(), 0u);
+    }
+    void TearDown() override {
+        // Nothing of one test may outlive it: every request ends, is reported and destroyed.
+        server.releaseAll();
+        EXPECT_TRUE(waitUntil([this] { return queue->runningCount() + queue->waitingCount() == 0; },
+                              [this] { tick(); }));
+    }
+
+    NetworkOperation* request(const std::string& path, NetworkOperationDelegate* delegate,
+                              const std::string& method = "GET") {
+        NetworkOperation* operation = new NetworkOperation(server.url(path));
+        operation->setDelegate(delegate);
+        operation->setMethod(method);
+        return operation;
+    }
+    // One frame of the request manager's 0.1 s tick.
+    void tick() { driver.frame(0.1); }
+    // Ticks until the delegate has heard `count` reports.
+    bool tickUntilReports(const RecordingDelegate& d, size_t count) {
+        return waitUntil([&] { return d.reports.size() >= count; }, [this] { tick(); });
+    }
+    static bool waitForEnd(NetworkOperation* operation) {
+        return waitUntil([operation] {
+            const int status = operation->getStatus();
+            return status != NetworkOperationStatusReady && status != NetworkOperationStatusExecuting;
+        });
+    }
+
+    testing_support::LogCapture logs;
+    testing_support::EngineDriver driver;
+    HttpTestServer server;
+    CCURLRequestManager* manager = nullptr;
+    NetworkOperationQueue* queue = nullptr;
+    RecordingDelegate delegate;
+};
+
+TEST_F(HttpQueue, MethodsCarryTheParametersInTheQueryTheBodyOrNotAtAll) {
+    struct MethodCase {
+        const char* method;
+        const char* path;
+        const char* seenMethod;
+        const char* seenTarget;
+        const char* seenBody;
+    };
+    const MethodCase cases[] = {
+        {"GET", "/echo/get", "GET", "/echo/get?a=x%20y&b=2&", ""},
+        {"POST", "/echo/post", "POST", "/echo/post", "a=x%20y&b=2&"},
+        {"DELETE", "/echo/delete", "DELETE", "/echo/delete", ""},
+        {"PUT", "/echo/other", "GET", "/echo/other?a=x%20y&b=2&", ""},
+    };
+    for (const MethodCase& c : cases) {
+        NetworkOperation* operation = request(c.path, &delegate, c.method);
+        operation->setParameter("b", "2");
+        operation->setParameter("a", "x y");
+        manager->addNetworkOperation(operation);
+    }
+    ASSERT_TRUE(tickUntilReports(delegate, 4));
+    EXPECT_EQ(delegate.finishes(), 4);
+    const std::vector<HttpTestServer::Request> seen = server.requests();
+    ASSERT_EQ(seen.size(), 4u);
+    for (const MethodCase& c : cases) {
+        SCOPED_TRACE(c.method);
+        auto it = std::find_if(seen.begin(), seen.end(), [&](const HttpTestServer::Request& r) {
+            return r.target.compare(0, strlen(c.path), c.path) == 0;
+        });
+        ASSERT_NE(it, seen.end());
+        EXPECT_EQ(it->method, c.seenMethod);
+        EXPECT_EQ(it->target, c.seenTarget);
+        EXPECT_EQ(it->body, c.seenBody);
+        // The response is the echo, and a GET's stored url has gained its query.
+        auto report = std::find_if(delegate.reports.begin(), delegate.reports.end(), [&](const Report& r) {
+            return r.url.find(c.path) != std::string::npos;
+        });
+        ASSERT_NE(report, delegate.reports.end());
+        EXPECT_EQ(report->url, server.url(c.seenTarget));
+        EXPECT_EQ(report->response, std::string(c.seenMethod) + " " + c.seenTarget + "\n" + c.seenBody);
+    }
+}
+
+TEST_F(HttpQueue, HttpErrorAnswersFinishAndTransferErrorsFail) {
+    manager->addNetworkOperation(request("/missing", &delegate));
+    const std::string closed = "http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/";
+    NetworkOperation* unreachable = new NetworkOperation(closed);
+    unreachable->setDelegate(&delegate);
+    manager->addNetworkOperation(unreachable);
+    // Without a delegate a request runs and goes silently.
+    manager->addNetworkOperation(request("/text/unheard", nullptr));
+    ASSERT_TRUE(tickUntilReports(delegate, 2));
+    ASSERT_TRUE(waitUntil([this] { return queue->runningCount() == 0; }, [this] { tick(); }));
+    ASSERT_EQ(delegate.reports.size(), 2u);
+    for (const Report& r : delegate.reports) {
+        if (r.url == closed) {
+            EXPECT_FALSE(r.finished);
+        } else {
+            EXPECT_TRUE(r.finished);
+            EXPECT_EQ(r.response, "no such page");
+        }
+    }
+}
+
+TEST_F(HttpQueue, TenRunAtOnceAndTheEleventhStartsInTheTickThatReportsTheFirstEnd) {
+    std::vector<NetworkOperation*> operations;
+    for (int i = 0; i < 11; ++i) {
+        operations.push_back(request("/hold/" + std::to_string(i), &delegate));
+        manager->addNetworkOperation(operations.back());
+    }
+    // Adding starts nothing.
+    EXPECT_EQ(queue->waitingCount(), 11u);
+    for (NetworkOperation* o : operations)
+        EXPECT_EQ(o->getStatus(), NetworkOperationStatusReady);
+    tick();
+    EXPECT_EQ(queue->runningCount(), 10u);
+    EXPECT_EQ(queue->waitingCount(), 1u);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(operations[i]->getStatus(), NetworkOperationStatusExecuting) << i;
+    EXPECT_EQ(operations[10]->getStatus(), NetworkOperationStatusReady);
+    ASSERT_TRUE(server.waitForHeld(10));
+
+    // One answer comes; until its end is reported, the eleventh waits, however many ticks pass.
+    server.release(1);
+    auto ended = [&] {
+        return std::count_if(operations.begin(), operations.begin() + 10, [](NetworkOperation* o) {
+                   return o->getStatus() == NetworkOperationStatusFinished;
+               }) == 1;
+    };
+    ASSERT_TRUE(waitUntil(ended));
+    EXPECT_EQ(operations[10]->getStatus(), NetworkOperationStatusReady);
+    tick();
+    ASSERT_EQ(delegate.reports.size(), 1u);
+    EXPECT_TRUE(delegate.reports[0].finished);
+    EXPECT_EQ(delegate.reports[0].response, "held");
+    EXPECT_EQ(operations[10]->getStatus(), NetworkOperationStatusExecuting);
+    EXPECT_EQ(queue->runningCount(), 10u);
+    EXPECT_EQ(queue->waitingCount(), 0u);
+
+    server.releaseAll();
+    ASSERT_TRUE(tickUntilReports(delegate, 11));
+    EXPECT_EQ(delegate.finishes(), 11);
+}
+
+TEST_F(HttpQueue, ARequestAddedByADelegateDuringTheReportsStartsInTheSameTick) {
+    struct Chaining : RecordingDelegate {
+        HttpQueue* test = nullptr;
+        NetworkOperation* next = nullptr;
+        void operationDidFinish(NetworkOperation* operation) override {
+            RecordingDelegate::operationDidFinish(operation);
+            if (next) return;
+            next = test->request("/text/second", this);
+            test->manager->addNetworkOperation(next);
+        }
+    } chaining;
+    chaining.test = this;
+    manager->addNetworkOperation(request("/text/first", &chaining));
+    ASSERT_TRUE(tickUntilReports(chaining, 1));
+    ASSERT_NE(chaining.next, nullptr);
+    EXPECT_NE(chaining.next->getStatus(), NetworkOperationStatusReady);
+    ASSERT_TRUE(tickUntilReports(chaining, 2));
+    EXPECT_EQ(chaining.reports[1].response, "second");
+}
+
+TEST_F(HttpQueue, StoppedRequestsAreDroppedWithoutACallbackWhateverTheirTransferGave) {
+    NetworkOperation* running = request("/hold/cancel", &delegate);
+    NetworkOperation* finished = request("/text/done", &delegate);
+    NetworkOperation* failed = new NetworkOperation("http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/");
+    failed->setDelegate(&delegate);
+    for (NetworkOperation* o : {running, finished, failed})
+        manager->addNetworkOperation(o);
+    tick();
+    ASSERT_TRUE(server.waitForHeld(1));
+    ASSERT_TRUE(waitForEnd(finished));
+    ASSERT_TRUE(waitForEnd(failed));
+    ASSERT_EQ(finished->getStatus(), NetworkOperationStatusFinished);
+    ASSERT_EQ(failed->getStatus(), NetworkOperationStatusFailed);
+
+    // stop() returns once the aborted transfer has returned; the held answer never comes.
+    testing::internal::CaptureStdout();
+    queue->cancelOperationsForDelegate(&delegate);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(running->getStatus(), NetworkOperationStatusCanceled);
+    EXPECT_EQ(finished->getStatus(), NetworkOperationStatusCanceled);
+    EXPECT_EQ(failed->getStatus(), NetworkOperationStatusCanceled);
+    char line[64];
+    snprintf(line, sizeof line, "canceling an already finished operation: %p", static_cast<void*>(finished));
+    EXPECT_NE(out.find(line), std::string::npos) << out;
+    EXPECT_EQ(queue->runningCount(), 3u);
+
+    tick();
+    EXPECT_EQ(queue->runningCount(), 0u);
+    EXPECT_TRUE(delegate.reports.empty());
+}
+
+TEST_F(HttpQueue, CancelingADelegateStopsItsRunningRequestsAndSparesItsWaitingOnes) {
+    RecordingDelegate other;
+    for (int i = 0; i < 3; ++i)
+        manager->addNetworkOperation(request("/hold/mine", &delegate));
+    for (int i = 0; i < 7; ++i)
+        manager->addNetworkOperation(request("/hold/other", &other));
+    NetworkOperation* waiting = request("/text/later", &delegate);
+    manager->addNetworkOperation(waiting);
+    tick();
+    ASSERT_TRUE(server.waitForHeld(10));
+    EXPECT_EQ(waiting->getStatus(), NetworkOperationStatusReady);
+
+    queue->cancelOperationsForDelegate(&delegate);
+    EXPECT_EQ(waiting->getStatus(), NetworkOperationStatusReady);
+    tick();
+    // The three are gone; the waiting request took one of their places.
+    EXPECT_EQ(queue->runningCount(), 8u);
+    EXPECT_EQ(queue->waitingCount(), 0u);
+    server.releaseAll();
+    ASSERT_TRUE(tickUntilReports(other, 7));
+    ASSERT_TRUE(tickUntilReports(delegate, 1));
+    ASSERT_TRUE(waitUntil([this] { return queue->runningCount() == 0; }, [this] { tick(); }));
+    ASSERT_EQ(delegate.reports.size(), 1u);
+    EXPECT_TRUE(delegate.reports[0].finished);
+    EXPECT_EQ(delegate.reports[0].response, "later");
+    EXPECT_EQ(other.finishes(), 7);
+}
+
+TEST_F(HttpQueue, AWorkerThatCannotStartFailsItsRequestAndFreesItsPlace) {
+    NetworkOperation* doomed = request("/text/never", &delegate);
+    manager->addNetworkOperation(doomed);
+    failNextThreadCreations(1);
+    tick();
+    failNextThreadCreations(0);
+    EXPECT_EQ(doomed->getStatus(), NetworkOperationStatusFailed);
+    EXPECT_TRUE(logs.contains("no worker thread could be started"));
+    tick();
+    ASSERT_EQ(delegate.reports.size(), 1u);
+    EXPECT_FALSE(delegate.reports[0].finished);
+    EXPECT_EQ(queue->runningCount(), 0u);
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(HttpQueue, AResponseIsBoundedInSize) {
+    const size_t limit = NetworkOperation::kMaxResponseSize;
+    manager->addNetworkOperation(request("/bytes/" + std::to_string(limit), &delegate));
+    manager->addNetworkOperation(request("/bytes/" + std::to_string(limit + 1), &delegate));
+    ASSERT_TRUE(tickUntilReports(delegate, 2));
+    for (const Report& r : delegate.reports) {
+        if (r.url.find(std::to_string(limit + 1)) != std::string::npos) {
+            EXPECT_FALSE(r.finished);
+        } else {
+            EXPECT_TRUE(r.finished);
+            EXPECT_EQ(r.response.size(), limit);
+        }
+    }
+    EXPECT_TRUE(logs.contains("the transfer is aborted"));
+}
+
+TEST_F(HttpQueue, TheTickComesBackAfterTheDirectorDroppedEveryTimer) {
+    driver.frame(0.1);
+    engine::Director::shared()->end();
+    EXPECT_EQ(CCURLRequestManager::SharedInstance(), manager);
+    manager->addNetworkOperation(request("/text/again", &delegate));
+    ASSERT_TRUE(tickUntilReports(delegate, 1));
+    EXPECT_EQ(delegate.reports[0].response, "again");
+}
+
+} // namespace
