@@ -1,3 +1,20 @@
 # Credentials are build settings, turned into a generated header; the code never spells them.
 set(GAME_RC4_KEY "quandelit_hazymost_garbeyt" CACHE STRING "RC4 key shared with the game server for password ciphertext")
+set(GAME_ARCHIVE_PASSWORD "Tq8!mZr4_Vx2#Lp9" CACHE STRING
+  "Password of the configuration archive: 16 printable ASCII characters, shared by the library and the asset builder")
+
+string(LENGTH "${GAME_ARCHIVE_PASSWORD}" archive_password_length)
+if(NOT archive_password_length EQUAL 16 OR NOT GAME_ARCHIVE_PASSWORD MATCHES "^[!-~]+$")
+  message(FATAL_ERROR "GAME_ARCHIVE_PASSWORD must be 16 printable ASCII characters without blanks")
+endif()
+
+# game_c_literal(<out> <text>): the text with backslashes and double quotes escaped for a C string literal.
+function(game_c_literal out text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+game_c_literal(GAME_RC4_KEY_LITERAL "${GAME_RC4_KEY}")
+game_c_literal(GAME_ARCHIVE_PASSWORD_LITERAL "${GAME_ARCHIVE_PASSWORD}")
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSecrets.h.in ${CMAKE_BINARY_DIR}/generated/BuildSecrets.h @ONLY)
