@@ -30,6 +30,18 @@ int firstThree(const std::string& text) {
     return firstTwo(text) * 10 + digit(text, 3);
 }
 
+// The pet decoders: quality = the given digit of a 5-digit id; else 0, false and the decoder's log line.
+bool qualityOfFiveDigits(int id, std::size_t qualityDigit, const char* errorFormat, int& quality) {
+    quality = 0;
+    const std::string t = idText(id);
+    if (t.size() != 5) {
+        engine::log(errorFormat, id);
+        return false;
+    }
+    quality = digit(t, qualityDigit);
+    return true;
+}
+
 } // namespace
 
 bool SplitEquitmentID(int id, int& quality, int& kind) {
@@ -97,25 +109,11 @@ bool SplitPropertyID(int id, int& itemClass, int& subKind) {
 }
 
 bool SplitPetID(int id, int& quality) {
-    quality = 0;
-    const std::string t = idText(id);
-    if (t.size() != 5) {
-        engine::log("SplitPetID Input Error PetID = %d\n", id);
-        return false;
-    }
-    quality = digit(t, 2);
-    return true;
+    return qualityOfFiveDigits(id, 2, "SplitPetID Input Error PetID = %d\n", quality);
 }
 
 bool SplitPetEquipID(int id, int& quality) {
-    quality = 0;
-    const std::string t = idText(id);
-    if (t.size() != 5) {
-        engine::log("SplitPetEquipID Input Error PetID = %d\n", id);
-        return false;
-    }
-    quality = digit(t, 3);
-    return true;
+    return qualityOfFiveDigits(id, 3, "SplitPetEquipID Input Error PetID = %d\n", quality);
 }
 
 void GetEquitSplitStoneCount(int level, int equipId, int& least, int& most) {
