@@ -35,6 +35,12 @@ void Layer::onExit() {
     Node::onExit();
 }
 
+void Layer::setTouchPriority(int priority) {
+    m_touchPriority = priority;
+    TouchDispatcher* dispatcher = Director::shared()->getTouchDispatcher();
+    if (dispatcher->findTargeted(this, nullptr, nullptr)) dispatcher->setPriority(priority, this);
+}
+
 void Layer::setTouchEnabled(bool enabled) {
     if (enabled == m_touchEnabled) return;
     m_touchEnabled = enabled;

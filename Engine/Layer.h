@@ -32,8 +32,9 @@ public:
     virtual bool isTouchEnabled() const { return m_touchEnabled; }
     void setTouchMode(TouchMode mode) { m_touchMode = mode; }
     TouchMode getTouchMode() const { return m_touchMode; }
-    // Used by the one-by-one default registration.
-    void setTouchPriority(int priority) { m_touchPriority = priority; }
+    // Used by the one-by-one default registration (and by layers that register targeted at their priority);
+    // a registered layer moves to the new priority at once.
+    virtual void setTouchPriority(int priority);
     int getTouchPriority() const { return m_touchPriority; }
 
     Object* touchDelegateOwner() override { return this; }

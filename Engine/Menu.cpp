@@ -82,7 +82,14 @@ void Menu::setHandlerPriority(int priority) {
     if (dispatcher->isRegistered(this)) dispatcher->setPriority(priority, this);
 }
 
+void Menu::setTouchRect(const Rect& rect, Node* space) {
+    m_touchRect = rect;
+    m_touchRectSpace = space;
+}
+
 MenuItem* Menu::itemForTouch(Touch* touch) {
+    if (m_touchRectSpace && !m_touchRect.containsPoint(m_touchRectSpace->convertTouchToNodeSpace(touch)))
+        return nullptr;
     Array* children = getChildren();
     for (unsigned int i = children->count(); i-- > 0;) {
         auto* item = dynamic_cast<MenuItem*>(children->objectAtIndex(i));

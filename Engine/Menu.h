@@ -4,6 +4,10 @@
 // `selected()`; moving: the item under the finger is selected and the one it left unselected; up:
 // `unselected()` then `activate()`; cancelled: `unselected()`. Items are placed in the menu's space; the menu
 // sits at (0, 0) by default.
+//
+// A menu can be limited to a rectangle taken in another node's space (`setTouchRect`): a touch outside it is not
+// claimed, so buttons of a list scrolled out of its window cannot be pressed. That node is not retained (it is
+// usually an ancestor, such as the scroll view the menu sits in); `clearTouchRect` lifts the limit.
 #pragma once
 
 #include "Engine/Layer.h"
@@ -43,12 +47,19 @@ public:
 
     // The topmost enabled, visible item under the touch, or null.
     MenuItem* itemForTouch(Touch* touch);
+
+    void setTouchRect(const Rect& rect, Node* space);
+    void clearTouchRect() { m_touchRectSpace = nullptr; }
+    bool hasTouchRect() const { return m_touchRectSpace != nullptr; }
+    const Rect& getTouchRect() const { return m_touchRect; }
     MenuItem* getSelectedItem() const { return m_selectedItem; }
 
 private:
     void select(MenuItem* item);
 
     MenuItem* m_selectedItem = nullptr; // retained while tracking
+    Node* m_touchRectSpace = nullptr;   // not retained
+    Rect m_touchRect;
     int m_handlerPriority = kDefaultHandlerPriority;
     bool m_enabled = true;
     bool m_tracking = false;

@@ -168,13 +168,45 @@ std::vector<TouchDelegate*> TouchDispatcher::targetedOrder() const {
     return order;
 }
 
+// --- claim and steal ---
+
+TouchDispatcher::ClaimResult TouchDispatcher::claimTouch(TouchDelegate* delegate, Touch* touch) {
+    if (!touch || std::find(m_active.begin(), m_active.end(), touch) == m_active.end()) return ClaimResult::NotDown;
+    for (const HandlerPtr& h : m_targeted) {
+        if (h->key != delegate || h->removed) continue;
+        if (h->claims(touch)) return ClaimResult::AlreadyClaimed;
+        h->claimed.emplace_back(touch);
+        return ClaimResult::Claimed;
+    }
+    return ClaimResult::NotRegistered;
+}
+
+bool TouchDispatcher::holdsTouch(TouchDelegate* delegate, const Touch* touch) const {
+    for (const HandlerPtr& h : m_targeted)
+        if (h->key == delegate && !h->removed) return h->claims(touch);
+    return false;
+}
+
+void TouchDispatcher::cancelTouches(Set* touches) {
+    if (!touches) return;
+    std::vector<RefPtr<Touch>> keep;
+    std::vector<Touch*> list;
+    for (Object* o : *touches) {
+        auto* touch = dynamic_cast<Touch*>(o);
+        if (!touch || std::find(m_active.begin(), m_active.end(), touch) == m_active.end()) continue;
+        keep.emplace_back(touch);
+        list.push_back(touch);
+    }
+    if (!list.empty()) dispatch(TouchPhase::Cancelled, list, true);
+}
+
 // --- dispatch ---
 
 bool TouchDispatcher::hidden(const Touch* touch) const {
     return std::find(m_hidden.begin(), m_hidden.end(), touch) != m_hidden.end();
 }
 
-void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touches) {
+void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touches, bool stolen) {
     ++m_dispatching;
     // Copies: handlers registered during the walk are not asked; removed ones stay alive until it ends.
     const std::vector<HandlerPtr> targeted = m_targeted;
@@ -199,10 +231,11 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
             if (h->swallows) {
                 swallowed = true;
                 if (phase == TouchPhase::Began) m_hidden.push_back(touch);
-                break;
+                if (!stolen) break; // a steal cancels every holder
             }
         }
-        if (!swallowed) visible.push_back(touch);
+        // A touch stolen by a callback of this walk is hidden by now.
+        if (!swallowed && !hidden(touch)) visible.push_back(touch);
     }
     if (!visible.empty()) {
         RefPtr<Set> set(Set::create());
@@ -231,6 +264,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
             for (const HandlerPtr& h : m_targeted)
                 h->unclaim(touch);
             m_hidden.erase(std::remove(m_hidden.begin(), m_hidden.end(), touch), m_hidden.end());
+            if (stolen) m_hidden.push_back(touch); // still down: the standard handlers have seen its end
         }
     --m_dispatching;
     applyPending();

@@ -12,6 +12,12 @@
 //    when the dispatch ends. The Object behind each handler is retained while it is registered, and a
 //    removed one is released only after the dispatch, so a handler may free its own node from any callback.
 // 5. The dispatcher does not test visibility; handlers do.
+// 6. Claim and steal: `claimTouch` adds a finger that is down to a targeted handler's claimed set (its later
+//    phases then reach that handler). `cancelTouches` cancels fingers for every handler that holds them: each
+//    targeted handler that claimed one gets `ccTouchCancelled` and lets it go, the standard handlers get
+//    `ccTouchesCancelled` with those no claim swallowed; the fingers stay down, hidden from the standard
+//    handlers for the rest of their life. A widget that takes a touch over (a sliding page layer) cancels it,
+//    then claims it back, and so receives its moves and its end alone. Both may be called from a callback.
 //
 // Touches come in through the injector below, in window points (origin top left) with millisecond times:
 // the host's touch exports and the tests use it. At most kMaxTouches fingers are down at once; a began for
@@ -64,6 +70,14 @@ public:
     // The targeted handlers in the order they are asked.
     std::vector<TouchDelegate*> targetedOrder() const;
 
+    enum class ClaimResult { Claimed, AlreadyClaimed, NotRegistered, NotDown };
+    // Adds a finger that is down to the claimed set of the handler's (targeted) registration.
+    ClaimResult claimTouch(TouchDelegate* delegate, Touch* touch);
+    // Whether the handler's registration holds the touch.
+    bool holdsTouch(TouchDelegate* delegate, const Touch* touch) const;
+    // Cancels the touches (fingers that are down; others are ignored) for every handler that holds them.
+    void cancelTouches(Set* touches);
+
     // The injector: one event of one or more fingers.
     void injectTouches(TouchPhase phase, const std::vector<TouchInput>& touches);
     void injectTouch(TouchPhase phase, int id, const Point& windowPoint, long long timeMs);
@@ -90,7 +104,8 @@ private:
     void apply(const Pending& op);
     void insert(std::vector<HandlerPtr>& list, const HandlerPtr& handler);
     void removeNow(TouchDelegate* key);
-    void dispatch(TouchPhase phase, const std::vector<Touch*>& touches);
+    // `stolen`: a cancel that leaves the fingers down (cancelTouches) rather than one of a lifted finger.
+    void dispatch(TouchPhase phase, const std::vector<Touch*>& touches, bool stolen = false);
     void applyPending();
     bool hidden(const Touch* touch) const;
     Touch* active(int id) const;
