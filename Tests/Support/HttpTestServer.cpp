@@ -1,4 +1,4 @@
-#include "Tests/Framework/NetworkOperation/HttpTestServer.h"
+#include "Tests/Support/HttpTestServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,5 +1,5 @@
-// A small HTTP/1.1 server on a free loopback port for the request and download tests, one thread per
-// connection, every answer closing its connection. Paths:
+// A small HTTP/1.1 server on a free loopback port for the HTTP tests (the engine's client, the requests, the
+// downloads), one thread per connection, every answer closing its connection. Paths:
 //   /text/<t>       200 with the body <t>
 //   /echo           200 with the body "<method> <target>\n<request body>"
 //   /missing        404 with the body "no such page"
