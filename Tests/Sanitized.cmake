@@ -38,3 +38,12 @@ sanitized_test(EngineFileReaders
   ${engine_src}/Object.cpp
   ${engine_src}/Log.cpp)
 target_link_libraries(sanitized_EngineFileReaders PRIVATE PkgConfig::PLIST)
+
+set(general_class ${PROJECT_SOURCE_DIR}/GameFramework/GameClass/GeneralClass)
+sanitized_test(ZipEntryReader
+  ${CMAKE_CURRENT_SOURCE_DIR}/Sanitized/ZipEntryReaderFuzzTest.cpp
+  ${general_class}/ZipEntryReader.cpp
+  ${general_class}/ZipCrypto.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Support/ZipBuilder.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/Support/TempDir.cpp)
+target_link_libraries(sanitized_ZipEntryReader PRIVATE PkgConfig::MINIZIP ZLIB::ZLIB)

@@ -2,6 +2,8 @@
 set(GAME_RC4_KEY "quandelit_hazymost_garbeyt" CACHE STRING "RC4 key shared with the game server for password ciphertext")
 set(GAME_ARCHIVE_PASSWORD "Tq8!mZr4_Vx2#Lp9" CACHE STRING
   "Password of the configuration archive: 16 printable ASCII characters, shared by the library and the asset builder")
+set(GAME_ICON_FTP_CREDENTIAL "ftp:Hb7tPq2XwLm9ZrVc4NsKy8DgFj3QeU" CACHE STRING
+  "user:password of the icon-download FTP server, placed into the icon FTP address of the market settings")
 
 string(LENGTH "${GAME_ARCHIVE_PASSWORD}" archive_password_length)
 if(NOT archive_password_length EQUAL 16 OR NOT GAME_ARCHIVE_PASSWORD MATCHES "^[!-~]+$")
@@ -16,5 +18,6 @@ function(game_c_literal out text)
 endfunction()
 game_c_literal(GAME_RC4_KEY_LITERAL "${GAME_RC4_KEY}")
 game_c_literal(GAME_ARCHIVE_PASSWORD_LITERAL "${GAME_ARCHIVE_PASSWORD}")
+game_c_literal(GAME_ICON_FTP_CREDENTIAL_LITERAL "${GAME_ICON_FTP_CREDENTIAL}")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSecrets.h.in ${CMAKE_BINARY_DIR}/generated/BuildSecrets.h @ONLY)

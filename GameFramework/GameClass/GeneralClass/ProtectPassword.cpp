@@ -1,0 +1,130 @@
+#include "GameFramework/GameClass/GeneralClass/ProtectPassword.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "Engine/FileUtils.h"
+#include "Engine/Log.h"
+
+const char* const kPasswordKeyFileName = "KeyStore\\Passwd.key";
+
+namespace {
+
+// Saved passwords are short; anything longer is not one of ours.
+constexpr size_t kMaxStoredText = 2 * (crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + 4096);
+
+class Key {
+public:
+    Key() { sodium_memzero(m_bytes, sizeof m_bytes); }
+    ~Key() { sodium_memzero(m_bytes, sizeof m_bytes); }
+    unsigned char* bytes() { return m_bytes; }
+
+private:
+    unsigned char m_bytes[crypto_secretbox_KEYBYTES];
+};
+
+std::string keyPath() {
+    return engine::FileUtils::shared()->getWritablePath() + kPasswordKeyFileName;
+}
+
+// Reads the key file: 1 read, 0 absent, -1 present but no key of ours (wrong kind or size).
+int readKey(const std::string& path, Key& key) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? 0 : -1;
+    struct stat st;
+    int result = -1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == static_cast<off_t>(crypto_secretbox_KEYBYTES) &&
+        ::read(fd, key.bytes(), crypto_secretbox_KEYBYTES) == static_cast<ssize_t>(crypto_secretbox_KEYBYTES))
+        result = 1;
+    ::close(fd);
+    return result;
+}
+
+// Makes a new key file, owner-only from its creation; false when it cannot be made.
+bool createKey(const std::string& path, Key& key) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    randombytes_buf(key.bytes(), crypto_secretbox_KEYBYTES);
+    bool written =
+        ::write(fd, key.bytes(), crypto_secretbox_KEYBYTES) == static_cast<ssize_t>(crypto_secretbox_KEYBYTES);
+    written = ::fsync(fd) == 0 && written;
+    ::close(fd);
+    if (!written) ::unlink(path.c_str());
+    return written;
+}
+
+// The installation's key; made on first need when `create` is set. A damaged key file is replaced (the
+// passwords sealed under it are lost, which reads as no saved password).
+bool installationKey(Key& key, bool create) {
+    if (sodium_init() < 0) {
+        engine::log("password protection: the cipher library cannot start");
+        return false;
+    }
+    const std::string path = keyPath();
+    int found = readKey(path, key);
+    if (found == 1) return true;
+    if (!create) return false;
+    if (found < 0) {
+        engine::log("password protection: the key file is damaged; a new key is made");
+        ::unlink(path.c_str());
+    }
+    if (createKey(path, key)) return true;
+    // Another writer may have made it in between.
+    if (readKey(path, key) == 1) return true;
+    engine::log("password protection: no key can be kept in the writable directory");
+    return false;
+}
+
+} // namespace
+
+std::string ProtectPassword(const std::string& clear) {
+    if (clear.empty()) return std::string();
+    Key key;
+    if (!installationKey(key, true)) {
+        engine::log("password protection: the password is not saved");
+        return std::string();
+    }
+    std::vector<unsigned char> sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + clear.size());
+    unsigned char* nonce = sealed.data();
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(clear.data()),
+                          clear.size(), nonce, key.bytes());
+    std::string hex(sealed.size() * 2 + 1, '\0');
+    sodium_bin2hex(&hex[0], hex.size(), sealed.data(), sealed.size());
+    hex.resize(sealed.size() * 2);
+    return hex;
+}
+
+namespace {
+
+// Opens a stored text into `clear`; false for anything but a box sealed under this installation's key.
+bool openSealed(const std::string& stored, std::string& clear) {
+    const size_t overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+    if (stored.size() < 2 * overhead || stored.size() > kMaxStoredText || stored.size() % 2 != 0) return false;
+    std::vector<unsigned char> sealed(stored.size() / 2);
+    size_t length = 0;
+    if (sodium_hex2bin(sealed.data(), sealed.size(), stored.data(), stored.size(), nullptr, &length, nullptr) != 0 ||
+        length != sealed.size())
+        return false;
+    Key key;
+    if (!installationKey(key, false)) return false;
+    const unsigned char* nonce = sealed.data();
+    clear.assign(length - overhead, '\0');
+    return crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(&clear[0]), nonce + crypto_secretbox_NONCEBYTES,
+                                      length - crypto_secretbox_NONCEBYTES, nonce, key.bytes()) == 0;
+}
+
+} // namespace
+
+std::string UnprotectPassword(const std::string& stored) {
+    if (stored.empty()) return std::string();
+    std::string clear;
+    if (openSealed(stored, clear)) return clear;
+    sodium_memzero(&clear[0], clear.size());
+    engine::log("password protection: a saved password cannot be read; it counts as not saved");
+    return std::string();
+}

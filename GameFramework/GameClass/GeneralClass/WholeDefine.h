@@ -1,0 +1,78 @@
+// The game's global helpers: sounds under the player's switches, files between the package and the writable
+// directory, zip unpacking, text lengths, screen slides and small node and set helpers. Rendering thread only.
+//
+// Files: a file of the same base name in the writable directory takes the place of the packaged one wherever
+// a path is resolved through GetFileFullPath (unpacked resource updates rely on it).
+// Archives: `uncompress` unpacks into the writable directory. Every entry name is checked before anything is
+// written: a name that is absolute, holds a ".." component or a backslash, or is longer than 512 bytes fails
+// the whole unpack with nothing written, so a crafted package cannot reach outside the writable directory
+// (nor replace a file kept there under such a name). Other failures stop the unpack where they happen and
+// leave what was unpacked before in place.
+#pragma once
+
+#include <string>
+
+#include "Engine/Geometry.h"
+#include "Engine/Selector.h"
+
+namespace engine {
+class Array;
+class Node;
+class Set;
+} // namespace engine
+
+// Sound effects play only while this is on; set by the login scene from the setting "sound".
+extern bool isOpenSound;
+// Music plays only while this is on; set by the login scene from the setting "BGMusic".
+extern bool isOpenBGM;
+// The settings screen's help switch; nothing else reads it.
+extern bool isOpenHelp;
+// The login type the login screen stored when its login button was pressed.
+extern int login_type;
+
+// --- sound and music ---
+// Plays the effect once while isOpenSound is on.
+void playWAV(const char* file);
+void stopWAV(const char* file);
+// While isOpenBGM is on, preloads the music and plays it looping; the kind is not used.
+void playMp3(const char* file, const char* kind);
+// Pauses the music; the next playMp3 starts it again.
+void stopBGMusic();
+// Confirming the settings screen keeps both switches in the game settings ("sound" = the given value,
+// "BGMusic" = isOpenBGM) and saves them; cancelling restores both switches from the stored settings.
+void writeSoundData(bool sound);
+void readSoundData();
+
+// --- files and archives ---
+// The text after the last "/", or the whole path.
+std::string lastPathComponent(const std::string& path);
+// The writable copy of the path's base name when one exists, else the packaged full path.
+std::string GetFileFullPath(const std::string& path);
+// mkdir with mode 0777 under a cleared file-creation mask; true when made or already there.
+bool createDirectory(const std::string& path);
+// Copies a packaged file to the writable directory under its base name, unless the copy exists and overwrite
+// is off; a packaged file that is missing or empty copies nothing. Returns the destination path in every case.
+std::string copyFileToWriteablePath(const std::string& name, bool overwrite);
+// True when the entry name is one `uncompress` accepts (see the header comment).
+bool isSafeArchiveEntryName(const std::string& name);
+// Unpacks the archive into the writable directory, decrypting with the password when one is given.
+bool uncompress(const std::string& zipPath, const char* password);
+
+// --- text metrics ---
+// Walks the bytes: a byte of 0x80 or more adds the font size and skips two bytes (a three-byte character);
+// any other byte adds size / 2, a capital A-Z size / 4 more.
+int GetLabelLength(const std::string& text, int fontSize);
+// length / (2 × window width in points / window width in pixels).
+float GetViewFitLength(float length);
+
+// --- screens and nodes ---
+// Anchor (0.5, 0.5) counting for the position, placed at (-300, h / 2), moved to the centre in 0.3 s.
+void LayerEnterAnimation(engine::Node* layer);
+// Moves the layer to (w + 300, h / 2) in 0.3 s, then calls the layer's member function once.
+void LayerExitAnimation(engine::Node* layer, engine::SEL_CallFunc callback);
+// Origin at the node's position, its content size; zero for null (the anchor is not taken into account).
+engine::Rect GetObjectCCRect(engine::Node* node);
+// A new autoreleased set of the array's objects (empty for a null array).
+engine::Set* setWithArray(engine::Array* array);
+// Same count and every object of a equal (by its own isEqual) to some object of b; null counts as empty.
+bool isSetEqual(engine::Set* a, engine::Set* b);

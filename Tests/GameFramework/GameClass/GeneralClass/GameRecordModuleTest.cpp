@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+#include "Engine/Dictionary.h"
+#include "Engine/PropertyList.h"
+#include "Engine/String.h"
+#include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
+#include "Tests/Support/GameAssets.h"
+#include "Tests/Support/TempDir.h"
+
+namespace fs = std::filesystem;
+using testing_support::GameAssets;
+using testing_support::TempDir;
+
+namespace {
+
+class Records : public ::testing::Test {
+protected:
+    GameAssets assets;
+
+    void SetUp() override { start(); }
+    void TearDown() override { GameRecordModule::DestoryIntance(); }
+    // A start of the program: a fresh module loading its files.
+    GameRecordModule* start() {
+        GameRecordModule::DestoryIntance();
+        GameRecordModule* records = GameRecordModule::SharedIntance();
+        records->InitModule();
+        return records;
+    }
+    std::string writable(const char* file) const { return assets.writable() + file; }
+};
+
+TEST_F(Records, FirstStartCopiesTheThreeFilesAndLaterStartsKeepThePlayers) {
+    for (const char* file : {"GameSetting.plist", "LoginInfoSet.plist", "ServerList.plist"})
+        EXPECT_TRUE(fs::exists(writable(file))) << file;
+    GameRecordModule* records = GameRecordModule::SharedIntance();
+    EXPECT_TRUE(records->getGameSettings()->valueForKey("sound")->boolValue());
+    EXPECT_EQ(records->GetServerCount(), 2);
+
+    records->getGameSettings()->setObject(engine::String::create("1"), "lastPayType");
+    records->saveGameSettings();
+    records = start();
+    EXPECT_EQ(records->getGameSettings()->valueForKey("lastPayType")->str(), "1")
+        << "the shipped file is not copied again";
+}
+
+TEST_F(Records, AnUnreadableFileLoadsEmpty) {
+    { std::ofstream(writable("GameSetting.plist")) << "not a property list"; }
+    GameRecordModule* records = start();
+    ASSERT_NE(records->getGameSettings(), nullptr);
+    EXPECT_EQ(records->getGameSettings()->count(), 0u);
+}
+
+TEST_F(Records, LoginInfoIsWrittenOnlyWhenItChanges) {
+    GameRecordModule* records = GameRecordModule::SharedIntance();
+    EXPECT_EQ(records->GetLastLoginPlayerID(1, 7, "127.0.0.1", "alice"), 0);
+
+    records->SaveLoginInfoSetInfo(1, 7, "127.0.0.1", "alice", 4242);
+    EXPECT_EQ(records->GetLastLoginPlayerID(1, 7, "127.0.0.1", "alice"), 4242);
+    engine::Dictionary* onDisk = engine::dictionaryWithContentsOfFile(writable("LoginInfoSet.plist"));
+    ASSERT_NE(onDisk, nullptr);
+    engine::Dictionary* server = onDisk->get<engine::Dictionary>("1")->get<engine::Dictionary>("7--127.0.0.1");
+    ASSERT_NE(server, nullptr);
+    EXPECT_EQ(server->valueForKey("alice")->str(), "4242");
+
+    fs::remove(writable("LoginInfoSet.plist"));
+    records->SaveLoginInfoSetInfo(1, 7, "127.0.0.1", "alice", 4242);
+    EXPECT_FALSE(fs::exists(writable("LoginInfoSet.plist"))) << "an equal value writes nothing";
+    records->SaveLoginInfoSetInfo(1, 7, "127.0.0.1", "alice", 4343);
+    EXPECT_TRUE(fs::exists(writable("LoginInfoSet.plist")));
+
+    EXPECT_EQ(start()->GetLastLoginPlayerID(1, 7, "127.0.0.1", "alice"), 4343);
+    EXPECT_EQ(GameRecordModule::SharedIntance()->GetLastLoginPlayerID(2, 7, "127.0.0.1", "alice"), 0);
+    EXPECT_EQ(GameRecordModule::SharedIntance()->GetLastLoginPlayerID(1, 8, "127.0.0.1", "alice"), 0);
+    EXPECT_EQ(GameRecordModule::SharedIntance()->GetLastLoginPlayerID(1, 7, "127.0.0.1", "bob"), 0);
+}
+
+TEST_F(Records, AMalformedLevelIsReplacedByADictionary) {
+    GameRecordModule* records = GameRecordModule::SharedIntance();
+    records->getLoginInfoSet()->setObject(engine::String::create("junk"), "3");
+    records->SaveLoginInfoSetInfo(3, 1, "h", "carol", 5);
+    EXPECT_EQ(records->GetLastLoginPlayerID(3, 1, "h", "carol"), 5);
+}
+
+TEST_F(Records, ServerListIsACopyAndIndexesStopAtTheCount) {
+    GameRecordModule* records = GameRecordModule::SharedIntance();
+    ASSERT_NE(records->GetServerInfoByIndex(1), nullptr);
+    EXPECT_EQ(records->GetServerInfoByIndex(1)->valueForKey("Name")->str(), "Two");
+    EXPECT_EQ(records->GetServerInfoByIndex(records->GetServerCount()), nullptr);
+    EXPECT_EQ(records->GetServerInfoByIndex(-1), nullptr);
+
+    engine::Dictionary* answer = engine::Dictionary::create();
+    engine::Dictionary* server = engine::Dictionary::create();
+    server->setObject(engine::String::create("Three"), "Name");
+    answer->setObject(server, "server0");
+    records->SaveServerListInfo(answer);
+    answer->setObject(engine::Dictionary::create(), "server1");
+    EXPECT_EQ(records->GetServerCount(), 1) << "the module keeps its own copy";
+    EXPECT_EQ(records->GetServerInfoByIndex(0)->valueForKey("Name")->str(), "Three");
+    EXPECT_EQ(start()->GetServerCount(), 1) << "written at once";
+
+    GameRecordModule::SharedIntance()->SaveServerListInfo(nullptr);
+    EXPECT_EQ(GameRecordModule::SharedIntance()->GetServerCount(), 0);
+}
+
+} // namespace
