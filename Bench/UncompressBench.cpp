@@ -17,7 +17,7 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/ZipEntryReader.h"
 #include "Tests/Support/TempDir.h"
-#include "Tests/Support/ZipBuilder.h"
+#include "Tools/AssetBuilder/ZipArchiveWriter.h"
 
 namespace {
 
@@ -30,11 +30,11 @@ struct Fixture {
     std::string target;
 
     Fixture() {
-        testing_support::ZipBuilder zip;
+        std::vector<assetbuilder::ZipEntry> entries;
         unsigned state = 12345;
         for (int d = 0; d < 10; ++d) {
             const std::string folder = "res" + std::to_string(d) + "/";
-            zip.addDirectory(folder);
+            entries.push_back({folder, ""});
             for (int f = 0; f < 30; ++f) {
                 // Half text-like (compressible), half noise, 4-36 KB a file.
                 std::string data;
@@ -43,13 +43,13 @@ struct Fixture {
                     state = state * 1103515245u + 12345u;
                     data += (i / 512) % 2 ? static_cast<char>(state >> 16) : static_cast<char>('a' + (i * 7 + f) % 26);
                 }
-                zip.add(folder + "file" + std::to_string(f) + ".bin", data);
+                entries.push_back({folder + "file" + std::to_string(f) + ".bin", data});
             }
         }
         encrypted = dir.file("encrypted.zip");
         plain = dir.file("plain.zip");
-        zip.write(encrypted, kPassword);
-        zip.write(plain, nullptr);
+        assetbuilder::writeZipArchive(encrypted, entries, kPassword, nullptr, -1);
+        assetbuilder::writeZipArchive(plain, entries, "", nullptr, -1);
         target = dir.path() + "out/";
         ::mkdir(target.c_str(), 0755);
         engine::FileUtils::shared()->setWritablePath(target);

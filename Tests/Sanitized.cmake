@@ -44,6 +44,6 @@ sanitized_test(ZipEntryReader
   ${CMAKE_CURRENT_SOURCE_DIR}/Sanitized/ZipEntryReaderFuzzTest.cpp
   ${general_class}/ZipEntryReader.cpp
   ${general_class}/ZipCrypto.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/Support/ZipBuilder.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/Support/TempDir.cpp)
-target_link_libraries(sanitized_ZipEntryReader PRIVATE PkgConfig::MINIZIP ZLIB::ZLIB)
+# The archives are written by the asset builder (not sanitized itself).
+target_link_libraries(sanitized_ZipEntryReader PRIVATE AssetBuilder PkgConfig::MINIZIP ZLIB::ZLIB)

@@ -8,10 +8,9 @@
 
 #include "GameFramework/GameClass/GeneralClass/ZipEntryReader.h"
 #include "Tests/Support/TempDir.h"
-#include "Tests/Support/ZipBuilder.h"
+#include "Tools/AssetBuilder/ZipArchiveWriter.h"
 
 using testing_support::TempDir;
-using testing_support::ZipBuilder;
 
 namespace {
 
@@ -49,8 +48,8 @@ TEST(ZipEntryReaderFuzz, MutatedArchivesNeverReadOutOfBounds) {
     for (int level : {0, 6})
         for (const char* password : {static_cast<const char*>(nullptr), "pw"}) {
             const std::string path = dir.file("seed.zip");
-            ASSERT_TRUE(
-                ZipBuilder().level(level).addDirectory("d/").add("d/a", text).add("b", "short").write(path, password));
+            ASSERT_TRUE(assetbuilder::writeZipArchive(path, {{"d/", ""}, {"d/a", text}, {"b", "short"}},
+                                                      password ? password : "", nullptr, level));
             seeds.push_back({TempDir::read(path), password});
         }
 

@@ -1,71 +1,75 @@
 #include "Tests/Support/GameAssets.h"
 
+#include <stdexcept>
+
+#include "Tools/AssetBuilder/AssetBuilder.h"
+#include "Tools/AssetBuilder/DevelopmentPlists.h"
+
+using assetbuilder::PlistValue;
+
 namespace testing_support {
 
-std::string GameAssets::document(const std::string& entries) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-           "<plist version=\"1.0\"><dict>" +
-           entries + "</dict></plist>\n";
+PlistValue GameAssets::texts(std::initializer_list<std::pair<const char*, const char*>> entries) {
+    PlistValue dict = PlistValue::dictionary();
+    for (const auto& entry : entries)
+        dict.set(entry.first, entry.second);
+    return dict;
 }
 
-std::string GameAssets::text(const std::string& key, const std::string& value) {
-    return "<key>" + key + "</key><string>" + value + "</string>";
-}
-
-std::string GameAssets::boolean(const std::string& key, bool value) {
-    return "<key>" + key + "</key>" + (value ? "<true/>" : "<false/>");
-}
-
-std::string GameAssets::dict(const std::string& key, const std::string& entries) {
-    return "<key>" + key + "</key><dict>" + entries + "</dict>";
-}
-
-std::string GameAssets::marketConfig() {
-    const std::string plain = text("ServerListAddr", "127.0.0.1:8080") +
-                              text("IconDownloadUpdayeRemoteDir", "ftp://%s@%s/icon/") +
-                              text("IconDownloadUpdayeRemoteDirHttp", "http://%s/icon/") +
-                              text("GameDownloadAdd", "http://127.0.0.1/download") + text("GAME_Money_Unit", "$%.2f");
-    const std::string full =
-        text("ServerListAddr", "es.example.test") + text("IconDownloadUpdayeRemoteDir", "ftp://%s@%s/icons/") +
-        text("IconDownloadUpdayeRemoteDirHttp", "http://%s/icons/") + text("APPID", "app-519") +
-        text("GameDownloadAdd", "http://es.example.test/get") + text("FacebookID", "fb-519") +
-        dict("Tapjoy", text("Key", "tj-key") + text("Secret", "tj-secret")) +
-        dict("TalkingData", text("AppKey", "td-key") + text("Channel", "td-channel")) +
-        dict("GoogleConversion", text("CID", "cid") + text("CLabel", "clabel") + text("CValue", "cvalue")) +
-        dict("Pack", text("1Dollar", "p1") + text("5Dollar", "p5") + text("20Dollar", "p20") + text("50Dollar", "p50") +
-                         text("80Dollar", "p80") + text("100Dollar", "p100") + text("VipBuy", "pvip")) +
-        text("FlurryKey", "flurry") + dict("ChartBoost", text("AppID", "cb-id") + text("AppSignature", "cb-sig")) +
-        dict("VonduLogic", text("ServiceArea", "eu") + text("ClientLanguage", "es") + text("Appid", "v-id") +
-                               text("AppKey", "v-key")) +
-        text("GAME_Money_Unit", "%.2f EUR");
-    return dict("0", plain) + dict("509", plain) + dict("519", full);
+PlistValue GameAssets::marketConfig() {
+    PlistValue markets = PlistValue::dictionary();
+    for (const auto& file : assetbuilder::developmentGeneralPlists())
+        if (file.first == "LocalPlist_General/MarketConfig.plist") markets = file.second;
+    PlistValue full = PlistValue::dictionary();
+    full.set("ServerListAddr", "es.example.test");
+    full.set("IconDownloadUpdayeRemoteDir", "ftp://%s@%s/icons/");
+    full.set("IconDownloadUpdayeRemoteDirHttp", "http://%s/icons/");
+    full.set("APPID", "app-519");
+    full.set("GameDownloadAdd", "http://es.example.test/get");
+    full.set("FacebookID", "fb-519");
+    full.set("Tapjoy", texts({{"Key", "tj-key"}, {"Secret", "tj-secret"}}));
+    full.set("TalkingData", texts({{"AppKey", "td-key"}, {"Channel", "td-channel"}}));
+    full.set("GoogleConversion", texts({{"CID", "cid"}, {"CLabel", "clabel"}, {"CValue", "cvalue"}}));
+    full.set("Pack", texts({{"1Dollar", "p1"},
+                            {"5Dollar", "p5"},
+                            {"20Dollar", "p20"},
+                            {"50Dollar", "p50"},
+                            {"80Dollar", "p80"},
+                            {"100Dollar", "p100"},
+                            {"VipBuy", "pvip"}}));
+    full.set("FlurryKey", "flurry");
+    full.set("ChartBoost", texts({{"AppID", "cb-id"}, {"AppSignature", "cb-sig"}}));
+    full.set("VonduLogic",
+             texts({{"ServiceArea", "eu"}, {"ClientLanguage", "es"}, {"Appid", "v-id"}, {"AppKey", "v-key"}}));
+    full.set("GAME_Money_Unit", "%.2f EUR");
+    markets.set("519", full);
+    return markets;
 }
 
 GameAssets::GameAssets() {
-    write("LocalPlist_General/GameSetting.plist", boolean("sound", true) + boolean("BGMusic", true));
-    write("LocalPlist_General/LoginInfoSet.plist", "");
-    write("LocalPlist_General/ServerList.plist",
-          dict("server0", text("ID", "1") + text("Ip", "127.0.0.1") + text("Port", "9001") + text("Name", "One") +
-                              text("Status", "1")) +
-              dict("server1", text("ID", "2") + text("Ip", "127.0.0.2") + text("Port", "9002") + text("Name", "Two") +
-                                  text("Status", "0")));
+    std::string error;
+    if (!assetbuilder::writeDevelopmentPlists(root(), &error)) throw std::runtime_error(error);
     write("LocalPlist_General/MarketConfig.plist", marketConfig());
-    write("LocalPlist_General/UpdatePackage.plist", "");
-    write("LocalPlist/LoginType.plist", dict("509", dict("0", text("ID", "1") + text("name", "Guest"))) +
-                                            dict("0", dict("0", text("ID", "1") + text("name", "Guest"))));
-    write("LocalPlist_es/LoginType.plist", dict("519", dict("0", text("ID", "4") + text("name", "Google")) +
-                                                           dict("1", text("ID", "7") + text("name", "Facebook"))));
-    write("LanguageType.plist", dict("2", text("language", "fr")) + dict("5", text("language", "es")));
+    PlistValue servers = PlistValue::dictionary();
+    servers.set("server0",
+                texts({{"ID", "1"}, {"Ip", "127.0.0.1"}, {"Port", "9001"}, {"Name", "One"}, {"Status", "1"}}));
+    servers.set("server1",
+                texts({{"ID", "2"}, {"Ip", "127.0.0.2"}, {"Port", "9002"}, {"Name", "Two"}, {"Status", "0"}}));
+    write("LocalPlist_General/ServerList.plist", servers);
+    PlistValue choices = PlistValue::dictionary();
+    choices.set("0", texts({{"ID", "4"}, {"name", "Google"}}));
+    choices.set("1", texts({{"ID", "7"}, {"name", "Facebook"}}));
+    PlistValue loginTypes = PlistValue::dictionary();
+    loginTypes.set("519", choices);
+    write("LocalPlist_es/LoginType.plist", loginTypes);
 }
 
-std::string GameAssets::write(const std::string& relative, const std::string& entries) const {
-    return m_dirs.addResource(relative, document(entries));
+std::string GameAssets::write(const std::string& relative, const PlistValue& value) const {
+    return m_dirs.addResource(relative, value.toXml());
 }
 
-std::string GameAssets::writeWritable(const std::string& relative, const std::string& entries) const {
-    return m_dirs.addWritable(relative, document(entries));
+std::string GameAssets::writeWritable(const std::string& relative, const PlistValue& value) const {
+    return m_dirs.addWritable(relative, value.toXml());
 }
 
 } // namespace testing_support

@@ -1,12 +1,13 @@
-// A temporary assets root and writable directory (ResourceDirs) holding the game's standard development
-// files, written by code: "LocalPlist_General/{GameSetting,LoginInfoSet,ServerList,MarketConfig,UpdatePackage}
-// .plist", "LocalPlist/LoginType.plist", "LocalPlist_es/LoginType.plist" and "LanguageType.plist". Tests
-// replace any of them with `write`. Small builders make the XML property lists readable in tests.
+// A temporary resource root and writable directory (ResourceDirs) holding the development property lists of
+// the asset builder, with the fixtures of the store and language tests on top: a full market entry "519"
+// beside "0" and "509" in "LocalPlist_General/MarketConfig.plist", a server list of two servers, and the
+// login choices of market 519 in "LocalPlist_es/LoginType.plist". Tests replace any file with `write`.
 #pragma once
 
 #include <string>
 
 #include "Tests/Support/ResourceDirs.h"
+#include "Tools/AssetBuilder/PlistValue.h"
 
 namespace testing_support {
 
@@ -16,19 +17,14 @@ public:
 
     const std::string& root() const { return m_dirs.root(); }
     const std::string& writable() const { return m_dirs.writable(); }
-    // Writes (or replaces) a packaged property list whose root dictionary holds `entries`; returns its path.
-    std::string write(const std::string& relative, const std::string& entries) const;
-    std::string writeWritable(const std::string& relative, const std::string& entries) const;
+    // Writes (or replaces) a packaged property list, or one in the writable directory; returns its path.
+    std::string write(const std::string& relative, const assetbuilder::PlistValue& value) const;
+    std::string writeWritable(const std::string& relative, const assetbuilder::PlistValue& value) const;
 
-    // Property-list pieces: a whole document around a root dictionary's entries, one text entry, one boolean
-    // entry, one dictionary entry.
-    static std::string document(const std::string& entries);
-    static std::string text(const std::string& key, const std::string& value);
-    static std::string boolean(const std::string& key, bool value);
-    static std::string dict(const std::string& key, const std::string& entries);
-
-    // The standard market settings: entries "0", "509" and "519" (the last with every group).
-    static std::string marketConfig();
+    // A dictionary of text entries.
+    static assetbuilder::PlistValue texts(std::initializer_list<std::pair<const char*, const char*>> entries);
+    // The market settings: the development entries and the full entry "519", every value distinct.
+    static assetbuilder::PlistValue marketConfig();
 
 private:
     ResourceDirs m_dirs;

@@ -4,6 +4,8 @@
 //   LocalPlist/*.plist             the 29 per-language dictionaries
 //   LocalPlist/Localizable         the strings file
 //   LocalPlist_General/*.plist     market settings, game settings, login records, server list, update state
+//   LocalPlist/LoginType.plist     the login choices per market type
+//   LanguageType.plist             device language numbers to language directory suffixes
 // Tests build the same tree (or its parts) into temporary directories, so nothing binary is committed.
 #pragma once
 

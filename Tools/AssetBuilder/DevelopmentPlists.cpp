@@ -219,6 +219,22 @@ std::vector<std::pair<std::string, PlistValue>> developmentGeneralPlists() {
     update.set("CurUpdateVersionPoint", "0");
     update.set("CurUpdateVersionPointAfter", "0");
     files.emplace_back("LocalPlist_General/UpdatePackage.plist", update);
+
+    // Login choices per market type: "0", "1", … each with the login type "ID" and the shown "name".
+    P choices = P::dictionary();
+    choices.set("0", textDictionary({{"ID", "1"}, {"name", "Guest"}}));
+    choices.set("1", textDictionary({{"ID", "7"}, {"name", "Facebook"}}));
+    P loginTypes = P::dictionary();
+    loginTypes.set("0", choices);
+    loginTypes.set("509", choices);
+    files.emplace_back("LocalPlist/LoginType.plist", loginTypes);
+
+    // Device language numbers to the directory suffixes of the multi-language market.
+    P languages = P::dictionary();
+    languages.set("2", textDictionary({{"language", "fr"}}));
+    languages.set("4", textDictionary({{"language", "de"}}));
+    languages.set("5", textDictionary({{"language", "es"}}));
+    files.emplace_back("LanguageType.plist", languages);
     return files;
 }
 

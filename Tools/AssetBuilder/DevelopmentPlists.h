@@ -17,7 +17,8 @@ namespace assetbuilder {
 std::vector<std::pair<std::string, PlistValue>> developmentDictionaries();
 
 // The general property lists (market settings with the entries "0" and "509", and the shipped first
-// contents of the writable records).
+// contents of the writable records), the login choices "LocalPlist/LoginType.plist" of those markets and the
+// language table "LanguageType.plist".
 std::vector<std::pair<std::string, PlistValue>> developmentGeneralPlists();
 
 // The strings file: one line per entry, "key" = "value"; with the keys the game formats numbers into.

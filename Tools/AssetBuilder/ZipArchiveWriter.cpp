@@ -8,42 +8,11 @@
 #include <random>
 #include <zlib.h>
 
+#include "GameFramework/GameClass/GeneralClass/ZipCrypto.h"
+
 namespace assetbuilder {
 
 namespace {
-
-// The traditional zip cipher: three 32-bit keys stepped by every plain byte (the zip format's appnote).
-class TraditionalCipher {
-public:
-    explicit TraditionalCipher(const std::string& password) {
-        for (unsigned char c : password)
-            update(c);
-    }
-    unsigned char encrypt(unsigned char plain) {
-        const unsigned char cipher = static_cast<unsigned char>(plain ^ streamByte());
-        update(plain);
-        return cipher;
-    }
-
-private:
-    static uint32_t crcByte(uint32_t crc, unsigned char byte) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        return crc;
-    }
-    unsigned char streamByte() const {
-        const uint32_t temp = (m_keys[2] | 2u) & 0xFFFFu;
-        return static_cast<unsigned char>((temp * (temp ^ 1u)) >> 8);
-    }
-    void update(unsigned char plain) {
-        m_keys[0] = crcByte(m_keys[0], plain);
-        m_keys[1] = (m_keys[1] + (m_keys[0] & 0xFFu)) * 134775813u + 1u;
-        m_keys[2] = crcByte(m_keys[2], static_cast<unsigned char>(m_keys[1] >> 24));
-    }
-
-    uint32_t m_keys[3] = {0x12345678u, 0x23456789u, 0x34567890u};
-};
 
 bool deflateRaw(const std::string& data, int level, std::string& out) {
     z_stream stream;
@@ -62,16 +31,15 @@ bool deflateRaw(const std::string& data, int level, std::string& out) {
 
 // The 12-byte header (ten random bytes and the CRC's two high bytes) and the data, enciphered.
 std::string encrypt(const std::string& compressed, const std::string& password, uLong crc) {
-    TraditionalCipher cipher(password);
     std::random_device random;
     std::string out;
-    out.reserve(12 + compressed.size());
-    for (int i = 0; i < 10; ++i)
-        out.push_back(static_cast<char>(cipher.encrypt(static_cast<unsigned char>(random()))));
-    out.push_back(static_cast<char>(cipher.encrypt(static_cast<unsigned char>(crc >> 16))));
-    out.push_back(static_cast<char>(cipher.encrypt(static_cast<unsigned char>(crc >> 24))));
-    for (char c : compressed)
-        out.push_back(static_cast<char>(cipher.encrypt(static_cast<unsigned char>(c))));
+    out.reserve(ZipCrypto::kHeaderLength + compressed.size());
+    for (int i = 0; i < ZipCrypto::kHeaderLength - 2; ++i)
+        out.push_back(static_cast<char>(random()));
+    out.push_back(static_cast<char>(crc >> 16));
+    out.push_back(static_cast<char>(crc >> 24));
+    out += compressed;
+    ZipCrypto(password.c_str()).encrypt(reinterpret_cast<unsigned char*>(&out[0]), out.size());
     return out;
 }
 
@@ -95,8 +63,9 @@ bool writeZipArchive(const std::string& zipPath, const std::vector<ZipEntry>& en
         const std::string data = directory ? std::string() : entry.data;
         const uLong crc =
             crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size()));
-        std::string stored;
-        if (!directory && !deflateRaw(data, level, stored)) {
+        const bool deflated = !directory && level != 0;
+        std::string stored = deflated ? std::string() : data;
+        if (deflated && !deflateRaw(data, level, stored)) {
             return fail(error, "cannot deflate " + entry.name, zip, zipPath);
         }
         const bool encrypted = !directory && !password.empty();
@@ -108,7 +77,7 @@ bool writeZipArchive(const std::string& zipPath, const std::vector<ZipEntry>& en
         info.tmz_date.tm_mon = 2;
         info.tmz_date.tm_mday = 5;
         if (zipOpenNewFileInZip4(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                 directory ? 0 : Z_DEFLATED, directory ? 0 : level, 1, -MAX_WBITS, DEF_MEM_LEVEL,
+                                 deflated ? Z_DEFLATED : 0, deflated ? level : 0, 1, -MAX_WBITS, DEF_MEM_LEVEL,
                                  Z_DEFAULT_STRATEGY, nullptr, 0, 0, encrypted ? 1 : 0) != ZIP_OK) {
             return fail(error, "cannot add " + entry.name + " to " + zipPath, zip, zipPath);
         }

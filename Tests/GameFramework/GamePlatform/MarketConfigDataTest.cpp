@@ -22,8 +22,10 @@ protected:
     void TearDown() override { MarketConfigData::DestroyInstance(); }
 
     // Replaces the settings file with one market entry.
-    void market(const std::string& type, const std::string& entries) {
-        assets.write("LocalPlist_General/MarketConfig.plist", GameAssets::dict(type, entries));
+    void market(const std::string& type, const assetbuilder::PlistValue& entry) {
+        assetbuilder::PlistValue markets = assetbuilder::PlistValue::dictionary();
+        markets.set(type, entry);
+        assets.write("LocalPlist_General/MarketConfig.plist", markets);
     }
     static MarketConfigData* selected(int type) {
         MarketConfigData* config = MarketConfigData::GetSharedInstance();
@@ -76,8 +78,9 @@ TEST_F(MarketSettings, TheIconFtpAddressHoldsTheBuildCredentialAndIsNeverLogged)
 }
 
 TEST_F(MarketSettings, AMissingGroupReadsEmptyAndLaterKeysStillRead) {
-    market("509", GameAssets::text("APPID", "a") + GameAssets::text("FlurryKey", "f") +
-                      GameAssets::dict("Pack", GameAssets::text("VipBuy", "v")));
+    assetbuilder::PlistValue entry = GameAssets::texts({{"APPID", "a"}, {"FlurryKey", "f"}});
+    entry.set("Pack", GameAssets::texts({{"VipBuy", "v"}}));
+    market("509", entry);
     MarketConfigData* config = selected(509);
     EXPECT_EQ(config->getTapjoyKey(), "");
     EXPECT_EQ(config->getTapjoySecret(), "");
@@ -115,7 +118,7 @@ class MarketFormats : public MarketSettings, public ::testing::WithParamInterfac
 
 TEST_P(MarketFormats, OnlyTheExpectedConversionsAreUsed) {
     const FormatCase& c = GetParam();
-    market("0", GameAssets::text("ServerListAddr", "h") + GameAssets::text(c.key, c.format));
+    market("0", GameAssets::texts({{"ServerListAddr", "h"}, {c.key, c.format}}));
     MarketConfigData* config = selected(0);
     const std::string key = c.key;
     const std::string value = key == "GAME_Money_Unit"                   ? config->getGameMoneyUnit()
@@ -154,7 +157,7 @@ TEST_F(MarketSettingsDeathTest, AMarketWithoutAnEntryStopsTheProgram) {
             selected(522);
         },
         "Assert failed: marketConfigData != NULL");
-    assets.write("LocalPlist_General/MarketConfig.plist", "");
+    assets.write("LocalPlist_General/MarketConfig.plist", assetbuilder::PlistValue::dictionary());
     MarketConfigData::DestroyInstance();
     EXPECT_DEATH(
         {

@@ -183,6 +183,8 @@ TEST_F(AssetBuilderTest, PropertyListsReadBackWithTheirKinds) {
         {"LocalPlist_General/ServerList.plist", false},
         {"LocalPlist_General/UpdatePackage.plist", false},
         {"LocalPlist_General/MarketConfig.plist", false},
+        {"LocalPlist/LoginType.plist", false},
+        {"LanguageType.plist", false},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.path);

@@ -11,13 +11,13 @@
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/ResourceDirs.h"
 #include "Tests/Support/TempDir.h"
-#include "Tests/Support/ZipBuilder.h"
+#include "Tools/AssetBuilder/ZipArchiveWriter.h"
 
 namespace fs = std::filesystem;
 using testing_support::LogCapture;
 using testing_support::ResourceDirs;
 using testing_support::TempDir;
-using testing_support::ZipBuilder;
+using Entries = std::vector<assetbuilder::ZipEntry>;
 
 namespace {
 
@@ -36,20 +36,19 @@ protected:
     TempDir downloads;
     LogCapture log;
 
-    std::string build(const ZipBuilder& zip, const char* password = nullptr) {
+    // Writes the archive with minizip's writer (entries encrypted when a password is given).
+    std::string build(const Entries& entries, const char* password = nullptr, int level = -1) {
         const std::string path = downloads.file("package.zip");
-        EXPECT_TRUE(zip.write(path, password));
+        std::string error;
+        EXPECT_TRUE(assetbuilder::writeZipArchive(path, entries, password ? password : "", &error, level)) << error;
         return path;
     }
 };
 
 TEST_F(Uncompress, UnpacksDirectoriesAndFilesIntoTheWritableDirectory) {
     const std::string big(100000, 'x');
-    const std::string zip = build(ZipBuilder()
-                                      .addDirectory("Image_General/")
-                                      .add("Image_General/image2.plist", "<plist/>")
-                                      .add("big.bin", big)
-                                      .add("empty.txt", ""));
+    const std::string zip = build(
+        {{"Image_General/", ""}, {"Image_General/image2.plist", "<plist/>"}, {"big.bin", big}, {"empty.txt", ""}});
     ASSERT_TRUE(uncompress(zip, nullptr)) << log.dump();
     EXPECT_EQ(listing(dirs.writable()),
               (std::vector<std::string>{"Image_General", "Image_General/image2.plist", "big.bin", "empty.txt"}));
@@ -60,7 +59,7 @@ TEST_F(Uncompress, UnpacksDirectoriesAndFilesIntoTheWritableDirectory) {
 }
 
 TEST_F(Uncompress, APasswordProtectedArchiveNeedsItsPassword) {
-    const std::string zip = build(ZipBuilder().add("Battle_Data.sqlite", std::string(20000, 'q')), "0123456789abcdef");
+    const std::string zip = build({{"Battle_Data.sqlite", std::string(20000, 'q')}}, "0123456789abcdef");
     ASSERT_TRUE(uncompress(zip, "0123456789abcdef")) << log.dump();
     EXPECT_EQ(TempDir::read(dirs.writable() + "Battle_Data.sqlite"), std::string(20000, 'q'));
 
@@ -75,7 +74,7 @@ TEST_F(Uncompress, APasswordProtectedArchiveNeedsItsPassword) {
 TEST_F(Uncompress, StoredAndDeflatedEncryptedEntriesAreRead) {
     for (int level : {0, 1, 9}) {
         const std::string data = std::string(30000, 'a') + std::string(5000, 'b') + "end";
-        const std::string zip = build(ZipBuilder().level(level).add("d.bin", data).add("e.txt", ""), "pw");
+        const std::string zip = build({{"d.bin", data}, {"e.txt", ""}}, "pw", level);
         ASSERT_TRUE(uncompress(zip, "pw")) << "level " << level << "\n" << log.dump();
         EXPECT_EQ(TempDir::read(dirs.writable() + "d.bin"), data) << "level " << level;
         EXPECT_EQ(TempDir::read(dirs.writable() + "e.txt"), "");
@@ -87,7 +86,7 @@ TEST_F(Uncompress, StoredAndDeflatedEncryptedEntriesAreRead) {
 
 TEST_F(Uncompress, ADamagedEncryptedEntryFailsItsRead) {
     const std::string data(50000, 'z');
-    const std::string zip = build(ZipBuilder().add("d.bin", data), "pw");
+    const std::string zip = build({{"d.bin", data}}, "pw");
     std::string bytes = TempDir::read(zip);
     const size_t at = bytes.find("d.bin") + 5 + 12 + 20; // inside the enciphered deflate data
     bytes[at] = static_cast<char>(bytes[at] ^ 0x5a);
@@ -96,13 +95,12 @@ TEST_F(Uncompress, ADamagedEncryptedEntryFailsItsRead) {
     EXPECT_TRUE(log.contains("can not read zip file d.bin, error code is -")) << log.dump();
 }
 
-// The encrypted archives of these tests follow the zip format, as an independent reader (Python's zipfile)
-// reads them with the password, so the reader under test is checked against the standard.
+// The encrypted archives of these tests follow the zip format, stored and deflated, as an independent reader
+// (Python's zipfile) reads them with the password, so the reader under test is checked against the standard.
 TEST_F(Uncompress, TestArchivesAreStandardEncryptedZips) {
     for (int level : {0, 6}) {
         const std::string zip =
-            build(ZipBuilder().level(level).addDirectory("dir/").add("dir/x.txt", "first text").add("y", "second"),
-                  "0123456789abcdef");
+            build({{"dir/", ""}, {"dir/x.txt", "first text"}, {"y", "second"}}, "0123456789abcdef", level);
         const std::string command = std::string(GAME_TEST_PYTHON) +
                                     " -c \"import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); "
                                     "print(z.read('dir/x.txt', pwd=b'0123456789abcdef').decode() + '|' + "
@@ -119,7 +117,7 @@ TEST_F(Uncompress, TestArchivesAreStandardEncryptedZips) {
 }
 
 TEST_F(Uncompress, ADirectoryOnlyArchiveMakesTheDirectory) {
-    ASSERT_TRUE(uncompress(build(ZipBuilder().addDirectory("Update1/")), nullptr));
+    ASSERT_TRUE(uncompress(build({{"Update1/", ""}}), nullptr));
     EXPECT_TRUE(fs::is_directory(dirs.writable() + "Update1"));
 }
 
@@ -135,8 +133,7 @@ TEST_F(Uncompress, FailuresToOpenTheArchiveAreLogged) {
 
 TEST_F(Uncompress, AFailureMidwayKeepsWhatWasUnpackedBefore) {
     // A file inside a directory the archive never lists cannot be created.
-    const std::string zip =
-        build(ZipBuilder().add("first.txt", "1").add("nodir/second.txt", "2").add("third.txt", "3"));
+    const std::string zip = build({{"first.txt", "1"}, {"nodir/second.txt", "2"}, {"third.txt", "3"}});
     EXPECT_FALSE(uncompress(zip, nullptr));
     EXPECT_TRUE(log.hasLine("can not open destination file " + dirs.writable() + "nodir/second.txt")) << log.dump();
     EXPECT_EQ(listing(dirs.writable()), (std::vector<std::string>{"first.txt"}));
@@ -154,8 +151,7 @@ TEST_P(CraftedEntry, RefusesTheWholeArchiveBeforeWritingAnything) {
     // An absolute name points into the downloads directory, so that a fault would show there.
     const std::string name = c.name == "@absolute" ? downloads.file("abs") : c.name;
     // The good entries come first and must not be written either.
-    const std::string zip =
-        build(ZipBuilder().addDirectory("good/").add("good/a.txt", "a").add(name, "evil").add("after.txt", "z"));
+    const std::string zip = build({{"good/", ""}, {"good/a.txt", "a"}, {name, "evil"}, {"after.txt", "z"}});
     EXPECT_FALSE(uncompress(zip, nullptr)) << c.what;
     EXPECT_TRUE(listing(dirs.writable()).empty()) << c.what;
     EXPECT_TRUE(listing(downloads.path()) == std::vector<std::string>{"package.zip"}) << c.what;
