@@ -6,7 +6,7 @@ every other type is a platform login, whose password is the platform's user id i
 
 The account list is either the built-in development account or a JSON file:
     {"accounts": [{"user": "...", "password": "...", "loginType": 3, "playerId": 10001,
-                   "name": "...", "level": 5, "x": 120, "y": 87, "new": false}, ...]}
+                   "name": "...", "level": 3, "x": 120, "y": 87, "new": false}, ...]}
 Only "user" is required ("password" for type 3). A "new" account has no city on the world map yet, so
 the client opens character creation. Registrations add new accounts in memory only.
 
@@ -28,7 +28,7 @@ DEV_ACCOUNT = {
     "loginType": EMAIL_LOGIN_TYPE,
     "playerId": 10001,
     "name": "DevLord",
-    "level": 5,
+    "level": 3,
     "x": 120,
     "y": 87,
 }
@@ -82,7 +82,7 @@ def _account_from_json(entry, index):
         "loginType": entry.get("loginType", EMAIL_LOGIN_TYPE),
         "playerId": entry.get("playerId"),
         "name": entry.get("name", ""),
-        "level": entry.get("level", 1 if entry.get("new") else 5),
+        "level": entry.get("level", 1 if entry.get("new") else 3),
         "x": -1 if entry.get("new") else entry.get("x", 100 + index),
         "y": -1 if entry.get("new") else entry.get("y", 100),
     }

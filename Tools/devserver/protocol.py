@@ -20,17 +20,18 @@ from framing import BodyReader, BodyWriter, Command
 HEARTBEAT = (0, 0)
 
 # The one city every player has: (position, building id, level). Building ids are the kinds of the
-# configuration tables: 1000 castle, 1001 military centre, 1002 city wall, 1003 residence,
-# 1004 barracks, 1005 warehouse. Nothing is being built, so every state is 0.
+# configuration tables (1000 castle, 1001 military centre, 1002 city wall, 1003 residence, 1004
+# barracks, 1005 warehouse), at levels the development tables describe (1 to 3). Nothing is being
+# built, so every state is 0.
+CASTLE_LEVEL = 3
 CITY_BUILDINGS = [
-    (1, 1000, 3),
+    (1, 1000, CASTLE_LEVEL),
     (2, 1001, 2),
     (3, 1002, 2),
     (4, 1003, 3),
     (5, 1004, 2),
     (6, 1005, 2),
 ]
-CASTLE_LEVEL = 3
 
 # City properties (id, value): resources within the warehouse's capacity, a population below its
 # cap, and city state 0 (3 would mean banished).
