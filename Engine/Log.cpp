@@ -19,6 +19,8 @@ LogObserver& observer() {
     return o;
 }
 std::atomic<bool> toStderr{true};
+// Whether an observer is installed: with neither it nor standard error, a line is not even formatted.
+std::atomic<bool> observed{false};
 
 char priorityLetter(int priority) {
     static const char letters[] = "??VDIWEF";
@@ -40,6 +42,7 @@ void logWrite(int priority, const char* tag, const char* text) {
 }
 
 void log(const char* format, ...) {
+    if (!toStderr.load(std::memory_order_relaxed) && !observed.load(std::memory_order_relaxed)) return;
     va_list args;
     va_start(args, format);
     va_list again;
@@ -56,6 +59,7 @@ LogObserver setLogObserver(LogObserver o) {
     std::lock_guard<std::mutex> lock(logMutex());
     LogObserver previous = std::move(observer());
     observer() = std::move(o);
+    observed.store(static_cast<bool>(observer()));
     return previous;
 }
 

@@ -27,7 +27,8 @@ void logWrite(int priority, const char* tag, const char* text);
 // Installs an observer that sees every line (pass nullptr to remove it). Returns the previous one.
 LogObserver setLogObserver(LogObserver observer);
 
-// Silences standard error (the observer still sees every line); for noisy tests and benchmarks.
+// Silences standard error (the observer still sees every line); for noisy tests and benchmarks. With standard
+// error silenced and no observer, `log` returns without formatting its line.
 void setLogToStderr(bool enabled);
 
 // A failed assertion: logs "Assert failed: <condition>" and stops the program.
