@@ -1,0 +1,10 @@
+package org.keslamt.utils;
+
+import testsupport.ShellRecorder;
+
+/** Recording variant of the shell's platform-login class (testsupport.ShellRecorder). */
+public final class LoginHelper {
+    private LoginHelper() {}
+
+    public static void Login(int loginType) { ShellRecorder.record("Login", loginType); }
+}
