@@ -1,0 +1,16 @@
+// A base of the net modules that refresh one screen: it keeps that screen's ViewShowRefreshDelegate (not
+// owned; none at creation). A module calls RefreshView() on it after an answer changed what the screen shows,
+// and only while one is set.
+#pragma once
+
+#include "Framework/NetworkFramework/SocketConn/ViewShowRefreshDelegate.h"
+
+class ViewShowRefresh {
+public:
+    virtual void SetViewDelegate(ViewShowRefreshDelegate* delegate) { m_viewDelegate = delegate; }
+    virtual void ClearDelegate() { m_viewDelegate = nullptr; }
+
+protected:
+    ~ViewShowRefresh() = default;
+    ViewShowRefreshDelegate* m_viewDelegate = nullptr;
+};
