@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Engine/CreateWith.h"
 #include "Engine/Log.h"
 #include "Engine/NodeDump.h"
 #include "Engine/SpriteFrame.h"
@@ -10,20 +11,6 @@
 #include "Engine/TextureCache.h"
 
 namespace engine {
-namespace {
-
-template <class Init> Sprite* make(Init init) {
-    auto* sprite = new Sprite();
-    if (init(sprite)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
-}
-
-} // namespace
-
 Sprite::Sprite() {
     setAnchorPoint(Point(0.5f, 0.5f));
     setOpacityModifyRGB(true);
@@ -35,27 +22,27 @@ Sprite::~Sprite() {
 }
 
 Sprite* Sprite::create(const std::string& file) {
-    return make([&](Sprite* s) { return s->initWithFile(file); });
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithFile(file); });
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-    return make([&](Sprite* s) { return s->initWithFile(file, rect); });
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithFile(file, rect); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    return make([&](Sprite* s) { return s->initWithTexture(texture); });
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithTexture(texture); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
-    return make([&](Sprite* s) { return s->initWithTexture(texture, rect); });
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithTexture(texture, rect); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return make([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
-    return make([&](Sprite* s) { return s->initWithSpriteFrameName(frameName); });
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithSpriteFrameName(frameName); });
 }
 
 bool Sprite::init() {

@@ -1,0 +1,29 @@
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
+
+#include <cstdarg>
+
+#include "Engine/Array.h"
+#include "Engine/CreateWith.h"
+#include "Engine/Director.h"
+#include "Engine/MenuItem.h"
+#include "Engine/TouchDispatcher.h"
+
+CCMenuManage* CCMenuManage::menuWithItems(engine::MenuItem* item, ...) {
+    engine::Array* items = engine::Array::create();
+    va_list args;
+    va_start(args, item);
+    for (engine::MenuItem* i = item; i; i = va_arg(args, engine::MenuItem*))
+        items->addObject(i);
+    va_end(args);
+    return engine::createWith<CCMenuManage>([&](CCMenuManage* menu) { return menu->initWithArray(items); });
+}
+
+void CCMenuManage::setMenuTouchPri(int priority, bool swallow) {
+    m_menuTouchPriority = priority;
+    m_menuTouchSwallow = swallow;
+}
+
+void CCMenuManage::registerWithTouchDispatcher() {
+    engine::Director::shared()->getTouchDispatcher()->addTargetedDelegate(this, m_menuTouchPriority,
+                                                                          m_menuTouchSwallow);
+}

@@ -1,0 +1,6 @@
+#include "GameFramework/GameLayer/GeneralLayer/CCPRTLayerColor.h"
+
+bool CCPRTLayerColor::init() {
+    applyMenuTouchEnabled();
+    return true;
+}

@@ -1,0 +1,93 @@
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+
+#include "Engine/Array.h"
+#include "Engine/Layer.h"
+#include "Engine/Scene.h"
+
+namespace {
+
+// Bottom layers (SetBottomLayerTouchAble) and screens that cover the city map (isMapCoveredUI).
+constexpr int kBottomFirst = 1;
+constexpr int kBottomLast = 57;
+constexpr int kCoverFirst = 2;
+constexpr int kCoverLast = 99;
+
+GeneralLayerManager::LayerUpdate* updates() {
+    static GeneralLayerManager::LayerUpdate table[GeneralLayerManager::kUpdateCount] = {};
+    return table;
+}
+
+} // namespace
+
+const int GeneralLayerManager::kUpdateTags[kUpdateCount] = {28, 4,  3, 100, 7,  5,  10, 2, 6,
+                                                            17, 29, 8, 16,  23, 25, 40, 51};
+
+GeneralLayerManager* GeneralLayerManager::s_instance = nullptr;
+
+GeneralLayerManager* GeneralLayerManager::getInstance() {
+    if (!s_instance) s_instance = new GeneralLayerManager();
+    return s_instance;
+}
+
+void GeneralLayerManager::destroyInstance() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void GeneralLayerManager::SetCurScene(engine::Scene* scene) {
+    m_curScene = scene;
+}
+
+void GeneralLayerManager::AddLayerToCurScene(engine::Node* layer, int zOrder, int tag) {
+    if (!m_curScene || !layer) return;
+    if (tag == engine::Node::kInvalidTag)
+        m_curScene->addChild(layer, zOrder);
+    else
+        m_curScene->addChild(layer, zOrder, tag);
+}
+
+engine::Node* GeneralLayerManager::GetUILayerByTag(int tag) const {
+    return m_curScene ? m_curScene->getChildByTag(tag) : nullptr;
+}
+
+void GeneralLayerManager::closeLayer(engine::Node* layer, bool cleanup) {
+    if (layer) layer->removeFromParentAndCleanup(cleanup);
+}
+
+bool GeneralLayerManager::isMapCoveredUI() const {
+    if (!m_curScene) return false;
+    for (engine::Object* o : *m_curScene->getChildren()) {
+        const int tag = static_cast<engine::Node*>(o)->getTag();
+        if (tag >= kCoverFirst && tag <= kCoverLast) return true;
+    }
+    return false;
+}
+
+void GeneralLayerManager::SetBottomLayerTouchAble(bool enable, int exceptTag) {
+    if (!m_curScene) return;
+    // A copy: switching touch on a running layer may let it change the scene's children.
+    engine::Array* children = m_curScene->getChildren()->copy();
+    for (engine::Object* o : *children) {
+        auto* layer = dynamic_cast<engine::Layer*>(o);
+        if (!layer) continue;
+        const int tag = layer->getTag();
+        if (tag >= kBottomFirst && tag <= kBottomLast && tag != exceptTag) layer->setTouchEnabled(enable);
+    }
+}
+
+void GeneralLayerManager::Update() {
+    for (int i = 0; i < kUpdateCount; ++i) {
+        LayerUpdate update = updates()[i];
+        if (!update) continue;
+        if (engine::Node* layer = GetUILayerByTag(kUpdateTags[i])) update(layer);
+    }
+}
+
+bool GeneralLayerManager::SetLayerUpdate(int tag, LayerUpdate update) {
+    for (int i = 0; i < kUpdateCount; ++i) {
+        if (kUpdateTags[i] != tag) continue;
+        updates()[i] = update;
+        return true;
+    }
+    return false;
+}

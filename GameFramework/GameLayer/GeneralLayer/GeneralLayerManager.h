@@ -1,0 +1,56 @@
+// The one place that knows the current scene: screens are added to it under their screen tag (UILayerTag),
+// found again by that tag and closed, and a fixed list of 17 screens is refreshed once a game second. The
+// manager owns no screen and does not retain the scene (the director owns it); with no scene recorded every
+// operation is a no-op (additions dropped, lookups null, nothing covered). Rendering thread only.
+//
+// The per-second list, in its order: 28, 4, 3, 100, 7, 5, 10, 2, 6, 17, 29, 8, 16, 23, 25, 40, 51. Each
+// screen class of the list hands the manager its refresh operation for its tag (SetLayerUpdate): `Update()`
+// for most, `CCFarm::update` under 40, `CampaignLayer::UpdateTime` under 51. Each tag is looked up afresh
+// in the scene, so a screen closed by an earlier refresh of the same pass is skipped.
+#pragma once
+
+namespace engine {
+class Node;
+class Scene;
+} // namespace engine
+
+class GeneralLayerManager {
+public:
+    // A screen's refresh operation, called with the screen found under its tag.
+    using LayerUpdate = void (*)(engine::Node* layer);
+    static constexpr int kUpdateCount = 17;
+    // The tags of the per-second refresh, in calling order.
+    static const int kUpdateTags[kUpdateCount];
+
+    // Made on first use, with no current scene.
+    static GeneralLayerManager* getInstance();
+    // Deletes the manager; a later getInstance makes a fresh one.
+    static void destroyInstance();
+
+    // Records the scene that screens go into (called before the director runs it).
+    void SetCurScene(engine::Scene* scene);
+    engine::Scene* getCurrScene() const { return m_curScene; }
+
+    // Adds the layer at zOrder under tag; tag -1 adds it keeping the tag it carries.
+    void AddLayerToCurScene(engine::Node* layer, int zOrder, int tag);
+    // The scene's direct child with the tag, or null.
+    engine::Node* GetUILayerByTag(int tag) const;
+    // Removes the layer from its parent (stopping its actions and schedules when cleanup is set); null is ignored.
+    void closeLayer(engine::Node* layer, bool cleanup);
+    // True when a direct child of the scene has a tag from 2 to 99.
+    bool isMapCoveredUI() const;
+    // Switches touch on or off for every direct child tagged 1 to 57 other than exceptTag.
+    void SetBottomLayerTouchAble(bool enable, int exceptTag);
+    // The per-second refresh of the list above.
+    void Update();
+
+    // Sets the refresh operation of one tag of the list (null clears it); false for a tag not on the list.
+    // Kept across destroyInstance: screen classes set theirs once.
+    static bool SetLayerUpdate(int tag, LayerUpdate update);
+
+private:
+    GeneralLayerManager() = default;
+
+    static GeneralLayerManager* s_instance;
+    engine::Scene* m_curScene = nullptr;
+};

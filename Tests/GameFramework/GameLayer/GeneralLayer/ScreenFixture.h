@@ -1,0 +1,115 @@
+// What the screen-framework tests share: a headless engine with a running scene recorded as the screen
+// manager's current scene, the sprite frames the widgets use (with known sizes, in points), picture files
+// below a temporary resource root, and a touch probe that records which touches reach it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/Director.h"
+#include "Engine/Layer.h"
+#include "Engine/Scene.h"
+#include "Engine/SpriteFrame.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Engine/TouchDispatcher.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "Tests/Support/EngineDriver.h"
+#include "Tests/Support/ResourceDirs.h"
+
+namespace screen_test {
+
+inline std::string be32(unsigned v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
+// A PNG signature and header of the size in pixels: all the engine reads of an image.
+inline std::string png(unsigned width, unsigned height) {
+    return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + be32(width) + be32(height) +
+           std::string("\x08\x06\0\0\0", 5) + be32(0);
+}
+
+inline void addFrame(const std::string& name, float width, float height) {
+    engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, width, height));
+    engine::SpriteFrameCache::shared()->addSpriteFrame(frame, name);
+}
+
+// Counts the calls of a button callback and keeps the last sender.
+class TapCounter : public engine::Object {
+public:
+    void tapped(engine::Object* sender) {
+        ++taps;
+        last = sender;
+    }
+    int taps = 0;
+    engine::Object* last = nullptr;
+};
+
+// A targeted handler at a priority that claims every touch (swallowing or not) and counts what reaches it.
+class TouchProbe : public engine::Layer {
+public:
+    static TouchProbe* create(int priority, bool swallows) {
+        auto* probe = new TouchProbe();
+        probe->init();
+        probe->m_priority = priority;
+        probe->m_swallows = swallows;
+        probe->setTouchEnabled(true);
+        probe->autorelease();
+        return probe;
+    }
+    void registerWithTouchDispatcher() override {
+        engine::Director::shared()->getTouchDispatcher()->addTargetedDelegate(this, m_priority, m_swallows);
+    }
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override {
+        ++began;
+        return true;
+    }
+    void ccTouchEnded(engine::Touch*, engine::Event*) override { ++ended; }
+    int began = 0;
+    int ended = 0;
+
+private:
+    int m_priority = 0;
+    bool m_swallows = false;
+};
+
+class ScreenFixture : public ::testing::Test {
+protected:
+    ScreenFixture() {
+        struct Frame {
+            const char* name;
+            float width, height;
+        };
+        const Frame frames[] = {
+            {"button.png", 60, 25},     {"button2.png", 60, 25},      {"al_alert.png", 255, 115},
+            {"loading0.png", 40, 40},   {"loading1.png", 40, 40},     {"loading2.png", 40, 40},
+            {"close.png", 30, 30},      {"close2.png", 30, 30},       {"login_rmp.png", 20, 20},
+            {"login_rmp2.png", 20, 20}, {"background.png", 480, 320}, {"wide.png", 100, 40},
+        };
+        for (const Frame& f : frames)
+            addFrame(f.name, f.width, f.height);
+        // Pictures are made for the 960 × 640 resources: pixels are twice the points.
+        dirs.addResource("box.png", png(60, 60));
+        dirs.addResource("Background/background.png", png(960, 640));
+        scene = driver.runScene();
+        manager()->SetCurScene(scene);
+    }
+    ~ScreenFixture() override { GeneralLayerManager::destroyInstance(); }
+
+    static GeneralLayerManager* manager() { return GeneralLayerManager::getInstance(); }
+    static engine::TouchDispatcher* dispatcher() { return engine::Director::shared()->getTouchDispatcher(); }
+    // Expects the handler registered as a targeted one at the priority, swallowing or not.
+    static void expectTargeted(engine::TouchDelegate* handler, int priority, bool swallows) {
+        int actualPriority = 0;
+        bool actualSwallows = false;
+        ASSERT_TRUE(dispatcher()->findTargeted(handler, &actualPriority, &actualSwallows));
+        EXPECT_EQ(actualPriority, priority);
+        EXPECT_EQ(actualSwallows, swallows);
+    }
+
+    testing_support::ResourceDirs dirs;
+    testing_support::EngineDriver driver;
+    engine::Scene* scene = nullptr;
+};
+
+} // namespace screen_test

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Array.h"
+#include "Engine/MenuItem.h"
+#include "Engine/Sprite.h"
+#include "Engine/TouchDispatcher.h"
+#include "GameFramework/GameLayer/GeneralLayer/BackgroundLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCPRTLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCPRTLayerColor.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayer.h"
+#include "Tests/GameFramework/GameLayer/GeneralLayer/ScreenFixture.h"
+#include "Tests/Support/EngineDriver.h"
+
+using namespace screen_test;
+using engine::Point;
+
+namespace {
+
+// A 60 × 25 button with its lower left corner at the point.
+CCMenuItemButton* button(TapCounter& counter, const Point& at) {
+    CCMenuItemButton* b = CCMenuItemButton::itemFromFrame("button.png", "button2.png", nullptr, &counter,
+                                                          engine::menuSelector(&TapCounter::tapped));
+    b->setAnchorPoint(Point(0, 0));
+    b->setPosition(at);
+    return b;
+}
+
+// A popup that blocks everything under it and hands its priority to its own menu from its registration.
+class BlockingPopup : public CCPRTLayer {
+public:
+    ENGINE_CREATE_FUNC(BlockingPopup)
+    void registerWithTouchDispatcher() override {
+        CCPRTLayer::registerWithTouchDispatcher();
+        if (menu) menu->setMenuTouchPri(getMenuTouchPriorty(), false);
+    }
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
+    CCMenuManage* menu = nullptr;
+};
+
+class TouchLayersTest : public ScreenFixture {
+protected:
+    // A screen at -128 with one button at (100, 100).
+    void addScreen() {
+        CCPRTLayer* screen = CCPRTLayer::create();
+        CCMenuManage* menu = CCMenuManage::menuWithItems(button(screenTaps, Point(100, 100)), nullptr);
+        screen->addChild(menu);
+        manager()->AddLayerToCurScene(screen, 2, 20);
+    }
+
+    TapCounter screenTaps;
+    TapCounter popupTaps;
+};
+
+TEST_F(TouchLayersTest, APopupBlocksTheScreenUnderItWhileItsOwnMenuWorks) {
+    addScreen();
+    BlockingPopup* popup = BlockingPopup::create();
+    popup->setMenuTouchPri(-138, true, true);
+    popup->menu = CCMenuManage::menuWithItems(button(popupTaps, Point(300, 100)), nullptr);
+    popup->addChild(popup->menu);
+    manager()->AddLayerToCurScene(popup, 3, 67);
+
+    expectTargeted(popup, -138, true);
+    expectTargeted(popup->menu, -138, false);
+
+    driver.tap(Point(110, 110));
+    EXPECT_EQ(screenTaps.taps, 0);
+    driver.tap(Point(310, 110));
+    EXPECT_EQ(popupTaps.taps, 1);
+
+    manager()->closeLayer(popup, true);
+    driver.tap(Point(110, 110));
+    EXPECT_EQ(screenTaps.taps, 1);
+}
+
+TEST_F(TouchLayersTest, ADefaultPRTLayerTakesPartButNeverBlocks) {
+    addScreen();
+    CCPRTLayer* plain = CCPRTLayer::create();
+    manager()->AddLayerToCurScene(plain, 3, 67);
+    expectTargeted(plain, -128, false);
+    driver.tap(Point(110, 110));
+    EXPECT_EQ(screenTaps.taps, 1);
+}
+
+TEST_F(TouchLayersTest, APRTLayerSetNotToTakeTouchesHoldsNoHandler) {
+    for (bool colour : {false, true}) {
+        engine::Layer* layer = nullptr;
+        if (colour) {
+            CCPRTLayerColor* c = CCPRTLayerColor::node();
+            c->setMenuTouchPri(-138, false, true);
+            layer = c;
+        } else {
+            CCPRTLayer* p = CCPRTLayer::create();
+            p->setMenuTouchPri(-138, false, true);
+            layer = p;
+        }
+        scene->addChild(layer);
+        EXPECT_FALSE(dispatcher()->isRegistered(layer)) << colour;
+        EXPECT_FALSE(layer->isTouchEnabled()) << colour;
+        layer->removeFromParent();
+    }
+}
+
+TEST_F(TouchLayersTest, AColourPRTLayerRegistersLikeThePlainOne) {
+    CCPRTLayerColor* layer = CCPRTLayerColor::node();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->isTouchEnabled());
+    layer->setMenuTouchPri(-1025, true, true);
+    scene->addChild(layer);
+    expectTargeted(layer, -1025, true);
+    EXPECT_FALSE(layer->ccTouchBegan(nullptr, nullptr));
+}
+
+TEST_F(TouchLayersTest, MenuManageDefaultsAndItemList) {
+    TapCounter counter;
+    CCMenuItemButton* a = button(counter, Point(0, 0));
+    CCMenuItemButton* b = button(counter, Point(100, 0));
+    CCMenuItemButton* c = button(counter, Point(200, 0));
+    CCMenuManage* menu = CCMenuManage::menuWithItems(a, b, nullptr, c);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getChildrenCount(), 2u);
+    EXPECT_EQ(menu->getChildren()->objectAtIndex(0), a);
+    EXPECT_EQ(menu->getChildren()->objectAtIndex(1), b);
+    EXPECT_EQ(CCMenuManage::menuWithItems(nullptr, a)->getChildrenCount(), 0u);
+    EXPECT_EQ(CCMenuManage::create()->getChildrenCount(), 0u);
+
+    scene->addChild(menu);
+    expectTargeted(menu, -128, false);
+    // A menu that does not swallow leaves its taps to later handlers too.
+    TouchProbe* probe = TouchProbe::create(0, true);
+    scene->addChild(probe);
+    driver.tap(Point(10, 10));
+    EXPECT_EQ(counter.taps, 1);
+    EXPECT_EQ(probe->began, 1);
+}
+
+TEST_F(TouchLayersTest, MenuManagePriorityTakesEffectAtTheNextRegistration) {
+    CCMenuManage* menu = CCMenuManage::create();
+    scene->addChild(menu);
+    menu->setMenuTouchPri(-1025, true);
+    expectTargeted(menu, -128, false);
+    menu->removeFromParentAndCleanup(false);
+    scene->addChild(menu);
+    expectTargeted(menu, -1025, true);
+}
+
+TEST_F(TouchLayersTest, UILayerClaimsTouchesInsideItsRectangle) {
+    UILayer* layer = UILayer::layerWithSize(engine::Size(100, 50));
+    layer->setPosition(50, 60);
+    scene->addChild(layer);
+    TouchProbe* later = TouchProbe::create(0, true);
+    scene->addChild(later);
+
+    struct Case {
+        Point local;
+        bool claimed;
+    };
+    const Case cases[] = {{{99, 49}, true}, {{0, 0}, true}, {{101, 10}, false}, {{50, -1}, false}};
+    for (const Case& c : cases) {
+        const int before = later->began;
+        testing::internal::CaptureStdout();
+        driver.tap(Point(50 + c.local.x, 60 + c.local.y));
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(later->began - before, c.claimed ? 0 : 1) << c.local.x << "," << c.local.y;
+        EXPECT_EQ(out, c.claimed ? "UILayer::ccTouchBegan\n" : "") << c.local.x << "," << c.local.y;
+    }
+}
+
+TEST_F(TouchLayersTest, UILayerLetsClaimedTouchesThroughWhenSet) {
+    UILayer* layer = UILayer::layerWithSize(engine::Size(100, 50));
+    scene->addChild(layer);
+    TouchProbe* later = TouchProbe::create(0, true);
+    scene->addChild(later);
+    layer->setIsTouchThrough(true);
+    EXPECT_TRUE(layer->getIsTouchThrough());
+    expectTargeted(layer, -128, false);
+    testing::internal::CaptureStdout();
+    driver.tap(Point(10, 10));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "UILayer::ccTouchBegan\n");
+    EXPECT_EQ(later->began, 1);
+}
+
+TEST_F(TouchLayersTest, BackgroundLayerSwallowsEveryTouch) {
+    BackgroundLayer* blocker = BackgroundLayer::create();
+    scene->addChild(blocker);
+    EXPECT_EQ(blocker->getContentSize(), engine::Size(480, 320));
+    EXPECT_FALSE(blocker->isIgnoreAnchorPointForPosition());
+    TouchProbe* later = TouchProbe::create(-127, true);
+    scene->addChild(later);
+    driver.tap(Point(470, 5));
+    EXPECT_EQ(later->began, 0);
+}
+
+TEST(CBackImageLayerTest, ShowsTheBackdropCentredOnTheDesignScreenWhateverTheWindow) {
+    for (float frameWidth : {960.f, 1136.f}) {
+        testing_support::EngineDriver driver(frameWidth, 640);
+        addFrame("background.png", 480, 320);
+        engine::Scene* scene = driver.runScene();
+        CBackImageLayer* back = CBackImageLayer::create();
+        scene->addChild(back);
+        ASSERT_EQ(back->getChildrenCount(), 1u);
+        auto* picture = static_cast<engine::Sprite*>(back->getChildren()->objectAtIndex(0));
+        EXPECT_EQ(picture->getResourceName(), "background.png");
+        EXPECT_EQ(picture->getPosition(), Point(240, 160));
+        EXPECT_EQ(picture->getAnchorPoint(), Point(0.5f, 0.5f));
+        EXPECT_EQ(back->getContentSize(), engine::Director::shared()->getWinSize());
+        EXPECT_EQ(back->getPosition(), Point(0, 0));
+        // It claims nothing: a handler after it still sees the touch.
+        TouchProbe* later = TouchProbe::create(0, true);
+        scene->addChild(later);
+        driver.tap(Point(100, 100));
+        EXPECT_EQ(later->began, 1);
+    }
+}
+
+} // namespace
