@@ -31,13 +31,17 @@ sanitized_test(EngineFileReaders
   ${engine_src}/PropertyList.cpp
   ${engine_src}/ImageInfo.cpp
   ${engine_src}/FileUtils.cpp
+  ${engine_src}/TMXMapInfo.cpp
+  ${engine_src}/TMXLayerInfo.cpp
+  ${engine_src}/TMXObjectGroup.cpp
+  ${engine_src}/TMXTilesetInfo.cpp
   ${engine_src}/Array.cpp
   ${engine_src}/Dictionary.cpp
   ${engine_src}/String.cpp
   ${engine_src}/Number.cpp
   ${engine_src}/Object.cpp
   ${engine_src}/Log.cpp)
-target_link_libraries(sanitized_EngineFileReaders PRIVATE PkgConfig::PLIST)
+target_link_libraries(sanitized_EngineFileReaders PRIVATE PkgConfig::PLIST pugixml::pugixml ZLIB::ZLIB)
 
 set(general_class ${PROJECT_SOURCE_DIR}/GameFramework/GameClass/GeneralClass)
 sanitized_test(ZipEntryReader

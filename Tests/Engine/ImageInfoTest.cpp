@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/ImageInfo.h"
+#include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/ResourceDirs.h"
 
 using engine::Size;
@@ -9,16 +10,14 @@ using testing_support::ResourceDirs;
 namespace {
 
 std::string be32(unsigned v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return testing_support::bigEndian32(v);
 }
 std::string be16(unsigned v) {
     return {char(v >> 8), char(v)};
 }
 
-// Signature and an IHDR chunk (no pixel data: only the header is read).
 std::string png(unsigned width, unsigned height) {
-    return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + be32(width) + be32(height) +
-           std::string("\x08\x06\0\0\0", 5) + be32(0);
+    return testing_support::pngHeader(width, height);
 }
 
 std::string segment(unsigned char marker, const std::string& body) {

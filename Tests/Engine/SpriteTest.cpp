@@ -18,6 +18,7 @@
 #include "Engine/Texture2D.h"
 #include "Engine/TextureCache.h"
 #include "Tests/Support/EngineDriver.h"
+#include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/ResourceDirs.h"
 
@@ -28,14 +29,8 @@ using testing_support::ResourceDirs;
 
 namespace {
 
-std::string be32(unsigned v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
-
-// A PNG signature and header: all the engine reads of an image.
 std::string png(unsigned width, unsigned height) {
-    return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + be32(width) + be32(height) +
-           std::string("\x08\x06\0\0\0", 5) + be32(0);
+    return testing_support::pngHeader(width, height);
 }
 
 std::string plist(const std::string& body) {

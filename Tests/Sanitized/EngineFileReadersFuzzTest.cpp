@@ -1,5 +1,5 @@
-// Mutated and random bytes against the engine's readers of files (property lists and image headers), under
-// AddressSanitizer: every input must give a container, null or false, without a bad read, a leak or a crash.
+// Mutated and random bytes against the engine's readers of files (property lists, image headers and TMX maps),
+// under AddressSanitizer: every input must give a container, null or false, without a bad read, a leak or a crash.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +15,7 @@
 #include "Engine/ImageInfo.h"
 #include "Engine/Log.h"
 #include "Engine/PropertyList.h"
+#include "Engine/TMXMapInfo.h"
 
 namespace {
 
@@ -150,6 +151,37 @@ TEST(EngineFileReadersFuzz, ImageHeadersGiveASizeOrFalse) {
     }
     std::remove(path.c_str());
     ::rmdir(dir);
+}
+
+const char* kMapSeeds[] = {
+    "<map orientation=\"isometric\" width=\"3\" height=\"2\" tilewidth=\"60\" tileheight=\"30\">"
+    "<properties><property name=\"p\" value=\"v\"/></properties>"
+    "<tileset firstgid=\"1\" name=\"s\" tilewidth=\"60\" tileheight=\"30\" spacing=\"2\" margin=\"1\">"
+    "<image source=\"s.png\" width=\"128\" height=\"64\"/><tile id=\"0\"><properties><property name=\"k\">t"
+    "</property></properties></tile></tileset>"
+    "<layer name=\"a\" width=\"3\" height=\"2\" opacity=\"0.5\"><data encoding=\"csv\">1,2,3,4,5,2147483649</data>"
+    "</layer><layer name=\"b\" width=\"3\" height=\"2\"><data><tile gid=\"1\"/><tile gid=\"0\"/><tile/><tile/>"
+    "<tile/><tile/></data></layer><objectgroup name=\"g\"><object name=\"1\" x=\"1\" y=\"2\" width=\"3\" "
+    "height=\"4\"><properties><property name=\"x\" value=\"9\"/></properties></object></objectgroup></map>",
+    // 2 × 1 tiles of GID 1, base64 of raw bytes, and the same packed with zlib.
+    "<map width=\"2\" height=\"1\" tilewidth=\"8\" tileheight=\"8\"><layer name=\"r\" width=\"2\" height=\"1\">"
+    "<data encoding=\"base64\">AQAAAAEAAAA=</data></layer><layer name=\"z\" width=\"2\" height=\"1\">"
+    "<data encoding=\"base64\" compression=\"zlib\">eJxjZGBgYARiAAAUAAM=</data></layer></map>",
+};
+
+TEST(EngineFileReadersFuzz, TileMapsGiveAMapOrNull) {
+    engine::setLogToStderr(false);
+    Fuzzer fuzz(4242);
+    for (const char* seed : kMapSeeds) {
+        ASSERT_NE(engine::TMXMapInfo::createWithXML(seed, "/nonexistent/"), nullptr) << seed;
+        for (int i = 0; i < 3000; ++i)
+            engine::TMXMapInfo::createWithXML(fuzz.mutate(seed), "/nonexistent/");
+        engine::AutoreleasePool::shared().drain();
+    }
+    for (int i = 0; i < 500; ++i)
+        engine::TMXMapInfo::createWithXML(fuzz.randomBytes(512), "/nonexistent/");
+    engine::AutoreleasePool::shared().drain();
+    engine::setLogToStderr(true);
 }
 
 } // namespace
