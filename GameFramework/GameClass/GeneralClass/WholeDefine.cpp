@@ -13,12 +13,15 @@
 #include "Engine/Dictionary.h"
 #include "Engine/Director.h"
 #include "Engine/FileUtils.h"
+#include "Engine/LabelTTF.h"
 #include "Engine/Log.h"
 #include "Engine/Node.h"
+#include "Engine/ScrollView.h"
 #include "Engine/Set.h"
 #include "Engine/String.h"
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
 #include "GameFramework/GameClass/GeneralClass/ZipEntryReader.h"
+#include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 
 bool isOpenSound = false;
 bool isOpenBGM = false;
@@ -247,6 +250,12 @@ bool uncompress(const std::string& zipPath, const char* password) {
 
 // --- text metrics ---
 
+float GetStringHeight(const std::string& text, float width, float fontSize) {
+    engine::LabelTTF* label = engine::LabelTTF::create(text, "Times New Roman", fontSize, engine::Size(width, 0),
+                                                       engine::TextAlignment::Center);
+    return label ? label->getContentSize().height : 0;
+}
+
 int GetLabelLength(const std::string& text, int fontSize) {
     int length = 0;
     for (std::string::size_type i = 0; i < text.size(); ++i) {
@@ -284,6 +293,29 @@ void LayerExitAnimation(engine::Node* layer, engine::SEL_CallFunc callback) {
     layer->runAction(
         engine::Sequence::create(engine::MoveTo::create(0.3f, engine::Point(win.width + 300, win.height / 2)),
                                  engine::CallFunc::create(layer, callback), nullptr));
+}
+
+bool IsNodeInScrollViewVisibleRect(engine::ScrollView* scrollView, engine::Node* node) {
+    if (!scrollView || !node) return false;
+    const engine::Point at = scrollView->convertToNodeSpace(node->convertToWorldSpaceAR(engine::Point(0, 0)));
+    const engine::Size& view = scrollView->getViewSize();
+    return at.x >= 0 && at.y >= 0 && at.x <= view.width && at.y <= view.height;
+}
+
+void SetPopMessageView(const std::string& text, engine::Node* parent, float delay) {
+    PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
+    if (bubble->getParent()) bubble->removeFromParentAndCleanup(false);
+    bubble->setMessage(text);
+    const engine::Size win = engine::Director::shared()->getWinSize();
+    bubble->ignoreAnchorPointForPosition(false);
+    bubble->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    bubble->setLocation(engine::Point(win.width / 2, win.height / 2));
+    bubble->setDelayTime(delay);
+    bubble->showAlertView();
+    if (!parent) return;
+    const engine::Size& area = parent->getContentSize();
+    bubble->setLocation(engine::Point(area.width / 2, area.height / 2));
+    parent->addChild(bubble, 999);
 }
 
 engine::Rect GetObjectCCRect(engine::Node* node) {

@@ -18,6 +18,7 @@
 namespace engine {
 class Array;
 class Node;
+class ScrollView;
 class Set;
 } // namespace engine
 
@@ -59,6 +60,8 @@ bool isSafeArchiveEntryName(const std::string& name);
 bool uncompress(const std::string& zipPath, const char* password);
 
 // --- text metrics ---
+// The content height of a "Times New Roman" label of the text at that size, width × free height, centred.
+float GetStringHeight(const std::string& text, float width, float fontSize);
 // Walks the bytes: a byte of 0x80 or more adds the font size and skips two bytes (a three-byte character);
 // any other byte adds size / 2, a capital A-Z size / 4 more.
 int GetLabelLength(const std::string& text, int fontSize);
@@ -70,6 +73,12 @@ float GetViewFitLength(float length);
 void LayerEnterAnimation(engine::Node* layer);
 // Moves the layer to (w + 300, h / 2) in 0.3 s, then calls the layer's member function once.
 void LayerExitAnimation(engine::Node* layer, engine::SEL_CallFunc callback);
+// Whether the node's anchor point, in the scroll view's own space, lies within (0, 0, view size), edges included.
+bool IsNodeInScrollViewVisibleRect(engine::ScrollView* scrollView, engine::Node* node);
+// Shows the shared message bubble: taken off any former parent, given the text, placed at the window's
+// centre, shown for `delay` seconds, then (with a parent) placed at the parent's centre and added to it at
+// z 999.
+void SetPopMessageView(const std::string& text, engine::Node* parent, float delay);
 // Origin at the node's position, its content size; zero for null (the anchor is not taken into account).
 engine::Rect GetObjectCCRect(engine::Node* node);
 // A new autoreleased set of the array's objects (empty for a null array).

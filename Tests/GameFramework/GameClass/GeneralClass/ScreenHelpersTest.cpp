@@ -4,6 +4,7 @@
 #include "Engine/Director.h"
 #include "Engine/Layer.h"
 #include "Engine/Scene.h"
+#include "Engine/ScrollView.h"
 #include "Engine/Set.h"
 #include "Engine/String.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
@@ -72,6 +73,39 @@ TEST(GetObjectCCRect, IsPositionAndContentSizeWithoutTheAnchor) {
     EXPECT_EQ(rect.origin, engine::Point(10, 20));
     EXPECT_EQ(rect.size, engine::Size(30, 40));
     EXPECT_EQ(GetObjectCCRect(nullptr).size, engine::Size(0, 0));
+}
+
+TEST(IsNodeInScrollViewVisibleRect, TestsTheAnchorPointAgainstTheViewEdgesIncluded) {
+    EngineDriver driver;
+    engine::Scene* scene = driver.runScene();
+    engine::ScrollView* view = engine::ScrollView::create(engine::Size(100, 50));
+    view->setPosition(20, 30);
+    scene->addChild(view);
+    engine::Node* button = engine::Node::create();
+    button->setContentSize(engine::Size(40, 40));
+    button->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    view->getContainer()->addChild(button);
+
+    struct Case {
+        float x, y;
+        bool inside;
+    };
+    const Case cases[] = {{50, 25, true}, {100, 50, true}, {0, 0, true}, {100.5f, 25, false}, {50, -0.5f, false}};
+    for (const Case& c : cases) {
+        button->setPosition(c.x, c.y);
+        EXPECT_EQ(IsNodeInScrollViewVisibleRect(view, button), c.inside) << c.x << ", " << c.y;
+    }
+    button->setPosition(50, 25);
+    view->setContentOffset(engine::Point(0, -40), false);
+    EXPECT_FALSE(IsNodeInScrollViewVisibleRect(view, button)) << "scrolled out below the view";
+    EXPECT_FALSE(IsNodeInScrollViewVisibleRect(nullptr, button));
+    EXPECT_FALSE(IsNodeInScrollViewVisibleRect(view, nullptr));
+}
+
+TEST(GetStringHeight, IsTheHeightOfTheWrappedLabel) {
+    EXPECT_FLOAT_EQ(GetStringHeight("abcd", 100, 12), 14.4f);
+    EXPECT_FLOAT_EQ(GetStringHeight("aaaa bbbb", 30, 12), 28.8f) << "wrapped at the width";
+    EXPECT_FLOAT_EQ(GetStringHeight("a\nb\nc", 100, 20), 72);
 }
 
 TEST(SetHelpers, CompareByTheObjectsOwnEquality) {
