@@ -122,6 +122,11 @@ void GameRecordModule::SaveServerListInfo(engine::Dictionary* serverList) {
     save(m_serverList, kServerListFile);
 }
 
+int GameRecordModule::GetLastLoginServerID() const {
+    engine::Dictionary* last = m_gameSettings ? m_gameSettings->get<engine::Dictionary>("LastloginInfo") : nullptr;
+    return last ? last->valueForKey("ID")->intValue() : 0;
+}
+
 engine::Dictionary* GameRecordModule::GetServerInfoByIndex(int index) const {
     if (!m_serverList) return nullptr;
     return m_serverList->get<engine::Dictionary>("server" + std::to_string(index));

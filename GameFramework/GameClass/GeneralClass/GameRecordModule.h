@@ -34,6 +34,9 @@ public:
 
     // Keeps a copy of the dictionary (null counts as empty) and writes it.
     void SaveServerListInfo(engine::Dictionary* serverList);
+    // The server id under "ID" of the game setting "LastloginInfo" (the last successful login), 0 without one.
+    int GetLastLoginServerID() const;
+
     // The entry "server%d", or null.
     engine::Dictionary* GetServerInfoByIndex(int index) const;
     int GetServerCount() const;

@@ -22,6 +22,7 @@
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
 #include "GameFramework/GameClass/GeneralClass/ZipEntryReader.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
+#include "Platform/Android/JniCallJava.h"
 
 bool isOpenSound = false;
 bool isOpenBGM = false;
@@ -250,6 +251,11 @@ bool uncompress(const std::string& zipPath, const char* password) {
 
 // --- text metrics ---
 
+float GetStringWidth(const std::string& text, float width, float fontSize) {
+    const float measured = GetMetricsWidth(text.c_str(), "Times New Roman", static_cast<int>(fontSize), 2, width);
+    return measured * 640 / engine::Director::shared()->getWinSizeInPixels().height;
+}
+
 float GetStringHeight(const std::string& text, float width, float fontSize) {
     engine::LabelTTF* label = engine::LabelTTF::create(text, "Times New Roman", fontSize, engine::Size(width, 0),
                                                        engine::TextAlignment::Center);
@@ -327,6 +333,10 @@ engine::Rect GetObjectCCRect(engine::Node* node) {
 
 engine::Set* setWithArray(engine::Array* array) {
     return engine::Set::createWithArray(array);
+}
+
+std::string getGameVersion() {
+    return JNIGetGameVersion();
 }
 
 bool isSetEqual(engine::Set* a, engine::Set* b) {

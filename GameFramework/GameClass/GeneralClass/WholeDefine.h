@@ -60,6 +60,9 @@ bool isSafeArchiveEntryName(const std::string& name);
 bool uncompress(const std::string& zipPath, const char* password);
 
 // --- text metrics ---
+// The shell's width of the text in "Times New Roman" (GetMetricsWidth with the size, 2 and the width), scaled
+// by 640 / the window's height in pixels.
+float GetStringWidth(const std::string& text, float width, float fontSize);
 // The content height of a "Times New Roman" label of the text at that size, width × free height, centred.
 float GetStringHeight(const std::string& text, float width, float fontSize);
 // Walks the bytes: a byte of 0x80 or more adds the font size and skips two bytes (a three-byte character);
@@ -83,5 +86,7 @@ void SetPopMessageView(const std::string& text, engine::Node* parent, float dela
 engine::Rect GetObjectCCRect(engine::Node* node);
 // A new autoreleased set of the array's objects (empty for a null array).
 engine::Set* setWithArray(engine::Array* array);
+// The application's version name from the shell ("" without one).
+std::string getGameVersion();
 // Same count and every object of a equal (by its own isEqual) to some object of b; null counts as empty.
 bool isSetEqual(engine::Set* a, engine::Set* b);
