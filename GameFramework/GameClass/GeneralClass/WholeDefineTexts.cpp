@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "Engine/Log.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
+#include "Platform/Android/MarketAPI.h"
 
 namespace {
 
@@ -270,6 +272,39 @@ std::string filteringString(const std::string& text, int maxLength, bool digitsO
     const unsigned int limit = static_cast<unsigned int>(maxLength);
     if (out.size() > limit) out.resize(limit);
     return out;
+}
+
+std::string DEGoodsNameChange(const std::string& name, int fontSize, float maxWidth) {
+    if (MarketAPI::GetSharedInstance()->getMarketType() != 519) return name;
+    // Pieces end behind each blank or hyphen; the rest of the name is the last one.
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (std::size_t cut; (cut = name.find_first_of(" -", start)) != std::string::npos; start = cut + 1)
+        pieces.push_back(name.substr(start, cut + 1 - start));
+    pieces.push_back(name.substr(start));
+
+    const auto fits = [&](const std::string& line) {
+        return GetStringWidth(line, 0, static_cast<float>(fontSize)) <= maxWidth;
+    };
+    std::string result;
+    std::string line;
+    for (const std::string& piece : pieces) {
+        if (fits(line + piece)) {
+            line += piece;
+            continue;
+        }
+        if (!line.empty()) {
+            result += line + "\n";
+            line.clear();
+            if (fits(piece)) {
+                line = piece;
+                continue;
+            }
+        }
+        // Too wide even alone: the piece stands on its own line.
+        result += piece + "\n";
+    }
+    return result + line;
 }
 
 void FilterEmoji(std::string& text) {

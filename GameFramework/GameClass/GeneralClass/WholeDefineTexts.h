@@ -80,6 +80,10 @@ std::string& replace_all_distinct(std::string& text, const std::string& from, co
 // With `digitsOnly`, keeps only "0" to "9"; then cuts to the first `maxLength` bytes (a negative maximum, taken
 // as unsigned, cuts nothing). An empty text comes back unchanged.
 std::string filteringString(const std::string& text, int maxLength, bool digitsOnly);
+// On the store channel 519 (several languages side by side): the name broken into lines no wider than
+// `maxWidth` (GetStringWidth at width 0), only behind a blank or "-", each of which stays at the end of its
+// piece; a piece wider than the maximum stands alone on its line, followed by "\n". Other channels: unchanged.
+std::string DEGoodsNameChange(const std::string& name, int fontSize, float maxWidth);
 // Removes emoji byte sequences (keycaps, ©/®, the E2/E3 symbol blocks, F0 9F …) in place; an empty result
 // becomes "????".
 void FilterEmoji(std::string& text);

@@ -12,8 +12,12 @@ public class KelmoreActivity extends Context {
     public static void loadChatHTMLString(String html) { ShellRecorder.record("loadChatHTMLString", html); }
     public static void loadSystemHTMLString(String html) { ShellRecorder.record("loadSystemHTMLString", html); }
 
+    /** The answer "!bytes" measures the text as width = UTF-8 bytes × size / 2, for layouts built on widths. */
     public static float GetWidth(String text, String font, int size, int scale, int width) {
         ShellRecorder.record("GetWidth", text, font, size, scale, width);
+        if ("!bytes".equals(ShellRecorder.textAnswer("GetWidth", null))) {
+            return text.getBytes(java.nio.charset.StandardCharsets.UTF_8).length * size / 2f;
+        }
         return ShellRecorder.floatAnswer("GetWidth", 0f);
     }
 
