@@ -9,6 +9,7 @@
 #include "Engine/ActionManager.h"
 #include "Engine/Array.h"
 #include "Engine/Director.h"
+#include "Engine/DrawTarget.h"
 #include "Engine/Log.h"
 #include "Engine/Scheduler.h"
 #include "Engine/Touch.h"
@@ -306,6 +307,7 @@ void Node::cleanup() {
 void Node::visit() {
     if (!isVisible()) return;
     draw();
+    if (DrawTarget* target = DrawTarget::current()) target->drawNode(this);
     visitChildren();
 }
 

@@ -139,7 +139,8 @@ public:
     virtual void onEnterTransitionDidFinish() {}
     virtual void onExit();
     virtual void cleanup();
-    // Every frame on the running scene: nothing when invisible; else draw() then the children's visit().
+    // Every frame on the running scene: nothing when invisible; else draw(), the current draw target's drawing
+    // of the node (while a render texture captures), then the children's visit().
     virtual void visit();
     virtual void draw() {}
     // Visits the children only (for visit() overrides that wrap the traversal).

@@ -1,6 +1,7 @@
 #include "Engine/Texture2D.h"
 
 #include "Engine/Director.h"
+#include "Engine/Image.h"
 
 namespace engine {
 
@@ -9,6 +10,18 @@ Texture2D* Texture2D::create(const std::string& name, const Size& pixelSize) {
     t->m_name = name;
     t->m_pixels = pixelSize;
     t->autorelease();
+    return t;
+}
+
+Texture2D::~Texture2D() {
+    if (m_image) m_image->release();
+}
+
+Texture2D* Texture2D::createWithImage(Image* image, const std::string& name) {
+    if (!image) return nullptr;
+    Texture2D* t = create(name, Size(static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight())));
+    image->retain();
+    t->m_image = image;
     return t;
 }
 
