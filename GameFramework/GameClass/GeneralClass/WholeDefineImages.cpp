@@ -3,8 +3,12 @@
 #include <climits>
 #include <cmath>
 
+#include "Engine/Image.h"
 #include "Engine/Log.h"
+#include "Engine/RenderTexture.h"
+#include "Engine/Sprite.h"
 #include "Engine/SpriteFrameCache.h"
+#include "Engine/Texture2D.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 
 namespace {
@@ -138,6 +142,39 @@ std::string GetPetAnimation(int petId) {
 int ConvertToOneStar(int stars) {
     const double value = std::pow(2.0, stars);
     return value >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(value);
+}
+
+engine::Sprite* graylightWithCCSprite(engine::Sprite* sprite, bool light) {
+    if (!sprite) return nullptr;
+    const engine::Point anchor = sprite->getAnchorPoint();
+    sprite->setAnchorPoint(engine::Point(0, 0));
+    const engine::Size size = sprite->getContentSize();
+    engine::RenderTexture* canvas =
+        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (canvas) {
+        canvas->begin();
+        sprite->visit();
+        canvas->end();
+    }
+    sprite->setAnchorPoint(anchor);
+    engine::Image* image = canvas ? canvas->newImage(true) : nullptr;
+    if (!image) {
+        engine::log("graylightWithCCSprite: cannot draw a sprite of %g x %g", size.width, size.height);
+        return engine::Sprite::create();
+    }
+
+    unsigned char* pixel = image->getData();
+    for (std::size_t i = 0; i < image->getDataLen(); i += 4, pixel += 4) {
+        if (light) {
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = static_cast<unsigned char>(pixel[c] + 50 > 255 ? 255 : pixel[c] + 50);
+        } else {
+            const auto grey = static_cast<unsigned char>(0.2 * pixel[0] + 0.4 * pixel[1] + 0.3 * pixel[2]);
+            pixel[0] = pixel[1] = pixel[2] = grey;
+        }
+    }
+    // The texture holds the image and the sprite the texture; both copies are autoreleased.
+    return engine::Sprite::createWithTexture(engine::Texture2D::createWithImage(image));
 }
 
 std::string GetiPadTextTure(const std::string& fileName) {

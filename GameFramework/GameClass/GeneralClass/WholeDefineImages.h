@@ -42,5 +42,10 @@ std::string GetPetIcon(int petId);
 std::string GetPetAnimation(int petId);
 // 2 to the power of the stars (held within the int range).
 int ConvertToOneStar(int stars);
+// A new sprite of the sprite drawn offscreen (at its own position, anchor (0, 0)), each pixel then lighter by 50
+// per colour channel (at most 255) when `light` is set, or grey (0.2 R + 0.4 G + 0.3 B) otherwise; alpha is kept
+// and the given sprite is left as it was. A sprite too small (or too large) to draw gives an empty sprite and a
+// log line. The result is autoreleased, for the caller to place.
+engine::Sprite* graylightWithCCSprite(engine::Sprite* sprite, bool light);
 // "a,b" becomes "a-hd.b"; any name that does not split into exactly two pieces at "," comes back unchanged.
 std::string GetiPadTextTure(const std::string& fileName);

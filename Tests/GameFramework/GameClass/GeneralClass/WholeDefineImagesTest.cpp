@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "Engine/Image.h"
+#include "Engine/Sprite.h"
 #include "Engine/SpriteFrame.h"
+#include "Engine/Texture2D.h"
 #include "Engine/SpriteFrameCache.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
 #include "Tests/Support/EngineDriver.h"
@@ -134,6 +139,58 @@ TEST(Portraits, StarsAndHdNames) {
     EXPECT_EQ(GetiPadTextTure("CityMap,tmx"), "CityMap-hd.tmx");
     EXPECT_EQ(GetiPadTextTure("a,b,c"), "a,b,c");
     EXPECT_EQ(GetiPadTextTure("a,"), "a,");
+}
+
+// A 2 × 2 pixel sprite (1 × 1 point at content scale 2) of a generated picture, rows from the top.
+engine::Sprite* pictureSprite(const engine::Color4B (&pixels)[4]) {
+    engine::Image* image = engine::Image::create(2, 2);
+    for (unsigned int i = 0; i < 4; ++i)
+        image->setPixel(i % 2, i / 2, pixels[i]);
+    return engine::Sprite::createWithTexture(engine::Texture2D::createWithImage(image, "picture"));
+}
+
+std::vector<engine::Color4B> pixelsOf(engine::Sprite* sprite) {
+    std::vector<engine::Color4B> out;
+    const engine::Image* image = sprite && sprite->getTexture() ? sprite->getTexture()->getImage() : nullptr;
+    if (!image) return out;
+    for (unsigned int y = 0; y < image->getHeight(); ++y)
+        for (unsigned int x = 0; x < image->getWidth(); ++x)
+            out.push_back(image->getPixel(x, y));
+    return out;
+}
+
+TEST(GreyAndLightSprites, RedrawnPixelByPixel) {
+    EngineDriver driver;
+    using engine::Color4B;
+    const Color4B picture[4] = {{210, 100, 0, 255}, {255, 255, 255, 255}, {10, 20, 30, 255}, {0, 0, 0, 0}};
+    engine::Sprite* sprite = pictureSprite(picture);
+    sprite->setAnchorPoint(engine::Point(0.5f, 0.5f));
+
+    engine::Sprite* lighter = graylightWithCCSprite(sprite, true);
+    ASSERT_NE(lighter, nullptr);
+    EXPECT_NE(lighter, sprite);
+    EXPECT_EQ(lighter->getContentSize(), engine::Size(1, 1));
+    const std::vector<Color4B> light = {{255, 150, 50, 255}, {255, 255, 255, 255}, {60, 70, 80, 255}, {50, 50, 50, 0}};
+    EXPECT_EQ(pixelsOf(lighter), light);
+
+    // 0.2 × 210 + 0.4 × 100 = 82; 0.2 × 10 + 0.4 × 20 + 0.3 × 30 = 19; white: 229.5 truncated.
+    const std::vector<Color4B> grey = {{82, 82, 82, 255}, {229, 229, 229, 255}, {19, 19, 19, 255}, {0, 0, 0, 0}};
+    EXPECT_EQ(pixelsOf(graylightWithCCSprite(sprite, false)), grey);
+
+    // The given sprite keeps its anchor and its picture.
+    EXPECT_EQ(sprite->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(pixelsOf(sprite), std::vector<Color4B>(std::begin(picture), std::end(picture)));
+}
+
+TEST(GreyAndLightSprites, NothingToDrawGivesAnEmptySprite) {
+    EngineDriver driver;
+    LogCapture log;
+    engine::Sprite* missing = engine::Sprite::createWithSpriteFrameName("no_such_frame.png");
+    engine::Sprite* grey = graylightWithCCSprite(missing, false);
+    ASSERT_NE(grey, nullptr);
+    EXPECT_EQ(grey->getTexture(), nullptr);
+    EXPECT_TRUE(log.contains("graylightWithCCSprite: cannot draw a sprite of 0 x 0"));
+    EXPECT_EQ(graylightWithCCSprite(nullptr, true), nullptr);
 }
 
 } // namespace
