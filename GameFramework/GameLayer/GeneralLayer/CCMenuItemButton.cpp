@@ -5,6 +5,7 @@
 #include "Engine/LayerColor.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrameCache.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
 
 namespace {
 
@@ -143,6 +144,14 @@ void CCMenuItemButton::setNormalSpriteImage(const char* frameName) {
 
 void CCMenuItemButton::setSelectedSpriteImage(const char* frameName) {
     showFrame(getSelectedImage(), frameName);
+}
+
+void CCMenuItemButton::setGraySpriteImage(const char* frameName) {
+    if (!frameName) return;
+    engine::Sprite* grey = graylightWithCCSprite(engine::Sprite::createWithSpriteFrameName(frameName), false);
+    if (!grey) return;
+    setNormalImage(grey);
+    centreTitle();
 }
 
 void CCMenuItemButton::setBackGroundColor(const engine::Color4B& colour) {

@@ -56,6 +56,8 @@ public:
     // Show the named frame in the normal or the selected image.
     void setNormalSpriteImage(const char* frameName);
     void setSelectedSpriteImage(const char* frameName);
+    // Shows a grey copy of the named frame as the normal image (a button shown but not usable).
+    void setGraySpriteImage(const char* frameName);
     // A layer of the button's size in the colour, blended one-minus-destination-colour / zero.
     void setBackGroundColor(const engine::Color4B& colour);
 

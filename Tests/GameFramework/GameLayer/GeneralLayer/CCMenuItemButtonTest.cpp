@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Array.h"
+#include "Engine/Image.h"
+#include "Engine/Texture2D.h"
 #include "Engine/LabelTTF.h"
 #include "Engine/LayerColor.h"
 #include "Engine/Sprite.h"
@@ -161,6 +163,31 @@ TEST_F(CCMenuItemButtonTest, ImagesCanShowOtherFramesAndABackgroundColour) {
     EXPECT_EQ(layer->getOpacity(), 40);
     EXPECT_EQ(layer->getBlendFunc().src, 775u);
     EXPECT_EQ(layer->getBlendFunc().dst, 0u);
+}
+
+TEST_F(CCMenuItemButtonTest, AGreyCopyOfAFrameCanStandAsTheNormalImage) {
+    // A 2 × 2 point frame of pure red on a texture with pixels (4 × 4 pixels at content scale 2).
+    engine::Image* red = engine::Image::create(4, 4);
+    red->fill(engine::Color4B(255, 0, 0, 255));
+    engine::SpriteFrame* frame =
+        engine::SpriteFrame::createWithTexture(engine::Texture2D::createWithImage(red), engine::Rect(0, 0, 2, 2));
+    engine::SpriteFrameCache::shared()->addSpriteFrame(frame, "red.png");
+
+    CCMenuItemButton* b = titled("button.png", "OK", 12);
+    engine::Node* old = b->getNormalImage();
+    b->setGraySpriteImage("red.png");
+    auto* grey = dynamic_cast<engine::Sprite*>(b->getNormalImage());
+    ASSERT_NE(grey, nullptr);
+    EXPECT_NE(grey, old);
+    EXPECT_EQ(grey->getContentSize(), engine::Size(2, 2));
+    EXPECT_EQ(b->getContentSize(), engine::Size(2, 2));
+    EXPECT_EQ(b->getTitle()->getPosition(), Point(1, 1));
+    ASSERT_NE(grey->getTexture(), nullptr);
+    ASSERT_NE(grey->getTexture()->getImage(), nullptr);
+    // 0.2 × 255 of red alone.
+    EXPECT_EQ(grey->getTexture()->getImage()->getPixel(1, 1), engine::Color4B(51, 51, 51, 255));
+    b->setGraySpriteImage(nullptr);
+    EXPECT_EQ(b->getNormalImage(), grey);
 }
 
 } // namespace
