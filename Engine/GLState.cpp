@@ -2,6 +2,7 @@
 
 #include "Engine/Director.h"
 #include "Engine/GLView.h"
+#include "Engine/RenderTexture.h"
 
 namespace engine {
 namespace {
@@ -77,6 +78,7 @@ void GLState::drawPoints(const std::vector<Point>& points, const Color4B& color)
 
 void GLState::reloadAfterContextLoss() {
     ++m_reloads;
+    RenderTexture::loseAllContents();
     record(Entry{Op::Reload, {}, {}, 0, {}, {}});
 }
 

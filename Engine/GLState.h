@@ -51,7 +51,8 @@ public:
     // Points of one colour at the current point size.
     void drawPoints(const std::vector<Point>& points, const Color4B& color);
 
-    // A lost GL context came back: shaders, primitives and textures would be reloaded.
+    // A lost GL context came back: shaders, primitives and textures would be reloaded; render textures lose their
+    // pictures.
     void reloadAfterContextLoss();
     unsigned int reloadCount() const { return m_reloads; }
 

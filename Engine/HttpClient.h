@@ -4,7 +4,8 @@
 // earliest in the frame after the one it was sent in. A request is retained from `send` until its callback has
 // run; a request without a callback target completes silently. Failures reach the callback as a response
 // without data, and a log line names the request's tag and the reason (never the URL, which may carry a token).
-// Bodies are limited to kMaxResponseBytes. Call everything but the worker from the rendering thread.
+// Bodies are limited to kMaxResponseBytes. The director's end() stops the poll with every other timer; the next
+// `send` schedules it again (answers that came meanwhile then follow). Call everything from the rendering thread.
 #pragma once
 
 #include <condition_variable>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "Engine/CreateWith.h"
 #include "Engine/Director.h"
@@ -14,6 +15,11 @@
 
 namespace engine {
 namespace {
+
+std::set<RenderTexture*>& liveTextures() {
+    static std::set<RenderTexture*>* live = new std::set<RenderTexture*>();
+    return *live;
+}
 
 unsigned char byteOf(float v) {
     return static_cast<unsigned char>(std::lround(std::max(0.0f, std::min(1.0f, v)) * 255));
@@ -40,9 +46,11 @@ float factor(unsigned int k, float s, float sa, float d, float da) {
 
 RenderTexture::RenderTexture() {
     setAnchorPoint(Point(0.5f, 0.5f));
+    liveTextures().insert(this);
 }
 
 RenderTexture::~RenderTexture() {
+    liveTextures().erase(this);
     popTarget();
     if (m_sprite) m_sprite->release();
     if (m_raster) m_raster->release();
@@ -107,6 +115,13 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     m_clearColor = Color4F{r, g, b, a};
     m_passes = 0;
     m_raster->fill(Color4B(byteOf(r), byteOf(g), byteOf(b), byteOf(a)));
+}
+
+void RenderTexture::loseAllContents() {
+    for (RenderTexture* t : liveTextures()) {
+        if (t->m_raster) t->m_raster->fill(Color4B());
+        t->m_passes = 0;
+    }
 }
 
 void RenderTexture::dumpDetails(std::string& out) const {

@@ -11,7 +11,8 @@
 // flipped as set; colour layers as their colour and opacity. Sprites known only by their size (file images
 // headless) and labels leave no pixels. Blending follows the node's blend pair: with a source factor of one (the
 // sprites' default 1 / 771) the texel counts as premultiplied by its alpha, as loaded images are; other pairs
-// use the texel as it is. `newImage` copies the raster. Rendering thread only.
+// use the texel as it is. `newImage` copies the raster. When the GL context is lost (GLState's reload) every
+// render texture loses its picture: it becomes transparent black with no passes. Rendering thread only.
 #pragma once
 
 #include "Engine/DrawTarget.h"
@@ -51,6 +52,9 @@ public:
 
     void drawNode(Node* node) override;
     void dumpDetails(std::string& out) const override;
+
+    // Every live render texture loses its picture (GLState::reloadAfterContextLoss calls this).
+    static void loseAllContents();
 
 private:
     struct Source {

@@ -80,6 +80,11 @@ bool TextFieldTTF::detachWithIME() {
     return IMEDelegate::detachWithIME();
 }
 
+void TextFieldTTF::onExit() {
+    if (isAttachedWithIME()) detachWithIME();
+    LabelTTF::onExit();
+}
+
 bool TextFieldTTF::canAttachWithIME() {
     return !(m_delegate && m_delegate->onTextFieldAttachWithIME(this));
 }

@@ -4,7 +4,7 @@
 // Typed keys are appended when the delegate allows them; the return key ("\n") detaches the field (unless the
 // delegate refuses the "\n"); backspace removes the last character. A secure field shows one "*" per character.
 // Dimensions (width, 0) wrap the text at the width with a free height. `getString` is the text typed, whatever
-// the label shows; setting it changes no delegate state.
+// the label shows; setting it changes no delegate state. A field that leaves the scene gives the keyboard up.
 #pragma once
 
 #include <string>
@@ -44,6 +44,7 @@ public:
 
     bool attachWithIME() override;
     bool detachWithIME() override;
+    void onExit() override;
 
     bool canAttachWithIME() override;
     bool canDetachWithIME() override;

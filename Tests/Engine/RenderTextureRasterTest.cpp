@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/GLState.h"
 #include "Engine/Image.h"
 #include "Engine/LayerColor.h"
 #include "Engine/RenderTexture.h"
@@ -133,6 +134,21 @@ TEST(ImageTest, BoundsAndRefusals) {
     EXPECT_EQ(Texture2D::createWithImage(nullptr), nullptr);
     EXPECT_EQ(Texture2D::createWithImage(image)->getContentSizeInPixels(), Size(2, 1));
     AutoreleasePool::shared().drain();
+}
+
+} // namespace
+
+namespace {
+
+TEST(RenderTextureContextLossTest, ALostContextEmptiesEveryRenderTexture) {
+    EngineDriver driver;
+    RenderTexture* texture = RenderTexture::create(1, 1);
+    texture->clear(1, 0, 0, 1);
+    texture->begin();
+    texture->end();
+    GLState::shared()->reloadAfterContextLoss();
+    EXPECT_TRUE(texture->getRaster()->getPixel(0, 0) == Color4B());
+    EXPECT_EQ(texture->passCount(), 0u);
 }
 
 } // namespace

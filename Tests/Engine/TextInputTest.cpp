@@ -215,3 +215,15 @@ TEST_F(TextInputTest, TheKeyboardMovesBetweenFieldsAndTellsEveryDelegateWhenItSh
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TextInputTest, AFieldLeavingTheSceneGivesTheKeyboardUp) {
+    RefPtr<TextFieldTTF> field(TextFieldTTF::create("", "Arial", 16));
+    scene->addChild(field.get());
+    field->attachWithIME();
+    field->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(keyboard->isShown());
+}
+
+} // namespace
