@@ -250,8 +250,8 @@ unsigned int ScrollView::getCurrentPage() const {
     return m_motion == Motion::Animate && m_pageAnimation ? m_targetPage : nearestPage();
 }
 
-void ScrollView::setCurrentPage(unsigned int page, bool animated) {
-    page = std::min(page, getPageCount() - 1);
+void ScrollView::setCurrentPage(int wanted, bool animated) {
+    const unsigned int page = wanted < 0 ? 0u : std::min(static_cast<unsigned int>(wanted), getPageCount() - 1);
     const Point target = offsetForPage(page);
     if (animated) {
         setContentOffsetInDuration(target, kPageMoveDuration);
@@ -278,7 +278,7 @@ void ScrollView::settleOnPage() {
                 --target;
         }
     }
-    setCurrentPage(target, true);
+    setCurrentPage(static_cast<int>(target), true);
 }
 
 // --- touch ---

@@ -96,8 +96,8 @@ public:
     unsigned int getPageCount() const;
     // The page an animated page move is going to, otherwise the page nearest to the offset.
     unsigned int getCurrentPage() const;
-    // Moves to the page (clamped to the last one), animated over kPageMoveDuration or at once.
-    void setCurrentPage(unsigned int page, bool animated);
+    // Moves to the page (clamped to 0 … the last one), animated over kPageMoveDuration or at once.
+    void setCurrentPage(int page, bool animated);
 
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(Touch* touch, Event* event) override;

@@ -158,12 +158,14 @@ TEST_F(TableViewTest, AHorizontalPagedTableMovesByPages) {
     EXPECT_EQ(table->getCurrentPage(), 0u);
     EXPECT_EQ(shownRows(table), (std::set<unsigned int>{0, 1, 2, 3}));
 
-    table->setCurrentPage(table->getCurrentPage() + 1, true);
+    table->setCurrentPage(static_cast<int>(table->getCurrentPage()) + 1, true);
     EXPECT_EQ(table->getCurrentPage(), 1u);
     driver.runFor(0.5);
     EXPECT_EQ(table->getContentOffset(), Point(-240, 0));
     EXPECT_EQ(shownRows(table), (std::set<unsigned int>{4, 5, 6, 7}));
-    table->setCurrentPage(table->getPageCount() - 1, true);
+    table->setCurrentPage(-1, false); // clamped to the first page
+    EXPECT_EQ(table->getContentOffset(), Point(0, 0));
+    table->setCurrentPage(static_cast<int>(table->getPageCount()) - 1, true);
     driver.runFor(0.5);
     EXPECT_EQ(table->getCurrentPage(), 13u);
     EXPECT_EQ(shownRows(table), (std::set<unsigned int>{52, 53, 54, 55}));
