@@ -1,5 +1,7 @@
 #include "Engine/CurlHttpTransport.h"
 
+#include "Engine/CurlGlobal.h"
+
 #include <curl/curl.h>
 
 #include <mutex>
@@ -26,10 +28,7 @@ size_t collect(char* data, size_t size, size_t count, void* user) {
 
 } // namespace
 
-void CurlHttpTransport::initialiseLibrary() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+void CurlHttpTransport::initialiseLibrary() { ensureCurlGlobalInit(); }
 
 HttpTransport::Result CurlHttpTransport::perform(const Request& request) {
     initialiseLibrary();

@@ -6,7 +6,7 @@
 #include "Engine/Director.h"
 #include "Engine/Log.h"
 #include "Engine/Scheduler.h"
-#include "Framework/NetworkOperation/CurlGlobal.h"
+#include "Engine/CurlGlobal.h"
 
 CCDownloadFiles* CCDownloadFiles::s_instance = nullptr;
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "Engine/Log.h"
-#include "Framework/NetworkOperation/CurlGlobal.h"
+#include "Engine/CurlGlobal.h"
 
 NetworkOperation::NetworkOperation(const std::string& url) : _thread(), _url(url), _method("GET") {
     init();
