@@ -104,6 +104,24 @@ bool CommandPackage::PopNext(CommandMessage& message) {
     return true;
 }
 
+void CommandPackage::PopCommands(long tag, const std::function<void(CommandMessage*)>& take) {
+    const unsigned int count = CommandCount();
+    for (unsigned int i = 0; i < count; ++i) {
+        CommandMessage* message = new CommandMessage();
+        message->setTag(tag);
+        if (!PopNext(*message)) {
+            delete message;
+            return;
+        }
+        if (message->CheckError() == -1) {
+            engine::log("----->检查读入的指令,指令错误指令,不入栈\n");
+            delete message;
+        } else {
+            take(message);
+        }
+    }
+}
+
 bool CommandPackage::CheckIntegrity() const {
     if (m_wpos < kHeaderSize) return false;
     uint32_t total = Load(0, 2);

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 class CommandMessage;
 
@@ -44,6 +45,10 @@ public:
     // Takes the next command into the message. False, loading nothing, when no whole command lies between
     // the read position and the bytes held.
     bool PopNext(CommandMessage& message);
+    // Takes each counted command, from the read position on, into a new message with the tag and hands it to
+    // `take`, which owns it; stops at the first command that cannot be read. A message whose reading failed
+    // is logged ("----->检查读入的指令,指令错误指令,不入栈") and destroyed instead.
+    void PopCommands(long tag, const std::function<void(CommandMessage*)>& take);
     // True when the total length lies between 8 and the bytes held and every counted command lies within it.
     bool CheckIntegrity() const;
     // Loads received bytes; false for fewer than 8 bytes or a wrapped buffer too small for them.

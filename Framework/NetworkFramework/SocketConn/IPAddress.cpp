@@ -14,13 +14,10 @@ namespace {
 
 const unsigned char kMappedPrefix[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
 
-// Holds the resolver lock for a scope, so that it is let go before any exception leaves.
-class ResolverLock {
+// Holds the resolver lock for a scope.
+class ResolverLock : public MutualExclusion::Scoped {
 public:
-    ResolverLock() { IPAddress::mutexKernelLock.Lock(); }
-    ~ResolverLock() { IPAddress::mutexKernelLock.Unlock(); }
-    ResolverLock(const ResolverLock&) = delete;
-    ResolverLock& operator=(const ResolverLock&) = delete;
+    ResolverLock() : Scoped(IPAddress::mutexKernelLock) {}
 };
 
 } // namespace

@@ -88,21 +88,12 @@ void JAVASocketManage::receivedBuf(char const* bytes, int length) {
         return;
     }
     SocketManage* manager = SocketManage::Instance();
-    const unsigned int count = package.CommandCount();
-    for (unsigned int i = 0; i < count; ++i) {
-        CommandMessage* message = new CommandMessage();
-        if (!package.PopNext(*message)) {
-            delete message;
-            break;
-        }
-        if (message->CheckError() == -1) {
-            engine::log("----->检查读入的指令,指令错误指令,不入栈\n");
-            delete message;
-        } else if (message->Cmd() == 0 && message->Action() == 0) {
+    package.PopCommands(0, [manager](CommandMessage* message) {
+        if (message->Cmd() == 0 && message->Action() == 0) {
             delete message;
         } else {
             engine::log("Javasocket received CommandMessage: cmd=%x, action=%x", message->Cmd(), message->Action());
             manager->pushCmd(message);
         }
-    }
+    });
 }

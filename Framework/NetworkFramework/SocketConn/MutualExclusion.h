@@ -20,6 +20,18 @@ public:
     // True when the mutex was taken, false when another holder has it.
     bool TryLock();
 
+    // Holds a mutex for a scope, so that it is let go before any exception leaves.
+    class Scoped {
+    public:
+        explicit Scoped(MutualExclusion& mutex) : m_mutex(mutex) { m_mutex.Lock(); }
+        ~Scoped() { m_mutex.Unlock(); }
+        Scoped(const Scoped&) = delete;
+        Scoped& operator=(const Scoped&) = delete;
+
+    private:
+        MutualExclusion& m_mutex;
+    };
+
 private:
     friend class Condition;
     pthread_mutex_t m_mutex;

@@ -21,12 +21,9 @@ MutualExclusion& queueLock() {
     return *lock;
 }
 
-class QueueLocked {
+class QueueLocked : public MutualExclusion::Scoped {
 public:
-    QueueLocked() { queueLock().Lock(); }
-    ~QueueLocked() { queueLock().Unlock(); }
-    QueueLocked(const QueueLocked&) = delete;
-    QueueLocked& operator=(const QueueLocked&) = delete;
+    QueueLocked() : Scoped(queueLock()) {}
 };
 
 // Calls `visit` for each delegate of a walk: by position, up to the length at the start, stopping early when
@@ -203,6 +200,7 @@ void SocketManage::handleLoop(float /*dt*/) {
     handleCommand();
     handleRemoveDelegates();
     reportConnectionState();
+    deliverPostedStates();
 }
 
 void SocketManage::handleCommand() {
@@ -239,6 +237,26 @@ void SocketManage::reportConnectionState() {
         m_reported = false;
         handleSocketsState(m_hostName.c_str(), m_port, m_tag, "javasocket disconnected", CONN_DISCONNECTED);
     }
+}
+
+void SocketManage::postSocketsState(char const* hostName, int port, int tag, char const* message, int state) {
+    std::lock_guard<std::mutex> lock(m_postedMutex);
+    m_posted.push_back({hostName ? hostName : "", port, tag, message ? message : "", state});
+}
+
+int SocketManage::postedStateCount() {
+    std::lock_guard<std::mutex> lock(m_postedMutex);
+    return static_cast<int>(m_posted.size());
+}
+
+void SocketManage::deliverPostedStates() {
+    std::vector<PostedState> posted;
+    {
+        std::lock_guard<std::mutex> lock(m_postedMutex);
+        posted.swap(m_posted);
+    }
+    for (const PostedState& report : posted)
+        handleSocketsState(report.hostName.c_str(), report.port, report.tag, report.message.c_str(), report.state);
 }
 
 void SocketManage::handleSocketsState(char const* hostName, int port, int tag, char const* message, int state) {

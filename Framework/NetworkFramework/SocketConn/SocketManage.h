@@ -7,7 +7,8 @@
 //   1. at most one queued command is offered to every delegate, then destroyed (two commands a second);
 //   2. the removals asked for since the last tick take effect;
 //   3. at most one connection notice: "javasocket connected" (state 1) or "javasocket disconnected"
-//      (state 2), with the kept host, port and tag, and type 0 when the port is LOGIN_PORT, else 1.
+//      (state 2), with the kept host, port and tag, and type 0 when the port is LOGIN_PORT, else 1;
+//   4. the state reports the native transport posted since the last tick, in order (see below).
 //
 // Connection reports. The transport reports connected and disconnected with setConnFlag(1) and (2), on the
 // shell's thread. Each report that changes the connection's state is latched until the next tick, so
@@ -19,13 +20,19 @@
 //     reports that (a connection lost between two ticks gives state 1, then state 2 a tick later).
 // A state 2 notice also tells the controller (CGamePlayer::SetDisconnected).
 //
+// Reports of the native transport (CppSocketManage's socket threads) come from their own threads: they are
+// posted (postSocketsState) into a locked queue and delivered by the next tick, all of them, each through
+// handleSocketsState (type by LOGIN_PORT; state 2 tells the controller), so the net modules hear them on the
+// rendering thread only.
+//
 // Delegate walks go by position up to the length the list had when the walk began, stopping early when it
 // has become shorter, skipping null entries: a module added during a walk sees the next command, one that
 // asks for its removal still sees the rest of the walk, and removeAllDelegates ends the walk.
 //
 // Threads: everything runs on the rendering thread but pushCmd, popCmd, clearCmdVector, cmdVectorSize (the
-// queue, under one process-wide lock) and setConnFlag/getConnFlag (the flag and the latch, under a small
-// lock of their own), which the transports call from their threads.
+// queue, under one process-wide lock), setConnFlag/getConnFlag (the flag and the latch, under a small
+// lock of their own) and postSocketsState/postedStateCount (the posted reports, under another), which the
+// transports call from their threads.
 #pragma once
 
 #include <atomic>
@@ -91,12 +98,25 @@ public:
     void updateDelegates(CommandMessage* message);
     void handleSocketsState(char const* hostName, int port, int tag, char const* message, int state);
     void informDelegatesHandleMsg(int type, char const* hostName, int port, int tag, char const* message, int state);
+    // Any thread: a state report that the next tick hands to handleSocketsState.
+    void postSocketsState(char const* hostName, int port, int tag, char const* message, int state);
+    // Posted reports not yet delivered.
+    int postedStateCount();
 
 private:
     SocketManage();
     ~SocketManage() override;
     // Step 3 of the tick.
     void reportConnectionState();
+    void deliverPostedStates();
+
+    struct PostedState {
+        std::string hostName;
+        int port;
+        int tag;
+        std::string message;
+        int state;
+    };
 
     std::deque<CommandMessage*> m_received;
     std::vector<CmdHandleDelegate*> m_delegates;
@@ -117,4 +137,7 @@ private:
     // the next tick when a latch ended in the other state.
     bool m_reported = false;
     int m_dueNotice = 0;
+
+    std::mutex m_postedMutex;
+    std::vector<PostedState> m_posted;
 };

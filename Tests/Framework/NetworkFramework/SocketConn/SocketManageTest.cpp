@@ -322,6 +322,27 @@ TEST_F(SocketManageTest, ALostConnectionRaisesTheControllersFlagOnlyInTheGame) {
     }
 }
 
+// Reports posted from another thread (the native transport's) reach the modules only on a tick, all of
+// them in the order posted, after the tick's command.
+TEST_F(SocketManageTest, PostedStateReportsAreDeliveredByTheNextTick) {
+    CGamePlayer::GetInstance()->SetInGame();
+    RecordingDelegate a("A", journal);
+    a.IntoDealNetCommand();
+    manager()->pushCmd(receivedCommand(4104, 2));
+    std::thread socketThread([] {
+        manager()->postSocketsState("127.0.0.1", 8000, 1, "socket connected", 1);
+        manager()->postSocketsState("10.0.0.2", 9000, 2, "socket disconnected", 2);
+    });
+    socketThread.join();
+    EXPECT_EQ(manager()->postedStateCount(), 2);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(tickAndTake(), "A 4104/2; A state 1 type 0 127.0.0.1:8000 tag 1 socket connected; "
+                             "A state 2 type 1 10.0.0.2:9000 tag 2 socket disconnected");
+    EXPECT_TRUE(isDisconnected);
+    EXPECT_EQ(manager()->postedStateCount(), 0);
+    EXPECT_EQ(tickAndTake(), "-");
+}
+
 // ---- sending ----
 
 TEST_F(SocketManageTest, TheSharedRequestMessageIsResetButKeepsGroupAndAction) {
