@@ -1,0 +1,38 @@
+// The process-wide alliance lottery store: the cost of the lottery per alliance level and the prize rows per
+// level, filled from the configuration at every login and never destroyed by the game. It owns its records;
+// the add operations take every record handed to them, keep the first cost of a level and the first prize of
+// a (level, id), delete a record they refuse and answer whether they kept it (so a second login's load adds
+// nothing twice). Rendering thread only.
+#pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceDrawConsume.h"
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceDrawPrize.h"
+
+class CAllianceDraw {
+public:
+    static CAllianceDraw* GetIntance();
+    static void DestoryIntance();
+
+    bool AddLevelConsumeToList(CAllianceDrawConsume* record);
+    bool AddDrawPrizeToList(CAllianceDrawPrize* record);
+    // The first prize row of that level with that id; null when none.
+    CAllianceDrawPrize* GetDrawPrize(int level, int id) const;
+    // The prize rows of a level (empty when none).
+    std::vector<CAllianceDrawPrize*> GetDrawPrizeList(int level) const;
+    // The consume of the cost row of that level; 0 when none.
+    int GetLevelConsume(int level) const;
+    int GetLevelConsumeCount() const { return static_cast<int>(m_consumes.size()); }
+
+private:
+    CAllianceDraw() = default;
+    ~CAllianceDraw();
+
+    std::vector<CAllianceDrawConsume*> m_consumes; // in the order added
+    std::map<int, CAllianceDrawConsume*> m_consumeByLevel;
+    std::map<int, std::vector<CAllianceDrawPrize*>> m_prizes; // per level, in the order added
+    std::map<std::pair<int, int>, CAllianceDrawPrize*> m_prizeByLevelAndId;
+};

@@ -1,0 +1,30 @@
+// The lord's data.
+#include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
+
+#include "GameFramework/GameClass/DataManage/LocalDataManage.h"
+#include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
+
+void CLordDataManage::ClearData() {
+    for (auto& slot : m_equipBySlot)
+        delete slot.second;
+    m_equipBySlot.clear();
+    ClearSubData();
+}
+
+void CLordDataManage::ResetPeerageData() {
+    const std::map<int, PeerageStr>& rows = LocalDataManage::GetIntance()->GetPeerageDataList();
+    if (rows.empty()) return;
+    const double honour = GetPlayerProperty(5322);
+    const PeerageStr& top = rows.rbegin()->second;
+    if (top.val < honour) {
+        SetPlayerProperty(OperateType_Set, 5322, top.val);
+        SetPlayerProperty(OperateType_Set, 5321, top.id);
+        return;
+    }
+    for (const auto& row : rows) {
+        if (row.second.val > honour) {
+            SetPlayerProperty(OperateType_Set, 5321, row.second.id);
+            return;
+        }
+    }
+}

@@ -1,0 +1,30 @@
+// The lord's data (a hub's GetLordDataManagePointer): a property store holding the lord's properties (level
+// 5301, experience 5303, attributes, action points 5309, honour 5322 and peerage rank 5321, ...) and the
+// equipment worn by slot, which it owns. At its least here.
+#pragma once
+
+#include <map>
+
+#include "GameFramework/GameClass/DataManage/CSubDataProperty.h"
+
+class CEquipInfo;
+
+class CLordDataManage : public CSubDataProperty {
+public:
+    CLordDataManage() = default;
+    ~CLordDataManage() { ClearData(); }
+    CLordDataManage(const CLordDataManage&) = delete;
+    CLordDataManage& operator=(const CLordDataManage&) = delete;
+
+    // No effect.
+    void SetInitProperty() {}
+    // Deletes the worn equipment, empties the slot map and the property store.
+    void ClearData();
+    // Recomputes the peerage rank 5321 from the honour 5322 with the configuration's peerage table: honour above
+    // the top row's threshold is first cut down to it (and gives the top row's rank); otherwise the rank is
+    // the first row whose threshold is above the honour (unchanged when none is).
+    void ResetPeerageData();
+
+private:
+    std::map<int, CEquipInfo*> m_equipBySlot;
+};

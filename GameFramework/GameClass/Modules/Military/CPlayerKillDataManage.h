@@ -1,0 +1,13 @@
+// Player-kill duels of the player (the hub's GetPlayerKillDataManagePointer). At its least here: the hub creates,
+// clears and deletes it.
+#pragma once
+
+class CPlayerKillDataManage {
+public:
+    CPlayerKillDataManage() = default;
+    ~CPlayerKillDataManage() { ClearData(); }
+    CPlayerKillDataManage(const CPlayerKillDataManage&) = delete;
+    CPlayerKillDataManage& operator=(const CPlayerKillDataManage&) = delete;
+
+    void ClearData() {}
+};

@@ -1,0 +1,38 @@
+// The player's war beasts (the hub's GetPetManage). At its least here: the counters the city snapshot sets,
+// and the war-soul store that prizes add to. Deleted through its virtual destructor.
+#pragma once
+
+#include "GameFramework/GameClass/DataManage/ObjectID.h"
+
+class CPetStorageManage;
+
+class CPetManager {
+public:
+    // No beasts, discount factors 1.0, no war-soul store until InitManange.
+    CPetManager() = default;
+    virtual ~CPetManager();
+    CPetManager(const CPetManager&) = delete;
+    CPetManager& operator=(const CPetManager&) = delete;
+
+    // Creates the war-soul store (replacing one made before).
+    void InitManange();
+    CPetStorageManage* GetPetStorageManage() const { return m_storage; }
+    // Adds the count to that war soul in the store (nothing before InitManange).
+    void AddPetEquip(const ObjectID& id, int count);
+
+    void SetCurPetMaxSize(int size) { m_curPetMaxSize = size; }
+    void SetGoldRecruitCount(int count) { m_goldRecruitCount = count; }
+    void SetRecruitDisCount(float discount) { m_recruitDisCount = discount; }
+    void SetTrainDisCount(float discount) { m_trainDisCount = discount; }
+    int GetCurPetMaxSize() const { return m_curPetMaxSize; }
+    int GetGoldRecruitCount() const { return m_goldRecruitCount; }
+    float GetRecruitDisCount() const { return m_recruitDisCount; }
+    float GetTrainDisCount() const { return m_trainDisCount; }
+
+private:
+    CPetStorageManage* m_storage = nullptr;
+    int m_curPetMaxSize = 0;
+    int m_goldRecruitCount = 0;
+    float m_recruitDisCount = 1.0f;
+    float m_trainDisCount = 1.0f;
+};

@@ -1,0 +1,42 @@
+// The player's storage (a hub's GetPlayStorageDataPointer): goods by id with their counts, and the equipment
+// pieces, which it owns. 500 places plus the extra places bought. At its least here.
+#pragma once
+
+#include <map>
+#include <vector>
+
+class CEquipInfo;
+
+class CStorageDataManage {
+public:
+    CStorageDataManage() = default;
+    ~CStorageDataManage() { ClearData(); }
+    CStorageDataManage(const CStorageDataManage&) = delete;
+    CStorageDataManage& operator=(const CStorageDataManage&) = delete;
+
+    // No effect.
+    void SetInitProperty() {}
+    // Deletes the equipment and empties the goods.
+    void ClearData();
+
+    // Adds the count to the goods (inserting them when absent).
+    void AddGood(int goodsId, int count);
+    // 0 when absent.
+    int GetGoodCount(int goodsId) const;
+    // Appends one new piece of that id at level 0.
+    void AddEquipFromID(int equipId);
+    // Takes ownership of the piece.
+    void AddEquipFromNPC(CEquipInfo* equipment);
+    const std::vector<CEquipInfo*>& GetEquipList() const { return m_equipment; }
+
+    // Equipment pieces plus the counts of all goods.
+    int getAllStorageCount() const;
+    // Places bought beyond the 500 base.
+    int getExStorageCount() const { return m_exStorageCount; }
+    void setExStorageCount(int count) { m_exStorageCount = count; }
+
+private:
+    std::map<int, int> m_goods;
+    std::vector<CEquipInfo*> m_equipment;
+    int m_exStorageCount = 0;
+};
