@@ -179,7 +179,11 @@ std::vector<std::pair<std::string, PlistValue>> developmentDictionaries() {
         textArray({"Commoner", "Baron", "Viscount", "Earl", "Marquis", "Duke", "Prince", "King", "Emperor"}));
     add("MailMessage.plist", textDictionary({{"1", "Your city was attacked"}, {"2", "Your march returned"}}));
     add("Chat.plist", textDictionary({{"1", "joined the alliance"}}));
-    add("Quest.plist", textDictionary({{"1", "Quest complete"}}));
+    P quests = P::dictionary();
+    quests.set("Event", P::dictionary().set("1", textDictionary({{"Title", "Weekend event"}})));
+    quests.set("Quest", P::dictionary().set("1", textDictionary({{"Title", "Upgrade the castle"}})));
+    quests.set("Monarch", P::dictionary().set("201", textDictionary({{"Title", "Inspect the land"}})));
+    add("Quest.plist", quests);
     add("ExpeditionType.plist", textArray({"Attack", "Scout", "Reinforce"}));
     add("FarmEvent.plist", textDictionary({{"1", "A friend watered your field"}}));
     add("ChatType.plist", textDictionary({{"0", "World"}, {"1", "Alliance"}, {"2", "Private"}}));

@@ -1,0 +1,405 @@
+// The configuration loader against the asset builder's archive: a whole load lands every table's rows in their
+// stores (with the parsing rules of each table), leaves no unpacked database behind, and a second load holds
+// each row once; a wrong password loads nothing; an earlier database and an earlier writable archive serve
+// later loads; a missing table or a malformed row is logged and skipped; the password never reaches the log.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sqlite3.h>
+
+#include "GameFramework/GameClass/DataManage/GameDataInitModule.h"
+#include "GameFramework/GameClass/DataManage/LocalDataManage.h"
+#include "GameFramework/GameClass/DataManage/SQLiteDatabase.h"
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceDraw.h"
+#include "GameFramework/GameClass/Modules/Military/CArmyDataClass.h"
+#include "GameFramework/GameClass/Modules/Pet/LocalPetDataManage.h"
+#include "GameFramework/GameClass/Modules/Quest/CEventQuest.h"
+#include "GameFramework/GameClass/Modules/Quest/CMonarchQuest.h"
+#include "GameFramework/GameClass/Modules/Quest/CQuest.h"
+#include "GameFramework/GameClass/Modules/VIP/CVIPLocalDataManage.h"
+#include "Tests/GameFramework/GameClass/DataManage/ConfigKeys.h"
+#include "Tests/Support/GameAssets.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/TempDir.h"
+#include "Tools/AssetBuilder/AssetBuilder.h"
+
+namespace {
+
+const char* kPassword = "t3st-Archive_Pw!";
+
+bool exists(const std::string& path) {
+    return std::ifstream(path).good();
+}
+
+class GameDataInitModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetProcessStores();
+        GameDataInitModule::SetArchivePassword(kPassword);
+        dbPath = scratch.file("Battle_Data.sqlite");
+        std::string error;
+        ASSERT_TRUE(assetbuilder::writeDevelopmentDatabase(dbPath, 0, &error)) << error;
+    }
+    void TearDown() override {
+        resetProcessStores();
+        GameDataInitModule::SetArchivePassword("");
+    }
+    static void resetProcessStores() {
+        GameDataInitModule::DestoryInstance();
+        LocalDataManage::DestoryIntance();
+        CAllianceDraw::DestoryIntance();
+        CVIPLocalDataManage::DestoryIntance();
+    }
+    void exec(const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(dbPath.c_str(), &db), SQLITE_OK);
+        char* message = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+        sqlite3_free(message);
+        sqlite3_close(db);
+    }
+    // Packs the database as the packaged archive (or into the writable directory).
+    void pack(const char* password = kPassword, bool writable = false) {
+        std::string error;
+        const std::string target =
+            writable ? assets.writable() + "Battle_Data.zip" : assets.root() + assetbuilder::kConfigArchivePath;
+        ASSERT_TRUE(assetbuilder::packConfigArchive(dbPath, target, password, &error)) << error;
+    }
+    void load() {
+        GameDataInitModule::GetInstance()->InitLocalData();
+        store = LocalDataManage::GetIntance();
+    }
+
+    testing_support::GameAssets assets;
+    testing_support::TempDir scratch;
+    testing_support::LogCapture log;
+    std::string dbPath;
+    LocalDataManage* store = nullptr;
+};
+
+TEST_F(GameDataInitModuleTest, AWholeLoadFillsTheStoresAndLeavesNoDatabaseOnTheDisk) {
+    pack();
+    load();
+    EXPECT_TRUE(log.hasLine("GameDataInitModule initializing"));
+    EXPECT_TRUE(log.hasLine("db file not null")) << log.dump();
+    EXPECT_TRUE(log.hasLine("select * from L_BuildList"));
+    EXPECT_TRUE(log.hasLine("select * from L_BuildLevelGlory"));
+    EXPECT_FALSE(exists(assets.writable() + "Battle_Data.sqlite"));
+    EXPECT_TRUE(exists(assets.writable() + "Battle_Data.zip"));
+    EXPECT_EQ(log.count("config table"), 0) << log.dump();
+
+    // Buildings: limits, level rows with their own columns, and limit rows only when both texts are given.
+    EXPECT_EQ(store->GetBuildCategoryCount(), 11);
+    EXPECT_EQ(store->GetBuildLimitProperty(1000, 5301), 30);
+    const BuildKey residence = at(1003, 0, 2);
+    EXPECT_EQ(store->GetSingleProperty(&residence, 5201), 1601); // the development MaxContain of level 2
+    EXPECT_EQ(store->GetSingleProperty(&residence, 5001), 200);  // UseGrain
+    EXPECT_EQ(store->GetSingleProperty(&residence, 5003), 80);   // UseIron goes to 5003
+    EXPECT_EQ(store->GetSingleProperty(&residence, 5004), 120);  // and UseStone to 5004
+    EXPECT_EQ(store->GetLimitProperty(&residence, 5218), (std::vector<std::string>{"1000", "2"}));
+    EXPECT_EQ(store->GetLimitProperty(&residence, 5219), (std::vector<std::string>{"1000", "3"}));
+    log.clear();
+    const BuildKey onlyCount = at(1003, 0, 3);
+    EXPECT_TRUE(store->GetLimitProperty(&onlyCount, 5218).empty());
+    EXPECT_TRUE(log.contains("limit value")) << "a count limit alone gives no limit row";
+    const BuildKey wall = at(1002, 0, 1);
+    EXPECT_GT(store->GetSingleProperty(&wall, 5210), 0);
+    const BuildKey castle = at(1000, 0, 2);
+    EXPECT_EQ(store->GetSingleProperty(&castle, 5011) + store->GetSingleProperty(&castle, 5016), 300);
+    const BuildKey farmHouse = at(1011, 0, 3);
+    EXPECT_EQ(store->GetSingleProperty(&farmHouse, 12010), 10);
+    EXPECT_EQ(store->GetAwardValue(3, 5303), 20);
+
+    // Research: the limit row is there also when its text is empty.
+    T_PrimaryKey research;
+    research.sortId = 11001;
+    research.effectId = 1;
+    research.level = 1;
+    ASSERT_NE(store->GetGraduateLimitRow(&research), nullptr);
+    EXPECT_EQ(store->GetGraduateLimitRow(&research)->at(5219), "");
+    research.level = 2;
+    EXPECT_EQ(store->GetGraduateLimitProperty(&research), (std::vector<std::string>{"1007", "2"}));
+    EXPECT_EQ(store->GetGraduateSingleProperty(&research, 5114), 10);
+
+    // Interior policies: where each sort's speed-up lands.
+    const std::pair<int, int> speedUps[] = {{11005, 5252}, {11006, 5268}, {11001, 5253}, {11004, 5256}};
+    for (const auto& s : speedUps) {
+        const BuildKey key = at(s.first, 0, 1);
+        EXPECT_GT(store->GetSingleProperty(&key, s.second), 0) << s.first;
+    }
+    EXPECT_EQ(store->GetInteriorMaxLevel(11001), 12);
+
+    // Lord levels (stored out of order), troops, defences, countries, relations.
+    EXPECT_EQ(store->getLordMaxLevel(), 3);
+    const BuildKey lord = at(5300, 0, 1);
+    EXPECT_EQ(store->GetSingleProperty(&lord, 5315), 100);
+    std::vector<int> related;
+    store->isPropertyIDRelateOther(5304, related);
+    EXPECT_EQ(related, (std::vector<int>{5263, 5264, 5107}));
+
+    // Goods: 22000 leaves no trace; an empty limit row is kept; the use values.
+    EXPECT_EQ(store->GetAllSingleValue(22000), nullptr);
+    EXPECT_EQ(store->getGoodsUse(22000), 0);
+    log.clear();
+    const BuildKey skipped = at(22000);
+    EXPECT_TRUE(store->GetLimitProperty(&skipped, 5015).empty());
+    EXPECT_TRUE(log.contains("limit value"));
+    log.clear();
+    const BuildKey key = at(20002);
+    EXPECT_TRUE(store->GetLimitProperty(&key, 5015).empty());
+    EXPECT_FALSE(log.contains("limit value")) << "the empty limit row of 20002 is there";
+    EXPECT_EQ(store->GetChestKey(20001), 20002);
+    EXPECT_EQ(store->getGoodsUse(23405), 1);
+    EXPECT_EQ(store->GetSingleValue(29001, 5027), 10.0);
+    EXPECT_EQ(store->GetSingleValue(21023, 5015), 5305.0);
+    EXPECT_EQ(store->GetSingleValue(9011, 5219), 95.0);
+
+    // Strengthening: key (5220, colour, level), bonus in hundredths, the material pairs.
+    EXPECT_FLOAT_EQ(store->GetEquitLevelAttri(3, 7, 5221), 1.5f);
+    EXPECT_EQ(store->GetEquitLevelUpdate(3, 7), (std::map<int, int>{{21011, 1}, {21023, 2}}));
+    log.clear();
+    EXPECT_TRUE(store->GetEquitLevelUpdate(1, 6).empty());
+    EXPECT_FALSE(log.contains("limit value")) << "an empty Condition is still stored";
+
+    // Quests.
+    Quest* quest = store->GetQuestManager()->GetQuest(2);
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(quest->Target.size(), 2u);
+    EXPECT_EQ(quest->Target[1].TargetType, 7);
+    EXPECT_EQ(quest->Target[1].TargetParam, 2);
+    ASSERT_EQ(quest->Prize.size(), 1u);
+    EXPECT_EQ(quest->Prize[0].PrizeNum, 200);
+    EXPECT_STREQ(quest->Name, "建造兵营");
+    EXPECT_EQ(store->GetQuestManager()->GetQuestListManager(1).size(), 2u);
+    ASSERT_NE(store->GetEventQuestManager()->GetEventQuest(101), nullptr);
+    EXPECT_STREQ(store->GetEventQuestManager()->GetEventQuest(101)->StartTime, "2014-03-05 08:00:00");
+    ASSERT_NE(store->GetMonarchQuestManager()->GetMonarchQuest(202), nullptr);
+    EXPECT_EQ(store->GetMonarchQuestManager()->GetMonarchQuest(202)->Prize.size(), 2u);
+
+    // Alliance, troops, recharge, roulette, peerage, ruins, PK and VIP.
+    ALevelDataStr level;
+    for (int n = 1; n <= 3; ++n) {
+        store->getALevelDataOne(n, level);
+        EXPECT_EQ(level.AllianceLevel, n) << "stored 3, 1, 2";
+    }
+    AInitDataStr start;
+    store->getAInitData(start);
+    EXPECT_EQ(start.CreateCoinNum, 10000);
+    EXPECT_EQ(start.notice, "联盟公告");
+    ASSERT_NE(store->GetArmyDataFromID(30001), nullptr);
+    EXPECT_EQ(store->GetArmyDataFromID(30001)->GetArmyLevel(), 5);
+    EXPECT_EQ(store->GetArmyDataFromID(30001)->GetArmyTime(), 0);
+    EXPECT_FLOAT_EQ(store->GetArmyDataFromID(30001)->GetProbability(), 0.25f);
+    EXPECT_EQ(store->GetArmyListFromType(1).size(), 2u);
+    EXPECT_FLOAT_EQ(store->GetRechargeToAmount(2), 9.99f);
+    EXPECT_EQ(store->getRouletteKeyCost(10), 90);
+    EXPECT_EQ(store->getRouletteRefreshCost(), 10);
+    EXPECT_EQ(store->GetArmyCountbyRuinid(1), 600);
+    EXPECT_EQ(store->GetArmyCountbyRuinid(2), 0);
+    EXPECT_EQ(store->GetLevelbyRuinid(3), 8);
+    PeerageStr peerage;
+    EXPECT_TRUE(store->GetPeerageDataWithIndex(4, peerage));
+    EXPECT_EQ(peerage.val, 2000);
+    ASSERT_NE(store->GetPKDataByPKID(2), nullptr);
+    EXPECT_EQ(store->GetPKDataByPKID(2)->PKMinCount, 5);
+    EXPECT_EQ(store->GetVIPProperty(2, 5014), 1);
+    EXPECT_EQ(store->GetVIPProperty(3, 5267), 3);
+    EXPECT_EQ(CVIPLocalDataManage::GetIntance()->GetVIPLevel(600), 2);
+    ASSERT_NE(CAllianceDraw::GetIntance()->GetDrawPrize(1, 1), nullptr);
+    EXPECT_EQ(CAllianceDraw::GetIntance()->GetDrawPrize(1, 1)->GetPrizeList().size(), 1u);
+    EXPECT_FLOAT_EQ(CAllianceDraw::GetIntance()->GetDrawPrize(1, 1)->GetProbability(), 0.5f);
+    EXPECT_EQ(CAllianceDraw::GetIntance()->GetLevelConsume(3), 300);
+}
+
+TEST_F(GameDataInitModuleTest, PetTablesAreParsedByTheirListShapes) {
+    pack();
+    load();
+    LocalPetDataManage* pets = store->GetLocalPetDataManage();
+    Local_PetInfo pet;
+    ASSERT_TRUE(pets->GetPet(46101, pet));
+    EXPECT_EQ(pet.talents, (std::map<int, float>{{3001, 1.5f}, {3002, 0.75f}}));
+    EXPECT_EQ(pet.GetPath, "1,2");
+
+    Local_PetEquipLevelUpInfo level;
+    ASSERT_TRUE(pets->GetPetEquipLevelUpInfo(1, level));
+    EXPECT_EQ(level.ResolutionCount, (std::map<int, std::map<int, int>>{{6, {{2, 5}}}, {7, {{3, 8}}}}));
+    EXPECT_FLOAT_EQ(level.success.at(6), 0.85f);
+    EXPECT_EQ(level.Moneycost.at(7), 200);
+
+    Local_PetStart star;
+    ASSERT_TRUE(pets->GetPetStart(2, star));
+    ASSERT_EQ(star.AddPositionPoint.size(), 1u) << "ten items make one group of seven";
+    EXPECT_FLOAT_EQ(star.AddPositionPoint.at(1).at(3002), 3.0f);
+    EXPECT_FLOAT_EQ(star.TalentInfo.at(3002), 0.1f);
+    EXPECT_EQ(star.GameMoney.at(6), 10);
+
+    Local_PetTrainInfo train;
+    ASSERT_TRUE(pets->GetPetTrainInfo(2, train));
+    EXPECT_EQ(train.CostType, 6) << "the last pair of the cost list";
+    EXPECT_EQ(train.CostCount, 10);
+    EXPECT_FLOAT_EQ(train.Probability.at(2), 0.4f);
+    Local_PetRecruitInfo recruit;
+    ASSERT_TRUE(pets->GetPetRecruitInfo(1, recruit));
+    EXPECT_EQ(recruit.MaxCount, 10);
+    EXPECT_FLOAT_EQ(recruit.Probability.at(8), 0.05f);
+
+    Local_PetAttributeTypeInfo attribute;
+    ASSERT_TRUE(pets->GetPetAttributeTypeInfo(40001, attribute));
+    EXPECT_FLOAT_EQ(attribute.value, 2.5f);
+    Local_PetAttributeInfo relation;
+    ASSERT_TRUE(pets->GetPetAttribute(1, relation));
+    EXPECT_EQ(relation.RelateID, ObjectID(40001, 0));
+    EXPECT_EQ(pets->GetTalentRelate(3002), ObjectID(5305, 0));
+    EXPECT_EQ(pets->GetPetExp(3), 500);
+    EXPECT_FLOAT_EQ(pets->GetTrainMaxValue(7), 150.0f);
+    EXPECT_EQ(pets->GetPetBaseSoliders(7), 150);
+    int fragmentPet = 0;
+    EXPECT_EQ(pets->GetPetSynElementCount(57201, fragmentPet), 20);
+    Local_PetRecruitCost cost;
+    ASSERT_TRUE(pets->GetPetRecruitCostRow(10, cost));
+    EXPECT_EQ(cost.MiddleRecruit, 8000);
+    Local_PetEquipSuit suit;
+    ASSERT_TRUE(pets->GetPetEquipSuitInfo(2, suit));
+    EXPECT_EQ(suit.PEquipID, 21711);
+    int soulAttribute = 0;
+    EXPECT_EQ(pets->GetPetEquipAddValue(21611, 1, soulAttribute), 15);
+}
+
+TEST_F(GameDataInitModuleTest, ASecondLoginLoadsAfreshAndTheLotteryKeepsEachRowOnce) {
+    pack();
+    load();
+    SQLiteDatabase* first = GameDataInitModule::GetInstance()->GetDatabase();
+    ASSERT_NE(first, nullptr);
+    LocalDataManage::DestoryIntance();
+    load();
+    EXPECT_NE(GameDataInitModule::GetInstance()->GetDatabase(), nullptr);
+    EXPECT_EQ(log.count("db file not null"), 2);
+    EXPECT_EQ(store->GetArmyListFromType(1).size(), 2u);
+    EXPECT_EQ(store->GetQuestManager()->GetQuestListManager().size(), 3u);
+    EXPECT_EQ(CAllianceDraw::GetIntance()->GetLevelConsumeCount(), 3);
+    EXPECT_EQ(CAllianceDraw::GetIntance()->GetDrawPrizeList(1).size(), 2u);
+    EXPECT_EQ(CAllianceDraw::GetIntance()->GetDrawPrizeList(2).size(), 1u);
+    EXPECT_EQ(CVIPLocalDataManage::GetIntance()->GetVIPLevelList().size(), 3u);
+    EXPECT_FALSE(exists(assets.writable() + "Battle_Data.sqlite"));
+}
+
+TEST_F(GameDataInitModuleTest, AWrongPasswordLoadsNothingAndLeavesNoDatabaseBehind) {
+    pack("another-Password");
+    load();
+    EXPECT_TRUE(log.hasLine("uncompress Battle_Data.zip failed")) << log.dump();
+    EXPECT_FALSE(log.hasLine("db file not null"));
+    EXPECT_EQ(GameDataInitModule::GetInstance()->GetDatabase(), nullptr);
+    EXPECT_EQ(store->GetBuildCategoryCount(), 0);
+    EXPECT_FALSE(exists(assets.writable() + "Battle_Data.sqlite"));
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.text.find(kPassword), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("another-Password"), std::string::npos) << line.text;
+    }
+}
+
+TEST_F(GameDataInitModuleTest, AHeldDatabaseServesWhenALaterUnpackFails) {
+    pack();
+    load();
+    // The writable copy is damaged; it is not replaced from the package, so the unpack fails from now on.
+    std::ofstream(assets.writable() + "Battle_Data.zip", std::ios::trunc) << "not a zip";
+    LocalDataManage::DestoryIntance();
+    log.clear();
+    load();
+    EXPECT_TRUE(log.hasLine("uncompress Battle_Data.zip failed"));
+    EXPECT_TRUE(log.hasLine("db file not null"));
+    EXPECT_EQ(store->GetBuildLimitProperty(1000, 5301), 30);
+    EXPECT_EQ(testing_support::TempDir::read(assets.writable() + "Battle_Data.zip"), "not a zip");
+}
+
+TEST_F(GameDataInitModuleTest, AnArchiveAlreadyInTheWritableDirectoryIsTheOneUnpacked) {
+    pack();
+    exec("UPDATE L_BuildList SET MaxLevel = 77 WHERE BuildID = 1000");
+    pack(kPassword, true);
+    load();
+    EXPECT_EQ(store->GetBuildLimitProperty(1000, 5301), 77);
+}
+
+TEST_F(GameDataInitModuleTest, MissingTablesAndMalformedRowsAreLoggedAndSkipped) {
+    exec("DROP TABLE L_GemInfo;"
+         "CREATE TABLE L_CountryShort (CountryID INTEGER, Attack INTEGER);"
+         "DROP TABLE L_CountryClass; ALTER TABLE L_CountryShort RENAME TO L_CountryClass;"
+         "INSERT INTO L_CountryClass VALUES (1, 5);"
+         "INSERT INTO L_BuildList VALUES ('north wing', 5, 1);"
+         "INSERT INTO L_BuildList VALUES (1012, 4294967296, 1);"
+         "INSERT INTO L_RuinInfo VALUES (4, 2, x'00ff');"
+         "INSERT INTO L_Task VALUES (9, 'broken', 1, 1, '0=5010=0=1', x'01');");
+    pack();
+    load();
+    EXPECT_TRUE(log.contains("config table L_GemInfo skipped: no such table: L_GemInfo")) << log.dump();
+    EXPECT_TRUE(log.contains("config table L_CountryClass: 1 malformed rows skipped (first: no such column: Defense"))
+        << log.dump();
+    EXPECT_TRUE(log.contains("config table L_BuildList: 2 malformed rows skipped")) << log.dump();
+    EXPECT_TRUE(log.contains("config table L_RuinInfo: 1 malformed rows skipped"));
+    EXPECT_TRUE(log.contains("config table L_Task: 1 malformed rows skipped"));
+    EXPECT_EQ(store->GetBuildCategoryCount(), 11) << "the good rows of the table are kept";
+    EXPECT_EQ(store->GetQuestManager()->GetQuest(9), nullptr);
+    EXPECT_EQ(store->GetSingleValue(21023, 5015), 0.0);
+    EXPECT_EQ(store->GetArmyCountbyRuinid(1), 600) << "the tables after a bad one still load";
+    Local_PetInfo pet;
+    EXPECT_TRUE(store->GetLocalPetDataManage()->GetPet(46101, pet));
+}
+
+TEST_F(GameDataInitModuleTest, RowEdgeCasesOfTheTables) {
+    const std::string longName(120, 'n');
+    exec("INSERT INTO L_Task VALUES (1, 'a later row of quest 1', 2, 2, '', '');"
+         "INSERT INTO L_Task VALUES (4, '" +
+         longName +
+         "', 70000, 3, '0=1=0=1,,1=2=3,4=5=6=7,', '1=2,0=0=5');"
+         "INSERT INTO L_EventTask VALUES (103, 'e', '2014-03-05 08:00:00.123456789', '', NULL, NULL, 0, 0);"
+         "INSERT INTO L_PeerageInfo VALUES (1, 999);"
+         "INSERT INTO L_RouletteConfig VALUES (7200, 20, 3, 4);"
+         "INSERT INTO L_GameIDProperty VALUES ('3,1111111111,2222222222,33333333', '1,5');"
+         "INSERT INTO L_PeopleInitData VALUES (NULL, NULL, NULL, NULL, NULL, NULL);"
+         "INSERT INTO L_AllianceInitData VALUES (20000, NULL, 'second', 5, 4, 2);");
+    pack();
+    load();
+    EXPECT_EQ(store->GetQuestManager()->GetQuest(1)->PTID, 1) << "the first row of a quest id stays";
+    Quest* quest = store->GetQuestManager()->GetQuest(4);
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(std::string(quest->Name), std::string(89, 'n'));
+    EXPECT_EQ(quest->Type, static_cast<short>(70000)) << "read as a 16-bit number";
+    ASSERT_EQ(quest->Target.size(), 2u);
+    EXPECT_EQ(quest->Target[1].TargetNum, 7);
+    ASSERT_EQ(quest->Prize.size(), 1u);
+    EXPECT_EQ(quest->Prize[0].PrizeNum, 5);
+    EventQuest* event = store->GetEventQuestManager()->GetEventQuest(103);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(std::string(event->StartTime), "2014-03-05 08:00:00.12345");
+    EXPECT_TRUE(event->Target.empty());
+    PeerageStr peerage;
+    store->GetPeerageDataWithIndex(1, peerage);
+    EXPECT_EQ(peerage.val, 0) << "the first peerage row of an id stays";
+    EXPECT_EQ(store->getRouletteRefreshCost(), 20) << "a later roulette row replaces the values";
+    // The 32-character main list reaches the store as its first 31 characters.
+    std::vector<int> related;
+    store->isPropertyIDRelateOther(3333333, related);
+    EXPECT_EQ(related, std::vector<int>{5});
+    related.clear();
+    store->isPropertyIDRelateOther(33333333, related);
+    EXPECT_TRUE(related.empty());
+    const BuildKey nullLevel = at(5300, 0, 0);
+    EXPECT_EQ(store->GetSingleProperty(&nullLevel, 5315), 0) << "NULL reads as 0";
+    AInitDataStr start;
+    store->getAInitData(start);
+    EXPECT_EQ(start.CreateCoinNum, 20000) << "the last row wins";
+    EXPECT_EQ(start.introduction, "");
+}
+
+TEST_F(GameDataInitModuleTest, AnEmptyLordTableGivesMaximumLevelZero) {
+    exec("DELETE FROM L_PeopleInitData; DELETE FROM L_AllianceInitData;");
+    pack();
+    load();
+    EXPECT_EQ(store->getLordMaxLevel(), 0);
+    AInitDataStr start;
+    start.MaxLevel = 9;
+    store->getAInitData(start);
+    EXPECT_EQ(start.MaxLevel, 0);
+    EXPECT_EQ(start.notice, "");
+}
+
+} // namespace
