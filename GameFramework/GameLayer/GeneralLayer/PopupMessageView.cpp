@@ -7,9 +7,10 @@
 #include "Engine/ActionInstant.h"
 #include "Engine/ActionInterval.h"
 #include "Engine/Director.h"
-#include "Engine/LabelTTF.h"
 #include "Engine/Scale9Sprite.h"
+#include "Engine/TouchDispatcher.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 
 namespace {
 
@@ -18,10 +19,18 @@ PopupMessageView* s_bubble = nullptr;
 const char* const kBackground = "Image_General/stretchImage/g_notice.png";
 const char* const kFont = "Times New Roman";
 constexpr float kFontSize = 12;
+constexpr int kMaxLines = 3;
+constexpr float kOneLineFactor = 1.6f;
+constexpr float kTwoLineFactor = 1.5f;
+constexpr float kThreeLineFactor = 1.4f;
+constexpr float kLongWrappedFactor = 1.5f;
+constexpr float kLongShortFactor = 2.5f;
+constexpr float kBackgroundMarginWidth = 15;
 
-engine::LabelTTF* makeLabel(engine::Node* parent, float width) {
-    engine::LabelTTF* label =
-        engine::LabelTTF::create("", kFont, kFontSize, engine::Size(width, 0), engine::TextAlignment::Left);
+CCLabelTTFAutoResize* makeLabel(engine::Node* parent, float width) {
+    CCLabelTTFAutoResize* label = CCLabelTTFAutoResize::create("", kFont, kFontSize, engine::Size(width, 0),
+                                                               engine::TextAlignment::Left,
+                                                               engine::VerticalTextAlignment::Center);
     label->setColor(engine::Color3B(255, 255, 255));
     label->setAnchorPoint(engine::Point(0, 1));
     parent->addChild(label);
@@ -45,6 +54,7 @@ PopupMessageView* PopupMessageView::GetsharedInstance() {
 bool PopupMessageView::init() {
     if (!engine::Layer::init()) return false;
     const engine::Size win = engine::Director::shared()->getWinSize();
+    setTouchEnabled(true);
     setContentSize(engine::Size(16, 16));
     ignoreAnchorPointForPosition(false);
     setAnchorPoint(engine::Point(0.5f, 0.5f));
@@ -62,22 +72,23 @@ bool PopupMessageView::init() {
     m_background->setAnchorPoint(engine::Point(0.5f, 0.5f));
     m_background->setPosition(8, 8);
     m_content->addChild(m_background);
-    for (engine::LabelTTF*& line : m_lines)
+    for (CCLabelTTFAutoResize*& line : m_lines)
         line = makeLabel(m_content, 0);
     m_wrapped = makeLabel(m_content, kWrapWidth);
     dismissAlertView();
     return true;
 }
 
-engine::LabelTTF* PopupMessageView::getLineLabel(int index) const {
-    return index >= 0 && index < 3 ? m_lines[index] : nullptr;
+CCLabelTTFAutoResize* PopupMessageView::getLineLabel(int index) const {
+    return index >= 0 && index < kMaxLines ? m_lines[index] : nullptr;
 }
 
 void PopupMessageView::layOut(const engine::Size& content, float heightFactor) {
     setContentSize(content);
     m_content->setContentSize(content);
     m_content->setPosition(content.width / 2, content.height / 2);
-    m_background->setPreferredSize(engine::Size(content.width + 15, content.height * heightFactor));
+    m_background->setPreferredSize(
+        engine::Size(content.width + kBackgroundMarginWidth, content.height * heightFactor));
     m_background->setPosition(content.width / 2, content.height / 2);
 }
 
@@ -86,29 +97,46 @@ void PopupMessageView::setMessage(const std::string& text) {
     std::vector<std::string> lines = SplitString(text, '\n');
     if (lines.empty()) lines.push_back(std::string());
     const size_t n = lines.size();
-    for (size_t i = 0; i < 3; ++i)
-        m_lines[i]->setString(i < n && n <= 3 ? lines[i] : std::string());
+    for (size_t i = 0; i < kMaxLines; ++i)
+        m_lines[i]->setString(i < n && n <= kMaxLines ? lines[i] : std::string());
     float width = 0, height = 0;
-    for (size_t i = 0; i < n && i < 3; ++i) {
+    for (size_t i = 0; i < n && i < kMaxLines; ++i) {
         width = std::max(width, sizeOf(m_lines[i]).width);
         height += sizeOf(m_lines[i]).height;
     }
-    if (n == 3) width = std::floor(width);
-    if (n > 3 || (n == 3 && width > kWrapWidth)) {
-        for (engine::LabelTTF* line : m_lines)
+    if (n == kMaxLines) width = std::floor(width);
+    // Four lines or more are not laid out line by line: they wrap like three wide lines.
+    if (n > kMaxLines || (n == kMaxLines && width > kWrapWidth)) {
+        for (CCLabelTTFAutoResize* line : m_lines)
             line->setString("");
         m_wrapped->setString(text);
         const float wrappedHeight = sizeOf(m_wrapped).height;
-        m_wrapped->setPosition(0, wrappedHeight);
-        layOut(engine::Size(kWrapWidth, wrappedHeight), 1.4f);
+        m_wrapped->setPosition(engine::Point(0, wrappedHeight));
+        layOut(engine::Size(kWrapWidth, wrappedHeight), kThreeLineFactor);
         return;
     }
     float top = height;
     for (size_t i = 0; i < n; ++i) {
-        m_lines[i]->setPosition(0, top);
+        m_lines[i]->setPosition(engine::Point(0, top));
         top -= sizeOf(m_lines[i]).height;
     }
-    layOut(engine::Size(width, height), n == 1 ? 1.6f : n == 2 ? 1.5f : 1.4f);
+    layOut(engine::Size(width, height), n == 1 ? kOneLineFactor : n == 2 ? kTwoLineFactor : kThreeLineFactor);
+}
+
+void PopupMessageView::setLongMessage(const std::string& text) {
+    m_lines[0]->setString("");
+    m_lines[2]->setString("");
+    m_wrapped->setString("");
+    m_lines[1]->setString(text);
+    const float width = sizeOf(m_lines[1]).width;
+    m_wrapped->setString(text);
+    const float wrappedHeight = sizeOf(m_wrapped).height;
+    if (width > kWrapWidth)
+        layOut(engine::Size(kWrapWidth, wrappedHeight), kLongWrappedFactor);
+    else
+        layOut(engine::Size(width, wrappedHeight), kLongShortFactor);
+    m_wrapped->setPosition(engine::Point(0, wrappedHeight));
+    m_lines[1]->setString("");
 }
 
 void PopupMessageView::setLocation(const engine::Point& point) {
@@ -116,8 +144,14 @@ void PopupMessageView::setLocation(const engine::Point& point) {
     adjustPosition();
 }
 
+void PopupMessageView::setTrueParent(engine::Node* node, const engine::Point& offset) {
+    m_bounds.reset(node);
+    m_boundsOffset = offset;
+}
+
 void PopupMessageView::adjustPosition() {
-    const engine::Size win = engine::Director::shared()->getWinSize();
+    const engine::Size area = m_bounds ? m_bounds->getContentSize() : engine::Director::shared()->getWinSize();
+    const float ox = m_boundsOffset.x, oy = m_boundsOffset.y;
     const engine::Size bg = m_background->getContentSize();
     const engine::Size content = getContentSize();
     const engine::Point anchor = getAnchorPoint();
@@ -126,14 +160,14 @@ void PopupMessageView::adjustPosition() {
     float y = getPositionY() + anchor.y * content.height;
     const float marginX = (bg.width - content.width) / 2;
     const float marginY = (bg.height - content.height) / 2;
-    if (y > win.height - marginY)
-        y = win.height - marginY;
-    else if (y - bg.height < 0)
-        y = bg.height;
-    if (x < marginX)
-        x = marginX;
-    else if (x + bg.width > win.width)
-        x = win.width - bg.width;
+    if (y > area.height - oy - marginY)
+        y = area.height - oy - marginY;
+    else if (y - bg.height < -oy)
+        y = bg.height - oy;
+    if (x < marginX - ox)
+        x = marginX - ox;
+    else if (x + bg.width > area.width - ox)
+        x = area.width - ox - bg.width;
     setPosition(x + anchor.x * content.width, y - anchor.y * content.height);
 }
 
@@ -148,5 +182,29 @@ void PopupMessageView::showAlertView() {
 
 void PopupMessageView::dismissAlertView() {
     m_showing = false;
+    clearBounds();
     setVisible(false);
+}
+
+void PopupMessageView::clearBounds() {
+    m_bounds.reset();
+    m_boundsOffset = engine::Point(0, 0);
+}
+
+void PopupMessageView::cleanup() {
+    clearBounds();
+    engine::Layer::cleanup();
+}
+
+void PopupMessageView::registerWithTouchDispatcher() {
+    engine::Director::shared()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
+}
+
+bool PopupMessageView::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!m_showing) return false;
+    const engine::Point at = convertTouchToNodeSpace(touch);
+    const engine::Size& size = getContentSize();
+    if (!engine::Rect(0, 0, size.width, size.height).containsPoint(at)) return false;
+    dismissAlertView();
+    return true;
 }

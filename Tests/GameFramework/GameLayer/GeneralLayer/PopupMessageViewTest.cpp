@@ -6,8 +6,11 @@
 #include "Engine/Scene.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "Tests/GameFramework/GameLayer/GeneralLayer/ScreenFixture.h"
 #include "Tests/Support/EngineDriver.h"
 
+using screen_test::TouchProbe;
 using testing_support::EngineDriver;
 
 namespace {
@@ -25,6 +28,7 @@ protected:
         if (bubble->getParent()) bubble->removeFromParentAndCleanup(false);
         bubble->setDelayTime(PopupMessageView::kDefaultDelay);
         bubble->dismissAlertView();
+        bubble->setMessage("");
     }
     void TearDown() override {
         if (bubble->getParent()) bubble->removeFromParentAndCleanup(false);
@@ -137,6 +141,91 @@ TEST_F(Bubble, SetPopMessageViewMovesTheBubbleToTheCallersNode) {
     SetPopMessageView("Nowhere", nullptr, 1);
     EXPECT_EQ(bubble->getParent(), nullptr);
     EXPECT_EQ(bubble->getPosition(), engine::Point(240, 160));
+}
+
+TEST_F(Bubble, LongMessagesTakeTheirOneLineWidthUpToTheWrapWidth) {
+    const std::string medium(25, 'm'); // 150 points on one line
+    bubble->setMessage("a\nb");
+    bubble->setLongMessage(medium);
+    EXPECT_EQ(bubble->getWrappedLabel()->getString(), medium);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(bubble->getLineLabel(i)->getString(), "") << i;
+    EXPECT_FLOAT_EQ(bubble->getContentSize().width, 150);
+    EXPECT_FLOAT_EQ(bubble->getContentSize().height, kLine);
+    EXPECT_FLOAT_EQ(background().width, 165);
+    EXPECT_FLOAT_EQ(background().height, kLine * 2.5f);
+    EXPECT_FLOAT_EQ(bubble->getWrappedLabel()->getPositionY(), kLine);
+
+    const std::string wide(50, 'w'); // 300 points: wrapped at 200 into two lines
+    bubble->setLongMessage(wide);
+    EXPECT_FLOAT_EQ(bubble->getContentSize().width, 200);
+    EXPECT_FLOAT_EQ(bubble->getContentSize().height, 2 * kLine);
+    EXPECT_FLOAT_EQ(background().height, 2 * kLine * 1.5f);
+}
+
+TEST_F(Bubble, ABoundingNodeHoldsTheBubbleUntilTheNextDismissal) {
+    engine::Node* area = engine::Node::create();
+    area->setContentSize(engine::Size(300, 200));
+    bubble->setMessage("Hello"); // content 30 × 14.4, background 45 × 23.04
+    const float marginY = (background().height - kLine) / 2;
+    bubble->setTrueParent(area, engine::Point(0, 0));
+    bubble->setLocation(engine::Point(400, 300));
+    EXPECT_FLOAT_EQ(bubble->getPositionX() - 15 + background().width, 300) << "inside 300, not 480";
+    EXPECT_FLOAT_EQ(bubble->getPositionY() + kLine / 2 + marginY, 200) << "inside 200, not 320";
+
+    bubble->setTrueParent(area, engine::Point(20, 10)); // the parent stands at (20, 10) inside the area
+    bubble->setLocation(engine::Point(400, 300));
+    EXPECT_FLOAT_EQ(bubble->getPositionX() - 15 + background().width, 280);
+    EXPECT_FLOAT_EQ(bubble->getPositionY() + kLine / 2 + marginY, 190);
+    bubble->setLocation(engine::Point(-50, -50));
+    EXPECT_FLOAT_EQ(bubble->getPositionX() - 15, 7.5f - 20) << "the left margin, shifted by the offset";
+    EXPECT_FLOAT_EQ(bubble->getPositionY() + kLine / 2, background().height - 10);
+
+    bubble->showAlertView();
+    bubble->dismissAlertView();
+    EXPECT_EQ(bubble->getTrueParent(), nullptr);
+    EXPECT_EQ(bubble->getTrueParentOffset(), engine::Point(0, 0));
+    bubble->setLocation(engine::Point(400, 300));
+    EXPECT_EQ(bubble->getPosition(), engine::Point(400, 300)) << "the window applies again";
+}
+
+TEST_F(Bubble, AHostClearedWhileItHoldsTheBubbleTakesItsBoundsAlong) {
+    engine::Scene* scene = driver.runScene();
+    engine::Layer* host = engine::Layer::create();
+    host->setContentSize(engine::Size(300, 200));
+    scene->addChild(host);
+    bubble->setMessage("Hello");
+    bubble->setTrueParent(host, engine::Point(0, 0));
+    bubble->setLocation(engine::Point(100, 100));
+    bubble->showAlertView();
+    host->addChild(bubble, 5);
+    host->removeAllChildrenWithCleanup(true);
+    scene->removeChild(host, true); // the host is freed
+    EXPECT_EQ(bubble->getTrueParent(), nullptr);
+    bubble->setLocation(engine::Point(400, 300));
+    EXPECT_EQ(bubble->getPosition(), engine::Point(400, 300));
+}
+
+TEST_F(Bubble, ATouchOnTheShownBubbleClosesItAndOthersGoBelow) {
+    engine::Scene* scene = driver.runScene();
+    TouchProbe* below = TouchProbe::create(0, true);
+    scene->addChild(below);
+    scene->addChild(bubble);
+    bubble->setMessage("Hello");
+    bubble->setLocation(engine::Point(240, 160));
+
+    driver.tap(engine::Point(240, 160));
+    EXPECT_EQ(below->began, 1) << "hidden: nothing is claimed";
+
+    bubble->showAlertView();
+    driver.tap(engine::Point(300, 160));
+    EXPECT_EQ(below->began, 2) << "outside the text: passed on";
+    EXPECT_TRUE(bubble->isShowing());
+
+    driver.tap(engine::Point(240, 160));
+    EXPECT_EQ(below->began, 2) << "claimed and swallowed";
+    EXPECT_FALSE(bubble->isShowing());
+    EXPECT_FALSE(bubble->isVisible());
 }
 
 } // namespace
