@@ -12,10 +12,7 @@ namespace engine {
 namespace {
 
 Menu* fromList(MenuItem* first, va_list args) {
-    Array* items = Array::create();
-    for (MenuItem* item = first; item; item = va_arg(args, MenuItem*))
-        items->addObject(item);
-    return Menu::createWithArray(items);
+    return Menu::createWithArray(Menu::itemsFromList(first, args));
 }
 
 } // namespace
@@ -43,6 +40,13 @@ Menu* Menu::menuWithItems(MenuItem* item, ...) {
     Menu* menu = fromList(item, args);
     va_end(args);
     return menu;
+}
+
+Array* Menu::itemsFromList(MenuItem* first, va_list args) {
+    Array* items = Array::create();
+    for (MenuItem* item = first; item; item = va_arg(args, MenuItem*))
+        items->addObject(item);
+    return items;
 }
 
 Menu* Menu::createWithItem(MenuItem* item) {

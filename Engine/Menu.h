@@ -10,6 +10,8 @@
 // usually an ancestor, such as the scroll view the menu sits in); `clearTouchRect` lifts the limit.
 #pragma once
 
+#include <cstdarg>
+
 #include "Engine/Layer.h"
 
 namespace engine {
@@ -29,6 +31,8 @@ public:
     static Menu* menuWithItems(MenuItem* item, ...);
     static Menu* createWithArray(Array* items);
     static Menu* createWithItem(MenuItem* item);
+    // A new autoreleased array of the items of a variadic list, up to the first null (for menus' factories).
+    static Array* itemsFromList(MenuItem* first, va_list args);
     bool init() override;
     bool initWithArray(Array* items);
 

@@ -9,11 +9,9 @@
 #include "Engine/TouchDispatcher.h"
 
 CCMenuManage* CCMenuManage::menuWithItems(engine::MenuItem* item, ...) {
-    engine::Array* items = engine::Array::create();
     va_list args;
     va_start(args, item);
-    for (engine::MenuItem* i = item; i; i = va_arg(args, engine::MenuItem*))
-        items->addObject(i);
+    engine::Array* items = engine::Menu::itemsFromList(item, args);
     va_end(args);
     return engine::createWith<CCMenuManage>([&](CCMenuManage* menu) { return menu->initWithArray(items); });
 }
