@@ -54,12 +54,6 @@ public:
     bool askAgain = false;
 };
 
-// The centre of a node in GL points.
-Point centreOf(engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
-    return node->convertToWorldSpace(Point(size.width / 2, size.height / 2));
-}
-
 class CustomAlertLayerTest : public ScreenFixture {
 protected:
     CustomAlertLayerTest() {
@@ -249,10 +243,7 @@ TEST_F(CustomAlertLayerTest, CancelCallsBackThenClosesAtOnceThenClicks) {
 
 TEST_F(CustomAlertLayerTest, NothingUnderTheAlertReceivesTouches) {
     TapCounter screen;
-    CCMenuItemButton* button = CCMenuItemButton::itemFromFrame("button.png", nullptr, nullptr, &screen,
-                                                               engine::menuSelector(&TapCounter::tapped));
-    button->setPosition(240, 160);
-    scene->addChild(CCMenuManage::menuWithItems(button, nullptr));
+    addScreenButton(screen, Point(240, 160));
     TouchProbe* justAbove = TouchProbe::create(-1023, true);
     scene->addChild(justAbove);
     asker.ask("Sure?", 0);

@@ -13,6 +13,8 @@
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TouchDispatcher.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/ResourceDirs.h"
@@ -44,6 +46,12 @@ public:
     int taps = 0;
     engine::Object* last = nullptr;
 };
+
+// The centre of a node in GL points.
+inline engine::Point centreOf(engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+}
 
 // A targeted handler at a priority that claims every touch (swallowing or not) and counts what reaches it.
 class TouchProbe : public engine::Layer {
@@ -98,6 +106,14 @@ protected:
 
     static GeneralLayerManager* manager() { return GeneralLayerManager::getInstance(); }
     static engine::TouchDispatcher* dispatcher() { return engine::Director::shared()->getTouchDispatcher(); }
+    // A screen's button ("button.png" in a menu at -128) centred at the point, counting its taps.
+    engine::Node* addScreenButton(TapCounter& counter, const engine::Point& at) {
+        CCMenuItemButton* button = CCMenuItemButton::itemFromFrame("button.png", nullptr, nullptr, &counter,
+                                                                   engine::menuSelector(&TapCounter::tapped));
+        button->setPosition(at);
+        scene->addChild(CCMenuManage::menuWithItems(button, nullptr));
+        return button;
+    }
     // Expects the handler registered as a targeted one at the priority, swallowing or not.
     static void expectTargeted(engine::TouchDelegate* handler, int priority, bool swallows) {
         int actualPriority = 0;
