@@ -117,31 +117,6 @@ std::string field(engine::Dictionary* dict, const char* name) {
     return text ? text->str() : std::string();
 }
 
-// A localized text holding one "%d", with the number put in. The text comes from a resource file that updates
-// can replace, so it is never handed to printf as a format: "%d" (the first) takes the number, "%%" gives "%",
-// and anything else is copied as it stands.
-std::string formatWithOneNumber(const std::string& format, int value) {
-    std::string out;
-    bool used = false;
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size()) {
-            if (format[i + 1] == '%') {
-                out += '%';
-                ++i;
-                continue;
-            }
-            if (format[i + 1] == 'd' && !used) {
-                out += std::to_string(value);
-                used = true;
-                ++i;
-                continue;
-            }
-        }
-        out += format[i];
-    }
-    return out.size() > 511 ? out.substr(0, 511) : out;
-}
-
 // The digit a decimal id starts with; a minus sign reads as 0.
 int firstDigit(int id) {
     const std::string text = std::to_string(id);

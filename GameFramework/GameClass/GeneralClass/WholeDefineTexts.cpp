@@ -260,6 +260,28 @@ std::string& replace_all_distinct(std::string& text, const std::string& from, co
     return text;
 }
 
+std::string formatWithOneNumber(const std::string& format, int value) {
+    std::string out;
+    bool used = false;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size()) {
+            if (format[i + 1] == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+            if (format[i + 1] == 'd' && !used) {
+                out += std::to_string(value);
+                used = true;
+                ++i;
+                continue;
+            }
+        }
+        out += format[i];
+    }
+    return out.size() > 511 ? out.substr(0, 511) : out;
+}
+
 std::string filteringString(const std::string& text, int maxLength, bool digitsOnly) {
     if (text.empty()) return text;
     std::string out;

@@ -77,6 +77,10 @@ std::size_t ComponentsSeparatedByString(std::string (&out)[N], const std::string
 }
 // Replaces every occurrence of `from` by `to`, never rescanning what was inserted; an empty `from` changes nothing.
 std::string& replace_all_distinct(std::string& text, const std::string& from, const std::string& to);
+// A localized text holding one "%d", with the number put in. Such texts come from resource files that updates
+// can replace, so they are never handed to printf as formats: the first "%d" takes the number, "%%" gives "%",
+// and anything else is copied as it stands; the result is cut to 511 bytes.
+std::string formatWithOneNumber(const std::string& format, int value);
 // With `digitsOnly`, keeps only "0" to "9"; then cuts to the first `maxLength` bytes (a negative maximum, taken
 // as unsigned, cuts nothing). An empty text comes back unchanged.
 std::string filteringString(const std::string& text, int maxLength, bool digitsOnly);

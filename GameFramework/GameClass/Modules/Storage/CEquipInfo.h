@@ -1,12 +1,15 @@
 // One piece of equipment owned by the player: its id, its strengthening level and the gems set into it
-// (position to gem id, at most one gem of a kind). At its least here; whoever holds a piece deletes it.
+// (position to gem id, at most one gem of a kind), with a copy of its configuration row (the base values,
+// taken when the piece is made) and the summed effects of its gems. At its least here; whoever holds a piece
+// deletes it.
 #pragma once
 
 #include <map>
 
 class CEquipInfo {
 public:
-    CEquipInfo(int equipmentId, int level) : m_equipId(equipmentId), m_level(level) {}
+    // Copies the id's configuration row (empty when the id has none).
+    CEquipInfo(int equipmentId, int level);
 
     int GetEquipID() const { return m_equipId; }
     int GetLv() const { return m_level; }
@@ -17,6 +20,12 @@ public:
     bool AddGem(int position, int gemId);
     // A gem of the same kind (the fourth digit of a gem id) is set at some position.
     bool isExistGemType(int gemId) const;
+    // The value of a property at the current level, in single precision with every step truncated: the base
+    // value × (1 + the strengthening bonus 5221 of the level and the id's quality digit), plus the gems' effect
+    // on the property when asked.
+    int GetEquipProperty(int propertyId, bool withGems) const;
+    // Sums the effects of the inlaid gems again (5018 under the property 5015 names, 5006 under 5006).
+    void UpdateGemData();
     // Same id, level and gems at the same positions.
     bool isEqual(const CEquipInfo& other) const;
 
@@ -24,6 +33,8 @@ private:
     int m_equipId;
     int m_level;
     std::map<int, int> m_gemByPos;
+    std::map<int, float> m_baseValues;
+    std::map<int, float> m_gemValues;
 };
 
 inline bool operator==(const CEquipInfo& a, const CEquipInfo& b) {

@@ -1,0 +1,62 @@
+// Attribute values of owned equipment: the configuration row copied when the piece is made, the strengthening
+// bonus of its level and quality, and the gems' effects, each step truncated.
+#include <gtest/gtest.h>
+
+#include "GameFramework/GameClass/DataManage/BuildKey.h"
+#include "GameFramework/GameClass/DataManage/LocalDataManage.h"
+#include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
+#include "Tests/Support/LogCapture.h"
+
+namespace {
+
+class EquipmentValues : public ::testing::Test {
+protected:
+    EquipmentValues() {
+        LocalDataManage::DestoryIntance();
+        store = LocalDataManage::GetIntance();
+        store->SetSingleKeyProperty(6101, {{5304, 10.9f}, {5305, 7}, {5306, 0}});
+        // Attack gem of level 1 (type digit 1) and a defence gem (type 2).
+        store->SetSingleKeyProperty(21011, {{5015, 5304}, {5018, 3.5f}, {5006, 20}});
+        store->SetSingleKeyProperty(21021, {{5015, 5305}, {5018, 4}, {5006, 30}});
+        strengthening(6, 3, 15);
+    }
+    ~EquipmentValues() override { LocalDataManage::DestoryIntance(); }
+    void strengthening(int quality, int level, float percent) {
+        auto* key = new BuildKey();
+        key->id = 5220;
+        key->subKey = quality;
+        key->level = level;
+        store->AddProperty(key, {{5221, percent}});
+    }
+
+    testing_support::LogCapture log;
+    LocalDataManage* store = nullptr;
+};
+
+TEST_F(EquipmentValues, BaseTimesTheLevelBonusThenTheGems) {
+    CEquipInfo piece(6101, 3);
+    EXPECT_EQ(piece.GetEquipProperty(5304, false), 11) << "trunc(10 × 1.15)";
+    EXPECT_EQ(piece.GetEquipProperty(5304, true), 11) << "no gems yet";
+    ASSERT_TRUE(piece.AddGem(0, 21011));
+    EXPECT_EQ(piece.GetEquipProperty(5304, true), 14) << "trunc(11 + 3)";
+    EXPECT_EQ(piece.GetEquipProperty(5304, false), 11);
+    EXPECT_EQ(piece.GetEquipProperty(5305, true), 8) << "trunc(7 × 1.15), no defence gem";
+    ASSERT_TRUE(piece.AddGem(1, 21021));
+    EXPECT_EQ(piece.GetEquipProperty(5305, true), 12);
+    EXPECT_EQ(piece.GetEquipProperty(5006, true), 50) << "the gems' gold prices add up";
+}
+
+TEST_F(EquipmentValues, TheRowIsCopiedWhenThePieceIsMade) {
+    CEquipInfo unknown(6999, 3);
+    EXPECT_EQ(unknown.GetEquipProperty(5304, true), 0);
+    CEquipInfo atLevelZero(6101, 0);
+    EXPECT_EQ(atLevelZero.GetEquipProperty(5304, false), 10) << "no strengthening row: no bonus";
+    store->SetSingleKeyProperty(6102, {{5304, 50}});
+    CEquipInfo made(6102, 3);
+    LocalDataManage::DestoryIntance(); // a new login rebuilds the store
+    store = LocalDataManage::GetIntance();
+    strengthening(6, 3, 10);
+    EXPECT_EQ(made.GetEquipProperty(5304, false), 55) << "the copy taken at creation stays";
+}
+
+} // namespace
