@@ -121,6 +121,15 @@ void PopupItemView::showAttributes(bool shown) {
     m_gem->setVisible(shown);
 }
 
+void PopupItemView::layNameOverDescribe(const std::string& describe, float hd, float hn) {
+    setContentSize(engine::Size(145, hd + hn));
+    m_describe->setString(describe);
+    m_describe->setPosition(engine::Point(2, hd));
+    m_name->setPosition(engine::Point(2, hd + hn));
+    layBox(getContentSize().width, getContentSize().height + m_name->getContentSize().height);
+    showAttributes(false);
+}
+
 void PopupItemView::setAttributes(const int values[4]) {
     for (int i = 0; i < 4; ++i)
         m_attributes[i]->setString(std::string(localized(kCaptions[i])) + std::to_string(values[i]));
@@ -160,12 +169,7 @@ void PopupItemView::setItemID(int id) {
         float hd = heightOf(describe);
         const float hn = heightOf(m_name->getString());
         if (hd > 50) hd += 20;
-        setContentSize(engine::Size(145, hd + hn));
-        m_describe->setString(describe);
-        m_describe->setPosition(engine::Point(2, hd));
-        m_name->setPosition(engine::Point(2, hd + hn));
-        layBox(getContentSize().width, getContentSize().height + m_name->getContentSize().height);
-        showAttributes(false);
+        layNameOverDescribe(describe, hd, hn);
         return;
     }
     if (kind == kKindPet) {
@@ -216,12 +220,7 @@ void PopupItemView::setItemID(int id, CEquipInfo* equip) {
     const float hd = heightOf(describe), hn = heightOf(m_name->getString()), hg = heightOf(m_gem->getString());
 
     if (id <= kLastPlainOwnedId) {
-        setContentSize(engine::Size(145, hd + hn));
-        m_describe->setString(describe);
-        m_describe->setPosition(engine::Point(2, hd));
-        m_name->setPosition(engine::Point(2, hd + hn));
-        layBox(getContentSize().width, getContentSize().height + m_name->getContentSize().height);
-        showAttributes(false);
+        layNameOverDescribe(describe, hd, hn);
         return;
     }
     setContentSize(engine::Size(150, hd + hg + hn + 40));

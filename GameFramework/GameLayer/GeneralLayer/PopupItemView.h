@@ -64,6 +64,8 @@ private:
     void initView();
     void layBox(float width, float height);
     void showAttributes(bool shown);
+    // The description (hd high) at the bottom and the name (hn high) above it, 145 wide, no attributes.
+    void layNameOverDescribe(const std::string& describe, float hd, float hn);
     // The captions followed by the values.
     void setAttributes(const int values[4]);
 
