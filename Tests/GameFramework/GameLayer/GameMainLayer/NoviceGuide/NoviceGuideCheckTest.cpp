@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Array.h"
+#include "Tests/GameFramework/GameLayer/GameMainLayer/NoviceGuide/GuideFixture.h"
+
+using namespace guide_test;
+
+namespace {
+
+class GuideCheck : public GuideData {
+protected:
+    static NoviceGuideCheck* check() { return NoviceGuideCheck::getSharedInstance(); }
+    engine::Dictionary* cityView() const {
+        return GameRecordModule::SharedIntance()->getGameSettings()->get<engine::Dictionary>("mainCityPosition");
+    }
+    std::string viewValue(const char* key) const {
+        const engine::String* text = cityView() ? cityView()->get<engine::String>(key) : nullptr;
+        return text ? text->str() : std::string();
+    }
+};
+
+struct StartCase {
+    const char* name;
+    int level, rankNum;
+    double civilization;
+    PlistValue record;
+    const char* expectedAll;
+    bool runs;
+};
+
+TEST_F(GuideCheck, TheStartRuleOverTheProgressLeftByEarlierRuns) {
+    const StartCase cases[] = {
+        {"a fresh account with another account's finished file", 1, 0, 100, progress("1"), "0", true},
+        {"a fresh account that stopped after step 14", 1, 0, 100, progress("1", {{20, "0"}}), "0", true},
+        {"an existing account past step 14", 5, 0, 100, progress("0", {{0, "1"}, {14, "1"}}), "1", false},
+        {"an existing account that never began", 1, 3, 100, progress("0"), "1", false},
+        {"an existing account that stopped before step 14", 6, 9, 300, progress("0", {{0, "1"}, {5, "1"}}), "0", true},
+        {"civilization 101 is no fresh city", 1, 0, 101, progress("0"), "1", false},
+        {"step 14 missing", 5, 0, 300, progress("1", {{14, nullptr}}), "0", true},
+        {"step 0 missing", 5, 0, 300, progress("1", {{0, nullptr}}), "0", true},
+        {"texts that are no numbers count as not done", 5, 0, 300, progress("x", {{0, "1"}}), "0", true},
+    };
+    for (const StartCase& c : cases) {
+        NoviceGuideCheck::destroyInstance();
+        GeneralDataManage::DestoryIntance();
+        GeneralDataManage::GetIntance()->SetPlayID(kPlayer);
+        writeSaved(c.record);
+        ownProfile(c.level, c.rankNum, c.civilization);
+        EXPECT_EQ(check()->CheckCoverView(), c.runs) << c.name;
+        EXPECT_TRUE(allSaved(c.expectedAll)) << c.name;
+        EXPECT_EQ(check()->isGuideActive(), c.runs) << c.name;
+        EXPECT_EQ(check()->getEvaluationCount(), 1) << c.name;
+    }
+}
+
+TEST_F(GuideCheck, AMissingProfilePostponesTheRuleButWritesTheView) {
+    writeSaved(progress("1", {{5, "0"}}));
+    EXPECT_FALSE(check()->CheckCoverView()) << "steps 0 and 14 are done on file";
+    EXPECT_EQ(check()->getEvaluationCount(), 0);
+    EXPECT_EQ(savedValue(5), "0") << "the record is left as it was";
+    EXPECT_FALSE(check()->isGuideActive());
+    EXPECT_EQ(viewValue("tmpX"), "70.000000");
+    EXPECT_EQ(viewValue("tmpY"), "-5.000000");
+    EXPECT_EQ(viewValue("scale"), "0.600000");
+    engine::Dictionary* onDisk = engine::dictionaryWithContentsOfFile(assets.writable() + "GameSetting.plist");
+    ASSERT_NE(onDisk, nullptr);
+    EXPECT_EQ(onDisk->get<engine::Dictionary>("mainCityPosition")->get<engine::String>("tmpX")->str(), "70.000000");
+
+    freshPlayer();
+    EXPECT_TRUE(check()->CheckCoverView()) << "the rule runs once the profile is there";
+    EXPECT_TRUE(allSaved("0"));
+    EXPECT_FALSE(check()->isGuideActive()) << "a cleared flag stays cleared for the run";
+}
+
+TEST_F(GuideCheck, TheRuleChangesTheRecordAtMostTwicePerRun) {
+    freshPlayer();
+    EXPECT_TRUE(check()->CheckCoverView());
+    EXPECT_TRUE(check()->CheckCoverView());
+    EXPECT_EQ(check()->getEvaluationCount(), 2);
+    check()->saveAllXml(1); // a skip
+    cityView()->setObject(engine::String::create("1"), "tmpX");
+    EXPECT_FALSE(check()->CheckCoverView()) << "the third question only reads";
+    EXPECT_TRUE(allSaved("1"));
+    EXPECT_FALSE(check()->isGuideActive());
+    EXPECT_EQ(viewValue("tmpX"), "1") << "the view is written only while the counter is at most 1";
+
+    check()->writeToFile(14, 0);
+    EXPECT_EQ(savedValue(14), "0");
+    EXPECT_TRUE(check()->CheckCoverView());
+}
+
+TEST_F(GuideCheck, WithoutACityViewNothingIsWrittenUnderThatKey) {
+    GameRecordModule::SharedIntance()->getGameSettings()->removeObjectForKey("mainCityPosition");
+    freshPlayer();
+    check()->CheckCoverView();
+    EXPECT_EQ(GameRecordModule::SharedIntance()->getGameSettings()->objectForKey("mainCityPosition"), nullptr);
+}
+
+TEST_F(GuideCheck, TheShippedRecordIsCopiedOnlyOnce) {
+    freshPlayer();
+    EXPECT_TRUE(check()->CheckCoverView());
+    EXPECT_EQ(check()->getStepList()->count(), 43u);
+    EXPECT_TRUE(allSaved("0")) << "copied from the shipped record";
+    check()->writeToFile(3, 1);
+    NoviceGuideCheck::destroyInstance(); // the next run
+    assets.write("LocalPlist_General/Wizard_save.plist", progress("1"));
+    EXPECT_TRUE(check()->getProgress().isDone(3));
+    EXPECT_FALSE(check()->getProgress().isDone(4)) << "the player's copy is kept";
+}
+
+TEST_F(GuideCheck, UnreadableFilesGiveAGuideThatDoesNotRun) {
+    assets.writeWritable("Wizard_save.plist", PlistValue::string("not a dictionary"));
+    assets.write("LocalPlist/Wizard_new.plist", PlistValue::dictionary());
+    freshPlayer();
+    EXPECT_FALSE(check()->CheckCoverView());
+    EXPECT_EQ(check()->getStepList()->count(), 0u);
+    EXPECT_TRUE(log.contains("novice guide: no step list"));
+    EXPECT_TRUE(log.contains("novice guide: no readable progress"));
+}
+
+} // namespace
