@@ -22,6 +22,18 @@ CommandMessage::CommandMessage() {
     Reset();
 }
 
+CommandMessage::CommandMessage(SizedTag, unsigned int capacity) {
+    NewBuffer(capacity < kBodyIndex ? kBodyIndex : capacity);
+    Reset();
+}
+
+CommandMessage* CommandMessage::FromWire(const char* wire, size_t length) {
+    if (!wire || length > UINT32_MAX - kBodyIndex - kGrowStep) length = 0;
+    auto* message = new CommandMessage(SizedTag{}, static_cast<unsigned int>(length + kHeaderIndex));
+    message->Copy(wire, length);
+    return message;
+}
+
 CommandMessage::CommandMessage(unsigned short cmd) : CommandMessage() {
     PutCmd(cmd);
 }

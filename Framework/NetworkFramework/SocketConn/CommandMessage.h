@@ -34,6 +34,9 @@ public:
     explicit CommandMessage(unsigned short cmd);
     // Shares the other message's buffer (its reference count rises by one).
     CommandMessage(const CommandMessage& other);
+    // A new message loaded with `Copy` from the command's wire bytes, in a buffer of just their size: the
+    // receiving side makes one per received command.
+    static CommandMessage* FromWire(const char* wire, size_t length);
     // Copies the other message's header, body and positions into this message's own buffer.
     CommandMessage& operator=(const CommandMessage& other);
     ~CommandMessage();
@@ -127,6 +130,8 @@ private:
     void SetRefCount(int32_t count);
     // Drops this message's hold on its buffer; true when that freed it.
     bool DropHold();
+    struct SizedTag {};
+    CommandMessage(SizedTag, unsigned int capacity);
     void NewBuffer(unsigned int size);
     // Reads the next block; null past the end.
     const char* ReadBlock(uint32_t& length);

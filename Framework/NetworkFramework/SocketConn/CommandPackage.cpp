@@ -95,10 +95,15 @@ void CommandPackage::Push(CommandMessage& message) {
     WriteHeader(m_wpos, CommandCount() + 1);
 }
 
-bool CommandPackage::PopNext(CommandMessage& message) {
-    if (m_rpos >= m_wpos || m_wpos - m_rpos < kCommandHeader) return false;
+uint64_t CommandPackage::NextCommandSize() const {
+    if (m_rpos >= m_wpos || m_wpos - m_rpos < kCommandHeader) return 0;
     uint64_t size = kCommandHeader + static_cast<uint64_t>(Load(m_rpos + kBodyLengthOffset, 4));
-    if (size > m_wpos - m_rpos) return false;
+    return size > m_wpos - m_rpos ? 0 : size;
+}
+
+bool CommandPackage::PopNext(CommandMessage& message) {
+    uint64_t size = NextCommandSize();
+    if (!size) return false;
     message.Copy(reinterpret_cast<const char*>(m_buffer + m_rpos), static_cast<size_t>(size));
     m_rpos += static_cast<uint32_t>(size);
     return true;
@@ -107,12 +112,13 @@ bool CommandPackage::PopNext(CommandMessage& message) {
 void CommandPackage::PopCommands(long tag, const std::function<void(CommandMessage*)>& take) {
     const unsigned int count = CommandCount();
     for (unsigned int i = 0; i < count; ++i) {
-        CommandMessage* message = new CommandMessage();
+        uint64_t size = NextCommandSize();
+        if (!size) return;
+        // Each received command gets a buffer of its own size, filled straight from the package.
+        CommandMessage* message =
+            CommandMessage::FromWire(reinterpret_cast<const char*>(m_buffer + m_rpos), static_cast<size_t>(size));
+        m_rpos += static_cast<uint32_t>(size);
         message->setTag(tag);
-        if (!PopNext(*message)) {
-            delete message;
-            return;
-        }
         if (message->CheckError() == -1) {
             engine::log("----->检查读入的指令,指令错误指令,不入栈\n");
             delete message;

@@ -65,6 +65,8 @@ public:
     int CheckError() const { return m_error; }
 
 private:
+    // Wire size of the command at the read position, or 0 when none lies whole before the write position.
+    uint64_t NextCommandSize() const;
     void Allocate(unsigned int size);
     // A package whose buffer was released (or never wrapped) takes a new owned one.
     void EnsureBuffer();
