@@ -1,6 +1,8 @@
 // The lord's data.
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 
+#include <cmath>
+
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
 
@@ -27,4 +29,11 @@ void CLordDataManage::ResetPeerageData() {
             return;
         }
     }
+}
+
+int CLordDataManage::GetActivityTime() const {
+    const double points = GetPlayerProperty(5309);
+    if (points >= GetPlayerProperty(5215)) return 0;
+    const double fraction = points - std::floor(points);
+    return static_cast<int>((1 - fraction) * 3600);
 }

@@ -24,6 +24,9 @@ public:
     // the top row's threshold is first cut down to it (and gives the top row's rank); otherwise the rank is
     // the first row whose threshold is above the honour (unchanged when none is).
     void ResetPeerageData();
+    // Seconds until the next whole action point: 0 when the points 5309 have reached the cap 5215, else
+    // (1 - the fractional part of 5309) × 3600, truncated.
+    int GetActivityTime() const;
 
 private:
     std::map<int, CEquipInfo*> m_equipBySlot;

@@ -1,5 +1,12 @@
-// The timed item effects (the hub's GetProTimerPointer). At its least here: the hub creates, clears and deletes it.
+// The timed item effects running on the player (the hub's GetProTimerPointer): owned records in the order they
+// were added. Adding an effect counts its remaining seconds from its start time to the game time and applies it
+// to its store. At its least here: adding, applying, listing and clearing; the per-second countdown with the
+// restore at expiry and the same-kind questions come with the timed-effects feature. Rendering thread only.
 #pragma once
+
+#include <vector>
+
+#include "GameFramework/GameClass/Modules/Lord/PropertyTimeStruct.h"
 
 class CPropertyTimerModule {
 public:
@@ -8,5 +15,20 @@ public:
     CPropertyTimerModule(const CPropertyTimerModule&) = delete;
     CPropertyTimerModule& operator=(const CPropertyTimerModule&) = delete;
 
-    void ClearData() {}
+    // Takes the record over: its remaining seconds less the whole seconds from its start time to the own hub's
+    // game time (a start time that does not parse counts as long past), applied, then appended. Null is ignored.
+    void AddTimerList(PropertyTimeStruct* effect);
+    // Sets every listed property of the effect's store to the active value.
+    void LastPropertyEffect(const PropertyTimeStruct* effect);
+    // Sets one property of store 1 or 2; other stores are ignored.
+    void ResetProValue(int store, int property, int value);
+
+    int GetTimeCount() const { return static_cast<int>(m_effects.size()); }
+    // The effect at the index in the order added, or null outside the list.
+    PropertyTimeStruct* GetTimerStructBy(int index) const;
+    // Deletes every effect.
+    void ClearData();
+
+private:
+    std::vector<PropertyTimeStruct*> m_effects;
 };

@@ -1,0 +1,57 @@
+#include "GameFramework/GameClass/Modules/Lord/CPropertyTimerModule.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "GameFramework/GameClass/DataManage/CSubDataProperty.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GeneralClass/CCDate.h"
+#include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
+#include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
+
+namespace {
+
+CSubDataProperty* storeOf(int store) {
+    GeneralDataManage* hub = GeneralDataManage::GetIntance();
+    if (store == 1) return hub->GetPlayerSceneDataPointer();
+    if (store == 2) return hub->GetMilitaryDataPointer();
+    return nullptr;
+}
+
+} // namespace
+
+void CPropertyTimerModule::AddTimerList(PropertyTimeStruct* effect) {
+    if (!effect) return;
+    CCDate start(0);
+    start.str_to_datetime(effect->startTime.c_str());
+    const CCDate* now = GeneralDataManage::GetIntance()->GetCurGameTime();
+    if (now) {
+        // Held within the int range: a start time that does not parse lies more than a century back.
+        const long long left = static_cast<long long>(effect->remainTime) - (*now - start).time();
+        effect->remainTime = static_cast<int>(
+            std::clamp<long long>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+    LastPropertyEffect(effect);
+    m_effects.push_back(effect);
+}
+
+void CPropertyTimerModule::LastPropertyEffect(const PropertyTimeStruct* effect) {
+    if (!effect) return;
+    for (int property : effect->propertyIds)
+        ResetProValue(effect->store, property, effect->activeValue);
+}
+
+void CPropertyTimerModule::ResetProValue(int store, int property, int value) {
+    if (CSubDataProperty* properties = storeOf(store)) properties->SetPlayerProperty(OperateType_Set, property, value);
+}
+
+PropertyTimeStruct* CPropertyTimerModule::GetTimerStructBy(int index) const {
+    if (index < 0 || index >= GetTimeCount()) return nullptr;
+    return m_effects[static_cast<std::size_t>(index)];
+}
+
+void CPropertyTimerModule::ClearData() {
+    for (PropertyTimeStruct* effect : m_effects)
+        delete effect;
+    m_effects.clear();
+}

@@ -1,0 +1,26 @@
+// The shared popup that uses or buys one of a list of items (screen tag 67, z-order 99 or 100 over the screen
+// that opens it; its opener sets its menus' touch priority with setMenuTouchPri). So far it keeps the items it
+// offers and whether its use part is shown; the items feature draws the grid and the use part.
+#pragma once
+
+#include <vector>
+
+#include "GameFramework/GameLayer/GeneralLayer/CCPRTLayer.h"
+
+class UseItemLayer : public CCPRTLayer {
+public:
+    ENGINE_CREATE_FUNC(UseItemLayer)
+
+    // The items offered, with the use part shown.
+    void setInfoByItem(const std::vector<int>& itemIds) { setInfoByItem(itemIds, true); }
+    void setInfoByItem(const std::vector<int>& itemIds, bool showUse) {
+        m_itemIds = itemIds;
+        m_showUse = showUse;
+    }
+    const std::vector<int>& getItemIds() const { return m_itemIds; }
+    bool isUseShown() const { return m_showUse; }
+
+private:
+    std::vector<int> m_itemIds;
+    bool m_showUse = true;
+};
