@@ -1,8 +1,11 @@
 #include "Engine/Image.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "Engine/Log.h"
+#include "Engine/TextMetrics.h"
 
 namespace engine {
 
@@ -16,6 +19,34 @@ Image* Image::create(unsigned int width, unsigned int height) {
     image->m_height = height;
     image->m_data.assign(static_cast<std::size_t>(width) * height * 4, 0);
     image->autorelease();
+    return image;
+}
+
+Image* Image::createWithString(const std::string& text, unsigned int width, unsigned int height,
+                               ImageTextAlign align, const std::string& fontName, int fontSize) {
+    (void)fontName; // every font measures the same
+    const int size = fontSize > 0 ? fontSize : 0;
+    const float wrap = static_cast<float>(width);
+    const std::vector<std::string> lines = TextMetrics::layout(text, size, wrap);
+    const Size textSize = TextMetrics::textSize(text, size, wrap);
+    const auto whole = [](float v) { return v > 0 && v < 1e9f ? static_cast<unsigned int>(std::ceil(v)) : 0u; };
+    const unsigned int w = width ? width : whole(textSize.width);
+    const unsigned int h = height ? height : whole(textSize.height);
+    Image* image = create(w, h);
+    if (!image) return nullptr;
+    const float lineHeight = TextMetrics::lineHeight(size);
+    const float top = (static_cast<float>(h) - lineHeight * static_cast<float>(lines.size())) / 2;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float lineWidth = TextMetrics::lineWidth(lines[i], size);
+        float x = 0;
+        if (align == ImageTextAlign::Center) x = (static_cast<float>(w) - lineWidth) / 2;
+        if (align == ImageTextAlign::Right) x = static_cast<float>(w) - lineWidth;
+        const float y = top + lineHeight * static_cast<float>(i);
+        for (float py = std::max(0.0f, y); py < y + lineHeight && py < static_cast<float>(h); ++py)
+            for (float px = std::max(0.0f, x); px < x + lineWidth && px < static_cast<float>(w); ++px)
+                image->setPixel(static_cast<unsigned int>(px), static_cast<unsigned int>(py),
+                                Color4B(255, 255, 255, 255));
+    }
     return image;
 }
 

@@ -3,6 +3,7 @@
 // Pixel reads outside the image give transparent black and writes there are ignored.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Engine/Geometry.h"
@@ -10,12 +11,22 @@
 
 namespace engine {
 
+// How a text lies in its image (the codes the text renderer takes): horizontally centred, left or right, and
+// vertically centred in each case.
+enum class ImageTextAlign : unsigned int { Center = 0x33, Left = 0x31, Right = 0x32 };
+
 class Image : public Object {
 public:
     static constexpr std::size_t kMaxPixels = 16u << 20;
 
     // Transparent black.
     static Image* create(unsigned int width, unsigned int height);
+    // A text rendered by the engine's text metric at a whole point size into an image of width × height pixels
+    // (0 for either: as large as the text). Headless, each laid-out line is drawn as an opaque white bar of its
+    // width and line height, aligned as asked, the block of lines centred vertically; transparent elsewhere.
+    // Null when the image would be empty or too large.
+    static Image* createWithString(const std::string& text, unsigned int width, unsigned int height,
+                                   ImageTextAlign align, const std::string& fontName, int fontSize);
     // A copy of `width × height × 4` bytes.
     static Image* createWithRawData(const unsigned char* rgba, unsigned int width, unsigned int height);
 

@@ -19,10 +19,18 @@ Texture2D::~Texture2D() {
 
 Texture2D* Texture2D::createWithImage(Image* image, const std::string& name) {
     if (!image) return nullptr;
-    Texture2D* t = create(name, Size(static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight())));
-    image->retain();
-    t->m_image = image;
+    Texture2D* t = create(name, Size());
+    t->initWithImage(image);
     return t;
+}
+
+bool Texture2D::initWithImage(Image* image) {
+    if (!image) return false;
+    image->retain();
+    if (m_image) m_image->release();
+    m_image = image;
+    m_pixels = Size(static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight()));
+    return true;
 }
 
 Size Texture2D::getContentSize() const {

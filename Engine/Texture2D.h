@@ -19,6 +19,8 @@ public:
     static Texture2D* create(const std::string& name, const Size& pixelSize);
     // A texture of the image's size holding the image (retained); null without an image.
     static Texture2D* createWithImage(Image* image, const std::string& name = std::string());
+    // Takes the image's size and pixels (retained), replacing what the texture held; false without an image.
+    bool initWithImage(Image* image);
     // The pixels, or null for a texture known by its size only.
     Image* getImage() const { return m_image; }
 
