@@ -22,8 +22,8 @@ Image* Image::create(unsigned int width, unsigned int height) {
     return image;
 }
 
-Image* Image::createWithString(const std::string& text, unsigned int width, unsigned int height,
-                               ImageTextAlign align, const std::string& fontName, int fontSize) {
+Image* Image::createWithString(const std::string& text, unsigned int width, unsigned int height, ImageTextAlign align,
+                               const std::string& fontName, int fontSize) {
     (void)fontName; // every font measures the same
     const int size = fontSize > 0 ? fontSize : 0;
     const float wrap = static_cast<float>(width);

@@ -17,8 +17,10 @@ namespace {
 
 constexpr float kRightAngle = 90;
 
-engine::MenuItemLabel* arrow(const char* text, CCPageIndicator* target, void (CCPageIndicator::*handler)(engine::Object*)) {
-    CCLabelTTFAutoResize* label = CCLabelTTFAutoResize::create(text, CCPageIndicator::kFont, CCPageIndicator::kFontSize);
+engine::MenuItemLabel* arrow(const char* text, CCPageIndicator* target,
+                             void (CCPageIndicator::*handler)(engine::Object*)) {
+    CCLabelTTFAutoResize* label =
+        CCLabelTTFAutoResize::create(text, CCPageIndicator::kFont, CCPageIndicator::kFontSize);
     engine::MenuItemLabel* item = engine::MenuItemLabel::create(label, target, engine::menuSelector(handler));
     item->setScale(CCPageIndicator::kArrowScale);
     item->setRotation(kRightAngle);
@@ -35,8 +37,8 @@ CCPageIndicator::CCPageIndicator(const engine::Rect& rect, bool flag, unsigned i
     m_flag = flag;
     m_curPage = curPage;
 
-    m_textfieldTTF = engine::TextFieldTTF::create("input a number", engine::Size(w / 2, h), engine::TextAlignment::Right,
-                                                  kFont, kFontSize);
+    m_textfieldTTF = engine::TextFieldTTF::create("input a number", engine::Size(w / 2, h),
+                                                  engine::TextAlignment::Right, kFont, kFontSize);
     m_textfieldTTF->setPosition(engine::Point(w / 4, h / 2));
     m_textfieldTTF->setDelegate(this);
     m_textfieldTTF->setString(std::to_string(curPage));
@@ -76,8 +78,8 @@ engine::Rect CCPageIndicator::getRect(engine::Node* node) {
 void CCPageIndicator::keyboardWillShow(engine::KeyboardNotificationInfo& info) {
     if (!m_textfieldTTF) return;
     const engine::Rect rect = getRect(m_textfieldTTF);
-    engine::log("TextInputTest:trackingNodeAt(origin:%f,%f, size:%f,%f)", rect.origin.x, rect.origin.y,
-                rect.size.width, rect.size.height);
+    engine::log("TextInputTest:trackingNodeAt(origin:%f,%f, size:%f,%f)", rect.origin.x, rect.origin.y, rect.size.width,
+                rect.size.height);
     if (!rect.intersectsRect(info.end)) return;
     const float adjust = info.end.getMaxY() - rect.getMinY();
     engine::log("TextInputTest:needAdjustVerticalPosition(%f)", adjust);

@@ -44,8 +44,7 @@ CCScrollLayer* CCScrollLayer::nodeWithLayers(engine::Array* layers, int widthOff
         [&](CCScrollLayer* layer) { return layer->initWithLayers(layers, widthOffset, mode, size); });
 }
 
-bool CCScrollLayer::initWithLayers(engine::Array* layers, int widthOffset, kScrollMode mode,
-                                   const engine::Size& size) {
+bool CCScrollLayer::initWithLayers(engine::Array* layers, int widthOffset, kScrollMode mode, const engine::Size& size) {
     if (!CCPRTLayer::init()) return false;
     if (!layers) {
         engine::log("CCScrollLayer::initWithLayers: no page array");

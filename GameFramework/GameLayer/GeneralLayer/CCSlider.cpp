@@ -14,8 +14,7 @@ CCSlider* CCSlider::sliderFromFrame(const char* thumbFrame, const char* trackFil
                                     engine::Object* target, engine::SEL_Menu handler, const engine::Size& size) {
     const std::size_t length = trackFile ? std::strlen(trackFile) : 0;
     if (!trackFile || length >= kPictureNameSize) {
-        engine::log("CCSlider: track file name of %zu characters refused (at most %zu)", length,
-                    kPictureNameSize - 1);
+        engine::log("CCSlider: track file name of %zu characters refused (at most %zu)", length, kPictureNameSize - 1);
         return nullptr;
     }
     std::memcpy(tempPictureName, trackFile, length + 1);

@@ -10,8 +10,7 @@
 
 class GenTexture2D : public engine::Texture2D {
 public:
-    bool initWithString(const std::string& text, const std::string& fontName, float fontSize,
-                        engine::Texture2D* twin);
+    bool initWithString(const std::string& text, const std::string& fontName, float fontSize, engine::Texture2D* twin);
     // False when the text cannot be rendered.
     bool initWithString(const std::string& text, const engine::Size& size, int alignment, const std::string& fontName,
                         float fontSize, engine::Texture2D* twin);

@@ -53,9 +53,9 @@ bool LargeGameLayer::init() {
     sword->setPosition(engine::Point(200, 200));
     addChild(sword, 4);
 
-    CCSlider* slider = CCSlider::sliderFromFrame(kSwordFrame, kTrackPicture, 30, this,
-                                                 engine::menuSelector(&LargeGameLayer::sliderTouched),
-                                                 engine::Size(200, 100));
+    CCSlider* slider =
+        CCSlider::sliderFromFrame(kSwordFrame, kTrackPicture, 30, this,
+                                  engine::menuSelector(&LargeGameLayer::sliderTouched), engine::Size(200, 100));
     if (slider) {
         slider->setPosition(engine::Point(200, 200));
         addChild(slider, 3);

@@ -189,7 +189,8 @@ void UIScrollLayer::visit() {
     engine::GLState* gl = engine::GLState::shared();
     const engine::Point origin = convertToWorldSpace(engine::Point(0, 0));
     const engine::Size& size = getContentSize();
-    const engine::Rect pixels = engine::GLState::pointsToPixels(engine::Rect(origin.x, origin.y, size.width, size.height));
+    const engine::Rect pixels =
+        engine::GLState::pointsToPixels(engine::Rect(origin.x, origin.y, size.width, size.height));
     gl->enableScissorInPixels(engine::Rect(std::trunc(pixels.origin.x), std::trunc(pixels.origin.y),
                                            std::trunc(pixels.size.width), std::trunc(pixels.size.height)));
     UILayer::visit();

@@ -338,7 +338,8 @@ TEST_F(CCScrollLayerTest, VerticalPagesStackDownwardsAndTurnWithUpwardSwipes) {
 
 TEST_F(CCScrollLayerTest, AnEmptyPageArrayIsReportedAndEveryPageIsOutOfBounds) {
     testing_support::LogCapture log;
-    CCScrollLayer* layer = CCScrollLayer::nodeWithLayers(engine::Array::create(), 0, kScrollModeHorizontal, Size(300, 200));
+    CCScrollLayer* layer =
+        CCScrollLayer::nodeWithLayers(engine::Array::create(), 0, kScrollModeHorizontal, Size(300, 200));
     ASSERT_NE(layer, nullptr);
     EXPECT_TRUE(log.contains("initWithLayers"));
     scene->addChild(layer);

@@ -51,11 +51,8 @@ TEST_F(UIScrollLayerTest, AnAxisWhoseContentFitsTheViewIsLocked) {
         bool horizontalLock, verticalLock;
     };
     const Case cases[] = {
-        {{100, 100}, true, true},
-        {{60, 80}, true, true},
-        {{100, 400}, true, false},
-        {{300, 100}, false, true},
-        {{300, 400}, false, false},
+        {{100, 100}, true, true},  {{60, 80}, true, true},     {{100, 400}, true, false},
+        {{300, 100}, false, true}, {{300, 400}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.content.width << " x " << c.content.height);

@@ -284,7 +284,7 @@ TEST_F(UITableLayerTest, PagedSwipesTurnFromAFifthOfTheViewAndNeverGlide) {
         int page;
     };
     const Case cases[] = {
-        {"70 to the left", 0, -70, 1}, {"60 to the left", 0, -60, 0}, {"70 to the right", 2, 70, 1},
+        {"70 to the left", 0, -70, 1},         {"60 to the left", 0, -60, 0},        {"70 to the right", 2, 70, 1},
         {"right on the first page", 0, 70, 0}, {"left on the last page", 4, -70, 4},
     };
     for (const Case& c : cases) {
