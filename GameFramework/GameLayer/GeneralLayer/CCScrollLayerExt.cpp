@@ -282,12 +282,15 @@ void CCScrollLayerExt::visit() {
 
 void CCScrollLayerExt::preVisitWithClippingRect(const engine::Rect& rect) {
     if (!isVisible()) return;
-    const float scale = engine::Director::shared()->getContentScaleFactor();
+    // The corners in frame-buffer pixels through the view's own mapping (not a fixed scale), so the clip is the
+    // view at every window size.
     const engine::Point from = convertToWorldSpaceAR(rect.origin);
     const engine::Point to =
         convertToWorldSpaceAR(engine::Point(rect.origin.x + rect.size.width, rect.origin.y + rect.size.height));
-    const float x0 = std::trunc(from.x * scale), y0 = std::trunc(from.y * scale);
-    const float x1 = std::trunc(to.x * scale), y1 = std::trunc(to.y * scale);
+    const engine::Rect pixels =
+        engine::GLState::pointsToPixels(engine::Rect(from.x, from.y, to.x - from.x, to.y - from.y));
+    const float x0 = std::trunc(pixels.getMinX()), y0 = std::trunc(pixels.getMinY());
+    const float x1 = std::trunc(pixels.getMaxX()), y1 = std::trunc(pixels.getMaxY());
     engine::GLState::shared()->enableScissorInPixels(engine::Rect(x0, y0, x1 - x0, y1 - y0));
 }
 

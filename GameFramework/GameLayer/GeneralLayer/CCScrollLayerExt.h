@@ -58,8 +58,8 @@ public:
     virtual void setLockVertical(bool lock) { m_lockVertical = lock; }
     virtual bool getTouchDispatch() const { return m_touchDispatch; }
     virtual void setTouchDispatch(bool refuse) { m_touchDispatch = refuse; }
-    // The scissor of the rectangle's corners in world space (relative to the anchor point), in pixels of the
-    // director's content scale, when visible.
+    // The scissor of the rectangle's corners in world space (relative to the anchor point), turned into whole
+    // frame-buffer pixels by the GL view's mapping, when visible.
     virtual void preVisitWithClippingRect(const engine::Rect& rect);
     virtual void postVisit();
 

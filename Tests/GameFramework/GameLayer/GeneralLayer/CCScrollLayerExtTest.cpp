@@ -6,9 +6,11 @@
 
 #include "Engine/GLState.h"
 #include "Engine/LayerColor.h"
+#include "Engine/Scene.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCScrollLayerExt.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCScrollLayerExtDelegate.h"
 #include "Tests/GameFramework/GameLayer/GeneralLayer/ScreenFixture.h"
+#include "Tests/Support/EngineDriver.h"
 
 using namespace screen_test;
 using engine::Point;
@@ -208,6 +210,25 @@ TEST_F(CCScrollLayerExtTest, ANodeCountsAsShownWhenItsCentreIsInTheView) {
     view->getContentLayer()->addChild(below);
     EXPECT_TRUE(view->ObjectIsTouchEnable(inside));
     EXPECT_FALSE(view->ObjectIsTouchEnable(below));
+}
+
+TEST(CCScrollLayerExtClipTest, TheScissorIsTheViewAtEveryWindowSize) {
+    const Size frames[] = {{960, 640}, {800, 480}, {1136, 640}};
+    for (const Size& frame : frames) {
+        SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
+        testing_support::EngineDriver driver(frame.width, frame.height);
+        engine::Scene* scene = driver.runScene();
+        scene->addChild(CCScrollLayerExt::create(engine::Rect(40, 20, 200, 100)));
+        engine::GLState::shared()->clearJournal();
+        driver.frame();
+        const auto on = engine::GLState::shared()->entries(engine::GLState::Op::ScissorOn);
+        ASSERT_EQ(on.size(), 1u);
+        const float pixel = 1 / engine::GLState::pointsToPixels(engine::Rect(0, 0, 1, 1)).size.width;
+        EXPECT_NEAR(on[0].rect.origin.x, 40, pixel);
+        EXPECT_NEAR(on[0].rect.origin.y, 20, pixel);
+        EXPECT_NEAR(on[0].rect.size.width, 200, 2 * pixel);
+        EXPECT_NEAR(on[0].rect.size.height, 100, 2 * pixel);
+    }
 }
 
 } // namespace
