@@ -11,6 +11,7 @@
 #include "Engine/NodeDump.h"
 #include "Engine/Scene.h"
 #include "Engine/TouchDispatcher.h"
+#include "Platform/Android/AppDelegate.h"
 #include "Platform/Android/JniHelper.h"
 
 using namespace engine;
@@ -47,9 +48,10 @@ void one(TouchPhase phase, jint id, jfloat x, jfloat y) {
 
 extern "C" {
 
-// Sets the frame size only; the application start-up completes this entry point.
+// The surface was created: the first time in the process the application launches, later the GL state is
+// rebuilt (AppDelegate::initRenderer).
 JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
-    if (width > 0 && height > 0) GLView::shared()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    AppDelegate::initRenderer(width, height);
 }
 
 JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeRender(JNIEnv*, jclass) {

@@ -132,6 +132,7 @@ void SocketManage::writeCmdIntoWriteBuffer(CommandMessage& message) {
 // ---- delegates ----
 
 void SocketManage::addDelegate(CmdHandleDelegate* delegate) {
+    if (!delegate) return;
     for (CmdHandleDelegate* listed : m_delegates)
         if (listed == delegate) return;
     m_delegates.push_back(delegate);
@@ -151,8 +152,20 @@ void SocketManage::removeAllDelegates() {
     m_removals.clear();
 }
 
+void SocketManage::forgetDelegate(CmdHandleDelegate* delegate) {
+    SocketManage* manager = g_instance.load(std::memory_order_acquire);
+    if (!manager || !delegate) return;
+    for (CmdHandleDelegate*& listed : manager->m_delegates)
+        if (listed == delegate) listed = nullptr;
+    for (CmdHandleDelegate*& removal : manager->m_removals)
+        if (removal == delegate) removal = nullptr;
+}
+
 void SocketManage::handleRemoveDelegates() {
+    for (auto it = m_delegates.begin(); it != m_delegates.end();)
+        it = *it ? it + 1 : m_delegates.erase(it);
     for (CmdHandleDelegate* removal : m_removals) {
+        if (!removal) continue;
         for (auto it = m_delegates.begin(); it != m_delegates.end(); ++it) {
             if (*it == removal) {
                 m_delegates.erase(it);

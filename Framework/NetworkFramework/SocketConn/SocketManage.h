@@ -84,6 +84,11 @@ public:
     void removeDelegate(CmdHandleDelegate* delegate);
     void removeAllDelegates();
     void handleRemoveDelegates();
+    // The registered delegates in dispatch order (an entry may be null for a dropped one).
+    const std::vector<CmdHandleDelegate*>& getDelegates() const { return m_delegates; }
+    // A delegate that is being destroyed leaves at once, whatever walk is under way: its entry becomes null
+    // (walks skip it) and the next tick erases it. Does nothing when there is no manager.
+    static void forgetDelegate(CmdHandleDelegate* delegate);
 
     // Received queue (any thread). The manager owns what it is given.
     void pushCmd(CommandMessage* message);

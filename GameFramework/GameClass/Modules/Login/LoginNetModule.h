@@ -1,9 +1,11 @@
 // The login net module and the holder of the login state. So far: the program-wide values it sets from the
-// chosen server, and the header record of the native socket transport's alternative framing, which the
-// module builds in InitModule and owns.
+// chosen server, the header record of the native socket transport's alternative framing, which the module
+// builds in InitModule and owns, the account of the last login asked for (ClickLogin: user name and login type;
+// the password is not kept) and the last selected server as the game settings record it.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Engine/Node.h"
 
@@ -28,6 +30,10 @@ struct _txPackageHeader {
     uint8_t endByte = 0;
 };
 
+namespace engine {
+class Dictionary;
+}
+
 class LoginNetModule : public engine::Node {
 public:
     // The single instance, created at the first call.
@@ -44,10 +50,24 @@ public:
     int getStartServerId() const { return m_startServerId; }
     void setStartServerId(int id) { m_startServerId = id; }
 
+    // Logs in with an account (a platform login's user id, or the e-mail form's account) and a login type.
+    // The connection to the login server comes with the login feature.
+    void ClickLogin(const std::string& user, const std::string& password, int loginType);
+    int GetLoginType() const { return m_loginType; }
+    virtual std::string getStrUserName() { return m_userName; }
+    void setStrUserName(const std::string& name) { m_userName = name; }
+
+    // A copy (owned by the module, replaced at each call) of the server record stored in the game settings
+    // under "loginInfo" at the key its "lastKey" names; the previous copy (empty at first) when there is none.
+    engine::Dictionary* GetLastSelectServer();
+
 private:
     LoginNetModule() = default;
     ~LoginNetModule() override;
 
     int m_startServerId = 0;
     _txPackageHeader* m_txHeader = nullptr;
+    std::string m_userName;
+    int m_loginType = 0;
+    engine::Dictionary* m_lastServer = nullptr;
 };

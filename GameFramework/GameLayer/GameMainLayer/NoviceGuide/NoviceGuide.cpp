@@ -1,6 +1,16 @@
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
 
+#include "GameFramework/GameLayer/GeneralLayer/SharedLayer.h"
+
 NoviceGuide* NoviceGuide::instance = nullptr;
+
+NoviceGuide* NoviceGuide::GetInstance() {
+    return sharedLayer(instance);
+}
+
+void NoviceGuide::DestroyInstance() {
+    destroySharedLayer(instance);
+}
 
 bool NoviceGuide::canStartStep(int n) {
     return instance ? instance->startStep(n) : false;

@@ -15,6 +15,7 @@
 #include "Framework/NetworkFramework/SocketConn/JAVASocketManage.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/Modules/Login/CAutoLoginModule.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 #include "Tests/Framework/NetworkFramework/SocketConn/RecordingDelegate.h"
 #include "Tests/Framework/NetworkFramework/SocketConn/WireBytes.h"
@@ -62,6 +63,7 @@ protected:
         JAVASocketManage::purgeInstance();
         SocketManage::purgeInstance();
         CGamePlayer::Destroy();
+        CAutoLoginModule::DestroyInstance();
         isDisconnected = false;
         LOGIN_PORT = 8000;
         ShellRecorder::clear();
@@ -72,6 +74,7 @@ protected:
         SocketManage::purgeInstance();
         JAVASocketManage::purgeInstance();
         CGamePlayer::Destroy();
+        CAutoLoginModule::DestroyInstance();
         isDisconnected = false;
         ShellRecorder::clear();
     }
@@ -160,7 +163,9 @@ TEST_F(ShellSocketTest, DispatchRoundTripThroughTheRecordingShell) {
     ShellSocketThread::socketDisconnected();
     EXPECT_FALSE(isDisconnected);
     EXPECT_EQ(tickAndTake(), "A state 2 type 0 127.0.0.1:8000 tag 0 javasocket disconnected");
-    EXPECT_TRUE(isDisconnected);
+    // The flag is raised, or the controller's schedule, which runs in the frames after the dispatch, has
+    // already taken it over and started the reconnect.
+    EXPECT_TRUE(isDisconnected || CAutoLoginModule::GetSharedInstance()->IsAutoLogin());
 }
 
 struct Delivery {

@@ -9,6 +9,7 @@
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/Modules/Login/CAutoLoginModule.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 #include "Tests/Framework/NetworkFramework/SocketConn/RecordingDelegate.h"
 #include "Tests/Support/EngineDriver.h"
@@ -25,6 +26,7 @@ protected:
     void SetUp() override {
         SocketManage::purgeInstance();
         CGamePlayer::Destroy();
+        CAutoLoginModule::DestroyInstance();
         isDisconnected = false;
         LOGIN_PORT = 8000;
         manager()->startSchedule();
@@ -32,6 +34,7 @@ protected:
     void TearDown() override {
         SocketManage::purgeInstance();
         CGamePlayer::Destroy();
+        CAutoLoginModule::DestroyInstance();
         isDisconnected = false;
     }
     static SocketManage* manager() { return SocketManage::Instance(); }
@@ -309,6 +312,7 @@ TEST_F(SocketManageTest, ALostConnectionRaisesTheControllersFlagOnlyInTheGame) {
     for (bool inGame : {false, true}) {
         SCOPED_TRACE(inGame ? "in the game" : "before the game");
         CGamePlayer::Destroy();
+        CAutoLoginModule::DestroyInstance();
         if (inGame) CGamePlayer::GetInstance()->SetInGame();
         isDisconnected = false;
         manager()->initConnArgument();
@@ -318,7 +322,11 @@ TEST_F(SocketManageTest, ALostConnectionRaisesTheControllersFlagOnlyInTheGame) {
         EXPECT_FALSE(isDisconnected);
         manager()->setConnFlag(SocketManage::CONN_DISCONNECTED);
         tick();
-        EXPECT_EQ(isDisconnected.load(), inGame);
+        // The controller's schedule, which runs in the same frame after the dispatch, takes the raised flag
+        // over and starts the automatic reconnect.
+        EXPECT_FALSE(isDisconnected.load());
+        EXPECT_EQ(CAutoLoginModule::GetSharedInstance()->IsAutoLogin(), inGame);
+        EXPECT_EQ(log.count("isDisconnected******************* = 1"), inGame ? 1 : 0);
     }
 }
 
@@ -338,7 +346,7 @@ TEST_F(SocketManageTest, PostedStateReportsAreDeliveredByTheNextTick) {
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(tickAndTake(), "A 4104/2; A state 1 type 0 127.0.0.1:8000 tag 1 socket connected; "
                              "A state 2 type 1 10.0.0.2:9000 tag 2 socket disconnected");
-    EXPECT_TRUE(isDisconnected);
+    EXPECT_TRUE(CAutoLoginModule::GetSharedInstance()->IsAutoLogin());
     EXPECT_EQ(manager()->postedStateCount(), 0);
     EXPECT_EQ(tickAndTake(), "-");
 }

@@ -68,4 +68,15 @@ public class KelmoreActivity extends Context {
     public static void OpenGoogleRank() { ShellRecorder.record("OpenGoogleRank"); }
     public static void SumitLeaderboard(String id, int score) { ShellRecorder.record("SumitLeaderboard", id, score); }
     public static void openinvitecodeview(String url) { ShellRecorder.record("openinvitecodeview", url); }
+
+    // The activity's callbacks into the library.
+    public static native void StopRuning();
+    public static native void StartRuning();
+    public static native void HandleError(String error);
+    public static native void ExitGame();
+    public static native void ChatTip(String link);
+    public static native void LogoutGame();
+    public static native void RequestCampaignDataCallBack(String[] entries);
+    public static native void NotifyVersionUpdate(String version);
+    public static native String GetLastServerIP();
 }

@@ -7,4 +7,7 @@ public final class LoginHelper {
     private LoginHelper() {}
 
     public static void Login(int loginType) { ShellRecorder.record("Login", loginType); }
+
+    /** The account-binding result, into the library. */
+    public static native void BindAccountBack(String accountId, String userName);
 }

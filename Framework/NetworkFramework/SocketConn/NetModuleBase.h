@@ -1,0 +1,50 @@
+// The shape most net modules share: an engine object that is a CmdHandleDelegate, registering with the socket
+// manager in IntoDealNetCommand and leaving it in LeaveNetCommand, one instance for the process made on first
+// use and kept in a slot of the module's own source file (sharedNetModule / destroyNetModule). A module that is
+// destroyed leaves the socket manager at once (SocketManage::forgetDelegate), so no walk can reach it after.
+// Requests go out through sendCommand: the socket manager's shared message with tag 0, the group, the action and
+// the target id, the body written by the caller, handed to SocketManage::writeCmdIntoWriteBuffer.
+// Rendering thread only.
+#pragma once
+
+#include "Engine/Object.h"
+#include "Framework/NetworkFramework/SocketConn/CmdHandleDelegate.h"
+#include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
+
+class NetModuleBase : public engine::Object, public CmdHandleDelegate {
+public:
+    void IntoDealNetCommand() override;
+    void LeaveNetCommand() override;
+
+    // Sends one request; `writeBody(CommandMessage&)` fills the body (nothing for an empty one).
+    template <class WriteBody>
+    static void sendCommand(unsigned short cmd, unsigned short action, unsigned int targetId, WriteBody writeBody) {
+        CommandMessage* message = beginCommand(cmd, action, targetId);
+        writeBody(*message);
+        endCommand(message);
+    }
+    static void sendCommand(unsigned short cmd, unsigned short action, unsigned int targetId) {
+        endCommand(beginCommand(cmd, action, targetId));
+    }
+
+protected:
+    NetModuleBase() = default;
+    ~NetModuleBase() override;
+
+private:
+    static CommandMessage* beginCommand(unsigned short cmd, unsigned short action, unsigned int targetId);
+    static void endCommand(CommandMessage* message);
+};
+
+// The module of the slot, made on first use.
+template <class Module> Module* sharedNetModule(Module*& slot) {
+    if (!slot) slot = new Module();
+    return slot;
+}
+
+// Destroys the module of the slot, if any, and empties the slot.
+template <class Module> void destroyNetModule(Module*& slot) {
+    Module* module = slot;
+    slot = nullptr;
+    if (module) module->release();
+}

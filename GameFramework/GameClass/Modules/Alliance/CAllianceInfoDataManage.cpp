@@ -1,0 +1,28 @@
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
+
+#include "Framework/NetworkFramework/SocketConn/NetModuleBase.h"
+#include "GameFramework/GameClass/DataManage/OwnPlayerID.h"
+
+namespace {
+CAllianceInfoDataManage* g_instance = nullptr;
+}
+
+CAllianceInfoDataManage* CAllianceInfoDataManage::GetIntance() {
+    if (!g_instance) g_instance = new CAllianceInfoDataManage();
+    return g_instance;
+}
+
+void CAllianceInfoDataManage::DestoryIntance() {
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+bool CAllianceInfoDataManage::HasIntance() {
+    return g_instance != nullptr;
+}
+
+int CAllianceInfoDataManage::GetAInfo(AllianceInfo& /*info*/) {
+    const unsigned int own = OwnPlayerTargetID();
+    NetModuleBase::sendCommand(4108, 1, own, [own](CommandMessage& body) { body.WriteUInt(own); });
+    return 1;
+}

@@ -1,0 +1,12 @@
+// The storage module: the screens' way to the player's goods and equipment (the items feature fills it in).
+#pragma once
+
+class CStorageModule {
+public:
+    CStorageModule() = default;
+    CStorageModule(const CStorageModule&) = delete;
+    CStorageModule& operator=(const CStorageModule&) = delete;
+
+    // Binds the module to the own hub's storage data.
+    void setDataManage() {}
+};

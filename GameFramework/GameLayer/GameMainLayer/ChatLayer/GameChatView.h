@@ -1,0 +1,33 @@
+// The native side of the shell's chat window, so far its channel and the friends it hands the shell: one
+// instance, made on first use. The chat feature builds the page, sends the lines and fills the friend list from
+// the friends store; until then the list is empty and a written line is only kept. Rendering thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "GameFramework/GameLayer/GameMainLayer/ChatLayer/chatfriend.h"
+
+class GameChatView {
+public:
+    static GameChatView* GetsharedInstance();
+    static void DestroyInstance();
+    static bool HasInstance();
+
+    // The friends to chat with, in the friend list's order; each record is malloc'd for the caller to free.
+    std::vector<chatfriend*> getChatFriendList();
+    // The channel the page shows and the player writes to (5, all, at start).
+    void SelectChatType(int channel) { m_currentChatType = channel; }
+    int GetCurrentChatType() const { return m_currentChatType; }
+    // One line on the current channel; the partner id counts on the private channel.
+    void SendOneMessage(const std::string& text, int playerId);
+    const std::string& GetLastLine() const { return m_lastLine; }
+    int GetPrivateTargetId() const { return m_privateTargetId; }
+
+private:
+    GameChatView() = default;
+
+    int m_currentChatType = 5;
+    int m_privateTargetId = 0;
+    std::string m_lastLine;
+};

@@ -1,0 +1,242 @@
+#include "Platform/Android/ShellCallbacks.h"
+
+#include <jni.h>
+
+#include <cstdlib>
+#include <mutex>
+
+#include "Engine/Dictionary.h"
+#include "Engine/Log.h"
+#include "Engine/String.h"
+#include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/Modules/Friend/FriendNetManage.h"
+#include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/ChatLayer/GameChatView.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainLeftView.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainView.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "Platform/Android/AndroidLog.h"
+#include "Platform/Android/JniHelper.h"
+
+namespace {
+
+std::string g_errorText;
+int g_alertKind = 0;
+float g_version = 0;
+bool g_versionPending = false;
+
+std::string text(JNIEnv* env, jstring value) {
+    return JniHelper::jstringToString(env, value);
+}
+
+// The left panel of the city's main screen when it is open, else null.
+ccGameMainLeftView* openLeftPanel() {
+    auto* main = dynamic_cast<ccGameMainView*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagccGameMainView));
+    return main ? main->getLeftView() : nullptr;
+}
+
+// Entries of the events board: groups of five texts (key, title, content, start, end); a shorter tail is ignored.
+void storeCampaignData(JNIEnv* env, jobjectArray array) {
+    const jsize length = array ? env->GetArrayLength(array) : 0;
+    const jsize groups = length / 5;
+    static const char* const kKeys[4] = {"t", "c", "s", "e"};
+    for (jsize group = 0; group < groups; ++group) {
+        std::string values[5];
+        for (jsize i = 0; i < 5; ++i) {
+            auto element = static_cast<jstring>(env->GetObjectArrayElement(array, group * 5 + i));
+            if (env->ExceptionCheck()) {
+                env->ExceptionClear();
+                return;
+            }
+            values[i] = text(env, element);
+            if (element) env->DeleteLocalRef(element);
+        }
+        ccGameMainLeftView* panel = openLeftPanel();
+        if (!panel) continue;
+        engine::Dictionary* entry = engine::Dictionary::create();
+        for (int k = 0; k < 4; ++k)
+            entry->setObject(engine::String::create(values[k + 1]), kKeys[k]);
+        panel->setCampainData(entry, values[0]);
+    }
+    if (ccGameMainLeftView* panel = openLeftPanel()) panel->ShowCampaingnWhenLogin();
+}
+
+// The chat window's friends as a java.util.ArrayList of com.quenbrok.tarnwickHD.Friend, or null.
+jobject chatFriendList(JNIEnv* env) {
+    if (!env) return nullptr;
+    jclass listClass = JniHelper::findClass(env, "java/util/ArrayList");
+    jclass friendClass = JniHelper::findClass(env, "com/quenbrok/tarnwickHD/Friend");
+    jobject list = nullptr;
+    if (listClass && friendClass) {
+        jmethodID make = env->GetMethodID(listClass, "<init>", "()V");
+        jmethodID add = env->GetMethodID(listClass, "add", "(Ljava/lang/Object;)Z");
+        jfieldID level = env->GetFieldID(friendClass, "playerlevel", "I");
+        jfieldID id = env->GetFieldID(friendClass, "playerID", "I");
+        jfieldID name = env->GetFieldID(friendClass, "name", "Ljava/lang/String;");
+        if (make && add && level && id && name) list = env->NewObject(listClass, make);
+        std::vector<chatfriend*> friends = GameChatView::GetsharedInstance()->getChatFriendList();
+        for (chatfriend* record : friends) {
+            if (list && record) {
+                jobject item = env->AllocObject(friendClass);
+                jstring itemName = JniHelper::newJavaString(env, record->name ? record->name : "");
+                if (item) {
+                    env->SetObjectField(item, name, itemName);
+                    env->SetIntField(item, level, record->playerlevel);
+                    env->SetIntField(item, id, record->playerID);
+                    env->CallBooleanMethod(list, add, item);
+                    env->DeleteLocalRef(item);
+                }
+                if (itemName) env->DeleteLocalRef(itemName);
+            }
+            std::free(record);
+        }
+    }
+    if (env->ExceptionCheck()) env->ExceptionClear();
+    if (listClass) env->DeleteLocalRef(listClass);
+    if (friendClass) env->DeleteLocalRef(friendClass);
+    return list;
+}
+
+} // namespace
+
+int QGGetISNeedAlert(std::string& out) {
+    std::lock_guard<std::mutex> lock(CGamePlayer::SharedValuesLock());
+    const int kind = g_alertKind;
+    g_alertKind = 0;
+    if (!g_errorText.empty()) {
+        out = g_errorText;
+        g_errorText.clear();
+    }
+    return kind;
+}
+
+bool QGGetUpdateVersion(float& version) {
+    std::lock_guard<std::mutex> lock(CGamePlayer::SharedValuesLock());
+    version = g_version;
+    return g_versionPending;
+}
+
+extern "C" {
+
+// ---- com.quenbrok.tarnwickHD.ChatView ----
+
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_ChatView_SendOneMessage(JNIEnv* env, jobject, jstring line,
+                                                                            jint playerId) {
+    GameChatView::GetsharedInstance()->SendOneMessage(text(env, line), playerId);
+}
+
+JNIEXPORT jobject JNICALL Java_com_quenbrok_tarnwickHD_ChatView_getChatFriendList(JNIEnv* env, jobject) {
+    return chatFriendList(env);
+}
+
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_ChatView_SelectChatType(JNIEnv*, jobject, jint channel) {
+    GameChatView::GetsharedInstance()->SelectChatType(channel);
+}
+
+// ---- the purchase helpers ----
+
+JNIEXPORT void JNICALL Java_org_mopay_PayActivity_stopRunning(JNIEnv*, jobject) {
+    LOGD("-----------stoprunning----");
+}
+
+JNIEXPORT void JNICALL Java_org_keslamt_utils_PurchaseHelper_stopRunning(JNIEnv*, jobject) {
+    LOGD("-----------stoprunning----");
+}
+
+// ---- com.quenbrok.tarnwickHD.KelmoreActivity ----
+
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_StopRuning(JNIEnv*, jobject) {}
+
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_StartRuning(JNIEnv*, jobject) {}
+
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_HandleError(JNIEnv* env, jobject, jstring error) {
+    const std::string value = text(env, error);
+    std::lock_guard<std::mutex> lock(CGamePlayer::SharedValuesLock());
+    g_errorText = value;
+    g_alertKind = 1;
+}
+
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_ExitGame(JNIEnv*, jobject) {
+    CGamePlayer::GetInstance()->ExitGame();
+}
+
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_ChatTip(JNIEnv* env, jobject, jstring link) {
+    CGamePlayer::GetInstance()->ChatTipOut(text(env, link));
+}
+
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_LogoutGame(JNIEnv*, jobject) {
+    isLogoutGame.store(true);
+}
+
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_RequestCampaignDataCallBack(JNIEnv* env, jobject,
+                                                                                                jobjectArray array) {
+    storeCampaignData(env, array);
+}
+
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_NotifyVersionUpdate(JNIEnv* env, jobject,
+                                                                                        jstring version) {
+    const std::string value = text(env, version);
+    const float number = std::strtof(value.c_str(), nullptr);
+    std::lock_guard<std::mutex> lock(CGamePlayer::SharedValuesLock());
+    g_version = number;
+    g_versionPending = true;
+}
+
+JNIEXPORT jstring JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_GetLastServerIP(JNIEnv* env, jobject) {
+    engine::Dictionary* server = LoginNetModule::getSharedInstance()->GetLastSelectServer();
+    const engine::String* ip = server ? server->get<engine::String>("Ip") : nullptr;
+    if (!server || server->count() == 0 || !ip) return nullptr;
+    return JniHelper::newJavaString(env, ip->str());
+}
+
+// ---- com.quenbrok.tarnwickHD.UserDialog ----
+
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_UserDialog_openUserInfoView(JNIEnv*, jobject, jint playerId) {
+    LOGD("****open player info view****");
+    CGamePlayer::GetInstance()->OpenOtherUserInfo(playerId);
+}
+
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_UserDialog_intoFarmScene(JNIEnv*, jobject, jint playerId) {
+    LOGD("***into player farm***");
+    CGamePlayer::GetInstance()->GotoOtherFarmScene(playerId);
+}
+
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_UserDialog_addFriend(JNIEnv*, jobject, jint playerId) {
+    LOGD("***Add Friend***");
+    FriendNetManage::GetsharedInstance()->AddFriend(playerId);
+}
+
+// ---- com.quenbrok.tarnwickHD.GamePayInterface ----
+
+JNIEXPORT jstring JNICALL Java_com_quenbrok_tarnwickHD_GamePayInterface_GetEmailLoginAccount(JNIEnv* env, jobject) {
+    LOGD("***************** JNI GetEmailLoginAccount!!!!********************");
+    return JniHelper::newJavaString(env, LoginNetModule::getSharedInstance()->getStrUserName());
+}
+
+// ---- com.vondu.MarketInterface.MarketInterface ----
+
+JNIEXPORT void JNICALL Java_com_vondu_MarketInterface_MarketInterface_LoginCallBack(JNIEnv* env, jobject,
+                                                                                    jstring userId, jstring userName,
+                                                                                    jstring loginType) {
+    const std::string id = text(env, userId), name = text(env, userName), type = text(env, loginType);
+    std::lock_guard<std::mutex> lock(CGamePlayer::SharedValuesLock());
+    AND_UserID = id;
+    AND_UserName = name;
+    AND_LoginType = type;
+}
+
+// ---- org.keslamt.utils.LoginHelper ----
+
+JNIEXPORT void JNICALL Java_org_keslamt_utils_LoginHelper_BindAccountBack(JNIEnv* env, jobject, jstring accountId,
+                                                                          jstring userName) {
+    const std::string id = text(env, accountId), name = text(env, userName);
+    {
+        std::lock_guard<std::mutex> lock(CGamePlayer::SharedValuesLock());
+        ACCOUNT_BIND_USERID = id;
+        ACCOUNT_BIND_USERNAME = name;
+    }
+    engine::log("account bind fb id=%s,username=%s,", id.c_str(), name.c_str());
+}
+
+} // extern "C"

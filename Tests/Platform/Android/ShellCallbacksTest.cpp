@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Dictionary.h"
+#include "Engine/Director.h"
+#include "Engine/Scene.h"
+#include "Engine/String.h"
+#include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
+#include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/ChatLayer/GameChatView.h"
+#include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendInfoLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainLeftView.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainView.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "Platform/Android/JniHelper.h"
+#include "Platform/Android/ShellCallbacks.h"
+#include "Tests/Support/GameSession.h"
+
+using namespace testing_support;
+
+namespace {
+
+const char kActivity[] = "com/quenbrok/tarnwickHD/KelmoreActivity";
+const char kDialog[] = "com/quenbrok/tarnwickHD/UserDialog";
+
+class ShellCallbacksTest : public GameSession {
+protected:
+    engine::Scene* scene = nullptr;
+    CGamePlayer* player = nullptr;
+
+    void SetUp() override {
+        GameSession::SetUp();
+        GeneralDataManage::GetIntance()->SetPlayID(501);
+        player = CGamePlayer::GetInstance();
+        scene = driver->runScene();
+        GeneralLayerManager::getInstance()->SetCurScene(scene);
+        std::string text;
+        QGGetISNeedAlert(text); // nothing pending from an earlier test
+    }
+
+    ccGameMainLeftView* openMainScreen() {
+        ccGameMainView* main = ccGameMainView::create();
+        GeneralLayerManager::getInstance()->AddLayerToCurScene(main, 1, kTagccGameMainView);
+        return main->getLeftView();
+    }
+
+    void campaign(const std::vector<std::string>& texts) {
+        JNIEnv* e = env();
+        jclass stringClass = JniHelper::findClass(e, "java/lang/String");
+        jobjectArray array = e->NewObjectArray(static_cast<jsize>(texts.size()), stringClass, nullptr);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            jstring text = JniHelper::newJavaString(e, texts[i]);
+            e->SetObjectArrayElement(array, static_cast<jsize>(i), text);
+            e->DeleteLocalRef(text);
+        }
+        jvalue arg;
+        arg.l = array;
+        callShell(kActivity, "RequestCampaignDataCallBack", "([Ljava/lang/String;)V", {arg});
+        e->DeleteLocalRef(array);
+        e->DeleteLocalRef(stringClass);
+    }
+
+    static std::string text(const engine::Dictionary* entry, const char* key) { return entry->valueForKey(key)->str(); }
+};
+
+TEST_F(ShellCallbacksTest, CallbacksFromAnotherThreadOnlyLeaveValuesThatTheScheduleCarriesOut) {
+    onOtherThread([] {
+        callShell(kDialog, "openUserInfoView", "(I)V", {javaInt(5)});
+        callShell("com/vondu/MarketInterface/MarketInterface", "LoginCallBack",
+                  "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                  {javaText("u"), javaText("n"), javaText("4")});
+        callShell(kActivity, "HandleError", "(Ljava/lang/String;)V", {javaText("first")});
+        callShell(kActivity, "HandleError", "(Ljava/lang/String;)V", {javaText("x")});
+    });
+    EXPECT_TRUE(log->hasLine("****open player info view****"));
+    EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagFriendInfoLayer), nullptr);
+    player->schudleUpdates(1.0f / 15);
+    auto* profile =
+        dynamic_cast<FriendInfoLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagFriendInfoLayer));
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->GetPlayerID(), 5);
+    EXPECT_EQ(LoginNetModule::getSharedInstance()->getStrUserName(), "u");
+    EXPECT_EQ(LoginNetModule::getSharedInstance()->GetLoginType(), 4);
+    // The error alert: the last text, taken once.
+    std::string error;
+    EXPECT_EQ(QGGetISNeedAlert(error), 1);
+    EXPECT_EQ(error, "x");
+    error.clear();
+    EXPECT_EQ(QGGetISNeedAlert(error), 0);
+    EXPECT_EQ(error, "");
+
+    onOtherThread([] {
+        callShell(kDialog, "intoFarmScene", "(I)V", {javaInt(77)});
+        callShell(kActivity, "LogoutGame", "()V");
+    });
+    EXPECT_TRUE(log->hasLine("***into player farm***"));
+    EXPECT_TRUE(isGotoPlayersFarm.load());
+    EXPECT_EQ(intOtherPlayerID.load(), 77);
+    EXPECT_TRUE(isLogoutGame.load());
+}
+
+TEST_F(ShellCallbacksTest, CampaignDataFillsTheOpenMainScreenInGroupsOfFive) {
+    ccGameMainLeftView* panel = openMainScreen();
+    campaign({"k1", "t1", "c1", "s1", "e1", "k2", "t2", "c2", "s2", "e2", "tail"});
+    engine::Dictionary* list = panel->ReturnCampaignList();
+    ASSERT_EQ(list->keys(), (std::vector<std::string>{"k1", "k2"}));
+    const auto* second = list->get<engine::Dictionary>("k2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(text(second, "t"), "t2");
+    EXPECT_EQ(text(second, "c"), "c2");
+    EXPECT_EQ(text(second, "s"), "s2");
+    EXPECT_EQ(text(second, "e"), "e2");
+    EXPECT_EQ(log->count("活动公告 返回"), 2);
+    EXPECT_EQ(log->count("ShowCampaingnWhenLogin 没有新手引导"), 1);
+    // The same key again replaces its entry; a short array stores nothing but still shows the board.
+    campaign({"k1", "T", "C", "S", "E", "k1", "T2", "C2", "S2", "E2"});
+    EXPECT_EQ(list->keys(), (std::vector<std::string>{"k1", "k2"}));
+    EXPECT_EQ(text(list->get<engine::Dictionary>("k1"), "t"), "T2");
+    campaign({"k3", "t"});
+    EXPECT_EQ(list->count(), 2u);
+    EXPECT_EQ(log->count("ShowCampaingnWhenLogin 没有新手引导"), 3);
+}
+
+TEST_F(ShellCallbacksTest, CampaignDataWithoutTheMainScreenIsDropped) {
+    campaign({"k1", "t1", "c1", "s1", "e1"});
+    EXPECT_FALSE(log->contains("活动公告 返回"));
+    EXPECT_FALSE(log->contains("ShowCampaingnWhenLogin"));
+}
+
+TEST_F(ShellCallbacksTest, TheVersionUpdateKeepsANumberAndItsFlag) {
+    float version = -1;
+    const struct {
+        const char* text;
+        float version;
+    } cases[] = {{"1.25", 1.25f}, {"not a number", 0}};
+    for (const auto& c : cases) {
+        callShell(kActivity, "NotifyVersionUpdate", "(Ljava/lang/String;)V", {javaText(c.text)});
+        EXPECT_TRUE(QGGetUpdateVersion(version)) << c.text;
+        EXPECT_FLOAT_EQ(version, c.version) << c.text;
+    }
+}
+
+TEST_F(ShellCallbacksTest, TheLastServerAddressIsItsIpOrNull) {
+    EXPECT_EQ(callShellObject(kActivity, "GetLastServerIP", "()Ljava/lang/String;"), nullptr);
+    engine::Dictionary* server = engine::Dictionary::create();
+    server->setObject(engine::String::create("10.1.2.3"), "Ip");
+    engine::Dictionary* logins = engine::Dictionary::create();
+    logins->setObject(engine::String::create("1--10.1.2.3"), "lastKey");
+    logins->setObject(server, "1--10.1.2.3");
+    GameRecordModule::SharedIntance()->getGameSettings()->setObject(logins, "loginInfo");
+    auto ip = static_cast<jstring>(callShellObject(kActivity, "GetLastServerIP", "()Ljava/lang/String;"));
+    EXPECT_EQ(JniHelper::jstringToString(env(), ip), "10.1.2.3");
+    if (ip) env()->DeleteLocalRef(ip);
+    // A record without "Ip" gives null.
+    server->removeObjectForKey("Ip");
+    server->setObject(engine::String::create("One"), "Name");
+    EXPECT_EQ(callShellObject(kActivity, "GetLastServerIP", "()Ljava/lang/String;"), nullptr);
+}
+
+TEST_F(ShellCallbacksTest, TheChatWindowGetsAnEmptyFriendListAndItsLinesReachTheChatView) {
+    jobject list = callShellObject("com/quenbrok/tarnwickHD/ChatView", "getChatFriendList", "()Ljava/util/ArrayList;");
+    ASSERT_NE(list, nullptr);
+    JNIEnv* e = env();
+    jclass listClass = e->GetObjectClass(list);
+    EXPECT_EQ(e->CallIntMethod(list, e->GetMethodID(listClass, "size", "()I")), 0);
+    e->DeleteLocalRef(listClass);
+    e->DeleteLocalRef(list);
+    callShell("com/quenbrok/tarnwickHD/ChatView", "SelectChatType", "(I)V", {javaInt(1)});
+    callShell("com/quenbrok/tarnwickHD/ChatView", "SendOneMessage", "(Ljava/lang/String;I)V",
+              {javaText("hello"), javaInt(0)});
+    EXPECT_EQ(GameChatView::GetsharedInstance()->GetCurrentChatType(), 1);
+    EXPECT_EQ(GameChatView::GetsharedInstance()->GetLastLine(), "hello");
+}
+
+TEST_F(ShellCallbacksTest, AddFriendSendsTheRequestAtOnce) {
+    callShell(kDialog, "addFriend", "(I)V", {javaInt(9)});
+    EXPECT_TRUE(log->hasLine("***Add Friend***"));
+    const std::vector<SentCommand> sent = sentCommands();
+    ASSERT_EQ(sentCommandNames(), (std::vector<std::string>{"4102/3"}));
+    EXPECT_EQ(sent[0].body, bodyOf([](CommandMessage& m) {
+                  m.WriteInt(501);
+                  m.WriteInt(9);
+              }));
+}
+
+TEST_F(ShellCallbacksTest, TheEmailAccountIsTheLoginModulesUserName) {
+    LoginNetModule::getSharedInstance()->setStrUserName("me@example.test");
+    auto account = static_cast<jstring>(
+        callShellObject("com/quenbrok/tarnwickHD/GamePayInterface", "GetEmailLoginAccount", "()Ljava/lang/String;"));
+    EXPECT_EQ(JniHelper::jstringToString(env(), account), "me@example.test");
+    if (account) env()->DeleteLocalRef(account);
+    EXPECT_TRUE(log->hasLine("***************** JNI GetEmailLoginAccount!!!!********************"));
+}
+
+TEST_F(ShellCallbacksTest, TheAccountBindingLeavesItsTextsForTheSchedule) {
+    callShell("org/keslamt/utils/LoginHelper", "BindAccountBack", "(Ljava/lang/String;Ljava/lang/String;)V",
+              {javaText("fb-2"), javaText("Bo")});
+    EXPECT_TRUE(log->hasLine("account bind fb id=fb-2,username=Bo,"));
+    player->schudleUpdates(1.0f / 15);
+    EXPECT_EQ(sentCommandNames(), (std::vector<std::string>{"4104/66"}));
+}
+
+TEST_F(ShellCallbacksTest, ExitEndsTheDirector) {
+    callShell(kActivity, "ExitGame", "()V");
+    EXPECT_TRUE(log->hasLine("==============PEPARE EXITING==========="));
+    EXPECT_EQ(engine::Director::shared()->getRunningScene(), nullptr);
+}
+
+TEST_F(ShellCallbacksTest, ThePurchaseHelpersStopRunningIsLogged) {
+    callShell("org/mopay/PayActivity", "stopRunning", "()V");
+    callShell("org/keslamt/utils/PurchaseHelper", "stopRunning", "()V");
+    EXPECT_EQ(log->count("-----------stoprunning----"), 2);
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Engine/AudioEngine.h"
+#include "Engine/Director.h"
+#include "Engine/FileUtils.h"
+#include "Engine/GLState.h"
+#include "Engine/GLView.h"
+#include "Engine/NotificationCenter.h"
+#include "Engine/Scene.h"
+#include "Engine/Scheduler.h"
+#include "Framework/NetworkFramework/SocketConn/SocketManage.h"
+#include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "GameFramework/GameLayer/LoginLayer/LoginLayer.h"
+#include "Platform/Android/AppDelegate.h"
+#include "Platform/Android/JniEntry.h"
+#include "Platform/Android/JniHelper.h"
+#include "Tests/Support/GameSession.h"
+#include "Tests/Support/ShellRecorder.h"
+#include "Tools/AssetBuilder/PlistValue.h"
+
+using namespace engine;
+using namespace testing_support;
+using assetbuilder::PlistValue;
+
+namespace {
+
+// Counts the notifications it is sent.
+class ForegroundObserver : public Object {
+public:
+    int heard = 0;
+    void onForeground(Object*) { ++heard; }
+};
+
+class StartUpTest : public GameSession {
+protected:
+    void initRenderer(int width, int height) {
+        JNIEnv* e = env();
+        jclass renderer = JniHelper::findClass(e, "com/quenbrok/tarnwickHD/GameRenderer");
+        ASSERT_NE(renderer, nullptr);
+        e->CallStaticVoidMethod(renderer, JniHelper::getStaticMethodID(e, renderer, "nativeInit", "(II)V"), width,
+                                height);
+        EXPECT_FALSE(takeException(e));
+        e->DeleteLocalRef(renderer);
+    }
+};
+
+TEST_F(StartUpTest, TheLoadHookReportsJniOneFour) {
+    EXPECT_EQ(JNI_OnLoad(vm(), nullptr), 0x00010004);
+    EXPECT_EQ(GetGameJavaVM(), vm());
+}
+
+TEST(StartUpPolicy, FramesNarrowerThanThreeToTwoShowTheWholeDesignWidth) {
+    const struct {
+        float width, height;
+        ResolutionPolicy policy;
+    } cases[] = {{800, 480, ResolutionPolicy::FixedHeight}, {1024, 768, ResolutionPolicy::FixedWidth},
+                 {960, 640, ResolutionPolicy::FixedHeight}, {480, 320, ResolutionPolicy::FixedHeight},
+                 {959, 640, ResolutionPolicy::FixedWidth},  {800, 0, ResolutionPolicy::FixedHeight}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AppDelegate::policyForFrame(c.width, c.height), c.policy) << c.width << " x " << c.height;
+}
+
+// The application launches once per process, so the first and the later surfaces are one test.
+TEST_F(StartUpTest, TheFirstSurfaceLaunchesTheGameAndALaterOneOnlyRebuildsTheGlState) {
+    PlistValue settings = PlistValue::dictionary();
+    settings.set("sound", PlistValue::boolean(true));
+    settings.set("BGMusic", PlistValue::boolean(false));
+    assets->writeWritable("GameSetting.plist", settings);
+    GameRecordModule::DestoryIntance();
+    isOpenSound = false;
+    isOpenBGM = true;
+    Director* director = Director::shared();
+    director->end();
+    director->setOpenGLView(nullptr);
+
+    initRenderer(800, 480);
+
+    GLView* view = GLView::shared();
+    EXPECT_EQ(director->getOpenGLView(), view);
+    EXPECT_EQ(view->getFrameSize(), Size(800, 480));
+    EXPECT_EQ(view->getResolutionPolicy(), ResolutionPolicy::FixedHeight);
+    EXPECT_FLOAT_EQ(director->getContentScaleFactor(), 2);
+    const std::vector<std::string> paths = FileUtils::shared()->getSearchPaths();
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "Image_General/stretchImage/"), paths.end());
+    EXPECT_TRUE(log->hasLine("11111SHARED_MARKET_API->initMarket();"));
+    EXPECT_TRUE(log->hasLine("11111SHARED_GAMERECORDMODULE->InitModule()"));
+    EXPECT_EQ(ShellRecorder::callsOf("getMarketType").size(), 1u);
+    // The login scene runs, with its root layer and the first login screen, after the sound switches were read.
+    Scene* running = director->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(GeneralLayerManager::getInstance()->getCurrScene(), running);
+    Node* root = running->getChildByTag(kTagLoginManageScene);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getZOrder(), 1);
+    Node* login = running->getChildByTag(kTagLoginLayer);
+    ASSERT_NE(dynamic_cast<LoginLayer*>(login), nullptr);
+    EXPECT_EQ(login->getZOrder(), 2);
+    EXPECT_TRUE(isOpenSound);
+    EXPECT_FALSE(isOpenBGM);
+    const AudioEngine::Record logo{AudioEngine::Call::PlayEffect, "Sound_Android/show_logo.ogg", false};
+    EXPECT_EQ(AudioEngine::shared()->calls(), std::vector<AudioEngine::Record>{logo});
+    EXPECT_TRUE(
+        director->getScheduler()->isScheduled(scheduleSelector(&SocketManage::handleLoop), SocketManage::Instance()));
+
+    // A new surface after the GL context was lost.
+    auto* observer = new ForegroundObserver();
+    NotificationCenter::shared()->addObserver(observer, callfuncOSelector(&ForegroundObserver::onForeground),
+                                              "event_come_to_foreground", nullptr);
+    const unsigned int reloads = GLState::shared()->reloadCount();
+    initRenderer(800, 480);
+    EXPECT_EQ(observer->heard, 1);
+    EXPECT_EQ(GLState::shared()->reloadCount(), reloads + 1);
+    EXPECT_EQ(director->getRunningScene(), running);
+    EXPECT_EQ(director->getNextScene(), nullptr);
+    EXPECT_EQ(log->count("11111SHARED_MARKET_API->initMarket();"), 1);
+    NotificationCenter::shared()->removeAllObservers(observer);
+    observer->release();
+
+    // Background and foreground pause and resume the frame loop and the music, and nothing else.
+    AudioEngine::shared()->clearCalls();
+    Application::shared()->applicationDidEnterBackground();
+    EXPECT_TRUE(director->isPaused());
+    Application::shared()->applicationWillEnterForeground();
+    EXPECT_FALSE(director->isPaused());
+    EXPECT_EQ(director->getRunningScene(), running);
+    const std::vector<AudioEngine::Record> music{{AudioEngine::Call::PauseBackgroundMusic, "", false},
+                                                 {AudioEngine::Call::ResumeBackgroundMusic, "", false}};
+    EXPECT_EQ(AudioEngine::shared()->calls(), music);
+}
+
+} // namespace
