@@ -51,3 +51,9 @@ sanitized_test(ZipEntryReader
   ${CMAKE_CURRENT_SOURCE_DIR}/Support/TempDir.cpp)
 # The archives are written by the asset builder (not sanitized itself).
 target_link_libraries(sanitized_ZipEntryReader PRIVATE AssetBuilder PkgConfig::MINIZIP ZLIB::ZLIB)
+
+# The checked formatter of texts from the per-language files.
+sanitized_test(CheckedFormat
+  ${CMAKE_CURRENT_SOURCE_DIR}/Sanitized/CheckedFormatFuzzTest.cpp
+  ${general_class}/WholeDefineFormat.cpp
+  ${PROJECT_SOURCE_DIR}/Engine/Log.cpp)

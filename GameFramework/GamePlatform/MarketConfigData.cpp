@@ -1,6 +1,5 @@
 #include "GameFramework/GamePlatform/MarketConfigData.h"
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "Engine/Log.h"
 #include "Engine/PropertyList.h"
 #include "Engine/String.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
 
 namespace {
 
@@ -19,57 +19,27 @@ const char* const kPackKeys[MarketConfigData::kPackCount] = {"1Dollar",  "5Dolla
 
 MarketConfigData* s_instance = nullptr;
 
-// The conversion letters of a printf format in order ('s', 'f', …), or false for a format that holds a
-// conversion taking other arguments than its letter alone (a '*' width or precision, a length modifier) or
-// ends inside a conversion. "%%" is text.
-bool conversionsOf(const std::string& format, std::string& letters) {
-    letters.clear();
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%') continue;
-        if (++i < format.size() && format[i] == '%') continue;
-        while (i < format.size() && std::strchr("-+ #0'", format[i]))
-            ++i;
-        while (i < format.size() && format[i] >= '0' && format[i] <= '9')
-            ++i;
-        if (i < format.size() && format[i] == '.') {
-            ++i;
-            while (i < format.size() && format[i] >= '0' && format[i] <= '9')
-                ++i;
-        }
-        if (i >= format.size()) return false;
-        const char letter = format[i];
-        if (!std::strchr("diouxXeEfFgGaAcspn", letter)) return false;
-        letters += letter;
-    }
-    return true;
-}
+// The longest icon address built from the settings.
+const std::size_t kUrlLimit = 2048;
 
-// True when the format's conversions are exactly `expected`, where 's' stands for a text and 'f' for any
-// floating conversion.
+// True when the format's conversions are exactly `expected` and carry no length modifier, where 's' stands for
+// a text and 'f' for any floating conversion; a format the scanner refuses never matches.
 bool formatMatches(const std::string& format, const char* expected) {
-    std::string letters;
-    if (!conversionsOf(format, letters) || letters.size() != std::strlen(expected)) return false;
-    for (size_t i = 0; i < letters.size(); ++i) {
-        const bool ok = expected[i] == 'f' ? std::strchr("eEfFgGaA", letters[i]) != nullptr : letters[i] == expected[i];
-        if (!ok) return false;
+    std::vector<FormatConversion> conversions;
+    if (!ScanFormatConversions(format, conversions) || conversions.size() != std::strlen(expected)) return false;
+    for (size_t i = 0; i < conversions.size(); ++i) {
+        const char letter = conversions[i].letter;
+        const bool ok = expected[i] == 'f' ? std::strchr("eEfFgGaA", letter) != nullptr : letter == expected[i];
+        if (!ok || conversions[i].lengthModifier) return false;
     }
     return true;
 }
 
 // The format value of a key, or "" (logged by key only) when its conversions are not the expected ones.
-std::string checkedFormat(const std::string& value, const char* key, const char* expected, const char* what) {
+std::string settingFormat(const std::string& value, const char* key, const char* expected, const char* what) {
     if (value.empty() || formatMatches(value, expected)) return value;
     engine::log("MarketConfig.plist: \"%s\" is not a format with %s; it is treated as missing", key, what);
     return std::string();
-}
-
-template <class... Args> std::string formatted(const std::string& format, Args... args) {
-    if (format.empty()) return std::string();
-    int n = std::snprintf(nullptr, 0, format.c_str(), args...);
-    if (n <= 0) return std::string();
-    std::vector<char> out(static_cast<size_t>(n) + 1);
-    std::snprintf(out.data(), out.size(), format.c_str(), args...);
-    return std::string(out.data(), static_cast<size_t>(n));
 }
 
 } // namespace
@@ -121,10 +91,11 @@ std::string MarketConfigData::getPackID(int index) const {
 void MarketConfigData::GetURLICONDOWN() {
     const char* const ftpKey = "IconDownloadUpdayeRemoteDir";
     const char* const httpKey = "IconDownloadUpdayeRemoteDirHttp";
-    std::string ftp = checkedFormat(getValueWithType(ftpKey), ftpKey, "ss", "two %s conversions");
-    m_iconFtpUrl = formatted(ftp, GAME_SECRET_ICON_FTP_CREDENTIAL, m_serverListAddr.c_str());
-    std::string http = checkedFormat(getValueWithType(httpKey), httpKey, "s", "one %s conversion");
-    m_iconHttpUrl = formatted(http, m_serverListAddr.c_str());
+    std::string ftp = settingFormat(getValueWithType(ftpKey), ftpKey, "ss", "two %s conversions");
+    m_iconFtpUrl =
+        ftp.empty() ? ftp : CheckedFormat(ftp, {GAME_SECRET_ICON_FTP_CREDENTIAL, m_serverListAddr}, kUrlLimit);
+    std::string http = settingFormat(getValueWithType(httpKey), httpKey, "s", "one %s conversion");
+    m_iconHttpUrl = http.empty() ? http : CheckedFormat(http, {m_serverListAddr}, kUrlLimit);
 }
 
 void MarketConfigData::initConfigData(int marketType) {
@@ -153,5 +124,5 @@ void MarketConfigData::initConfigData(int marketType) {
     m_serviceAppId = getValueWithType("VonduLogic", "Appid");
     m_serviceAppKey = getValueWithType("VonduLogic", "AppKey");
     const char* const moneyKey = "GAME_Money_Unit";
-    m_moneyUnit = checkedFormat(getValueWithType(moneyKey), moneyKey, "f", "one floating conversion");
+    m_moneyUnit = settingFormat(getValueWithType(moneyKey), moneyKey, "f", "one floating conversion");
 }

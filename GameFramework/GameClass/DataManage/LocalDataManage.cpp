@@ -14,6 +14,7 @@
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/LanguageManage.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/Military/CArmyDataClass.h"
 #include "GameFramework/GameClass/Modules/Pet/LocalPetDataManage.h"
@@ -536,8 +537,9 @@ std::vector<std::string> LocalDataManage::GetAllProID() const {
     return dict ? dict->keys() : std::vector<std::string>();
 }
 
+// The localized text is a format from a file an update can replace: it goes through the checked formatter.
 std::string LocalDataManage::localizedFormat(const char* textKey, int value) const {
-    return formatWithOneNumber(CCLocalizedString::SharedIntance()->GetCCLocalizedString(textKey, ""), value);
+    return CheckedFormat(CCLocalizedString::SharedIntance()->GetCCLocalizedString(textKey, ""), {value});
 }
 
 std::string LocalDataManage::GetGoodsName(int goodsId) {

@@ -175,6 +175,13 @@ int StringToInteger(const std::string& text) {
     return value;
 }
 
+int IntegerPart(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(value);
+}
+
 const double SpeedValue[4][2] = {{0, 0}, {10, 5}, {60, 25}, {360, 105}};
 
 int GetSpeedUpTimeToMoney(int option, int& seconds) {

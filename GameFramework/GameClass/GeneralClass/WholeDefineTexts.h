@@ -50,6 +50,9 @@ std::string SeperateIntWithChar(int value);
 std::string ConvertSecondToTime(int seconds);
 // The integer a stream extraction reads from the start of the text; 0 when there is none.
 int StringToInteger(const std::string& text);
+// The integer part of a value (toward zero), held within the int range; not-a-number gives 0. For numbers that
+// came from the server or a file, where a plain cast of an out-of-range value is undefined.
+int IntegerPart(double value);
 
 // {minutes, gold} of the fixed speed-up options 1 to 3 (row 0 is not an option).
 extern const double SpeedValue[4][2];

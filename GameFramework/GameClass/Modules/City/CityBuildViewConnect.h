@@ -1,28 +1,48 @@
-// The bridge between the city map and the building screens: the layer they open under, the city shown, and the
-// once-a-game-second update of the city and farm scenes, which lets the screen manager refresh its fixed list of
-// open screens (GeneralLayerManager::Update). One instance for the process. Rendering thread only.
+// The one object between the city map and the screens: which city is shown (its index goes into every city
+// request and lookup), which site was tapped last, the record of the building whose menu was opened last, and
+// the layer the building menus go into; and the once-a-second fan-out of the city and farm scenes, which
+// advances the background profile queue and then lets the layer manager refresh the open screens. It owns
+// nothing it points at. A singleton that lives from its first use to the end of the process (or
+// DestroyInstance). Rendering thread only.
 #pragma once
 
 namespace engine {
 class Node;
 }
 
+struct BuildStruct;
+
 class CityBuildViewConnect {
 public:
     static CityBuildViewConnect* GetsharedInstance();
     static void DestroyInstance();
 
-    // The layer under which building screens open (not retained; null for none).
+    // The screen the building menus go into; the city scene passes its main screen (UI tag 100).
     void SetParentLayer(engine::Node* layer) { m_parentLayer = layer; }
     engine::Node* GetParentLayer() const { return m_parentLayer; }
-    void SetCurCityIndex(int index) { m_cityIndex = index; }
-    int GetCurCityIndex() const { return m_cityIndex; }
+    void SetCurCityIndex(int cityIndex) { m_curCityIndex = cityIndex; }
+    int GetCurSceneCityIndex() const { return m_curCityIndex; }
+    // The site of the last tap handled; 0 before any.
+    int GetCurBuildIndex() const { return m_curBuildIndex; }
+    // The record of the building whose menu opened last (a record of the city model); null after a tap on an
+    // empty site and before any tap.
+    BuildStruct* GetOpenBuildStruct() const { return m_openBuildStruct; }
 
+    // Once a game second in the city and farm scenes: PlayerInfoQueueDataManage::Update of the background queue
+    // (type 0), then GeneralLayerManager::Update.
     void Update();
+    // Does nothing.
+    void setIsInstitue(bool) {}
+
+    static CityBuildViewConnect* m_Intance;
 
 private:
     CityBuildViewConnect() = default;
+    CityBuildViewConnect(const CityBuildViewConnect&) = delete;
+    CityBuildViewConnect& operator=(const CityBuildViewConnect&) = delete;
 
     engine::Node* m_parentLayer = nullptr;
-    int m_cityIndex = 0;
+    int m_curCityIndex = 0;
+    int m_curBuildIndex = 0;
+    BuildStruct* m_openBuildStruct = nullptr;
 };

@@ -12,12 +12,18 @@ inline BuildKey at(int id, int subKey = 0, int level = 0) {
     return key;
 }
 
-inline BuildKey* buildKey(int id, int subKey, int level) { return new BuildKey(at(id, subKey, level)); }
+inline BuildKey* buildKey(int id, int subKey, int level) {
+    return new BuildKey(at(id, subKey, level));
+}
+
+inline T_PrimaryKey researchAt(int sortId, int effectId, int level) {
+    T_PrimaryKey key;
+    key.sortId = sortId;
+    key.effectId = effectId;
+    key.level = level;
+    return key;
+}
 
 inline T_PrimaryKey* researchKey(int sortId, int effectId, int level) {
-    T_PrimaryKey* key = new T_PrimaryKey();
-    key->sortId = sortId;
-    key->effectId = effectId;
-    key->level = level;
-    return key;
+    return new T_PrimaryKey(researchAt(sortId, effectId, level));
 }

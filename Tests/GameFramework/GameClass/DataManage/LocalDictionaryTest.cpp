@@ -132,12 +132,16 @@ TEST_F(LocalDictionaryTest, GoodsDescriptions) {
         EXPECT_EQ(store->GetGoodsDescribe(d.first), d.second) << d.first;
 }
 
-TEST_F(LocalDictionaryTest, ALocalizedFormatIsFilledInButNeverUsedAsAPrintfFormat) {
+TEST_F(LocalDictionaryTest, ALocalizedFormatIsFilledInOnlyWhenItTakesTheNumber) {
     std::ofstream(assets.root() + "LocalPlist/Localizable", std::ios::trunc)
-        << "\"%d级防御宝石\" = \"%s%n %d%% of %d %x\";\n\"%d级攻击宝石\" = \"no number\";\n";
+        << "\"%d级防御宝石\" = \"%s%n %d%% of %d %x\";\n\"%d级攻击宝石\" = \"Attack gem, level %d (100%%)\";\n";
     CCLocalizedString::DestoryIntance();
-    EXPECT_EQ(store->GetGoodsName(21023), "%s%n 3% of %d %x");
-    EXPECT_EQ(store->GetGoodsName(21011), "no number");
+    log.clear();
+    EXPECT_EQ(store->GetGoodsName(21011), "Attack gem, level 1 (100%)");
+    EXPECT_FALSE(log.contains("CheckedFormat")) << log.dump();
+    EXPECT_EQ(store->GetGoodsName(21023), "%s%n %d%% of %d %x") << "a text that does not take one number stands";
+    EXPECT_TRUE(log.contains("CheckedFormat: the text \"%s%n %d%% of %d %x\" does not take its 1 argument(s)"))
+        << log.dump();
 }
 
 TEST_F(LocalDictionaryTest, PetTextsFloorsEventsAndPictures) {

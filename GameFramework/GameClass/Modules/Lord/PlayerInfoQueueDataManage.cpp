@@ -1,0 +1,67 @@
+// The profile queues.
+#include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::size_t kBatchSize = 10;
+
+} // namespace
+
+PlayerInfoQueueDataManage* PlayerInfoQueueDataManage::m_instance0 = nullptr;
+PlayerInfoQueueDataManage* PlayerInfoQueueDataManage::m_instance1 = nullptr;
+
+PlayerInfoQueueDataManage::PlayerInfoQueueDataManage(PlayerInfoQueueDataManageType type) : m_type(type) {}
+
+PlayerInfoQueueDataManage** PlayerInfoQueueDataManage::slot(PlayerInfoQueueDataManageType type) {
+    switch (type) {
+    case PlayerInfoQueueDataManageType_Background:
+        return &m_instance0;
+    case PlayerInfoQueueDataManageType_Immediate:
+        return &m_instance1;
+    }
+    return nullptr;
+}
+
+PlayerInfoQueueDataManage* PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType type) {
+    PlayerInfoQueueDataManage** instance = slot(type);
+    if (!instance) return nullptr;
+    if (!*instance) *instance = new PlayerInfoQueueDataManage(type);
+    return *instance;
+}
+
+void PlayerInfoQueueDataManage::DestroyInstance(PlayerInfoQueueDataManageType type) {
+    PlayerInfoQueueDataManage** instance = slot(type);
+    if (!instance) return;
+    delete *instance;
+    *instance = nullptr;
+}
+
+void PlayerInfoQueueDataManage::Feed(const std::vector<int>& ids) {
+    m_queue.insert(m_queue.end(), ids.begin(), ids.end());
+    m_queue.erase(std::unique(m_queue.begin(), m_queue.end()), m_queue.end());
+}
+
+void PlayerInfoQueueDataManage::Update() {
+    const CCDate now;
+    const long elapsed = (now - m_lastSend).time();
+    // Whole seconds: "at least half a second" on the first tick is one clock second, as every later tick.
+    if (m_firstTick && elapsed * 2 >= 1)
+        m_firstTick = false;
+    else if (elapsed < 1)
+        return;
+    m_lastSend = now;
+    Request();
+}
+
+void PlayerInfoQueueDataManage::Request() {
+    if (!m_batch.empty() || m_queue.empty()) return;
+    const std::size_t count = std::min(kBatchSize, m_queue.size());
+    m_batch.assign(m_queue.begin(), m_queue.begin() + static_cast<long>(count));
+    m_queue.erase(m_queue.begin(), m_queue.begin() + static_cast<long>(count));
+}
+
+void PlayerInfoQueueDataManage::Request(const std::vector<int>& ids) {
+    m_batch = ids;
+}

@@ -1,0 +1,61 @@
+// The profile queues: type 0 collects ids of players whose profiles are not cached and takes at most 10 of
+// them into flight at most once a clock second, one batch at a time; type 1 takes a given list into flight at
+// once for the one screen that waits for it (its delegate). Two instances, one per type, made on first use.
+//
+// At its least here: the timing and the batches. The players-info request that sends a batch, and the answer
+// that ends it and tells the delegate, belong to the profile module (PlayerInfoModule), which has no players-info
+// request yet; until then a batch taken into flight stays there. Rendering thread only.
+#pragma once
+
+#include <vector>
+
+#include "GameFramework/GameClass/GeneralClass/CCDate.h"
+
+class PlayerInfoQueueInitDelegate;
+
+enum PlayerInfoQueueDataManageType : int {
+    PlayerInfoQueueDataManageType_Background = 0,
+    PlayerInfoQueueDataManageType_Immediate = 1,
+};
+
+class PlayerInfoQueueDataManage {
+public:
+    // The instance of the type, made on first use; null for any other type.
+    static PlayerInfoQueueDataManage* GetsharedInstance(PlayerInfoQueueDataManageType type);
+    static void DestroyInstance(PlayerInfoQueueDataManageType type);
+
+    // Appends the ids, then drops each id equal to the one just before it.
+    void Feed(const std::vector<int>& ids);
+    // The timing tick: the first one half a second after creation, later ones a whole second apart (on the
+    // clock's whole seconds), each taking the next batch with Request().
+    void Update();
+    // Takes at most 10 ids from the front of the queue into flight, unless a batch is in flight already.
+    void Request();
+    // Replaces the batch in flight with the ids (an empty list leaves none in flight).
+    void Request(const std::vector<int>& ids);
+    // The one screen to tell (type 1); the last setter wins.
+    void setDelegate(PlayerInfoQueueInitDelegate* delegate) { m_delegate = delegate; }
+    PlayerInfoQueueInitDelegate* getDelegate() const { return m_delegate; }
+
+    const std::vector<int>& GetQueue() const { return m_queue; }
+    // The ids in flight; empty when no batch is.
+    const std::vector<int>& GetBatch() const { return m_batch; }
+
+private:
+    explicit PlayerInfoQueueDataManage(PlayerInfoQueueDataManageType type);
+    PlayerInfoQueueDataManage(const PlayerInfoQueueDataManage&) = delete;
+    PlayerInfoQueueDataManage& operator=(const PlayerInfoQueueDataManage&) = delete;
+
+    // Where the instance of a type is kept; null for no type.
+    static PlayerInfoQueueDataManage** slot(PlayerInfoQueueDataManageType type);
+
+    static PlayerInfoQueueDataManage* m_instance0;
+    static PlayerInfoQueueDataManage* m_instance1;
+
+    PlayerInfoQueueInitDelegate* m_delegate = nullptr;
+    PlayerInfoQueueDataManageType m_type; // which queue: the answers of the profile module tell them apart
+    CCDate m_lastSend;
+    bool m_firstTick = true;
+    std::vector<int> m_queue;
+    std::vector<int> m_batch;
+};
