@@ -43,6 +43,12 @@ void CCDownloadFiles::setDelegate(CCDownloadFilesDelegate* delegate) {
     if (delegate) m_delegate.store(delegate);
 }
 
+void CCDownloadFiles::removeDelegate(CCDownloadFilesDelegate* delegate) {
+    if (!s_instance || !delegate) return;
+    CCDownloadFilesDelegate* expected = delegate;
+    s_instance->m_delegate.compare_exchange_strong(expected, nullptr);
+}
+
 void CCDownloadFiles::joinThread() {
     if (!m_threadStarted) return;
     pthread_join(m_thread, nullptr);
@@ -94,6 +100,8 @@ void CCDownloadFiles::download() {
     }
     char error[CURL_ERROR_SIZE > 256 ? CURL_ERROR_SIZE : 256] = {};
     curl_easy_setopt(curl, CURLOPT_URL, m_url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);

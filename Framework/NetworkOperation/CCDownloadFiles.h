@@ -6,8 +6,10 @@
 // reported once, after which the downloader is idle (5) and the poll stops; or a failure (1 no transfer or no
 // thread, 2 the local file cannot be opened, 3 the transfer failed), also reported once, after which the poll
 // stops and the status stays until the next download starts. A delegate may start the next download from
-// within its report; the poll then goes on for it. Redirections are followed, at most 20. An HTTP error
-// answer is no failure: its body is written to the file. libcurl's certificate checks stay on for https.
+// within its report; the poll then goes on for it. Redirections are followed, at most 20. Only http and https
+// addresses are fetched, redirections included: any other scheme libcurl knows (file, ftp, …) fails the
+// transfer (status 3), since the addresses come from the server. An HTTP error answer is no failure: its body
+// is written to the file. libcurl's certificate checks stay on for https.
 // Diagnostics are printed to standard output as "DLFile-%04d|…" lines with the tag.
 //
 // One download at a time: starting one while another runs first waits for the running one to end.
@@ -33,6 +35,9 @@ public:
 
     // A null delegate leaves the delegate as it was.
     void setDelegate(CCDownloadFilesDelegate* delegate);
+    // Forgets the downloader's delegate (when there is a downloader) if it is this one: for a delegate that
+    // goes away. Call it while no download of that delegate runs.
+    static void removeDelegate(CCDownloadFilesDelegate* delegate);
     // Starts downloading `url` into `localPath`; `tag` comes back with every report.
     void downloadFileViaHttp(int tag, char const* url, char const* localPath);
     _DL_Status getStatus() const { return static_cast<_DL_Status>(m_status.load()); }

@@ -100,7 +100,7 @@ void GameSession::forgetGame() {
     NoviceGuideCheck::destroyInstance();
     NoviceGuide::DestroyInstance();
     NoviceSide::DestroyInstance();
-    CAutoLoginModule::DestroyInstance();
+    CAutoLoginModule::DestoryIntance();
     LoginNetModule::destroyInstance();
     CityBuildViewConnect::DestroyInstance();
     GameChatView::DestroyInstance();

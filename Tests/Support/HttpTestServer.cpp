@@ -150,6 +150,20 @@ void HttpTestServer::answer(int fd, const Request& request) {
         sendAll(fd, response(200, "OK", "held"));
     } else if (startsWith(target, "/bytes/")) {
         sendAll(fd, response(200, "OK", std::string(std::strtoul(target.c_str() + 7, nullptr, 10), 'z')));
+    } else if (startsWith(target, "/files/")) {
+        std::string body;
+        bool found = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto file = m_files.find(target.substr(7));
+            if (file != m_files.end()) {
+                body = file->second;
+                found = true;
+            }
+        }
+        sendAll(fd, found ? response(200, "OK", body) : response(404, "Not Found", "no such page"));
+    } else if (startsWith(target, "/goto/")) {
+        sendAll(fd, response(302, "Found", "", "Location: " + target.substr(6) + "\r\n"));
     } else {
         sendAll(fd, response(404, "Not Found", "no such page"));
     }
@@ -185,4 +199,9 @@ void HttpTestServer::releaseAll() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_open = true;
     m_changed.notify_all();
+}
+
+void HttpTestServer::setFile(const std::string& name, const std::string& body) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_files[name] = body;
 }

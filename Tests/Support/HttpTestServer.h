@@ -7,12 +7,15 @@
 //   /slow           200 "slow" after a fifth of a second
 //   /hold...        waits until the test releases it (or the server stops), then 200 "held"
 //   /bytes/<n>      200 with <n> bytes of 'z', its length announced
+//   /files/<name>   200 with the body given to setFile for the name (404 "no such page" without one)
+//   /goto/<address> 302 to the address (any scheme), e.g. /goto/file:///etc/hostname
 //   anything else   404 "no such page"
 // Every request is recorded (method, target, body) in arrival order.
 #pragma once
 
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -36,6 +39,8 @@ public:
     // "http://127.0.0.1:<port>" followed by the path.
     std::string url(const std::string& path) const;
     std::vector<Request> requests() const;
+    // The body served under /files/<name> from now on.
+    void setFile(const std::string& name, const std::string& body);
 
     // Waits (a few seconds at most) until `count` requests are held; false when they did not come.
     bool waitForHeld(int count);
@@ -59,6 +64,7 @@ private:
     std::condition_variable m_changed;
     std::vector<std::thread> m_connections;
     std::vector<Request> m_requests;
+    std::map<std::string, std::string> m_files;
     int m_held = 0;
     int m_releases = 0;
     bool m_open = false;

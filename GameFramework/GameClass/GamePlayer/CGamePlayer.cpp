@@ -181,10 +181,10 @@ void CGamePlayer::schudleUpdates(float dt) {
     if (isDisconnected.load() && m_inGame) {
         log("isDisconnected******************* = %d", isDisconnected.load() ? 1 : 0);
         isDisconnected.store(false);
-        CAutoLoginModule::GetSharedInstance()->StartAutoLogin();
+        CAutoLoginModule::GetInstance()->StartAutoLogin();
     }
     // 6. A reconnect that gave up.
-    if (CAutoLoginModule::GetSharedInstance()->Update()) QGStopProgressBar();
+    if (CAutoLoginModule::GetInstance()->Update()) QGStopProgressBar();
     // 7. Logout.
     if (isLogoutGame.exchange(false)) LeaveGameToLogin();
     runChatWindowStep();

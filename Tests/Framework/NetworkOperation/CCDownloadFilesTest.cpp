@@ -252,3 +252,41 @@ TEST_F(FileDownload, ANullDelegateKeepsTheOneSet) {
 }
 
 } // namespace
+
+namespace {
+
+// The addresses come from the server list: only http and https are fetched, also at the end of a redirection.
+TEST_F(FileDownload, OnlyHttpAndHttpsAddressesAreFetched) {
+    const std::string kept = dir.write("kept/secret.txt", "secret of the device");
+    const std::string cases[] = {
+        "file://" + kept,
+        "ftp://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/Update2.0.zip",
+        "gopher://127.0.0.1/",
+        server.url("/goto/file://" + kept),
+    };
+    for (const std::string& url : cases) {
+        SCOPED_TRACE(url);
+        delegate.statuses.clear();
+        const std::string local = dir.file("fetched.bin");
+        testing::internal::CaptureStdout();
+        start(3, url, local);
+        ASSERT_TRUE(waitForEnd());
+        poll();
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(delegate.statusValues(), std::vector<_DL_Status>{DL_STATUS_FAILED});
+        EXPECT_EQ(testing_support::TempDir::read(local), "");
+    }
+}
+
+TEST_F(FileDownload, AServedFileArrivesWhole) {
+    const std::string body("zip\0bytes\xff", 10);
+    server.setFile("Update1.0.zip", body);
+    const std::string local = dir.file("Update1.0.zip");
+    start(1, server.url("/files/Update1.0.zip"), local);
+    ASSERT_TRUE(waitForEnd());
+    poll();
+    EXPECT_EQ(delegate.statusValues(), std::vector<_DL_Status>{DL_STATUS_FINISHED});
+    EXPECT_EQ(testing_support::TempDir::read(local), body);
+}
+
+} // namespace

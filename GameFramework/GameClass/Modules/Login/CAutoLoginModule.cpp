@@ -1,45 +1,52 @@
 #include "GameFramework/GameClass/Modules/Login/CAutoLoginModule.h"
 
 #include "Engine/Log.h"
-#include "GameFramework/GameClass/GeneralClass/CCDate.h"
+#include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 
 namespace {
 
 CAutoLoginModule* g_instance = nullptr;
-// Seconds between two attempts.
-constexpr long kRetrySeconds = 30;
 
 } // namespace
 
-CAutoLoginModule* CAutoLoginModule::GetSharedInstance() {
+CAutoLoginModule* CAutoLoginModule::GetInstance() {
     if (!g_instance) g_instance = new CAutoLoginModule();
     return g_instance;
 }
 
-void CAutoLoginModule::DestroyInstance() {
-    delete g_instance;
+void CAutoLoginModule::DestoryIntance() {
+    CAutoLoginModule* module = g_instance;
     g_instance = nullptr;
+    if (module) module->release();
 }
 
 void CAutoLoginModule::StartAutoLogin() {
-    engine::log("开始自动连接....");
-    m_active = true;
-    m_attempts = 0;
-    attempt();
+    engine::log("开始自动连接....\n");
+    m_lastTry.update();
+    SendLoginConnect();
+}
+
+void CAutoLoginModule::SendLoginConnect() {
+    LoginNetModule::getSharedInstance()->connectToLoginServer();
+    ++m_tries;
+    engine::log("开始第%d次自动连接\n", m_tries);
 }
 
 bool CAutoLoginModule::Update() {
-    if (!m_active || CCDate().time() - m_lastAttempt <= kRetrySeconds) return false;
-    if (m_attempts > 1) {
-        m_active = false;
+    if (m_tries == 0) return false;
+    const CCDate now;
+    if ((now - m_lastTry).time() <= kRetrySeconds) return false;
+    if (m_tries > 1) {
+        stopAutoLogin();
         return true;
     }
-    engine::log("重新连接中");
-    attempt();
+    engine::log("重新连接中\n");
+    SendLoginConnect();
+    m_lastTry.update();
     return false;
 }
 
-void CAutoLoginModule::attempt() {
-    m_lastAttempt = CCDate().time();
-    ++m_attempts;
+void CAutoLoginModule::stopAutoLogin() {
+    engine::log("关闭自动连接\n");
+    m_tries = 0;
 }

@@ -1,29 +1,37 @@
-// The automatic reconnect after a connection lost in the game: StartAutoLogin logs "开始自动连接....", takes now as
-// the time of its last attempt and starts a new login; Update, while a reconnect is active and more than 30 s have
-// passed since the last attempt, gives up (stops the reconnect and answers true) when more than one attempt has
-// been made, and otherwise logs "重新连接中", tries again and takes now as the last attempt. So far an attempt
-// only counts: opening the login connection comes with the login feature. One instance, made on first use.
-// Rendering thread only.
+// The automatic reconnect after the connection was lost during play: one try at once, one more when more than
+// 30 whole seconds have passed without the login server's connection being reported, and after another 30 s
+// without it the reconnect gives up (Update answers true once; the controller then shows its alert). A try is
+// LoginNetModule::connectToLoginServer; the login module stops the reconnect as soon as the login server's
+// connection is reported. Time is the engine clock's calendar time (CCDate). An engine node that is never in a
+// scene; one instance, made on first use. Rendering thread only.
 #pragma once
 
-class CAutoLoginModule {
-public:
-    static CAutoLoginModule* GetSharedInstance();
-    static void DestroyInstance();
+#include "Engine/Node.h"
+#include "GameFramework/GameClass/GeneralClass/CCDate.h"
 
+class CAutoLoginModule : public engine::Node {
+public:
+    // Seconds after a try that must be exceeded before the next step.
+    static constexpr long kRetrySeconds = 30;
+
+    static CAutoLoginModule* GetInstance();
+    static void DestoryIntance();
+
+    // Logs "开始自动连接....", takes now as the last try and makes a try.
     void StartAutoLogin();
-    // True when the reconnect has just given up.
+    // One try: connects to the login server, counts it and logs "开始第%d次自动连接".
+    void SendLoginConnect();
+    // The clock; true when the reconnect has just given up.
     bool Update();
-    // Ends the reconnect (the login module, after a successful reconnect).
-    void StopAutoLogin() { m_active = false; }
-    bool IsAutoLogin() const { return m_active; }
-    int GetAttemptCount() const { return m_attempts; }
+    // Logs "关闭自动连接" and clears the tries.
+    void stopAutoLogin();
+    bool isAutoLogin() const { return m_tries > 0; }
+    int getTries() const { return m_tries; }
 
 private:
     CAutoLoginModule() = default;
-    void attempt();
+    ~CAutoLoginModule() override = default;
 
-    bool m_active = false;
-    int m_attempts = 0;
-    long m_lastAttempt = 0;
+    CCDate m_lastTry;
+    int m_tries = 0;
 };

@@ -1,17 +1,64 @@
-// The login net module and the holder of the login state. So far: the program-wide values it sets from the
-// chosen server, the header record of the native socket transport's alternative framing, which the module
-// builds in InitModule and owns, the account of the last login asked for (ClickLogin: user name and login type;
-// the password is not kept) and the last selected server as the game settings record it.
+// The login net module and the holder of the login state, one instance for the life of the process.
+//
+// The login road: SelectServer picks a server of the list (LOGIN_HOSTNAME, LOGIN_PORT, LOGIN_WEBNAME);
+// ClickLogin (or the registration form) connects to its login server; the connection report of the login
+// server (type 0) sends the login 4097/1 or the registration 4098/1; the answer 4097/2 names a gateway, to
+// which the module connects; the gateway's report (type 1) sends the check 4100/1; a passed check (4100/2)
+// saves the server and the login, runs the resource update and, when that ends, enters the game
+// (UpdateResourceComplete). A merged server answers 4097/2 with a list of characters instead, picked by
+// the player (role choice, tag 72) or silently when the player asked to keep the choice.
+//
+// Wire (little-endian; strings are a 16-bit length counting the terminating zero, then the bytes):
+//   4097/1  → target 0: i16 login type, i32 player id (0), string user name, string sent password
+//   4097/2  ← u8 result; 1: i32 player id, string gateway host, i32 port, i32 check code, 2 strings; else u8
+//             error code. Merged form: records to the end of the body (see TryReadCmbSvrLgbkCmd).
+//   4097/5, 7, 9 → target pid, binding get / bind / unbind; 6, 8, 10 their answers
+//   4097/11 → target pid: i32 pid, string wire form of the old password, string wire form of the new; 12: u8
+//   4097/13 → target pid: i32 pid, i32 platform, string app version; 14: u8 result
+//   4098/1  → target 0: i16 login type, string user name, string sent password; 2: u8 result, else u8 error
+//   4100/1  → target 0: i32 player id, i32 check code; 2: u8 result
+// Every answer is read within its bytes; a login answer that claims success but ends early is refused
+// with the fallback alert instead of connecting to a gateway it does not name.
+//
+// Passwords: the wire form is RC4Encrypt's upper-case hexadecimal ciphertext. A platform login (type other
+// than 3) sends its user id in that place: the login server expects it, and the id is no secret. A saved
+// password ("Passwd") is only ever the protected form (ProtectPassword.h), and only when the player asked
+// to remember it (a registration counts as asking); no password, clear or enciphered, is logged.
+//
+// The server list is fetched over HTTP from "http://<market host>/<path token>/krvphp/serverConfig.php"; the
+// path token is a build setting (GAME_SECRET_WEB_PATH_TOKEN) and no address holding it is logged. App
+// versions are compared numerically, component by component.
+//
+// Rendering thread only (commands and reports come from the socket manager's tick, answers from the HTTP
+// client's poll, the update's end from the download's poll).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Node.h"
+#include "Framework/NetworkFramework/SocketConn/CmdHandleDelegate.h"
+#include "Framework/NetworkOperation/PackageUpdateDelegate.h"
 
+class CommandMessage;
+class LoginLayer;
+class PackageUpdateManager;
+
+namespace engine {
+class Array;
+class Dictionary;
+class HttpResponse;
+} // namespace engine
+
+// The host of the chosen login server ("Ip").
+extern std::string LOGIN_HOSTNAME;
 // The port of the selected login server, set before connecting to it. The socket manager reports each
 // connection state with type 0 for this port and 1 for any other (the gateway).
 extern int LOGIN_PORT;
+// The chosen server's web host ("Web"), the host of the rankings and the events board.
+extern std::string LOGIN_WEBNAME;
 
 // The prefix that the native socket thread's alternative framing puts before its first package, fields in the
 // order the thread writes them (each big-endian on the wire). The thread writes the total length of its first
@@ -30,44 +77,204 @@ struct _txPackageHeader {
     uint8_t endByte = 0;
 };
 
-namespace engine {
-class Dictionary;
-}
-
-class LoginNetModule : public engine::Node {
+class LoginNetModule : public engine::Node, public CmdHandleDelegate, public PackageUpdateDelegate {
 public:
+    // Login types: the game's own e-mail account; every other value is a platform login.
+    static constexpr int kMailLoginType = 3;
+    // Connect purposes: what goes to the login server once it is connected.
+    enum { PURPOSE_LOGIN = 0, PURPOSE_REGISTER = 1 };
+    // Server-list request kinds (the HTTP request's tag).
+    enum { KIND_FIRST = 0, KIND_LOGIN = 1, KIND_HOSTS = 2, KIND_MAINTAIN = 3 };
+    // Check results of the server list.
+    enum { CHECK_OK = 0, CHECK_NO_DATA = 2, CHECK_FORCED_UPDATE = 3, CHECK_MAINTAIN = 4, CHECK_OPTIONAL_UPDATE = 5 };
+    // Screen tags and z-orders of the screens the module opens.
+    static constexpr int kLoginLayerTag = 34, kLoginLayerZ = 1;
+    static constexpr int kMaintainTag = 74, kMaintainZ = 10;
+    static constexpr int kRoleChoiceTag = 72, kRoleChoiceZ = 10;
+    static constexpr int kAccountBindTag = 95, kAccountBindZ = 2;
+
     // The single instance, created at the first call.
     static LoginNetModule* getSharedInstance();
-    // Destroys the instance (its transmit header with it).
+    // The instance when there is one, else null (never creates it).
+    static LoginNetModule* existingInstance();
+    // Destroys the instance (its transmit header, dictionaries and account array with it).
     static void destroyInstance();
 
-    // Sets the module up; so far it builds the transmit header afresh with the start-up server id.
+    // --- CmdHandleDelegate ---
+    void IntoDealNetCommand() override;
+    void LeaveNetCommand() override;
+    void cmdHandle(CommandMessage* message) override;
+    void notifySocketState(char const* hostName, int port, int tag, char const* message, int state, int type) override;
+
+    // --- the login screen and the account ---
+    virtual LoginLayer* getLoginLayer() { return m_loginLayer; }
+    virtual void setLoginLayer(LoginLayer* layer) { m_loginLayer = layer; }
+    virtual std::string getStrUserName() { return m_userName; }
+    virtual void setStrUserName(const std::string& name) { m_userName = name; }
+
+    // --- PackageUpdateDelegate: the resource update has ended; enters the game ---
+    void UpdateResourceComplete() override;
+
+    // --- set-up and the login road ---
+    // Reads the saved login state, empties the user name and the sent password, forgets the version check,
+    // sets the connect purpose to login and builds the transmit header afresh.
     void InitModule();
+    // Makes a copy of the server dictionary the chosen server; false (nothing changed) for none or an empty one.
+    bool SelectServer(engine::Dictionary* server);
+    engine::Dictionary* GetTempSelectServer() const { return m_chosenServer; }
+    // Login type and user name; a platform login's password is its user name (user id); the sent password is
+    // the cipher's wire form.
+    void SetLoginInfoWithType(const std::string& user, const std::string& password, int type);
+    void SetLoginFlag() { m_connectPurpose = PURPOSE_LOGIN; }
+    void SetRegisteInfoFlag() { m_connectPurpose = PURPOSE_REGISTER; }
+    void ClickLogin(const std::string& user, const std::string& password, int loginType);
+    // Busy indicator, joins the socket manager, connects to the chosen login server.
+    void connectToLoginServer();
+    void sendLoginInfo();
+    void SendRegisteInfo();
+    void SendCheckInfo();
+    void handleLoginBack(CommandMessage* message);
+    void HandleRegisterBack(CommandMessage* message);
+    void HandleSetDeviceTokenBack() {}
+    void controllerLoginSucess();
+    void LoginSuccess();
+    void checkUpdateResourceVersion();
+    void CTS_SendPlatformAndVersion(int platform, const std::string& version);
+    void STC_SendPlatformAndVersion_Back(CommandMessage* message);
+    void SetReConnectLoginFlag(bool flag) { m_reconnectLogin = flag; }
+    int GetLoginType() const { return m_loginType; }
+    std::string GetUserName() const { return m_userName; }
     // The transmit header built by InitModule (owned by the module), or null before.
     _txPackageHeader* GetTXPackageHeader() { return m_txHeader; }
-
-    // "ID" of the last-used server, which InitModule puts into the transmit header.
+    // "ID" of the last-used server, which InitModule reads and puts into the transmit header.
     int getStartServerId() const { return m_startServerId; }
     void setStartServerId(int id) { m_startServerId = id; }
+    int getConnectPurpose() const { return m_connectPurpose; }
+    int getPlayerId() const { return m_playerId; }
 
-    // Logs in with an account (a platform login's user id, or the e-mail form's account) and a login type.
-    // The connection to the login server comes with the login feature.
-    void ClickLogin(const std::string& user, const std::string& password, int loginType);
-    int GetLoginType() const { return m_loginType; }
-    virtual std::string getStrUserName() { return m_userName; }
-    void setStrUserName(const std::string& name) { m_userName = name; }
+    // --- server list, announcement and version check ---
+    void RequestServerList(int kind);
+    void onHttpRequestCompleted(engine::Node* node, engine::HttpResponse* response);
+    void StopRunningAndResult(int kind, int result);
+    // True when the version is checked already; otherwise asks for it (kind 1) and answers false.
+    bool checkVersion();
+    bool CheckServerList();
+    void RefreshMaintain(int kind);
+    bool IsServerAllRight(engine::Dictionary* server);
+    void analyseSever(engine::Dictionary* server, int kind);
+    void showMaintain(int kind);
+    void showMaintainView(int kind, int seconds, const std::string& text);
+    bool IsMaintain();
+    void setIsMainTain(bool flag);
+    // Hands the game's download address to the shell (the update alert's confirm button).
+    void downloadGame(engine::Object* sender = nullptr);
+    std::string getUpdateResourceUrl() const { return m_updateUrl; }
+    int getRemoteUpdateVersion() const { return m_remoteUpdateVersion; }
+    int getRemoteUpdateVersionPoint() const { return m_remoteUpdateVersionPoint; }
+    // For callers that take the versions from elsewhere than the server list (the update's tests).
+    void setRemoteUpdate(const std::string& url, int version, int point);
+    bool isVersionChecked() const { return m_versionChecked; }
+    bool isServerUsable() const { return m_serverUsable; }
+    int getMaintainSeconds() const { return m_maintainSeconds; }
+    std::string getMaintainText() const { return m_maintainText; }
 
-    // A copy (owned by the module, replaced at each call) of the server record stored in the game settings
-    // under "loginInfo" at the key its "lastKey" names; the previous copy (empty at first) when there is none.
+    // --- saved logins ---
+    bool SaveLastSelectServer();
+    void savePassword();
+    void saveLastLoginInfo();
     engine::Dictionary* GetLastSelectServer();
+    engine::Dictionary* GetUserNamePasswd(const std::string& id, const std::string& ip);
+    void SetRememberPassword(bool flag) { m_rememberPassword = flag; }
+    bool GetRememberPassword() const { return m_rememberPassword; }
+    engine::Dictionary* GetCmbSvrLoginSetting();
+    void SaveCmbSvrLoginSetting(engine::Dictionary* setting);
+    bool DoRefreshAccountForCmbSvrLogin();
+    void SaveRefreshAccountForCmbSvrLogin(bool flag);
+    bool DoKeepMindUserSelectForCmbSvrLogin();
+    void SaveKeepMindUserSelectForCmbSvrLogin(bool flag);
+    void UpdateCmbPlayers(const std::string& id, const std::string& ip, int type, const std::string& user,
+                          engine::Array* ids);
+    engine::Array* GetCmbPlayers(const std::string& id, const std::string& ip, int type, const std::string& user);
+
+    // --- merged servers ---
+    // Reads the login answer as a list of characters; true when it is one (otherwise the read position is
+    // back at the body's start). Ends at the body's end, at a record read past it or one that read nothing.
+    bool TryReadCmbSvrLgbkCmd(CommandMessage* message);
+    void ProcessCmbSvrLgbkCmd();
+    void SavePidFromCmbSvrLgbkCmd();
+    bool CheckIfNoneAccountReturnFromCmbSvrLgbkCmd();
+    bool TrySlientLogin();
+    void CmbSvrLoginSuccessPostProcess(int playerId, const std::string& host, int port, int checkCode,
+                                       const std::string& text);
+    void CmbSvrLoginFailedPostProcess(int errorCode);
+    std::string GetLoginBackErrorTipsForCode(int errorCode);
+    engine::Array* GetCmbSvrAccounts() const { return m_cmbSvrAccounts; }
+    bool IsCmbSvrAnswer() const { return m_cmbSvrAnswer; }
+
+    // --- account binding and password change ---
+    void CTS_SendGetAccountBind();
+    void CTS_SendAccountBind(const std::string& account, const std::string& password, const std::string& text);
+    void CTS_SendDeleteAccountBind(const std::string& account, const std::string& password);
+    void STC_GetBindAccount(CommandMessage* message);
+    void STC_BindAccountBack(CommandMessage* message);
+    void STC_DeleteBindAccount(CommandMessage* message);
+    void ChangePassWord(const std::string& oldPassword, const std::string& newPassword);
+    void ChangePassWordBack(CommandMessage* message);
 
 private:
-    LoginNetModule() = default;
+    LoginNetModule();
     ~LoginNetModule() override;
 
-    int m_startServerId = 0;
-    _txPackageHeader* m_txHeader = nullptr;
+    // The game settings' "loginInfo", made when `create` and missing; null without settings.
+    engine::Dictionary* loginInfo(bool create);
+    // "%d--%s" of the chosen server's "ID" and "Ip".
+    std::string chosenServerKey() const;
+    // Whether this login's password is kept in the saved entries (remembered, or just registered).
+    bool keepsPassword() const;
+    // Sends one request in a message of its own (socket tag 0).
+    void sendOwn(CommandMessage& message);
+    void alert(const std::string& text);
+    void alertKey(const char* key);
+    // A one-button alert by the plain login answer's error code.
+    void loginRefused(int errorCode);
+    // Retain the new dictionary and release the one it replaces.
+    void replaceChosenServer(engine::Dictionary* server);
+    void replaceLastServer(engine::Dictionary* server);
+    // The shared request message with the binding requests' header, login type and player id; the busy
+    // indicator is started.
+    CommandMessage* bindingRequest(unsigned short action);
+    // Sets one switch of "CmbSvrLogin" and saves the settings.
+    void saveCmbSvrSwitch(const char* key, bool flag);
+    // Reads the answer's parts into the module; gives the check result.
+    int readServerConfig(engine::Dictionary* root, int kind);
+
+    LoginLayer* m_loginLayer = nullptr;
     std::string m_userName;
     int m_loginType = 0;
+    int m_startServerId = 0;
+    std::string m_sentPassword;
+    std::string m_password;
+    std::string m_newPassword;
+    bool m_rememberPassword = false;
+    int m_connectPurpose = PURPOSE_LOGIN;
+    int m_playerId = 0;
     engine::Dictionary* m_lastServer = nullptr;
+    engine::Dictionary* m_chosenServer = nullptr;
+    std::string m_gatewayHost;
+    int m_gatewayPort = 0;
+    int m_checkCode = 0;
+    _txPackageHeader* m_txHeader = nullptr;
+    std::string m_updateUrl;
+    int m_remoteUpdateVersion = 0;
+    int m_remoteUpdateVersionPoint = 0;
+    bool m_serverUsable = false;
+    std::string m_maintainText;
+    int m_maintainSeconds = 0;
+    bool m_versionChecked = false;
+    bool m_inMaintain = false;
+    bool m_cmbSvrAnswer = false;
+    engine::Array* m_cmbSvrAccounts = nullptr;
+    bool m_reconnectLogin = false;
+    // The resource update of the last passed check; kept so the download never reports to a freed manager.
+    std::unique_ptr<PackageUpdateManager> m_updateManager;
 };

@@ -63,7 +63,7 @@ protected:
         JAVASocketManage::purgeInstance();
         SocketManage::purgeInstance();
         CGamePlayer::Destroy();
-        CAutoLoginModule::DestroyInstance();
+        CAutoLoginModule::DestoryIntance();
         isDisconnected = false;
         LOGIN_PORT = 8000;
         ShellRecorder::clear();
@@ -74,7 +74,7 @@ protected:
         SocketManage::purgeInstance();
         JAVASocketManage::purgeInstance();
         CGamePlayer::Destroy();
-        CAutoLoginModule::DestroyInstance();
+        CAutoLoginModule::DestoryIntance();
         isDisconnected = false;
         ShellRecorder::clear();
     }
@@ -165,7 +165,7 @@ TEST_F(ShellSocketTest, DispatchRoundTripThroughTheRecordingShell) {
     EXPECT_EQ(tickAndTake(), "A state 2 type 0 127.0.0.1:8000 tag 0 javasocket disconnected");
     // The flag is raised, or the controller's schedule, which runs in the frames after the dispatch, has
     // already taken it over and started the reconnect.
-    EXPECT_TRUE(isDisconnected || CAutoLoginModule::GetSharedInstance()->IsAutoLogin());
+    EXPECT_TRUE(isDisconnected || CAutoLoginModule::GetInstance()->isAutoLogin());
 }
 
 struct Delivery {

@@ -64,7 +64,7 @@ protected:
     void SetUp() override {
         SocketManage::purgeInstance();
         CGamePlayer::Destroy();
-        CAutoLoginModule::DestroyInstance();
+        CAutoLoginModule::DestoryIntance();
         isDisconnected = false;
         LOGIN_PORT = 8000;
         g_now = kStart;
@@ -78,7 +78,7 @@ protected:
         SocketThread::SetTimeSource(nullptr);
         SocketManage::purgeInstance();
         CGamePlayer::Destroy();
-        CAutoLoginModule::DestroyInstance();
+        CAutoLoginModule::DestoryIntance();
         isDisconnected = false;
     }
 
@@ -159,7 +159,7 @@ TEST_F(NativeTransportTest, TheServerClosingGivesStateTwoAndTheThreadLeavesTheMa
     EXPECT_EQ(journal[1], notice(2, server.port(), 1, "socket disconnected"));
     // The controller heard of it: the flag is raised, or the controller's schedule, which runs in the frames
     // after the dispatch, has already taken it over and started the reconnect.
-    EXPECT_TRUE(isDisconnected || CAutoLoginModule::GetSharedInstance()->IsAutoLogin());
+    EXPECT_TRUE(isDisconnected || CAutoLoginModule::GetInstance()->isAutoLogin());
     ASSERT_TRUE(waitThreadsEnded());
     EXPECT_EQ(native()->getSocketByTag(1), nullptr);
     EXPECT_EQ(module.offThread, 0);

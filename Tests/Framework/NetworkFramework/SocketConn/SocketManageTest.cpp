@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         SocketManage::purgeInstance();
         CGamePlayer::Destroy();
-        CAutoLoginModule::DestroyInstance();
+        CAutoLoginModule::DestoryIntance();
         isDisconnected = false;
         LOGIN_PORT = 8000;
         manager()->startSchedule();
@@ -34,7 +34,7 @@ protected:
     void TearDown() override {
         SocketManage::purgeInstance();
         CGamePlayer::Destroy();
-        CAutoLoginModule::DestroyInstance();
+        CAutoLoginModule::DestoryIntance();
         isDisconnected = false;
     }
     static SocketManage* manager() { return SocketManage::Instance(); }
@@ -312,7 +312,7 @@ TEST_F(SocketManageTest, ALostConnectionRaisesTheControllersFlagOnlyInTheGame) {
     for (bool inGame : {false, true}) {
         SCOPED_TRACE(inGame ? "in the game" : "before the game");
         CGamePlayer::Destroy();
-        CAutoLoginModule::DestroyInstance();
+        CAutoLoginModule::DestoryIntance();
         if (inGame) CGamePlayer::GetInstance()->SetInGame();
         isDisconnected = false;
         manager()->initConnArgument();
@@ -325,7 +325,7 @@ TEST_F(SocketManageTest, ALostConnectionRaisesTheControllersFlagOnlyInTheGame) {
         // The controller's schedule, which runs in the same frame after the dispatch, takes the raised flag
         // over and starts the automatic reconnect.
         EXPECT_FALSE(isDisconnected.load());
-        EXPECT_EQ(CAutoLoginModule::GetSharedInstance()->IsAutoLogin(), inGame);
+        EXPECT_EQ(CAutoLoginModule::GetInstance()->isAutoLogin(), inGame);
         EXPECT_EQ(log.count("isDisconnected******************* = 1"), inGame ? 1 : 0);
     }
 }
@@ -346,7 +346,7 @@ TEST_F(SocketManageTest, PostedStateReportsAreDeliveredByTheNextTick) {
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(tickAndTake(), "A 4104/2; A state 1 type 0 127.0.0.1:8000 tag 1 socket connected; "
                              "A state 2 type 1 10.0.0.2:9000 tag 2 socket disconnected");
-    EXPECT_TRUE(CAutoLoginModule::GetSharedInstance()->IsAutoLogin());
+    EXPECT_TRUE(CAutoLoginModule::GetInstance()->isAutoLogin());
     EXPECT_EQ(manager()->postedStateCount(), 0);
     EXPECT_EQ(tickAndTake(), "-");
 }

@@ -98,13 +98,13 @@ TEST_F(ScheduleTest, AConnectionLostInTheGameStartsTheReconnectWhichGivesUpAfter
     driver->runScene();
     isDisconnected = true;
     player->schudleUpdates(kTick);
-    EXPECT_FALSE(CAutoLoginModule::GetSharedInstance()->IsAutoLogin()); // not in the game
+    EXPECT_FALSE(CAutoLoginModule::GetInstance()->isAutoLogin()); // not in the game
     player->SetInGame();
     player->SetDisconnected();
     player->schudleUpdates(kTick);
     EXPECT_FALSE(isDisconnected.load());
-    EXPECT_TRUE(log->hasLine("开始自动连接...."));
-    EXPECT_TRUE(CAutoLoginModule::GetSharedInstance()->IsAutoLogin());
+    EXPECT_TRUE(log->hasLine("开始自动连接....\n"));
+    EXPECT_TRUE(CAutoLoginModule::GetInstance()->isAutoLogin());
     // Each wait lets the mark fall behind; the ticks that catch up carry out nothing.
     const auto tickUntilCaughtUp = [&] {
         for (int i = 0; i < 40; ++i)
@@ -112,12 +112,12 @@ TEST_F(ScheduleTest, AConnectionLostInTheGameStartsTheReconnectWhichGivesUpAfter
     };
     wait(31);
     tickUntilCaughtUp();
-    EXPECT_TRUE(log->hasLine("重新连接中"));
+    EXPECT_TRUE(log->hasLine("重新连接中\n"));
     EXPECT_EQ(countOf("StopProgressBar()"), 0);
     wait(31);
     tickUntilCaughtUp();
     EXPECT_EQ(countOf("StopProgressBar()"), 1);
-    EXPECT_FALSE(CAutoLoginModule::GetSharedInstance()->IsAutoLogin());
+    EXPECT_FALSE(CAutoLoginModule::GetInstance()->isAutoLogin());
 }
 
 TEST_F(ScheduleTest, APlatformLoginNeedsAllThreeTextsAndKeepsTheLoginType) {

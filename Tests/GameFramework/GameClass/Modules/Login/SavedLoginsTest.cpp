@@ -1,0 +1,197 @@
+#include "Tests/GameFramework/GameClass/Modules/Login/LoginTestSupport.h"
+
+#include "Engine/Array.h"
+#include "GameFramework/GameClass/GeneralClass/ProtectPassword.h"
+
+using namespace login_test;
+
+namespace {
+
+class SavedLogins : public LoginFixture {
+protected:
+    // The server entry of "loginInfo" for the server One.
+    static engine::Dictionary* entry() { return loginInfo()->get<engine::Dictionary>("1--10.0.0.1"); }
+    static std::string entryText(const char* key) { return entry() ? entry()->valueForKey(key)->str() : "<none>"; }
+    static std::string lastLoginText(const char* key) {
+        engine::Dictionary* last = settings()->get<engine::Dictionary>("LastloginInfo");
+        return last ? last->valueForKey(key)->str() : "<none>";
+    }
+    // A server entry already holding an account.
+    static void saveAccount(const std::string& user, const std::string& password) {
+        engine::Dictionary* saved = serverOne();
+        saved->setObject(engine::String::create(user), "UserName");
+        saved->setObject(engine::String::create(ProtectPassword(password)), "Passwd");
+        saved->setObject(engine::String::create("1"), "SavePasswd");
+        loginInfo()->setObject(saved, "1--10.0.0.1");
+    }
+    static engine::Array* ids(std::initializer_list<const char*> values) {
+        engine::Array* array = engine::Array::create();
+        for (const char* value : values)
+            array->addObject(engine::String::create(value));
+        return array;
+    }
+    static std::vector<std::string> storedIds() {
+        engine::Array* stored = module()->GetCmbPlayers("1", "10.0.0.1", 3, "a@b.c");
+        std::vector<std::string> values;
+        if (stored)
+            for (engine::Object* value : *stored)
+                values.push_back(static_cast<engine::String*>(value)->str());
+        return values;
+    }
+};
+
+struct PasswordCase {
+    const char* what;
+    int type;
+    bool remember;
+    const char* user;
+    // What the entry holds afterwards ("*" for the protected "pw").
+    const char* userName;
+    const char* passwd;
+    const char* savePasswd;
+    const char* lastPasswd;
+};
+
+TEST_F(SavedLogins, TheAccountOfTheServerEntryFollowsTheRememberSwitchAndTheLoginType) {
+    const PasswordCase cases[] = {
+        {"mail, remembered", 3, true, "a@b.c", "a@b.c", "*", "1", "*"},
+        {"mail, not remembered", 3, false, "a@b.c", "", "", "0", ""},
+        {"platform type 0, remembered: unchanged", 0, true, "guest-1", "old@b.c", "old", "1", ""},
+        {"platform type 0, not remembered", 0, false, "guest-1", "", "", "0", ""},
+        {"platform type 7, remembered", 7, true, "fb-1", "", "", "0", ""},
+    };
+    for (const PasswordCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        saveAccount("old@b.c", "old");
+        module()->SetRememberPassword(c.remember);
+        loginThroughGateway(c.user, "pw", c.type);
+        EXPECT_EQ(entryText("UserName"), c.userName);
+        const std::string passwd = entryText("Passwd");
+        if (std::string(c.passwd) == "*") {
+            EXPECT_EQ(UnprotectPassword(passwd), "pw");
+            EXPECT_NE(passwd, "pw");
+        } else if (std::string(c.passwd) == "old") {
+            EXPECT_EQ(UnprotectPassword(passwd), "old");
+        } else {
+            EXPECT_EQ(passwd, c.passwd);
+        }
+        EXPECT_EQ(entryText("SavePasswd"), c.savePasswd);
+        EXPECT_EQ(lastLoginText("UserName"), c.user);
+        if (std::string(c.lastPasswd) == "*")
+            EXPECT_EQ(UnprotectPassword(lastLoginText("Passwd")), "pw");
+        else
+            EXPECT_EQ(lastLoginText("Passwd"), c.lastPasswd);
+        EXPECT_EQ(lastLoginText("LoginType"), std::to_string(c.type));
+    }
+}
+
+TEST_F(SavedLogins, ARegistrationStoresThePasswordAsIfRemembered) {
+    module()->SetRememberPassword(false);
+    registerThroughGateway();
+    EXPECT_EQ(entryText("UserName"), "new@b.c");
+    EXPECT_EQ(UnprotectPassword(entryText("Passwd")), "pw2");
+    EXPECT_EQ(entryText("SavePasswd"), "1");
+    EXPECT_EQ(UnprotectPassword(lastLoginText("Passwd")), "pw2");
+}
+
+TEST_F(SavedLogins, AFirstLoginAddsTheServerEntryAndALaterOneKeepsItsServerData) {
+    loginThroughGateway();
+    ASSERT_NE(entry(), nullptr);
+    EXPECT_EQ(entryText("Name"), "One");
+
+    // The server list renamed the server; the saved entry keeps the data of the first login.
+    engine::Dictionary* renamed = serverOne();
+    renamed->setObject(engine::String::create("One (new)"), "Name");
+    module()->SelectServer(renamed);
+    module()->SetRememberPassword(true);
+    module()->ClickLogin("a@b.c", "pw", 3);
+    connected();
+    answerLogin();
+    connected();
+    passCheck();
+    EXPECT_EQ(entryText("Name"), "One");
+    EXPECT_EQ(entryText("SavePasswd"), "1");
+    EXPECT_EQ(loginInfo()->valueForKey("lastKey")->str(), "1--10.0.0.1");
+}
+
+TEST_F(SavedLogins, NoClearPasswordStandsInAnyWrittenFile) {
+    const std::string secret = "Clear-Secret-Pa55";
+    module()->SetRememberPassword(true);
+    loginThroughGateway("a@b.c", secret, 3);
+    module()->IntoDealNetCommand();
+    module()->ChangePassWord(secret, "Next-Secret-Pa66");
+    receive(4097, 12, [](CommandMessage& m) { m.WriteByte(1); });
+    const std::vector<std::pair<std::string, std::string>> files = filesBelow(assets.writable());
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) {
+        for (const std::string& password : {secret, std::string("Next-Secret-Pa66")}) {
+            EXPECT_EQ(file.second.find(password), std::string::npos) << file.first;
+            EXPECT_EQ(file.second.find(wireForm(password)), std::string::npos) << file.first;
+        }
+    }
+    for (const engine::LogLine& line : log.lines()) {
+        EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find(wireForm(secret)), std::string::npos) << line.text;
+    }
+}
+
+TEST_F(SavedLogins, TheLastServerIsTheEntryUnderTheLastKeyOrTheCopyKeptBefore) {
+    EXPECT_EQ(module()->GetLastSelectServer()->count(), 0u);
+    loginThroughGateway();
+    engine::Dictionary* last = module()->GetLastSelectServer();
+    EXPECT_EQ(last->valueForKey("Name")->str(), "One");
+    EXPECT_EQ(module()->GetUserNamePasswd("1", "10.0.0.1"), entry());
+    EXPECT_EQ(module()->GetUserNamePasswd("1", "10.0.0.9"), nullptr);
+
+    loginInfo()->setObject(engine::String::create("9--nowhere"), "lastKey");
+    EXPECT_EQ(module()->GetLastSelectServer()->valueForKey("Name")->str(), "One");
+}
+
+TEST_F(SavedLogins, OfferedPlayerIdsAreStoredOnlyWhenTheyAddToTheList) {
+    EXPECT_TRUE(storedIds().empty());
+    module()->UpdateCmbPlayers("1", "10.0.0.1", 3, "a@b.c", ids({"7", "5"}));
+    EXPECT_EQ(storedIds(), (std::vector<std::string>{"7", "5"}));
+
+    struct Case {
+        std::initializer_list<const char*> offered;
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {{"5", "7"}, {"7", "5"}},
+        {{"5"}, {"7", "5"}},
+        {{"5", "7", "9"}, {"5", "7", "9"}},
+        {{"5", "8", "9"}, {"5", "8", "9"}},
+    };
+    for (const Case& c : cases) {
+        module()->UpdateCmbPlayers("1", "10.0.0.1", 3, "a@b.c", ids(c.offered));
+        EXPECT_EQ(storedIds(), c.stored);
+    }
+    // Written to the login-info set.
+    GameRecordModule::DestoryIntance();
+    GameRecordModule::SharedIntance()->InitModule();
+    EXPECT_EQ(storedIds(), (std::vector<std::string>{"5", "8", "9"}));
+    EXPECT_EQ(module()->GetCmbPlayers("1", "10.0.0.1", 4, "a@b.c"), nullptr);
+}
+
+TEST_F(SavedLogins, TheMergedServerSwitchesHaveTheirDefaults) {
+    EXPECT_EQ(module()->GetCmbSvrLoginSetting(), nullptr);
+    EXPECT_FALSE(module()->DoRefreshAccountForCmbSvrLogin());
+    EXPECT_FALSE(module()->DoKeepMindUserSelectForCmbSvrLogin());
+
+    module()->SaveKeepMindUserSelectForCmbSvrLogin(true);
+    EXPECT_TRUE(module()->DoKeepMindUserSelectForCmbSvrLogin());
+    // The dictionary exists now, without the refresh key: the refresh switch reads on.
+    EXPECT_TRUE(module()->DoRefreshAccountForCmbSvrLogin());
+    module()->SaveRefreshAccountForCmbSvrLogin(false);
+    EXPECT_FALSE(module()->DoRefreshAccountForCmbSvrLogin());
+    EXPECT_TRUE(module()->DoKeepMindUserSelectForCmbSvrLogin());
+
+    module()->SaveCmbSvrLoginSetting(engine::Dictionary::create());
+    EXPECT_EQ(module()->GetCmbSvrLoginSetting()->valueForKey("KeepMindUserSelectForCmbSvrLogin")->str(), "1");
+    GameRecordModule::DestoryIntance();
+    GameRecordModule::SharedIntance()->InitModule();
+    EXPECT_TRUE(module()->DoKeepMindUserSelectForCmbSvrLogin());
+    EXPECT_FALSE(module()->DoRefreshAccountForCmbSvrLogin());
+}
+
+} // namespace
