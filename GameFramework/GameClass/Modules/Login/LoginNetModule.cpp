@@ -1,6 +1,5 @@
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 
@@ -11,7 +10,6 @@
 #include "Engine/HttpRequest.h"
 #include "Engine/HttpResponse.h"
 #include "Engine/Log.h"
-#include "Engine/Set.h"
 #include "Engine/String.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "Framework/NetworkFramework/SocketConn/RC4Encrypt.h"
@@ -63,8 +61,7 @@ CustomIndicator* indicator() {
 
 // The leading decimal number of a text (an optional sign, then digits), held within the int range; 0 without one.
 int leadingInt(const std::string& text) {
-    errno = 0;
-    long value = std::strtol(text.c_str(), nullptr, 10);
+    const long value = std::strtol(text.c_str(), nullptr, 10);
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
@@ -114,7 +111,7 @@ int compareVersions(const std::string& a, const std::string& b) {
     return 0;
 }
 
-// The seconds from `from` to `to` of two server times, held within the int range.
+// The seconds from `from` to `to` of two server times ("%Y-%m-%d %H:%M:%S"; a missing one reads as 0).
 long secondsBetween(const std::string& from, const std::string& to) {
     CCDate a, b;
     a.str_to_datetime(from.c_str());
@@ -594,10 +591,7 @@ int LoginNetModule::readServerConfig(engine::Dictionary* root, int kind) {
         const int count = records->GetServerCount();
         for (int i = 0; i < count && !chosenName.empty(); ++i) {
             engine::Dictionary* entry = records->GetServerInfoByIndex(i);
-            if (entry && m_chosenServer->objectForKey("Name") && textOf(entry, "Name") == chosenName) {
-                SelectServer(entry);
-                break;
-            }
+            if (entry && textOf(entry, "Name") == chosenName) SelectServer(entry);
         }
         if (kind != KIND_MAINTAIN) {
             engine::Dictionary* logins = loginInfo(false);

@@ -348,3 +348,72 @@ TEST_F(LoginRoad, InitModuleReadsTheSavedStateAndForgetsTheAccount) {
 }
 
 } // namespace
+
+namespace {
+
+// Every answer the module reads, cut short at every length and replaced by random bytes: each is read within
+// its own bytes (the message's fallbacks), and the module stays usable.
+TEST_F(LoginRoad, EveryAnswerIsReadWithinItsOwnBytes) {
+    struct Answer {
+        uint16_t group;
+        uint16_t action;
+        std::function<void(CommandMessage&)> write;
+    };
+    const Answer answers[] = {
+        {4097, 2,
+         [](CommandMessage& m) {
+             m.WriteByte(1);
+             m.WriteInt(77);
+             m.WriteString("gw");
+             m.WriteInt(9001);
+             m.WriteInt(1234);
+             m.WriteString("a");
+             m.WriteString("b");
+             m.WriteInt(3);
+             m.WriteString("Three");
+             m.WriteByte(2);
+             m.WriteByte(5);
+             m.WriteInt(78);
+             m.WriteInt(4);
+             m.WriteString("Four");
+         }},
+        {4098, 2, [](CommandMessage& m) { m.WriteByte(0), m.WriteByte(9); }},
+        {4097, 6, [](CommandMessage& m) { m.WriteByte(1), m.WriteInt(5), m.WriteString("bound@b.c"); }},
+        {4097, 8, [](CommandMessage& m) { m.WriteByte(1), m.WriteInt(5), m.WriteString("bound@b.c"); }},
+        {4097, 10, [](CommandMessage& m) { m.WriteByte(0), m.WriteByte(6); }},
+        {4097, 12, [](CommandMessage& m) { m.WriteByte(1); }},
+        {4097, 14, [](CommandMessage& m) { m.WriteByte(1); }},
+    };
+    module()->SelectServer(serverOne());
+    module()->SetLoginInfoWithType("a@b.c", "pw", 3);
+    unsigned int seed = 7;
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(std::to_string(answer.group) + "/" + std::to_string(answer.action));
+        CommandMessage full(answer.group);
+        full.PutAction(answer.action);
+        answer.write(full);
+        const Bytes whole = wireOf(full);
+        std::vector<Bytes> bodies;
+        for (std::size_t cut = 24; cut <= whole.size(); ++cut)
+            bodies.push_back(Bytes(whole.begin() + 24, whole.begin() + static_cast<long>(cut)));
+        for (int i = 0; i < 40; ++i) {
+            Bytes garbage(static_cast<std::size_t>(rand_r(&seed) % 64));
+            for (unsigned char& byte : garbage)
+                byte = static_cast<unsigned char>(rand_r(&seed));
+            bodies.push_back(garbage);
+        }
+        for (const Bytes& body : bodies) {
+            CommandMessage message;
+            loadInto(message, commandHeader(answer.group, answer.action, 0, static_cast<uint32_t>(body.size())) + body);
+            module()->cmdHandle(&message);
+            if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->closeButtonCallBack(nullptr);
+        }
+    }
+    // Still a working login module.
+    answerShell();
+    loginAtLoginServer();
+    EXPECT_EQ(lastSent(4097, 1).package,
+              requestPackage(4097, 1, 0, le16(3) + le32(0) + str("a@b.c") + str(wireForm("pw"))));
+}
+
+} // namespace
