@@ -18,6 +18,7 @@
 #include "GameFramework/GameClass/Modules/City/CityBuildViewConnect.h"
 #include "GameFramework/GameClass/Modules/Login/CAutoLoginModule.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
+#include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/MonsterRatingDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChatLayer/GameChatView.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
@@ -100,6 +101,9 @@ void GameSession::forgetGame() {
     NoviceGuideCheck::destroyInstance();
     NoviceGuide::DestroyInstance();
     NoviceSide::DestroyInstance();
+    wizardStep = -1;
+    PlayerInfoQueueDataManage::DestroyInstance(PlayerInfoQueueDataManageType_Background);
+    PlayerInfoQueueDataManage::DestroyInstance(PlayerInfoQueueDataManageType_Immediate);
     CAutoLoginModule::DestoryIntance();
     LoginNetModule::destroyInstance();
     CityBuildViewConnect::DestroyInstance();

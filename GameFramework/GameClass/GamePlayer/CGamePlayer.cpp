@@ -507,6 +507,7 @@ void CGamePlayer::GotoFarmView(GeneralDataManage* hub) {
         farm->switchToFriendFarm();
     } else {
         farm->switchToSelfFarm();
+        NoviceGuide::GetInstance(); // the farm's own guide layer, offered step 8
         if (NoviceGuide::canStartStep(8)) {
             screens->AddLayerToCurScene(NoviceGuide::GetInstance(), 106, -1);
             screens->AddLayerToCurScene(NoviceSide::SharedInstance(), 99, -1);

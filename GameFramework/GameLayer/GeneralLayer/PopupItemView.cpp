@@ -47,8 +47,8 @@ float heightOf(const std::string& text) {
 
 CCLabelTTFAutoResize* addLabel(engine::Node* parent, const std::string& text, const engine::Size& box, bool fitted,
                                const engine::Point& anchor, const engine::Point& at, const engine::Color3B& colour) {
-    CCLabelTTFAutoResize* label = CCLabelTTFAutoResize::create(text, box, engine::TextAlignment::Left, kFont,
-                                                               PopupItemView::kFontSize, fitted);
+    CCLabelTTFAutoResize* label =
+        CCLabelTTFAutoResize::create(text, box, engine::TextAlignment::Left, kFont, PopupItemView::kFontSize, fitted);
     label->setAnchorPoint(anchor);
     label->setPosition(at);
     label->setColor(colour);
@@ -94,8 +94,8 @@ void PopupItemView::initView() {
 
     const float boxHeight = m_boxSize.height;
     const engine::Point top(0, 1);
-    m_name = addLabel(this, "-", engine::Size(kTextWidth, 0), false, top, engine::Point(4, 0.95f * boxHeight),
-                      kNameColour);
+    m_name =
+        addLabel(this, "-", engine::Size(kTextWidth, 0), false, top, engine::Point(4, 0.95f * boxHeight), kNameColour);
     m_equipDescribe =
         addLabel(this, "-", engine::Size(kTextWidth, 0), false, top, engine::Point(4, 0.6f * boxHeight), kWhite);
     m_describe =

@@ -28,9 +28,9 @@ constexpr float kLongShortFactor = 2.5f;
 constexpr float kBackgroundMarginWidth = 15;
 
 CCLabelTTFAutoResize* makeLabel(engine::Node* parent, float width) {
-    CCLabelTTFAutoResize* label = CCLabelTTFAutoResize::create("", kFont, kFontSize, engine::Size(width, 0),
-                                                               engine::TextAlignment::Left,
-                                                               engine::VerticalTextAlignment::Center);
+    CCLabelTTFAutoResize* label =
+        CCLabelTTFAutoResize::create("", kFont, kFontSize, engine::Size(width, 0), engine::TextAlignment::Left,
+                                     engine::VerticalTextAlignment::Center);
     label->setColor(engine::Color3B(255, 255, 255));
     label->setAnchorPoint(engine::Point(0, 1));
     parent->addChild(label);
@@ -87,8 +87,7 @@ void PopupMessageView::layOut(const engine::Size& content, float heightFactor) {
     setContentSize(content);
     m_content->setContentSize(content);
     m_content->setPosition(content.width / 2, content.height / 2);
-    m_background->setPreferredSize(
-        engine::Size(content.width + kBackgroundMarginWidth, content.height * heightFactor));
+    m_background->setPreferredSize(engine::Size(content.width + kBackgroundMarginWidth, content.height * heightFactor));
     m_background->setPosition(content.width / 2, content.height / 2);
 }
 

@@ -3,17 +3,21 @@
 #include <cstdlib>
 
 #include "Engine/Dictionary.h"
+#include "Engine/Director.h"
 #include "Engine/Scene.h"
 #include "Engine/String.h"
 #include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
 #include "GameFramework/GameClass/Modules/City/CCBuildSceneModule.h"
+#include "GameFramework/GameMapLayer/CityMap/CCityMapOperate.h"
 
 using namespace engine;
 
 namespace {
 
 const char kPositionKey[] = "mainCityPosition";
+// The map's height in points (rows × tile height) while no tile map is loaded.
+constexpr float kMapHeight = 30 * 30;
 
 CCBuildSceneModule* cityModule() {
     return ModuleManager::GetInstance()->GetBuildSceneModule();
@@ -60,4 +64,15 @@ void CityMapLayer::SetInitPos() {
         const float scale = std::strtof(position->valueForKey("scale")->getCString(), nullptr);
         if (scale > 0) setScale(scale);
     }
+}
+
+Point CityMapLayer::ConvertXYToUI(const Point& place) const {
+    const Point pixels = CCityMapOperate::GetIntance()->MapToScreen(place, Point(0, 0));
+    const Point world = convertToWorldSpace(Point(pixels.x, kMapHeight - pixels.y));
+    const Size window = Director::shared()->getWinSizeInPixels();
+    return Point(world.x / (window.width / 960), world.y / (window.height / 640));
+}
+
+Point CityMapLayer::ConvertBuildIndexToUI(int index) const {
+    return ConvertXYToUI(CCityMapOperate::GetIntance()->GetBuildImageDrawPoistion(index));
 }

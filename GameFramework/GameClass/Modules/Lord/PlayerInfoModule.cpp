@@ -1,8 +1,13 @@
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfoModule.h"
 
+#include "Engine/Log.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+
 namespace {
 PlayerInfoModule* g_module = nullptr;
-}
+constexpr unsigned short kCommand = 4114;
+constexpr unsigned short kPlayersInfo = 20;
+} // namespace
 
 PlayerInfoModule* PlayerInfoModule::GetsharedInstance() {
     return sharedNetModule(g_module);
@@ -10,4 +15,15 @@ PlayerInfoModule* PlayerInfoModule::GetsharedInstance() {
 
 void PlayerInfoModule::DestroyInstance() {
     destroyNetModule(g_module);
+}
+
+void PlayerInfoModule::CTS_PlayersInfo(const std::vector<int>& ids) {
+    sendCommand(kCommand, kPlayersInfo, static_cast<unsigned int>(GeneralDataManage::GetIntance()->GetPlayID()),
+                [&ids](CommandMessage& message) {
+                    message.WriteInt(static_cast<int>(ids.size()));
+                    for (std::size_t i = 0; i < ids.size(); ++i) {
+                        engine::log("playersID[%zu] = %d", i, ids[i]);
+                        message.WriteInt(ids[i]);
+                    }
+                });
 }

@@ -1,6 +1,8 @@
 // The net module of other players' profiles (command group 4114): one instance for the process; the three game scenes
-// register it with the socket manager. It handles no command yet.
+// register it with the socket manager. It sends the players-info request; it handles no answer yet.
 #pragma once
+
+#include <vector>
 
 #include "Framework/NetworkFramework/SocketConn/NetModuleBase.h"
 
@@ -9,4 +11,8 @@ public:
     // The module, created at the first call.
     static PlayerInfoModule* GetsharedInstance();
     static void DestroyInstance();
+
+    // Players info (action 20): the count, then each id (logged "playersID[i] = %d"); the player's own id as
+    // target. The busy indicator is the caller's.
+    void CTS_PlayersInfo(const std::vector<int>& ids);
 };

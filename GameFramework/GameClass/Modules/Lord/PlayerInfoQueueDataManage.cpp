@@ -3,6 +3,12 @@
 
 #include <algorithm>
 
+#include "Engine/Log.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GamePlayer/PlayerInfoQueueInitDelegate.h"
+#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameClass/Modules/Lord/PlayerInfoModule.h"
+
 namespace {
 
 const std::size_t kBatchSize = 10;
@@ -64,4 +70,27 @@ void PlayerInfoQueueDataManage::Request() {
 
 void PlayerInfoQueueDataManage::Request(const std::vector<int>& ids) {
     m_batch = ids;
+    if (!m_batch.empty()) PlayerInfoModule::GetsharedInstance()->CTS_PlayersInfo(m_batch);
+}
+
+void PlayerInfoQueueDataManage::PlayerInfoDataInitComplete() {
+    CGamePlayerInfoManage* profiles = GeneralDataManage::GetIntance()->GetPlayerInfoDataPointer();
+    for (int id : m_batch)
+        if (profiles && profiles->GetPlayInfo(id)) engine::log("get player info complete :%d", id);
+    report(&PlayerInfoQueueInitDelegate::PlayerInfoQueueInitComplete);
+}
+
+void PlayerInfoQueueDataManage::PlayerInfoDataInitError() {
+    report(&PlayerInfoQueueInitDelegate::PlayerInfoQueueInitError);
+}
+
+void PlayerInfoQueueDataManage::report(void (PlayerInfoQueueInitDelegate::*tell)(std::vector<int>)) {
+    if (m_type == PlayerInfoQueueDataManageType_Background) {
+        m_batch.clear();
+        return;
+    }
+    if (!m_delegate) return;
+    std::vector<int> batch;
+    batch.swap(m_batch);
+    (m_delegate->*tell)(batch);
 }

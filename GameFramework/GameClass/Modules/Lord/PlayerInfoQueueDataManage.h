@@ -2,9 +2,11 @@
 // them into flight at most once a clock second, one batch at a time; type 1 takes a given list into flight at
 // once for the one screen that waits for it (its delegate). Two instances, one per type, made on first use.
 //
-// At its least here: the timing and the batches. The players-info request that sends a batch, and the answer
-// that ends it and tells the delegate, belong to the profile module (PlayerInfoModule), which has no players-info
-// request yet; until then a batch taken into flight stays there. Rendering thread only.
+// At its least here: the timing and the batches; a list given to the immediate requester is sent at once
+// (PlayerInfoModule::CTS_PlayersInfo), and the profile module's report on a batch (PlayerInfoDataInitComplete
+// or PlayerInfoDataInitError) ends it: the background queue forgets it, the immediate one hands it to its
+// delegate, if any. The profile module has no answer handling yet; until it has, a batch taken into flight
+// stays there. Rendering thread only.
 #pragma once
 
 #include <vector>
@@ -31,8 +33,12 @@ public:
     void Update();
     // Takes at most 10 ids from the front of the queue into flight, unless a batch is in flight already.
     void Request();
-    // Replaces the batch in flight with the ids (an empty list leaves none in flight).
+    // Replaces the batch in flight with the ids and sends them at once (an empty list sends nothing and leaves
+    // none in flight).
     void Request(const std::vector<int>& ids);
+    // The profile module's report on the batch in flight: its profiles are cached now, or they failed.
+    void PlayerInfoDataInitComplete();
+    void PlayerInfoDataInitError();
     // The one screen to tell (type 1); the last setter wins.
     void setDelegate(PlayerInfoQueueInitDelegate* delegate) { m_delegate = delegate; }
     PlayerInfoQueueInitDelegate* getDelegate() const { return m_delegate; }
@@ -46,6 +52,8 @@ private:
     PlayerInfoQueueDataManage(const PlayerInfoQueueDataManage&) = delete;
     PlayerInfoQueueDataManage& operator=(const PlayerInfoQueueDataManage&) = delete;
 
+    // The background queue forgets its batch; the immediate one hands it to its delegate, if any.
+    void report(void (PlayerInfoQueueInitDelegate::*tell)(std::vector<int>));
     // Where the instance of a type is kept; null for no type.
     static PlayerInfoQueueDataManage** slot(PlayerInfoQueueDataManageType type);
 

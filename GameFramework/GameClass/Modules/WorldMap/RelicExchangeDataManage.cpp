@@ -21,7 +21,8 @@ void RelicExchangeDataManage::DestroyInstance() {
 
 std::string RelicExchangeDataManage::relicText(int relicID, const char* field) {
     m_describeDic = LocalDataManage::GetIntance()->GetRelicDescribeDic();
-    engine::Dictionary* entry = m_describeDic ? m_describeDic->get<engine::Dictionary>(std::to_string(relicID)) : nullptr;
+    engine::Dictionary* entry =
+        m_describeDic ? m_describeDic->get<engine::Dictionary>(std::to_string(relicID)) : nullptr;
     const engine::String* text = entry ? entry->get<engine::String>(field) : nullptr;
     return text ? text->str() : std::string();
 }

@@ -1,23 +1,149 @@
-// The novice guide's layer, reduced so far to its entry points: screens offer guide steps at fixed places with
-// NoviceGuide::canStartStep(n), which hands the offer to the guide layer in place, if any. GetInstance makes the
-// one guide layer (kept, with one reference, until DestroyInstance takes it off its parent and drops it). The
-// layer's script, covers, tip box and progress are not built yet, so every offer is declined. Rendering
-// thread only.
+// The novice guide's layer: over the running scene (z 106, tag 101) it lays a translucent cover of four strips
+// (CoverSubLayer, tags 5 to 8) around one hole over the control to use next, a pointer beside the hole, a tip
+// box (tag 3) with the guide girl, a title and a scrollable text, and the next and skip buttons (menu tag 99 at
+// z 1). Steps follow the script ("Wizard_new.plist", as NoviceGuideCheck reads it) in strict order: screens offer
+// step numbers at fixed places with canStartStep(n), and only the step after the last started one
+// (wizardStep, shared by every guide layer of the process) starts. The layer keeps its own copy of the
+// progress record; every write goes to it and to NoviceGuideCheck's.
+//
+// Script values split at "," go into fixed arrays ("frameRect" and "TipsPos" four numbers, "animationFrame" at
+// most 20 names): extra items are dropped and missing ones logged and taken as 0 or left out.
+// The hole and the tip are laid out in design points with y measured downwards from the top; the window's
+// margins mx = (width − 480) / 2 and my = (height − 320) / 2 shift the cover. A step that starts on a layer
+// whose cover was never built only records the step.
+//
+// Touch: the layer is a targeted handler at -1025 that claims, without swallowing, the touches beginning
+// outside the tip's scroll view; the strips swallow what lands on them and leave the hole open; the buttons'
+// menu and the scroll view take touches at -1025 too. The instance pointer does not own the layer (its scene
+// does) and is forgotten when the layer goes; so is the profile queue's delegate. Rendering thread only.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Engine/Layer.h"
+#include "GameFramework/GameClass/GamePlayer/PlayerInfoQueueInitDelegate.h"
+#include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/WizardSaveFile.h"
 
-class NoviceGuide : public engine::Layer {
+namespace engine {
+class Array;
+class Dictionary;
+class ScrollView;
+class Sprite;
+} // namespace engine
+
+class CCLabelTTFAutoResize;
+class CCMenuItemButton;
+class CoverSubLayer;
+
+// The number of the last started step; -1 at the start of the process and after a skip.
+extern int wizardStep;
+// The script keys of the hole and of the tip's placement.
+extern std::string WIZARD_FRAME;
+extern std::string WIZARD_TIPS_POS;
+
+class NoviceGuide : public engine::Layer, public PlayerInfoQueueInitDelegate {
 public:
-    // The one guide layer, or none.
-    static NoviceGuide* instance;
-    // The guide layer, made at the first call after a DestroyInstance.
-    static NoviceGuide* GetInstance();
-    static void DestroyInstance();
+    static constexpr int kTag = 101;
+    static constexpr int kSceneZOrder = 106;
+    static constexpr int kTouchPriority = -1025;
+    static constexpr int kMenuTag = 99;
+    static constexpr int kTipBoxTag = 3;
+    static constexpr int kFirstStripTag = 5;
+    static constexpr unsigned char kCoverOpacity = 99;
+    static constexpr int kMaxPointerFrames = 20;
 
+    // The one guide layer, or none; it does not own the layer (the scene does).
+    static NoviceGuide* instance;
+
+    // Made on first use (engine create, autoreleased) with tag 101; not added to a scene.
+    static NoviceGuide* GetInstance();
     // Offers step n to the guide layer; true when the step started, false without a layer.
     static bool canStartStep(int n);
+    // A guide layer exists and has a parent.
+    static bool inScene();
+    // Takes the layer's touch handler away, closes it (with clean-up) and forgets it.
+    static void DestroyInstance();
 
+    ENGINE_CREATE_FUNC(NoviceGuide)
+    NoviceGuide();
+    ~NoviceGuide() override;
+    bool init() override;
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void registerWithTouchDispatcher() override;
+    void PlayerInfoQueueInitComplete(std::vector<int> ids) override;
+    void PlayerInfoQueueInitError(std::vector<int> ids) override;
+
+    // Loads the script and the own copy of the progress record.
+    virtual void initWizardArray();
+    // Lays out the current step: the hole (from the script, or over a building-menu button for step type 6),
+    // the pointer beside it and the tip box.
+    virtual void wizardInformed();
+    // Forgets the instance without closing it.
+    virtual void releaseSelf();
+    // For a new lord (experience 0 at level 1): every step not done, in the own copy.
+    virtual void initWithSuperView();
+    // Marks steps start to wizardStep not done (own copy) and starts step start again.
+    virtual void returnPrevious(int start);
+    // With the cover shown: strips fully transparent, pointer, tip box and skip button hidden.
+    virtual void setHidden();
+    // Makes the guide the delegate of the profile queue of type 1 and requests that one profile at once.
+    virtual bool InitPlayerInfo(int playerId);
+    virtual void loadPlayerInfoSuccess();
+    virtual void setWizardFrame();
+    // The cover around the hole (x, y, width, height; y downwards), then the pointer and the tip.
+    virtual void resizeCoverView(const engine::Rect& hole);
+    // One step in the own copy.
+    virtual void writeToFile(int step, int value);
+    // Builds the buttons, the strips and the tip once per layer.
+    virtual void initCoverView();
+    virtual void initTipsView(bool built);
     // Starts step n when it is the one after the last started step; true when it started.
     virtual bool startStep(int n);
+
+    // Every step of the script in the own copy.
+    void saveAllXml(int value);
+    bool checkIsDone(int step) const;
+    void nextbtnPress(engine::Object* sender);
+    void skipBtnPress(engine::Object* sender);
+    // Stops being the profile queue's delegate, then closes the guide and the margin layer.
+    void clearLayerAndDelegate();
+
+    CoverSubLayer* getStrip(int index) const;
+    CCMenuItemButton* getNextButton() const { return m_nextButton; }
+    CCMenuItemButton* getSkipButton() const { return m_skipButton; }
+    engine::Sprite* getPointer() const { return m_pointer; }
+    engine::Layer* getTipBox() const { return m_tipBox; }
+    engine::Sprite* getGirl() const { return m_girl; }
+    engine::Sprite* getRedBar() const { return m_redBar; }
+    CCLabelTTFAutoResize* getTitleLabel() const { return m_titleLabel; }
+    CCLabelTTFAutoResize* getTipLabel() const { return m_tipLabel; }
+    engine::ScrollView* getTipScrollView() const { return m_scrollView; }
+    bool isCoverShown() const { return m_coverShown; }
+    int getStepType() const { return m_stepType; }
+    engine::Array* getStepList() const { return m_steps; }
+    const WizardSaveFile& getProgress() const { return m_progress; }
+
+private:
+    // The script entry of a step, or null.
+    engine::Dictionary* entry(int step) const;
+    // The point of a building-menu button (choice 0 left, 1 middle, 2 right) around a building slot.
+    engine::Point getBuildEnterBtn(int choice, int slot) const;
+    void showTipView(int mode, float dx, float dy, const engine::Rect& hole);
+
+    CoverSubLayer* m_strips[4] = {nullptr, nullptr, nullptr, nullptr};
+    engine::Array* m_steps = nullptr; // retained
+    engine::Sprite* m_pointer = nullptr;
+    engine::Sprite* m_tipBackground = nullptr;
+    engine::Sprite* m_redBar = nullptr;
+    engine::Layer* m_tipBox = nullptr;
+    engine::Sprite* m_girl = nullptr;
+    CCLabelTTFAutoResize* m_titleLabel = nullptr;
+    CCMenuItemButton* m_nextButton = nullptr;
+    CCMenuItemButton* m_skipButton = nullptr;
+    CCLabelTTFAutoResize* m_tipLabel = nullptr;
+    engine::ScrollView* m_scrollView = nullptr;
+    bool m_coverShown = false;
+    int m_stepType = 0;
+    WizardSaveFile m_progress;
 };

@@ -44,7 +44,8 @@ void NoviceGuideCheck::destroyInstance() {
 }
 
 engine::Array* NoviceGuideCheck::loadStepList() {
-    const std::string path = GetFileFullPath(LanguageManage::SharedIntance()->localLanguageChangePlistPath(kScriptFile));
+    const std::string path =
+        GetFileFullPath(LanguageManage::SharedIntance()->localLanguageChangePlistPath(kScriptFile));
     engine::Array* steps = engine::arrayWithContentsOfFile(path);
     if (steps) return steps;
     engine::log("novice guide: no step list in %s", path.c_str());

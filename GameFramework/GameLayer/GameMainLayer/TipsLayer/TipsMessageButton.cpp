@@ -11,9 +11,9 @@ constexpr float kTitleSize = 12;
 
 bool messageGiven(const char* message, const char* operation) {
     if (message) return true;
-    engine::logWrite(engine::LogError, "engine",
-                     (std::string("Assert failed: message must not be null (TipsMessageButton, ") + operation + ")")
-                         .c_str());
+    engine::logWrite(
+        engine::LogError, "engine",
+        (std::string("Assert failed: message must not be null (TipsMessageButton, ") + operation + ")").c_str());
     return false;
 }
 
@@ -29,8 +29,7 @@ bool TipsMessageButton::initWithMessage(const char* message, const engine::Size&
     m_message = message;
     m_size = size;
     return initFromFrameAndTitle("button.png", "button2.png", "button_gray.png", "test", kTitleSize, this,
-                                 engine::menuSelector(&TipsMessageButton::popUpMessage), kTitleColour,
-                                 kDefaultFont);
+                                 engine::menuSelector(&TipsMessageButton::popUpMessage), kTitleColour, kDefaultFont);
 }
 
 void TipsMessageButton::setString(const char* message) {

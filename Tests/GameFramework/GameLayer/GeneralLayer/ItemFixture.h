@@ -1,6 +1,6 @@
 // What the item popup tests share: the development property lists with a few goods of every kind on top
-// (equipment 6101 of the development lists, relics 29005 and 29006, war beast 56010), their configuration values, the popup's
-// stretched picture, a headless engine with a running scene, and the shared popup back at its start.
+// (equipment 6101 of the development lists, relics 29005 and 29006, war beast 56010), their configuration values, the
+// popup's stretched picture, a headless engine with a running scene, and the shared popup back at its start.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -80,8 +80,8 @@ TEST_F(MessageArea, ATouchInsidePopsTheBubbleInTheHostThenTellsTheOwner) {
     EXPECT_EQ(owner.calls[0].bubbleParent, host);
     EXPECT_EQ(bubble()->getTrueParent(), host) << "kept inside the host for this showing";
 
-    const std::vector<std::string> expected = {"---> begin PopupActiveAreaView::popUpMessage()",
-                                               "popUpMessage = Food", "pLocation_.y = 7.000000",
+    const std::vector<std::string> expected = {"---> begin PopupActiveAreaView::popUpMessage()", "popUpMessage = Food",
+                                               "pLocation_.y = 7.000000",
                                                "---> end PopupActiveAreaView::popUpMessage()"};
     std::vector<std::string> seen;
     for (const engine::LogLine& line : log.lines())

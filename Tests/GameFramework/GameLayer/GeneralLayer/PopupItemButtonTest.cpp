@@ -19,8 +19,8 @@ namespace {
 class Owner : public engine::Object {
 public:
     void touched(engine::Object* sender) {
-        calls.push_back({sender, PopupItemView::GetsharedInstance()->isShowing(),
-                         PopupItemView::GetsharedInstance()->getItemID()});
+        calls.push_back(
+            {sender, PopupItemView::GetsharedInstance()->isShowing(), PopupItemView::GetsharedInstance()->getItemID()});
     }
     struct Call {
         engine::Object* sender;

@@ -79,7 +79,8 @@ TEST_F(ItemPopup, EquipmentShowsFourAttributeLinesFromTheConfiguration) {
     const char* captions[] = {"攻击:", "防御:", "智力:", "体力:"};
     const int values[] = {12, 8, 3, 21};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(popup()->getAttributeLabel(i)->getString(), std::string(localized(captions[i])) + std::to_string(values[i]));
+        EXPECT_EQ(popup()->getAttributeLabel(i)->getString(),
+                  std::string(localized(captions[i])) + std::to_string(values[i]));
         EXPECT_TRUE(popup()->getAttributeLabel(i)->isVisible()) << i;
     }
     EXPECT_FALSE(popup()->getGemLabel()->isVisible());

@@ -65,7 +65,8 @@ inline PlistValue progress(const char* all, std::map<int, const char*> exception
     PlistValue d = PlistValue::dictionary();
     for (int i = 0; i < count; ++i) {
         auto found = exceptions.find(i);
-        if (found == exceptions.end() || found->second) d.set(std::to_string(i), found == exceptions.end() ? all : found->second);
+        if (found == exceptions.end() || found->second)
+            d.set(std::to_string(i), found == exceptions.end() ? all : found->second);
     }
     return d;
 }
@@ -78,10 +79,9 @@ protected:
         assets.write("LocalPlist_General/Wizard_save.plist", progress("0"));
         PlistValue settings = PlistValue::dictionary();
         settings.set("sound", PlistValue::boolean(true));
-        settings.set("mainCityPosition", PlistValue::dictionary()
-                                             .set("tmpX", "12.000000")
-                                             .set("tmpY", "3.000000")
-                                             .set("scale", "1.000000"));
+        settings.set(
+            "mainCityPosition",
+            PlistValue::dictionary().set("tmpX", "12.000000").set("tmpY", "3.000000").set("scale", "1.000000"));
         assets.write("LocalPlist_General/GameSetting.plist", settings);
         GameRecordModule::SharedIntance()->InitModule();
         GeneralDataManage::GetIntance()->SetPlayID(kPlayer);
