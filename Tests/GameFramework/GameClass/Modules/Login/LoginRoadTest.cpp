@@ -1,6 +1,10 @@
 #include "Tests/GameFramework/GameClass/Modules/Login/LoginTestSupport.h"
 
 #include "Engine/Array.h"
+#include "Framework/NetworkOperation/CCDownloadFiles.h"
+#include "Tests/Support/HttpTestServer.h"
+#include "Tests/Support/TestWait.h"
+#include "Tools/AssetBuilder/ZipArchiveWriter.h"
 
 using namespace login_test;
 
@@ -414,6 +418,30 @@ TEST_F(LoginRoad, EveryAnswerIsReadWithinItsOwnBytes) {
     loginAtLoginServer();
     EXPECT_EQ(lastSent(4097, 1).package,
               requestPackage(4097, 1, 0, le16(3) + le32(0) + str("a@b.c") + str(wireForm("pw"))));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoginRoad, ADueUpdateRunsBeforeTheGameIsEntered) {
+    HttpTestServer server;
+    std::string error;
+    const std::string zip = assets.writable() + "built.zip";
+    ASSERT_TRUE(assetbuilder::writeZipArchive(zip, {{"fresh.txt", "fresh"}}, "", &error)) << error;
+    server.setFile("Update0.1.zip", testing_support::TempDir::read(zip));
+    module()->setRemoteUpdate(server.url("/files/"), 0, 1);
+
+    loginThroughGateway();
+    EXPECT_FALSE(log.contains("LOGIN SUCCESS"));
+    EXPECT_EQ(screen(LoginNetModule::kLoginLayerTag), nullptr);
+    EXPECT_EQ(lastSent(4097, 13).name(), "4097/13");
+
+    ASSERT_TRUE(waitUntil([this] { return log.contains("LOGIN SUCCESS"); }, [this] { driver.frame(0.2); }))
+        << log.dump();
+    EXPECT_EQ(testing_support::TempDir::read(assets.writable() + "fresh.txt"), "fresh");
+    EXPECT_NE(screen(LoginNetModule::kLoginLayerTag), nullptr);
+    CCDownloadFiles::FreeInstance();
 }
 
 } // namespace
