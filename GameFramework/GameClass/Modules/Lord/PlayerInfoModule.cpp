@@ -6,6 +6,7 @@
 namespace {
 PlayerInfoModule* g_module = nullptr;
 constexpr unsigned short kCommand = 4114;
+constexpr unsigned short kCreatePlayer = 3;
 constexpr unsigned short kPlayersInfo = 20;
 } // namespace
 
@@ -25,5 +26,15 @@ void PlayerInfoModule::CTS_PlayersInfo(const std::vector<int>& ids) {
                         engine::log("playersID[%zu] = %d", i, ids[i]);
                         message.WriteInt(ids[i]);
                     }
+                });
+}
+
+void PlayerInfoModule::CTS_CreatePlayer(const std::string& name, int talent, int head) {
+    engine::log("PlayerInfoModule::CTS_CreatePlayer name=%s", name.c_str());
+    sendCommand(kCommand, kCreatePlayer, static_cast<unsigned int>(GeneralDataManage::GetIntance()->GetPlayID()),
+                [&](CommandMessage& message) {
+                    message.WriteString(name.c_str());
+                    message.WriteByte(static_cast<char>(talent));
+                    message.WriteByte(static_cast<char>(head));
                 });
 }

@@ -53,6 +53,16 @@ inline engine::Point centreOf(engine::Node* node) {
     return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
 }
 
+// Expects the handler registered as a targeted one at the priority, swallowing or not.
+inline void expectTargetedHandler(engine::TouchDelegate* handler, int priority, bool swallows) {
+    int actualPriority = 0;
+    bool actualSwallows = false;
+    ASSERT_TRUE(
+        engine::Director::shared()->getTouchDispatcher()->findTargeted(handler, &actualPriority, &actualSwallows));
+    EXPECT_EQ(actualPriority, priority);
+    EXPECT_EQ(actualSwallows, swallows);
+}
+
 // A targeted handler at a priority that claims every touch (swallowing or not) and counts what reaches it.
 class TouchProbe : public engine::Layer {
 public:
@@ -116,11 +126,7 @@ protected:
     }
     // Expects the handler registered as a targeted one at the priority, swallowing or not.
     static void expectTargeted(engine::TouchDelegate* handler, int priority, bool swallows) {
-        int actualPriority = 0;
-        bool actualSwallows = false;
-        ASSERT_TRUE(dispatcher()->findTargeted(handler, &actualPriority, &actualSwallows));
-        EXPECT_EQ(actualPriority, priority);
-        EXPECT_EQ(actualSwallows, swallows);
+        expectTargetedHandler(handler, priority, swallows);
     }
 
     testing_support::ResourceDirs dirs;

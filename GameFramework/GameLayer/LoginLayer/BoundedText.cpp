@@ -1,0 +1,10 @@
+#include "GameFramework/GameLayer/LoginLayer/BoundedText.h"
+
+std::string BoundedText::cut(const std::string& text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t end = maxBytes;
+    // Back over continuation bytes (10xxxxxx) to the start of the character the cut falls in.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
