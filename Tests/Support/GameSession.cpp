@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <thread>
 
 #include "Engine/AudioEngine.h"
@@ -10,6 +11,11 @@
 #include "Framework/NetworkFramework/SocketConn/CommandPackage.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
+#include "GameFramework/GameClass/DataManage/GameDataInitModule.h"
+#include "GameFramework/GameClass/DataManage/LocalDataManage.h"
+#include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
@@ -30,6 +36,7 @@
 #include "Platform/Android/JniHelper.h"
 #include "Platform/Android/MarketAPI.h"
 #include "Tests/Support/ShellRecorder.h"
+#include "Tools/AssetBuilder/AssetBuilder.h"
 
 namespace testing_support {
 
@@ -113,6 +120,11 @@ void GameSession::forgetGame() {
     MonsterRatingDataManage::DestroyInstance();
     GameRecordModule::DestoryIntance();
     MarketAPI::DestroyInstance();
+    CustomIndicator::destoryInstance();
+    if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->DestroyInstance();
+    CCLocalizedString::DestoryIntance();
+    LocalDataManage::DestoryIntance();
+    GameDataInitModule::DestoryInstance();
     isDisconnected = false;
     isLogoutGame = false;
     isOpenUserInfo = false;
@@ -150,20 +162,21 @@ void GameSession::SetUp() {
 
 void GameSession::TearDown() {
     forgetGame();
+    GameDataInitModule::SetArchivePassword("");
     driver.reset();
     ShellRecorder::clear();
     log.reset();
     assets.reset();
 }
 
-void GameSession::deliver(unsigned short cmd, unsigned short action, const BodyWriter& write) {
+void deliverFromServer(unsigned short cmd, unsigned short action, const BodyWriter& write) {
     CommandMessage message(cmd);
     message.PutAction(action);
     if (write) write(message);
     CommandPackage package;
     package.Push(message);
     ASSERT_EQ(package.CheckError(), 0);
-    JNIEnv* e = env();
+    JNIEnv* e = JvmFixture::env();
     jclass center = JniHelper::findClass(e, "com/vondu/socket/SocketCenter");
     ASSERT_NE(center, nullptr);
     jmethodID receive = JniHelper::getStaticMethodID(e, center, "ReceiveMsg", "([BI)V");
@@ -172,9 +185,21 @@ void GameSession::deliver(unsigned short cmd, unsigned short action, const BodyW
     jbyteArray bytes = e->NewByteArray(size);
     e->SetByteArrayRegion(bytes, 0, size, reinterpret_cast<const jbyte*>(package.DataBytes()));
     e->CallStaticVoidMethod(center, receive, bytes, size);
-    EXPECT_FALSE(takeException(e));
+    EXPECT_FALSE(JvmFixture::takeException(e));
     e->DeleteLocalRef(bytes);
     e->DeleteLocalRef(center);
+}
+
+void GameSession::installConfigArchive() {
+    static const char kPassword[] = "t3st-Archive_Pw!";
+    GameDataInitModule::SetArchivePassword(kPassword);
+    const std::string database = assets->writable() + "scratch.sqlite";
+    std::string error;
+    ASSERT_TRUE(assetbuilder::writeDevelopmentDatabase(database, 0, &error)) << error;
+    ASSERT_TRUE(
+        assetbuilder::packConfigArchive(database, assets->root() + assetbuilder::kConfigArchivePath, kPassword, &error))
+        << error;
+    std::remove(database.c_str());
 }
 
 void GameSession::tick() {
@@ -221,6 +246,21 @@ jvalue GameSession::javaText(const std::string& text) {
 jvalue GameSession::javaInt(int number) {
     jvalue value;
     value.i = number;
+    return value;
+}
+
+jvalue GameSession::javaTextArray(const std::vector<std::string>& texts) {
+    JNIEnv* e = env();
+    jclass stringClass = JniHelper::findClass(e, "java/lang/String");
+    jobjectArray array = e->NewObjectArray(static_cast<jsize>(texts.size()), stringClass, nullptr);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        jstring text = JniHelper::newJavaString(e, texts[i]);
+        e->SetObjectArrayElement(array, static_cast<jsize>(i), text);
+        e->DeleteLocalRef(text);
+    }
+    e->DeleteLocalRef(stringClass);
+    jvalue value;
+    value.l = array;
     return value;
 }
 

@@ -43,6 +43,10 @@ std::vector<std::string> sentCommandNames();
 // The body bytes the writer produces.
 std::vector<unsigned char> bodyOf(const BodyWriter& write);
 
+// A command from the game server: the package holding it goes through the shell's receive callback (the socket
+// manager's shell-carried transport must be set up).
+void deliverFromServer(unsigned short cmd, unsigned short action, const BodyWriter& write = {});
+
 class GameSession : public JvmFixture {
 protected:
     std::unique_ptr<GameAssets> assets;
@@ -55,8 +59,11 @@ protected:
     // game keeps, so that the next use starts afresh.
     static void forgetGame();
 
-    // A command from the game server: the package holding it goes through the shell's receive callback.
-    void deliver(unsigned short cmd, unsigned short action, const BodyWriter& write = {});
+    static void deliver(unsigned short cmd, unsigned short action, const BodyWriter& write = {}) {
+        deliverFromServer(cmd, action, write);
+    }
+    // Packs the development configuration database as the packaged archive, under a test password.
+    void installConfigArchive();
     // One dispatch tick of the socket manager: the clock moves on by 0.5 s and one frame runs.
     void tick();
 
@@ -70,6 +77,8 @@ protected:
     // A local reference to a Java string of the calling thread's environment.
     static jvalue javaText(const std::string& text);
     static jvalue javaInt(int value);
+    // A local reference to a Java String[] of the texts.
+    static jvalue javaTextArray(const std::vector<std::string>& texts);
     // Runs `call` on a native thread of its own, attached to the VM for the call, and waits for it.
     static void onOtherThread(const std::function<void()>& call);
 };

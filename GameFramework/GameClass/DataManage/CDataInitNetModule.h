@@ -12,8 +12,26 @@
 // net modules and lets the more-money data build its recharge list; answers counted after the success take the
 // count below zero and report nothing more.
 //
-// Answers (cmdHandle logs "DataInitNetModule 指令类型 cmd =%0x\n" with the group): 4104/67 goes to the city
-// module's account-binding answer.
+// Answers (cmdHandle logs "DataInitNetModule 指令类型 cmd =%0x\n" with the group), each counting one outstanding
+// answer done but the profiles (only while a profile is pending) and the new character:
+//   4103/2 the farm, into the request hub's farm data (crop key and level carry over from soil to soil: 12014
+//          and 1 at first, an empty soil sets the key back to 12014); the game time goes to the own hub;
+//   4104/2 the city snapshot, into the own hub whatever hub the request is for (sections A to I below);
+//   4114/21 profiles into the own profile cache (not read for a world-map request); the own profile takes city
+//          properties 5025, 5026 and 5020 for its wire fields 13, 14 and 12, and its name becomes lord text 5314;
+//   4113/6 world positions into the own profile cache;
+//   4114/4 the new character (result 1: name, camp, icon, x, y; any other result: the alert "创建角色出错,请重试"
+//          and the busy indicator stops, the delegate is not told);
+//   4104/67 goes to the city module's account-binding answer.
+// City snapshot: A city (times, buildings per city, researches, work timers, properties; 5230 = 1 and 5232 = 1
+// raise the badges 10002 and 10009, 5233 to 5236 go to the pet manager), B lord (properties, name, worn
+// equipment with gems), C storage (goods, equipment), D timed effects, E troops (home and wall counts of the arms
+// classes 5102 to 5106, properties), F trade run (none for a stop count of 0), G the smithy's date, and, only when
+// bytes remain, H the sell lock and I the extra storage places.
+// Counts read from the server are trusted only as far as the body can back them: a count larger than the bytes
+// left can hold at the smallest size of one entry gives no entries (with a log line), and a loop stops at the
+// first entry whose reading ran past the end (that entry is not stored), so a hostile count cannot spin the
+// rendering thread or fill the stores with error values.
 // Rendering thread only.
 #pragma once
 
@@ -70,6 +88,23 @@ public:
     void RequestPlayerInfo(int playerId);
     void RequestAllianceInfo();
     void RequestFriendList();
+
+    // The answers.
+    void RequestFarmDataBack(CommandMessage* message);
+    void RequestCitySceneDataBack(CommandMessage* message);
+    void RequestPlayerInfoBack(CommandMessage* message);
+    void RequestPlayerWorldPosBack(CommandMessage* message);
+    void CreatePlayerInfoBack(CommandMessage* message);
+    // The sections of the city snapshot, in reading order, each going on where the one before stopped.
+    void InitBuildSceneData(CommandMessage* message);
+    void InitLordInfoData(CommandMessage* message);
+    void InitStorageInfoData(CommandMessage* message);
+    void InitPropertyTimerData(CommandMessage* message);
+    void InitMilitaryData(CommandMessage* message);
+    void InitBusinessData(CommandMessage* message);
+    void InitUpdateData(CommandMessage* message);
+    void InitSellPassword(CommandMessage* message);
+    void InitExStorageCount(CommandMessage* message);
 
 private:
     CDataInitNetModule() = default;

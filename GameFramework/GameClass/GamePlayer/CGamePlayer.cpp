@@ -1,5 +1,7 @@
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -11,20 +13,29 @@
 #include "Engine/Scheduler.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
+#include "GameFramework/GameClass/DataManage/GameDataInitModule.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
 #include "GameFramework/GameClass/GeneralClass/CCDate.h"
+#include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
+#include "GameFramework/GameClass/GeneralClass/CLeachKeyWord.h"
+#include "GameFramework/GameClass/GeneralClass/GameResourceModule.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/City/CCBuildSceneModule.h"
+#include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
 #include "GameFramework/GameClass/Modules/Login/CAutoLoginModule.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
+#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Military/MonsterRatingDataManage.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetData.h"
+#include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
 #include "GameFramework/GameClass/Modules/WorldMap/CWorldMapModule.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RuinMapNetModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/ChatLayer/ChatTipLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChatLayer/GameChatView.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendInfoLayer.h"
@@ -36,6 +47,8 @@
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetSummonSingleShow.h"
 #include "GameFramework/GameLayer/GameMainLayer/QuestLayer/DoQuestView.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMainLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GameLayer/LoginLayer/CreateCharactros.h"
@@ -45,6 +58,7 @@
 #include "GameFramework/GameMapLayer/WorldMap/WorldMapLayer.h"
 #include "Platform/Android/AppsFlyerTracking.h"
 #include "Platform/Android/JniCallJava.h"
+#include "Platform/Android/ShellCallbacks.h"
 
 std::atomic<bool> isDisconnected{false};
 std::atomic<bool> isLogoutGame{false};
@@ -76,6 +90,53 @@ constexpr float kAnalyticsSeconds = 300;
 // untagged nodes and the novice guide.
 bool chatWindowMayShow(int tag) {
     return tag == 0 || tag == kTagccGameMainView || tag == Node::kInvalidTag || tag == kTagNoviceGuide;
+}
+
+const char* localized(const char* key, const char* comment) {
+    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, comment);
+}
+
+void showAlert(const char* text) {
+    CustomAlertLayer::GetsharedInstance()->MessageTitleType(text, AlertTypeConfirm);
+}
+
+// The download progress text. The localized form comes from a file updates can replace, so it is never a printf
+// format: the first "%d" takes the package number, the second the package count, a "%f" conversion (with its
+// flags, width and precision, such as "%0.1f") the percentage with one decimal, and "%%" gives "%"; anything else
+// is copied as it stands. Cut to 511 bytes.
+std::string downloadProgressText(const std::string& format, int index, int total, float percent) {
+    std::string out;
+    int numbers = 0;
+    bool percentUsed = false;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%' || i + 1 >= format.size()) {
+            out += format[i];
+            continue;
+        }
+        if (format[i + 1] == '%') {
+            out += '%';
+            ++i;
+            continue;
+        }
+        if (format[i + 1] == 'd' && numbers < 2) {
+            out += std::to_string(numbers++ == 0 ? index : total);
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < format.size() && (std::isdigit(static_cast<unsigned char>(format[end])) || format[end] == '.'))
+            ++end;
+        if (end < format.size() && format[end] == 'f' && !percentUsed) {
+            char number[32];
+            std::snprintf(number, sizeof number, "%.1f", static_cast<double>(percent));
+            out += number;
+            percentUsed = true;
+            i = end;
+            continue;
+        }
+        out += format[i];
+    }
+    return out.size() > 511 ? out.substr(0, 511) : out;
 }
 
 } // namespace
@@ -161,6 +222,10 @@ void CGamePlayer::ChatTipOut(const std::string& text) {
     m_privateChatTipPending.store(true);
 }
 
+void CGamePlayer::IndicatorAlertSet(const std::string& text, int kind) {
+    if (!text.empty() && kind != 2) showAlert(text.c_str());
+}
+
 // ---- the schedule ----
 
 void CGamePlayer::schudleUpdates(float dt) {
@@ -177,6 +242,20 @@ void CGamePlayer::schudleUpdates(float dt) {
         m_analyticsClock = 0;
         AppsFlyerTracking::GetSharedInstance()->AfTracking_Online();
     }
+    // 3. Download progress.
+    if (isStartUpdate.exchange(false)) {
+        const std::string text =
+            downloadProgressText(localized("正在下载更新包 %d/%d 进度:%0.1f%%", "提示"), downupdateresourceindex.load(),
+                                 downupdateresourcetotal.load(), floatUpdateProgress.load());
+        CustomIndicator::sharedInstance()->SetLabelText(text.c_str());
+    }
+    // 4. A failed update.
+    if (isUpdateError.exchange(false)) {
+        CustomIndicator::sharedInstance()->StopRunning();
+        const int code = intUpdateErrorID.load();
+        if (code == 1) showAlert(localized("更新失败!", "下载文件失败"));
+        if (code == 2) showAlert(localized("更新失败,重新登陆!", "解压文件失败提示"));
+    }
     // 5. A lost connection.
     if (isDisconnected.load() && m_inGame) {
         log("isDisconnected******************* = %d", isDisconnected.load() ? 1 : 0);
@@ -184,9 +263,17 @@ void CGamePlayer::schudleUpdates(float dt) {
         CAutoLoginModule::GetInstance()->StartAutoLogin();
     }
     // 6. A reconnect that gave up.
-    if (CAutoLoginModule::GetInstance()->Update()) QGStopProgressBar();
+    if (CAutoLoginModule::GetInstance()->Update()) {
+        QGStopProgressBar();
+        showAlert(localized("网络断开,请重新登录!", "SocketConn --游戏过程中网络丢失"));
+    }
     // 7. Logout.
     if (isLogoutGame.exchange(false)) LeaveGameToLogin();
+    // 8. An error from the shell.
+    std::string error;
+    const int kind = QGGetISNeedAlert(error);
+    if (kind == 2) CustomIndicator::sharedInstance()->StartRunningWithoutText();
+    if (kind != 0) IndicatorAlertSet(error, kind);
     runChatWindowStep();
     runShellRequests();
 }
@@ -310,18 +397,47 @@ CPetData* petFromList(NumberList& list) {
     return pet;
 }
 
+// The equipment a chat link's list describes (id, level, g, then g gem ids), or null when it holds fewer.
+CEquipInfo* equipmentFromList(NumberList& list) {
+    int id = 0, level = 0, gems = 0;
+    if (!list.next(id) || !list.next(level) || !list.next(gems) || gems < 0 || static_cast<size_t>(gems) > list.left())
+        return nullptr;
+    CEquipInfo* equipment = new CEquipInfo(id, level);
+    for (int k = 0; k < gems; ++k) {
+        int gem = 0;
+        list.next(gem);
+        equipment->AddGem(k, gem);
+    }
+    return equipment;
+}
+
+// A chat-tip popup of the goods id (owning the equipment record, if any) at z-order 10 without a tag.
+void showChatTip(int goodsId, CEquipInfo* equipment) {
+    ChatTipLayer* tip = ChatTipLayer::create();
+    tip->initData(goodsId, equipment);
+    GeneralLayerManager::getInstance()->AddLayerToCurScene(tip, 10, -1);
+}
+
 } // namespace
 
 void CGamePlayer::ChatTipOutPrivate(const std::string& text) {
     log("=========ChatTipOut,info=%s", text.c_str());
     const std::vector<std::string> pieces = SplitString(text, '/');
     if (pieces.size() <= 2) return;
+    if (pieces[0] == "ShowInfo") {
+        showChatTip(StringToInteger(pieces[1]), nullptr);
+        return;
+    }
     if (pieces[0] != "ShowPetInfo") return;
     NumberList list(pieces[2]);
     if (list.empty()) return;
     int kind = 5;
     SplitGoodID(list.front(), kind);
-    if (kind == 13) {
+    if (kind == 14) {
+        showChatTip(list.front(), nullptr);
+    } else if (kind == 4) {
+        if (CEquipInfo* equipment = equipmentFromList(list)) showChatTip(equipment->GetEquipID(), equipment);
+    } else if (kind == 13) {
         CPetData* pet = petFromList(list);
         if (!pet) return;
         GeneralLayerManager* screens = GeneralLayerManager::getInstance();
@@ -340,6 +456,7 @@ void CGamePlayer::ChatTipOutPrivate(const std::string& text) {
 void CGamePlayer::LoginSuccess() {
     log("LOGIN SUCCESS");
     CDataInitNetModule::GetSharedInstance()->SetGameDataInitDelegate(this);
+    QGRequestLoadingProgressBar(localized("登录中,请稍等...", "加载游戏资源"));
     log("LOADING RESOURCE");
     LoadImageResource();
     log("LOAD RESOUCE COMPLETED");
@@ -349,6 +466,9 @@ void CGamePlayer::LoginSuccess() {
 }
 
 void CGamePlayer::LoadImageResource() {
+    GameResourceModule::SharedIntance()->LoadImageResourceAfterLogin();
+    LocalDataManage::DestoryIntance();
+    GameDataInitModule::GetInstance()->InitLocalData();
     RequestGameInfoStatu(2, false, 0);
     QGStopProgressBar();
 }
@@ -358,6 +478,7 @@ void CGamePlayer::LeaveGameToLogin() {
     if (current && current->getChildByTag(kTagLoginManageScene)) return;
     log("====================CGamePlayer::LeaveGameView");
     LeaveGameView();
+    GameResourceModule::SharedIntance()->InitModule();
     GotoLoginView();
 }
 
@@ -365,16 +486,23 @@ void CGamePlayer::LeaveGameView() {
     m_gameSceneShown = false;
     m_visiting = false;
     m_sceneType = 0;
+    CCLocalizedString::DestoryIntance();
+    CustomIndicator::destoryInstance();
+    if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->DestroyInstance();
     DoQuestView::DestroyInstance();
+    CLeachKeyWord::DestoryIntance();
+    GameResourceModule::SharedIntance()->RemoveAllImageResource();
     SocketManage::Instance()->removeAllDelegates();
     delete m_visitedHub;
     m_visitedHub = nullptr;
     GameChatView::DestroyInstance();
     MonsterRatingDataManage::DestroyInstance();
+    CCLocalizedString::SharedIntance()->InitModule();
     ReloadData();
 }
 
 void CGamePlayer::ReloadData() {
+    LocalDataManage::DestoryIntance();
     ModuleManager::DestoryIntance();
     CAllianceInfoDataManage::DestoryIntance();
     initInfo();
@@ -395,6 +523,9 @@ void CGamePlayer::ExitGame() {
 // ---- scene requests ----
 
 void CGamePlayer::RequestGameInfoStatu(int sceneType, bool visit, int playerId) {
+    std::string loading = localized("加载数据", "GamePlayer请求用户数据时候提示");
+    if (loading.size() > 511) loading.resize(511);
+    CustomIndicator::sharedInstance()->StartRunningWithTextAndBackGround(loading.c_str());
     m_gameSceneShown = false;
     m_sceneType = sceneType;
     RemoveOldResource();
@@ -414,6 +545,14 @@ void CGamePlayer::RemoveOldResource() {
     ModuleManager* modules = ModuleManager::GetInstance();
     modules->SetSceneModule(m_sceneType);
     modules->ClearData();
+    // The own hub is cleared even for a visit.
+    GeneralDataManage* own = GeneralDataManage::GetIntance();
+    if (m_sceneType == 1) {
+        own->ClearFarmData();
+    } else if (m_sceneType == 2) {
+        own->ClearCityData();
+        own->SetInitProperty();
+    }
 }
 
 void CGamePlayer::RequestInfo(int sceneType, GeneralDataManage* hub) {
@@ -436,6 +575,7 @@ void CGamePlayer::GameDataInitComplete() {
 }
 
 void CGamePlayer::GameCreatePlayerComplete() {
+    CustomIndicator::sharedInstance()->StopRunning();
     GotoGameView();
 }
 
@@ -446,11 +586,15 @@ void CGamePlayer::GameDataInitError() {
 }
 
 bool CGamePlayer::IsNeedGotoCreateCharacterView() {
-    return false;
+    GeneralDataManage* own = GeneralDataManage::GetIntance();
+    const CGamePlayerInfoManage* profiles = own->GetPlayerInfoDataPointer();
+    const PlayerInfo* profile = profiles ? profiles->GetPlayInfo(own->GetPlayID()) : nullptr;
+    return profile && profile->cellX == -1 && profile->cellY == -1 && profile->level == 1 && profile->rankNum == 0;
 }
 
 void CGamePlayer::GotoCreateCharacterView() {
     if (!IsNeedGotoCreateCharacterView()) return;
+    CustomIndicator::sharedInstance()->StopRunning();
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     if (!screens->GetUILayerByTag(kTagCreateCharactros))
         screens->AddLayerToCurScene(CreateCharactros::create(), 99, kTagCreateCharactros);
@@ -498,6 +642,7 @@ ModuleManager* CGamePlayer::enterScene(int sceneType, Scene* scene, GeneralDataM
 
 void CGamePlayer::GotoFarmView(GeneralDataManage* hub) {
     log("初始化农场界面");
+    CustomIndicator::sharedInstance()->StopRunning();
     m_sceneType = 1;
     enterScene(1, FarmMapLayer::scene(), hub);
     CCFarm* farm = CCFarm::create();
@@ -519,6 +664,7 @@ void CGamePlayer::GotoFarmView(GeneralDataManage* hub) {
 }
 
 void CGamePlayer::GotoCityView(GeneralDataManage* hub) {
+    CustomIndicator::sharedInstance()->StopRunning();
     m_sceneType = 2;
     log("初始化主城界面");
     ModuleManager* modules = enterScene(2, CityMapLayer::scene(), hub);
@@ -528,10 +674,26 @@ void CGamePlayer::GotoCityView(GeneralDataManage* hub) {
         ccGameMainLeftView::ShowNoveceGuide();
     }
     if (CWorldMapModule* world = modules->GetWorldModule()) world->SetMapLayer(nullptr);
+    showBanishmentIfDue(hub);
     m_gameSceneShown = true;
 }
 
+void CGamePlayer::showBanishmentIfDue(GeneralDataManage* hub) {
+    const CCPlayerSceneData* city = hub ? hub->GetPlayerSceneDataPointer() : nullptr;
+    bool banished = city && static_cast<int>(city->GetPlayerProperty(5020)) == 3;
+    GeneralDataManage* own = GeneralDataManage::GetIntance();
+    const CGamePlayerInfoManage* profiles = own->GetPlayerInfoDataPointer();
+    if (const PlayerInfo* profile = profiles ? profiles->GetPlayInfo(own->GetPlayID()) : nullptr)
+        banished = banished || profile->cellX == -1 || profile->cellY == -1;
+    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
+    if (!banished || screens->GetUILayerByTag(kTagLevelUpView)) return;
+    LevelUpView* notice = LevelUpView::create();
+    screens->AddLayerToCurScene(notice, 100, kTagLevelUpView);
+    notice->STC_BeBanished();
+}
+
 void CGamePlayer::GotoWorldMapView(GeneralDataManage* hub) {
+    CustomIndicator::sharedInstance()->StopRunning();
     m_sceneType = 3;
     log("初始化世界地图界面");
     ModuleManager* modules = enterScene(3, WorldMapLayer::scene(), hub);

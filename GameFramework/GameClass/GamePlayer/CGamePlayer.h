@@ -8,9 +8,12 @@
 //      exactly one second and, if no game scene is shown, the tick ends; otherwise ModuleManager::Run runs. (After
 //      a suspension the mark catches up one second per tick.)
 //   2. Analytics: every 300 s of dt the online event (the clock restarts at 0).
+//   3. The download progress of a resource update as the busy indicator's text.
+//   4. A failed update stops the busy indicator and shows the alert of its code (1 download, 2 unpacking).
 //   5. A lost connection while in the game starts the automatic reconnect.
 //   6. A reconnect that gave up hides the loading bar and shows the alert "网络断开,请重新登录!".
 //   7. Logout: LeaveGameToLogin.
+//   8. An error the shell reported: kind 2 starts the busy indicator, any kind its text in the alert.
 //   9. Chat window: hidden while isHideChatWindow is set or a child of the running scene has a tag other than 0,
 //      100, -1 or 101, shown otherwise; one of the two calls goes to the shell on every tick that gets here.
 //  10. Farm visit, 11. profile screen, 12. chat tip, 13. platform login, 14. account binding: the requests the
@@ -87,8 +90,10 @@ public:
     void OpenOtherUserInfo(int playerId);
     // Keeps a chat link for ChatTipOutPrivate on the next tick (any thread).
     void ChatTipOut(const std::string& text);
-    // Opens the tip a chat link describes.
+    // Opens the tip a chat link describes ("ShowInfo/<goods id>/…", or "ShowPetInfo/…/<list>" of a beast, a war
+    // soul or an equipment piece); a link whose counts announce more numbers than its list holds shows nothing.
     void ChatTipOutPrivate(const std::string& text);
+    // A non-empty text of a kind other than 2 in the one-button alert.
     void IndicatorAlertSet(const std::string& text, int kind);
 
     // --- entering and leaving the game ---
@@ -149,6 +154,9 @@ private:
     // Shows the scene, binds the scene modules to the hub and prepares the scene's module (before the scene's
     // main screen is added, so the new scene holds only its map layer then).
     static ModuleManager* enterScene(int sceneType, engine::Scene* scene, GeneralDataManage* hub);
+    // The city's banishment notice: when the hub's city property 5020 is 3 or the own profile lies off the map
+    // (x or y -1), the level-up screen shows it under tag 54 at z-order 100, unless that screen is open.
+    static void showBanishmentIfDue(GeneralDataManage* hub);
 
     bool m_gotoRelicsFirst = false;
     bool m_gameSceneShown = false;

@@ -2,6 +2,14 @@
 
 #include "Engine/Log.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
+#include "GameFramework/GameClass/Modules/Lord/CPropertyTimerModule.h"
+#include "GameFramework/GameClass/Modules/Military/CBattleDataManage.h"
+#include "GameFramework/GameClass/Modules/Military/CPlayMilitaryRelation.h"
+#include "GameFramework/GameClass/Modules/Military/CPlayerKillDataManage.h"
+#include "GameFramework/GameClass/Modules/Quest/CQuestManager.h"
+#include "GameFramework/GameClass/Modules/VIP/CVIPManager.h"
 #include "GameFramework/GameClass/Modules/Alliance/AllianceNetManage.h"
 #include "GameFramework/GameClass/Modules/City/CCBuildSceneModule.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildViewConnect.h"
@@ -89,6 +97,12 @@ void ModuleManager::ClearData() {
     if (m_farm) m_farm->FarmDataClear();
 }
 
+int ModuleManager::GetProperty(int kind, int id) const {
+    if (kind != 1 || !m_hub) return 0;
+    const CCPlayerSceneData* city = m_hub->GetPlayerSceneDataPointer();
+    return city ? static_cast<int>(city->GetPlayerProperty(id)) : 0;
+}
+
 void ModuleManager::ShowAnmationWithGold() {
     if (m_farm) m_farm->ShowAnmationWithGold();
 }
@@ -100,12 +114,20 @@ void ModuleManager::Run() {
         CityBuildViewConnect::GetsharedInstance()->Update();
         HideChatView();
         break;
-    case 2:
+    case 2: {
         if (m_city) m_city->Update();
         if (m_business) m_business->Update();
         if (m_lord) m_lord->Update();
+        // The city's timers run on the player's own data, whatever hub the scene shows.
+        GeneralDataManage* own = GeneralDataManage::GetIntance();
+        if (CPropertyTimerModule* timers = own->GetProTimerPointer()) timers->Update();
+        if (CPlayMilitaryRelation* relations = own->GetPlayMilitaryRelationPointer()) relations->Update();
+        if (CBattleDataManage* marches = own->GetBattleDataManagePointer()) marches->Update();
+        if (CQuestManager* quests = own->GetQuestDataManage()) quests->Update();
+        if (CPlayerKillDataManage* duels = own->GetPlayerKillDataManagePointer()) duels->Update();
         CityBuildViewConnect::GetsharedInstance()->Update();
         break;
+    }
     default:
         HideChatView();
         break;
@@ -177,6 +199,13 @@ void ModuleManager::GotoSceneModule(int sceneType) {
         GeneralNetModule* general = GeneralNetModule::GetsharedInstance();
         general->ReqNewMailNumber();
         BarbackNetModule::GetsharedInstance()->CTS_RequestAllBattleRelationList(1);
+        GeneralDataManage* own = GeneralDataManage::GetIntance();
+        if (CQuestManager* quests = own->GetQuestDataManage()) {
+            quests->InitEventData();
+            quests->InitMonarchData();
+            quests->InitQuestData();
+        }
+        if (CVIPManager* vip = own->GetVIPDataManage()) vip->RefreshVIP();
         if (NoviceGuideCheck::getSharedInstance()->CheckCoverView()) return;
         general->CTS_SendDayLogin();
         general->CTS_ReqGroupBuyResult();

@@ -52,10 +52,13 @@ public:
     CLordDataModule* GetLordModule() const { return m_lord; }
     CWorldMapModule* GetWorldModule() const { return m_world; }
     void ShowAnmationWithGold();
+    // Kind 1: the property of the bound hub's city data, truncated; any other kind (or no hub) 0.
+    int GetProperty(int kind, int id) const;
 
     // Once a game second while a game scene is shown. Farm: the farm module, CityBuildViewConnect::Update, then
-    // the shell's chat window is hidden. City: the city, trade and lord modules, then CityBuildViewConnect::Update;
-    // the chat window is left alone. Any other type: only the chat window is hidden.
+    // the shell's chat window is hidden. City: the city, trade and lord modules, the own hub's timed effects,
+    // military relations, marches, quests and duels, then CityBuildViewConnect::Update; the chat window is left
+    // alone. Any other type: only the chat window is hidden.
     void Run();
     void AddNetModule();
     // Sets the scene type, then prepares the scene's module and sends the scene's first requests.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Engine/Dictionary.h"
+#include "Engine/Director.h"
+#include "Engine/Scheduler.h"
 #include "Engine/PropertyList.h"
 #include "Engine/String.h"
 #include "Framework/NetworkOperation/CCDownloadFiles.h"
@@ -38,6 +40,9 @@ protected:
         LoginNetModule::destroyInstance();
         CGamePlayer::Destroy();
         resetControllerValues();
+        // The controller is made here, on the rendering thread, and its schedule is kept off: these tests read
+        // the values the download leaves for it, which its schedule would take over.
+        engine::Director::shared()->getScheduler()->unscheduleAllForTarget(CGamePlayer::GetInstance());
         manager.SetDelegate(&delegate);
     }
     void TearDown() override {

@@ -16,6 +16,8 @@
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendInfoLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainLeftView.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainView.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Platform/Android/JniHelper.h"
@@ -51,19 +53,9 @@ protected:
     }
 
     void campaign(const std::vector<std::string>& texts) {
-        JNIEnv* e = env();
-        jclass stringClass = JniHelper::findClass(e, "java/lang/String");
-        jobjectArray array = e->NewObjectArray(static_cast<jsize>(texts.size()), stringClass, nullptr);
-        for (size_t i = 0; i < texts.size(); ++i) {
-            jstring text = JniHelper::newJavaString(e, texts[i]);
-            e->SetObjectArrayElement(array, static_cast<jsize>(i), text);
-            e->DeleteLocalRef(text);
-        }
-        jvalue arg;
-        arg.l = array;
-        callShell(kActivity, "RequestCampaignDataCallBack", "([Ljava/lang/String;)V", {arg});
-        e->DeleteLocalRef(array);
-        e->DeleteLocalRef(stringClass);
+        const jvalue array = javaTextArray(texts);
+        callShell(kActivity, "RequestCampaignDataCallBack", "([Ljava/lang/String;)V", {array});
+        env()->DeleteLocalRef(array.l);
     }
 
     static std::string text(const engine::Dictionary* entry, const char* key) { return entry->valueForKey(key)->str(); }
@@ -75,8 +67,6 @@ TEST_F(ShellCallbacksTest, CallbacksFromAnotherThreadOnlyLeaveValuesThatTheSched
         callShell("com/vondu/MarketInterface/MarketInterface", "LoginCallBack",
                   "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                   {javaText("u"), javaText("n"), javaText("4")});
-        callShell(kActivity, "HandleError", "(Ljava/lang/String;)V", {javaText("first")});
-        callShell(kActivity, "HandleError", "(Ljava/lang/String;)V", {javaText("x")});
     });
     EXPECT_TRUE(log->hasLine("****open player info view****"));
     EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagFriendInfoLayer), nullptr);
@@ -87,13 +77,6 @@ TEST_F(ShellCallbacksTest, CallbacksFromAnotherThreadOnlyLeaveValuesThatTheSched
     EXPECT_EQ(profile->GetPlayerID(), 5);
     EXPECT_EQ(LoginNetModule::getSharedInstance()->getStrUserName(), "u");
     EXPECT_EQ(LoginNetModule::getSharedInstance()->GetLoginType(), 4);
-    // The error alert: the last text, taken once.
-    std::string error;
-    EXPECT_EQ(QGGetISNeedAlert(error), 1);
-    EXPECT_EQ(error, "x");
-    error.clear();
-    EXPECT_EQ(QGGetISNeedAlert(error), 0);
-    EXPECT_EQ(error, "");
 
     onOtherThread([] {
         callShell(kDialog, "intoFarmScene", "(I)V", {javaInt(77)});
@@ -103,6 +86,28 @@ TEST_F(ShellCallbacksTest, CallbacksFromAnotherThreadOnlyLeaveValuesThatTheSched
     EXPECT_TRUE(isGotoPlayersFarm.load());
     EXPECT_EQ(intOtherPlayerID.load(), 77);
     EXPECT_TRUE(isLogoutGame.load());
+}
+
+TEST_F(ShellCallbacksTest, TheLastErrorIsTakenOnceAndShownInTheAlertByTheNextTick) {
+    onOtherThread([] {
+        callShell(kActivity, "HandleError", "(Ljava/lang/String;)V", {javaText("first")});
+        callShell(kActivity, "HandleError", "(Ljava/lang/String;)V", {javaText("x")});
+    });
+    std::string error;
+    EXPECT_EQ(QGGetISNeedAlert(error), 1);
+    EXPECT_EQ(error, "x");
+    error.clear();
+    EXPECT_EQ(QGGetISNeedAlert(error), 0);
+    EXPECT_EQ(error, "");
+
+    callShell(kActivity, "HandleError", "(Ljava/lang/String;)V", {javaText("x")});
+    player->schudleUpdates(1.0f / 15);
+    CustomAlertLayer* alert = CustomAlertLayer::sharedInstance();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(scene->getChildByTag(CustomAlertLayer::kTag), alert);
+    EXPECT_EQ(alert->getMessageLabel()->getString(), "x");
+    EXPECT_EQ(alert->getAlertType(), AlertTypeConfirm);
+    EXPECT_EQ(QGGetISNeedAlert(error), 0);
 }
 
 TEST_F(ShellCallbacksTest, CampaignDataFillsTheOpenMainScreenInGroupsOfFive) {

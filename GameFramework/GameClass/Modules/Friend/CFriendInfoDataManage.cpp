@@ -1,6 +1,9 @@
 // The player's friends.
 #include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
 
+#include "Engine/Log.h"
+#include "GameFramework/GameClass/Modules/Friend/FriendNetManage.h"
+
 CFriendInfoDataManage::~CFriendInfoDataManage() {
     for (friendsort* entry : m_friendList)
         delete entry;
@@ -17,4 +20,11 @@ friendsort* CFriendInfoDataManage::GetFriendInfo(int playerId) const {
         if (entry->playID == playerId) return entry;
     }
     return nullptr;
+}
+
+void CFriendInfoDataManage::InitFriendList() {
+    constexpr int kPage = 100;
+    const int start = m_friendTotal >= kPage ? m_friendTotal - kPage : 0;
+    engine::log("get friend list start:%d size:%d\n", start, kPage);
+    FriendNetManage::GetsharedInstance()->GetFriendList_size(start, kPage);
 }

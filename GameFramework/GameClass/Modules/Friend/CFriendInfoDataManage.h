@@ -1,10 +1,14 @@
 // The player's friends (a hub's GetPlayFriendDataPointer). At its least here: the friend list, each player at
-// most once, and the look-up the hub's friend question uses. The manager owns its entries.
+// most once, the look-up the hub's friend question uses, the server's friend count, the request of the list
+// and the one listener told of friend answers (`delegate`, written by whoever wants the outcome; the last writer
+// wins, and a listener that goes writes null into it). The manager owns its entries.
 #pragma once
 
 #include <vector>
 
 #include "GameFramework/GameClass/Modules/Friend/friendsort.h"
+
+class FriendDataManageDelegate;
 
 class CFriendInfoDataManage {
 public:
@@ -18,7 +22,16 @@ public:
     // The entry of that player, or null when the player is not a friend.
     friendsort* GetFriendInfo(int playerId) const;
     int GetFriendSize() const { return static_cast<int>(m_friendList.size()); }
+    // The server's friend count (negative counts kept as 0).
+    void SetFriendSize(int total) { m_friendTotal = total > 0 ? total : 0; }
+    int GetFriendTotal() const { return m_friendTotal; }
+    // Asks for 100 friends from max(0, total - 100) (FriendNetManage::GetFriendList_size); logs
+    // "get friend list start:%d size:%d\n".
+    void InitFriendList();
+
+    FriendDataManageDelegate* delegate = nullptr;
 
 private:
     std::vector<friendsort*> m_friendList;
+    int m_friendTotal = 0;
 };

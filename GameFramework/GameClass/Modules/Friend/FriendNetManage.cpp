@@ -1,6 +1,6 @@
 #include "GameFramework/GameClass/Modules/Friend/FriendNetManage.h"
 
-#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/DataManage/OwnPlayerID.h"
 
 namespace {
 FriendNetManage* g_module = nullptr;
@@ -19,5 +19,12 @@ void FriendNetManage::AddFriend(int playerId) {
     sendCommand(4102, 3, static_cast<unsigned int>(own), [&](CommandMessage& body) {
         body.WriteInt(own);
         body.WriteInt(playerId);
+    });
+}
+
+void FriendNetManage::GetFriendList_size(int start, int count) {
+    sendCommand(4102, 1, OwnPlayerTargetID(), [&](CommandMessage& body) {
+        body.WriteInt(start);
+        body.WriteInt(count);
     });
 }

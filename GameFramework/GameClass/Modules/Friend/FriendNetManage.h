@@ -13,4 +13,6 @@ public:
 
     // The add-friend request 4102/3: own player id, the friend's player id.
     void AddFriend(int playerId);
+    // The friend list request 4102/1: the first entry and the number of entries.
+    void GetFriendList_size(int start, int count);
 };

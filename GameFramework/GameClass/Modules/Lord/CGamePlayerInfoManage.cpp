@@ -15,6 +15,18 @@ void CGamePlayerInfoManage::AddPlayInfo(const PlayerInfo* from) {
         record->platformUserID.resize(PlayerInfo::kPlatformIdMax);
 }
 
+void CGamePlayerInfoManage::SetPlayerCoordinate(int playerId, int x, int y) {
+    if (playerId == 0) return;
+    PlayerInfo*& record = m_players[playerId];
+    if (!record) {
+        record = new PlayerInfo();
+        record->playerID = playerId;
+        record->camp = 1;
+    }
+    record->cellX = x;
+    record->cellY = y;
+}
+
 void CGamePlayerInfoManage::DeleteAll() {
     for (auto& entry : m_players)
         delete entry.second;

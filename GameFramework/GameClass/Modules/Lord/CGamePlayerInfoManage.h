@@ -18,6 +18,8 @@ public:
     // Copies the record in: a cached id is updated in place (pointers held elsewhere stay valid), a new one is
     // added; the texts are cut to their sizes. Nothing for a null record or id 0.
     void AddPlayInfo(const PlayerInfo* from);
+    // Sets a profile's world coordinates, making a profile (camp 1) when there is none; nothing for id 0.
+    void SetPlayerCoordinate(int playerId, int x, int y);
     void DeleteAll();
 
 private:

@@ -13,6 +13,18 @@ void CLordDataManage::ClearData() {
     ClearSubData();
 }
 
+void CLordDataManage::AddEquipInfo(int slot, CEquipInfo* equipment) {
+    if (!equipment) return;
+    CEquipInfo*& worn = m_equipBySlot[slot];
+    if (worn != equipment) delete worn;
+    worn = equipment;
+}
+
+CEquipInfo* CLordDataManage::GetEquipInfo(int slot) const {
+    auto found = m_equipBySlot.find(slot);
+    return found == m_equipBySlot.end() ? nullptr : found->second;
+}
+
 void CLordDataManage::ResetPeerageData() {
     const std::map<int, PeerageStr>& rows = LocalDataManage::GetIntance()->GetPeerageDataList();
     if (rows.empty()) return;

@@ -28,6 +28,15 @@ public:
     // (1 - the fractional part of 5309) × 3600, truncated.
     int GetActivityTime() const;
 
+    // The level-dependent values; 0 builds them after the snapshot (the lord feature fills this in).
+    void SetBaseValue(int /*levels*/) {}
+    // The piece takes the slot (the lord data owns it from then on; a piece it replaces is deleted).
+    void AddEquipInfo(int slot, CEquipInfo* equipment);
+    // The piece worn in the slot, or null.
+    CEquipInfo* GetEquipInfo(int slot) const;
+    // The lord's camp (5302: 1 attack, 2 defence, 3 intelligence, 4 balance).
+    void CreateCamp(int camp) { SetPlayerProperty(OperateType_Set, 5302, camp); }
+
 private:
     std::map<int, CEquipInfo*> m_equipBySlot;
 };

@@ -50,6 +50,21 @@ PropertyTimeStruct* CPropertyTimerModule::GetTimerStructBy(int index) const {
     return m_effects[static_cast<std::size_t>(index)];
 }
 
+void CPropertyTimerModule::Update() {
+    for (auto it = m_effects.begin(); it != m_effects.end();) {
+        PropertyTimeStruct* effect = *it;
+        if (effect->remainTime > std::numeric_limits<int>::min()) --effect->remainTime;
+        if (effect->remainTime > 0) {
+            ++it;
+            continue;
+        }
+        for (int property : effect->propertyIds)
+            ResetProValue(effect->store, property, effect->restoreValue);
+        delete effect;
+        it = m_effects.erase(it);
+    }
+}
+
 void CPropertyTimerModule::ClearData() {
     for (PropertyTimeStruct* effect : m_effects)
         delete effect;

@@ -1,7 +1,8 @@
 // The timed item effects running on the player (the hub's GetProTimerPointer): owned records in the order they
 // were added. Adding an effect counts its remaining seconds from its start time to the game time and applies it
-// to its store. At its least here: adding, applying, listing and clearing; the per-second countdown with the
-// restore at expiry and the same-kind questions come with the timed-effects feature. Rendering thread only.
+// to its store; once a game second every effect counts down and, at 0, gives its properties the restore value
+// and goes. At its least here: adding, applying, counting down, listing and clearing; the same-kind questions
+// come with the timed-effects feature. Rendering thread only.
 #pragma once
 
 #include <vector>
@@ -28,6 +29,8 @@ public:
     PropertyTimeStruct* GetTimerStructBy(int index) const;
     // Deletes every effect.
     void ClearData();
+    // One game second: each effect one second less; an effect at 0 or below restores its properties and goes.
+    void Update();
 
 private:
     std::vector<PropertyTimeStruct*> m_effects;

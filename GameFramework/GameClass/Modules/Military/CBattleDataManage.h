@@ -6,4 +6,7 @@ public:
     CBattleDataManage() = default;
     CBattleDataManage(const CBattleDataManage&) = delete;
     CBattleDataManage& operator=(const CBattleDataManage&) = delete;
+
+    // Once a game second (the military feature fills it in).
+    void Update() {}
 };

@@ -7,4 +7,7 @@ public:
     CPlayMilitaryRelation() = default;
     CPlayMilitaryRelation(const CPlayMilitaryRelation&) = delete;
     CPlayMilitaryRelation& operator=(const CPlayMilitaryRelation&) = delete;
+
+    // Once a game second (the military feature fills it in).
+    void Update() {}
 };

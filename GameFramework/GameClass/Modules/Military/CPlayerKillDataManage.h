@@ -9,5 +9,8 @@ public:
     CPlayerKillDataManage(const CPlayerKillDataManage&) = delete;
     CPlayerKillDataManage& operator=(const CPlayerKillDataManage&) = delete;
 
+    // Once a game second (the military feature fills it in).
+    void Update() {}
+
     void ClearData() {}
 };

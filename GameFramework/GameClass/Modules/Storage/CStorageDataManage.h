@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 class CEquipInfo;
@@ -34,9 +35,15 @@ public:
     // Places bought beyond the 500 base.
     int getExStorageCount() const { return m_exStorageCount; }
     void setExStorageCount(int count) { m_exStorageCount = count; }
+    // Sorts the equipment into its categories (the items feature fills this in).
+    void refreshEquipCategory() {}
+    // The sell lock as the server holds it: kept in memory only, never logged or stored.
+    void setSellPassword(const std::string& password) { m_sellPassword = password; }
+    const std::string& getSellPassword() const { return m_sellPassword; }
 
 private:
     std::map<int, int> m_goods;
     std::vector<CEquipInfo*> m_equipment;
     int m_exStorageCount = 0;
+    std::string m_sellPassword;
 };

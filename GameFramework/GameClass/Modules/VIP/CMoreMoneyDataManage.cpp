@@ -1,5 +1,7 @@
 #include "GameFramework/GameClass/Modules/VIP/CMoreMoneyDataManage.h"
 
+#include "GameFramework/GameClass/Modules/VIP/MoremoneyNetManage.h"
+
 CMoreMoneyDataManage::~CMoreMoneyDataManage() {
     ClearData();
 }
@@ -15,4 +17,8 @@ void CMoreMoneyDataManage::ClearData() {
     for (auto& entry : m_rechargeList)
         delete entry.second;
     m_rechargeList.clear();
+}
+
+void CMoreMoneyDataManage::InitRechargeInfoList() {
+    MoremoneyNetManage::GetsharedInstance()->GetRechargeInfoList();
 }

@@ -19,6 +19,8 @@ public:
     bool AddRechargeInfo(int id, RechargeInfo* info);
     // Deletes every record of the normal list.
     void ClearData();
+    // Asks for the normal recharge list (MoremoneyNetManage::GetRechargeInfoList).
+    void InitRechargeInfoList();
 
 private:
     std::map<int, RechargeInfo*> m_rechargeList;

@@ -1,12 +1,19 @@
 // The VIP state by player.
 #include "GameFramework/GameClass/Modules/VIP/CVIPManager.h"
 
+#include "GameFramework/GameClass/Modules/VIP/VIPNetModule.h"
+
 #include "GameFramework/GameClass/Modules/VIP/CVIPLocalDataManage.h"
 
 void CVIPManager::ClearData() {
     for (auto& player : m_players)
         delete player.second;
     m_players.clear();
+}
+
+void CVIPManager::RefreshVIP() {
+    ClearData();
+    VIPNetModule::GetsharedInstance()->GetVIPInfo();
 }
 
 bool CVIPManager::AddVIPPlayer(CVIPPlayer* record) {

@@ -14,6 +14,8 @@ public:
     CVIPManager& operator=(const CVIPManager&) = delete;
 
     void ClearData();
+    // Forgets the VIP records and asks for them again (VIPNetModule::GetVIPInfo).
+    void RefreshVIP();
     // False for no record. A new player's record is kept; a known player's record takes the new values and
     // the given record is deleted. True otherwise.
     bool AddVIPPlayer(CVIPPlayer* record);

@@ -1,5 +1,7 @@
 #include "GameFramework/GameClass/Modules/VIP/MoremoneyNetManage.h"
 
+#include "GameFramework/GameClass/DataManage/OwnPlayerID.h"
+
 namespace {
 MoremoneyNetManage* g_module = nullptr;
 }
@@ -10,4 +12,8 @@ MoremoneyNetManage* MoremoneyNetManage::GetsharedInstance() {
 
 void MoremoneyNetManage::DestroyInstance() {
     destroyNetModule(g_module);
+}
+
+void MoremoneyNetManage::GetRechargeInfoList() {
+    sendCommand(4119, 1, OwnPlayerTargetID());
 }

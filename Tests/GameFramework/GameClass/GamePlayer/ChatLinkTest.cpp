@@ -17,8 +17,7 @@ protected:
     engine::Scene* scene = nullptr;
     void SetUp() override {
         ControllerTest::SetUp();
-        scene = driver->runScene();
-        GeneralLayerManager::getInstance()->SetCurScene(scene);
+        scene = runCurrentScene();
     }
     PetSummonSingleShow* petShow() const {
         return dynamic_cast<PetSummonSingleShow*>(scene->getChildByTag(kTagPetSummonSingleShow));

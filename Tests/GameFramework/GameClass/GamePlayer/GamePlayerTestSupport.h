@@ -6,8 +6,10 @@
 #include <string>
 
 #include "Engine/Clock.h"
+#include "Engine/Scene.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/ShellRecorder.h"
 
@@ -29,6 +31,13 @@ protected:
         player->RequestGameInfoStatu(3, false, 0);
         driver->runFor(1.2, kTick);
         ASSERT_TRUE(player->IsGameSceneShown());
+    }
+
+    // Runs an empty scene and makes it the screen manager's current scene.
+    engine::Scene* runCurrentScene() {
+        engine::Scene* scene = driver->runScene();
+        GeneralLayerManager::getInstance()->SetCurScene(scene);
+        return scene;
     }
 
     // Moves the calendar (and the clock) on without running a frame.

@@ -133,13 +133,14 @@ TEST_F(ModuleManagerTest, EnteringTheCitySendsItsFirstRequestsAndRestoresTheMapV
     EXPECT_EQ(modules->GetBuildSceneModule()->GetDataManager(), hub);
     EXPECT_EQ(CityBuildViewConnect::GetsharedInstance()->GetParentLayer(), nullptr); // no main screen yet
     const std::vector<SentCommand> sent = sentCommands();
-    ASSERT_EQ(sentCommandNames(), (std::vector<std::string>{"4106/21", "4110/42", "4117/1", "4116/1"}));
+    ASSERT_EQ(sentCommandNames(), (std::vector<std::string>{"4106/21", "4110/42", "4109/1", "4109/5", "4109/3",
+                                                            "4121/1", "4117/1", "4116/1"}));
     for (const SentCommand& command : sent)
         EXPECT_EQ(command.target, 501u) << command.name();
     EXPECT_TRUE(sent[0].body.empty());
     EXPECT_EQ(sent[1].body, byteBody(1));
-    EXPECT_TRUE(sent[2].body.empty());
-    EXPECT_TRUE(sent[3].body.empty());
+    for (size_t i = 2; i < sent.size(); ++i)
+        EXPECT_TRUE(sent[i].body.empty()) << sent[i].name();
     EXPECT_FLOAT_EQ(map->getPositionX(), 70);
     EXPECT_FLOAT_EQ(map->getPositionY(), -5);
     EXPECT_FLOAT_EQ(map->getScale(), 0.6f);
@@ -158,7 +159,8 @@ TEST_F(ModuleManagerTest, WhileTheNoviceGuideCoversTheCityNeitherDailyLoginNorGr
 
     modules->GotoSceneModule(2);
 
-    EXPECT_EQ(sentCommandNames(), (std::vector<std::string>{"4106/21", "4110/42"}));
+    EXPECT_EQ(sentCommandNames(),
+              (std::vector<std::string>{"4106/21", "4110/42", "4109/1", "4109/5", "4109/3", "4121/1"}));
     EXPECT_FLOAT_EQ(map->getPositionX(), 3);
     EXPECT_FLOAT_EQ(map->getPositionY(), 4);
 }

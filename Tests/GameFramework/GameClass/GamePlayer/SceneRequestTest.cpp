@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Array.h"
 #include "Engine/Director.h"
 #include "Engine/Scene.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
@@ -12,7 +13,10 @@
 #include "GameFramework/GameClass/Modules/WorldMap/CWorldMapModule.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RuinMapNetModule.h"
 #include "GameFramework/GameClass/Modules/WorldMap/WorldMapNetModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/LordLayer/LevelUpView.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMainLayer.h"
+#include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
+#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GameMapLayer/WorldMap/WorldMapLayer.h"
@@ -114,6 +118,56 @@ TEST_F(SceneRequestTest, ABootstrapErrorDropsTheBootstrapAndChangesNothingElse) 
     EXPECT_TRUE(SocketManage::Instance()->getDelegates().empty());
     EXPECT_EQ(engine::Director::shared()->getRunningScene(), shown);
     EXPECT_FALSE(player->IsGameSceneShown());
+}
+
+TEST_F(SceneRequestTest, ABanishedCityShowsTheNoticeEachTimeItIsBuiltUnlessItIsOpen) {
+    driver->runScene();
+    GeneralDataManage* own = GeneralDataManage::GetIntance();
+    own->GetPlayerSceneDataPointer()->SetPlayerProperty(OperateType_Set, 5020, 3);
+    player->GotoCityView(own);
+    engine::Scene* city = GeneralLayerManager::getInstance()->getCurrScene();
+    auto* notice = dynamic_cast<LevelUpView*>(city->getChildByTag(kTagLevelUpView));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getZOrder(), 100);
+    EXPECT_TRUE(notice->isShowingBanishment());
+    EXPECT_TRUE(player->IsGameSceneShown());
+    // A city that is not banished, with an own profile on the map, shows none.
+    own->GetPlayerSceneDataPointer()->SetPlayerProperty(OperateType_Set, 5020, 0);
+    PlayerInfo me;
+    me.playerID = 501;
+    me.cellX = 4;
+    me.cellY = 5;
+    own->GetPlayerInfoDataPointer()->AddPlayInfo(&me);
+    player->GotoCityView(own);
+    EXPECT_EQ(GeneralLayerManager::getInstance()->getCurrScene()->getChildByTag(kTagLevelUpView), nullptr);
+}
+
+TEST_F(SceneRequestTest, ANewPlayerGetsTheCreationScreenOnceAndKeepsTheBootstrapRegistered) {
+    driver->runScene();
+    GeneralLayerManager::getInstance()->SetCurScene(engine::Director::shared()->getRunningScene());
+    PlayerInfo me;
+    me.playerID = 501;
+    me.cellX = me.cellY = -1;
+    me.level = 1;
+    GeneralDataManage::GetIntance()->GetPlayerInfoDataPointer()->AddPlayInfo(&me);
+    EXPECT_TRUE(player->IsNeedGotoCreateCharacterView());
+    player->RequestInfo(2, GeneralDataManage::GetIntance());
+    player->GameDataInitComplete();
+    player->GameDataInitComplete();
+    engine::Scene* scene = GeneralLayerManager::getInstance()->getCurrScene();
+    int screens = 0;
+    engine::Array* children = scene->getChildren();
+    for (unsigned int i = 0; i < children->count(); ++i)
+        screens += static_cast<engine::Node*>(children->objectAtIndex(i))->getTag() == kTagCreateCharactros;
+    EXPECT_EQ(screens, 1);
+    EXPECT_EQ(scene->getChildByTag(kTagCreateCharactros)->getZOrder(), 99);
+    EXPECT_TRUE(log->hasLine("***************创建角色界面"));
+    EXPECT_EQ(SocketManage::Instance()->getDelegates(),
+              (std::vector<CmdHandleDelegate*>{CDataInitNetModule::GetSharedInstance()}));
+    // A ranked player is no new player.
+    me.rankNum = 3;
+    GeneralDataManage::GetIntance()->GetPlayerInfoDataPointer()->AddPlayInfo(&me);
+    EXPECT_FALSE(player->IsNeedGotoCreateCharacterView());
 }
 
 } // namespace
