@@ -10,7 +10,9 @@
 #include "Engine/NotificationCenter.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
+#include "GameFramework/GameClass/GeneralClass/GameResourceModule.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/LoginLayer/LoginManageScene.h"
 #include "Platform/Android/MarketAPI.h"
@@ -54,8 +56,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     log("11111SHARED_MARKET_API->initMarket();");
     MarketAPI::GetSharedInstance()->initMarket();
+    log("11111SHARED_LOCALIZEDSTRING->InitModule()");
+    CCLocalizedString::SharedIntance()->InitModule();
     log("11111SHARED_GAMERECORDMODULE->InitModule()");
     GameRecordModule::SharedIntance()->InitModule();
+    log("11111SHARE_GAMERESOURCE->InitModule()");
+    GameResourceModule::SharedIntance()->InitModule();
     CGamePlayer::GetInstance();
 
     Scene* login = LoginManageScene::scene();

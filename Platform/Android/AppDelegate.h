@@ -3,9 +3,9 @@
 // the design resolution 480 × 320 with the fixed-width policy when the frame's width / height is below 1.5, the
 // fixed-height one otherwise; the content scale factor min(960 / 480, 640 / 320) = 2; the search path
 // "Image_General/stretchImage"; the store bridge (which sets the market type everything per-language depends
-// on), the local records, the game controller; the login scene as the director's first scene; the socket
-// manager's dispatch schedule. Background pauses the director and then the music; foreground resumes both.
-// Rendering thread only.
+// on), the localized strings, the local records, the start sprite sheets, the game controller; the login scene as the
+// director's first scene; the socket manager's dispatch schedule. Background pauses the director and then the music;
+// foreground resumes both. Rendering thread only.
 #pragma once
 
 #include "Engine/Application.h"

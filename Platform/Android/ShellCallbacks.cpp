@@ -14,6 +14,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/ChatLayer/GameChatView.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainLeftView.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainView.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Platform/Android/AndroidLog.h"
@@ -138,17 +139,23 @@ JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_ChatView_SelectChatType(JNIE
 
 JNIEXPORT void JNICALL Java_org_mopay_PayActivity_stopRunning(JNIEnv*, jobject) {
     LOGD("-----------stoprunning----");
+    CustomIndicator::sharedInstance()->StopRunning();
 }
 
 JNIEXPORT void JNICALL Java_org_keslamt_utils_PurchaseHelper_stopRunning(JNIEnv*, jobject) {
     LOGD("-----------stoprunning----");
+    CustomIndicator::sharedInstance()->StopRunning();
 }
 
 // ---- com.quenbrok.tarnwickHD.KelmoreActivity ----
 
-JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_StopRuning(JNIEnv*, jobject) {}
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_StopRuning(JNIEnv*, jobject) {
+    CustomIndicator::sharedInstance()->StopRunning();
+}
 
-JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_StartRuning(JNIEnv*, jobject) {}
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_StartRuning(JNIEnv*, jobject) {
+    CustomIndicator::sharedInstance()->StartRunningWithoutText();
+}
 
 JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_HandleError(JNIEnv* env, jobject, jstring error) {
     const std::string value = text(env, error);
@@ -237,6 +244,7 @@ JNIEXPORT void JNICALL Java_org_keslamt_utils_LoginHelper_BindAccountBack(JNIEnv
         ACCOUNT_BIND_USERNAME = name;
     }
     engine::log("account bind fb id=%s,username=%s,", id.c_str(), name.c_str());
+    CustomIndicator::sharedInstance()->StartRunningWithoutText();
 }
 
 } // extern "C"

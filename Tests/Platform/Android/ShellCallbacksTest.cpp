@@ -11,6 +11,8 @@
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
+#include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChatLayer/GameChatView.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendInfoLayer.h"
@@ -18,6 +20,8 @@
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainView.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/IndicatorManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Platform/Android/JniHelper.h"
@@ -183,6 +187,41 @@ TEST_F(ShellCallbacksTest, TheChatWindowGetsAnEmptyFriendListAndItsLinesReachThe
     EXPECT_EQ(GameChatView::GetsharedInstance()->GetLastLine(), "hello");
 }
 
+TEST_F(ShellCallbacksTest, TheChatWindowGetsTheFriendsInOrderNamedFromTheirProfiles) {
+    GeneralDataManage* own = GeneralDataManage::GetIntance();
+    own->GetPlayFriendDataPointer()->AddFriend(41, 12, 0);
+    own->GetPlayFriendDataPointer()->AddFriend(42, 3, 0);
+    PlayerInfo profile;
+    profile.playerID = 41;
+    profile.mName = "Ana";
+    own->GetPlayerInfoDataPointer()->AddPlayInfo(&profile);
+    jobject list = callShellObject("com/quenbrok/tarnwickHD/ChatView", "getChatFriendList", "()Ljava/util/ArrayList;");
+    ASSERT_NE(list, nullptr);
+    JNIEnv* e = env();
+    jclass listClass = e->GetObjectClass(list);
+    ASSERT_EQ(e->CallIntMethod(list, e->GetMethodID(listClass, "size", "()I")), 2);
+    jmethodID get = e->GetMethodID(listClass, "get", "(I)Ljava/lang/Object;");
+    jclass friendClass = JniHelper::findClass(e, "com/quenbrok/tarnwickHD/Friend");
+    const struct {
+        int id, level;
+        const char* name;
+    } expected[] = {{41, 12, "Ana"}, {42, 3, ""}};
+    for (jint i = 0; i < 2; ++i) {
+        jobject item = e->CallObjectMethod(list, get, i);
+        EXPECT_EQ(e->GetIntField(item, e->GetFieldID(friendClass, "playerID", "I")), expected[i].id);
+        EXPECT_EQ(e->GetIntField(item, e->GetFieldID(friendClass, "playerlevel", "I")), expected[i].level);
+        auto name =
+            static_cast<jstring>(e->GetObjectField(item, e->GetFieldID(friendClass, "name", "Ljava/lang/String;")));
+        EXPECT_EQ(JniHelper::jstringToString(e, name), expected[i].name);
+        if (name) e->DeleteLocalRef(name);
+        e->DeleteLocalRef(item);
+    }
+    EXPECT_TRUE(log->hasLine("-----playerInfo is NULL----"));
+    e->DeleteLocalRef(friendClass);
+    e->DeleteLocalRef(listClass);
+    e->DeleteLocalRef(list);
+}
+
 TEST_F(ShellCallbacksTest, AddFriendSendsTheRequestAtOnce) {
     callShell(kDialog, "addFriend", "(I)V", {javaInt(9)});
     EXPECT_TRUE(log->hasLine("***Add Friend***"));
@@ -217,10 +256,23 @@ TEST_F(ShellCallbacksTest, ExitEndsTheDirector) {
     EXPECT_EQ(engine::Director::shared()->getRunningScene(), nullptr);
 }
 
-TEST_F(ShellCallbacksTest, ThePurchaseHelpersStopRunningIsLogged) {
-    callShell("org/mopay/PayActivity", "stopRunning", "()V");
-    callShell("org/keslamt/utils/PurchaseHelper", "stopRunning", "()V");
+TEST_F(ShellCallbacksTest, TheBusyIndicatorCallbacksStartAndStopIt) {
+    const auto running = [] { return CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator(); };
+    const struct {
+        const char* cls;
+        const char* method;
+        bool running;
+    } calls[] = {{kActivity, "StartRuning", true}, {kActivity, "StopRuning", false},
+                 {kActivity, "StartRuning", true}, {"org/mopay/PayActivity", "stopRunning", false},
+                 {kActivity, "StartRuning", true}, {"org/keslamt/utils/PurchaseHelper", "stopRunning", false}};
+    for (const auto& call : calls) {
+        callShell(call.cls, call.method, "()V");
+        EXPECT_EQ(running(), call.running) << call.cls << "." << call.method;
+    }
     EXPECT_EQ(log->count("-----------stoprunning----"), 2);
+    callShell("org/keslamt/utils/LoginHelper", "BindAccountBack", "(Ljava/lang/String;Ljava/lang/String;)V",
+              {javaText("fb-3"), javaText("Cy")});
+    EXPECT_TRUE(running());
 }
 
 } // namespace

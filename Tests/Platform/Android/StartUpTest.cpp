@@ -89,8 +89,13 @@ TEST_F(StartUpTest, TheFirstSurfaceLaunchesTheGameAndALaterOneOnlyRebuildsTheGlS
     EXPECT_FLOAT_EQ(director->getContentScaleFactor(), 2);
     const std::vector<std::string> paths = FileUtils::shared()->getSearchPaths();
     EXPECT_NE(std::find(paths.begin(), paths.end(), "Image_General/stretchImage/"), paths.end());
-    EXPECT_TRUE(log->hasLine("11111SHARED_MARKET_API->initMarket();"));
-    EXPECT_TRUE(log->hasLine("11111SHARED_GAMERECORDMODULE->InitModule()"));
+    // The store bridge comes first: the market type decides every per-language path read after it.
+    std::vector<std::string> steps;
+    for (const engine::LogLine& line : log->lines())
+        if (line.text.rfind("11111SHARE", 0) == 0) steps.push_back(line.text);
+    EXPECT_EQ(steps, (std::vector<std::string>{
+                         "11111SHARED_MARKET_API->initMarket();", "11111SHARED_LOCALIZEDSTRING->InitModule()",
+                         "11111SHARED_GAMERECORDMODULE->InitModule()", "11111SHARE_GAMERESOURCE->InitModule()"}));
     EXPECT_EQ(ShellRecorder::callsOf("getMarketType").size(), 1u);
     // The login scene runs, with its root layer and the first login screen, after the sound switches were read.
     Scene* running = director->getRunningScene();

@@ -1,6 +1,8 @@
 // The player's friends.
 #include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
 
+#include <algorithm>
+
 #include "Engine/Log.h"
 #include "GameFramework/GameClass/Modules/Friend/FriendNetManage.h"
 
@@ -27,4 +29,11 @@ void CFriendInfoDataManage::InitFriendList() {
     const int start = m_friendTotal >= kPage ? m_friendTotal - kPage : 0;
     engine::log("get friend list start:%d size:%d\n", start, kPage);
     FriendNetManage::GetsharedInstance()->GetFriendList_size(start, kPage);
+}
+
+std::vector<friendsort*> CFriendInfoDataManage::GetFriendList(int start, int count) const {
+    const long long size = static_cast<long long>(m_friendList.size());
+    if (start < 0 || count <= 0 || start >= size) return {};
+    const long long end = std::min<long long>(size, static_cast<long long>(start) + count);
+    return std::vector<friendsort*>(m_friendList.begin() + start, m_friendList.begin() + end);
 }

@@ -22,6 +22,8 @@ public:
     // The entry of that player, or null when the player is not a friend.
     friendsort* GetFriendInfo(int playerId) const;
     int GetFriendSize() const { return static_cast<int>(m_friendList.size()); }
+    // Up to `count` entries from position `start` of the list (owned by the manager); none outside it.
+    std::vector<friendsort*> GetFriendList(int start, int count) const;
     // The server's friend count (negative counts kept as 0).
     void SetFriendSize(int total) { m_friendTotal = total > 0 ? total : 0; }
     int GetFriendTotal() const { return m_friendTotal; }

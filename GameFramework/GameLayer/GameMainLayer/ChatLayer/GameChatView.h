@@ -1,6 +1,7 @@
 // The native side of the shell's chat window, so far its channel and the friends it hands the shell: one
-// instance, made on first use. The chat feature builds the page, sends the lines and fills the friend list from
-// the friends store; until then the list is empty and a written line is only kept. Rendering thread only.
+// instance, made on first use. The friends are those of the own friends store, in its order, each named from the
+// own profile cache (no name while the profile is not cached). The chat feature builds the page and sends the
+// lines; until then a written line is only kept. Rendering thread only.
 #pragma once
 
 #include <string>
@@ -14,7 +15,8 @@ public:
     static void DestroyInstance();
     static bool HasInstance();
 
-    // The friends to chat with, in the friend list's order; each record is malloc'd for the caller to free.
+    // The friends to chat with, in the friend list's order; each record is malloc'd for the caller to free, its
+    // name held by the chat window until the next call.
     std::vector<chatfriend*> getChatFriendList();
     // The channel the page shows and the player writes to (5, all, at start).
     void SelectChatType(int channel) { m_currentChatType = channel; }
@@ -30,4 +32,5 @@ private:
     int m_currentChatType = 5;
     int m_privateTargetId = 0;
     std::string m_lastLine;
+    std::vector<std::string> m_friendNames;
 };
