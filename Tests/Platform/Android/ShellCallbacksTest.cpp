@@ -116,6 +116,9 @@ TEST_F(ShellCallbacksTest, TheLastErrorIsTakenOnceAndShownInTheAlertByTheNextTic
 
 TEST_F(ShellCallbacksTest, CampaignDataFillsTheOpenMainScreenInGroupsOfFive) {
     ccGameMainLeftView* panel = openMainScreen();
+    // Building the main screen asks for the board once itself.
+    const int asked = log->count("ShowCampaingnWhenLogin 没有新手引导");
+    EXPECT_EQ(asked, 1);
     campaign({"k1", "t1", "c1", "s1", "e1", "k2", "t2", "c2", "s2", "e2", "tail"});
     engine::Dictionary* list = panel->ReturnCampaignList();
     ASSERT_EQ(list->keys(), (std::vector<std::string>{"k1", "k2"}));
@@ -126,14 +129,14 @@ TEST_F(ShellCallbacksTest, CampaignDataFillsTheOpenMainScreenInGroupsOfFive) {
     EXPECT_EQ(text(second, "s"), "s2");
     EXPECT_EQ(text(second, "e"), "e2");
     EXPECT_EQ(log->count("活动公告 返回"), 2);
-    EXPECT_EQ(log->count("ShowCampaingnWhenLogin 没有新手引导"), 1);
+    EXPECT_EQ(log->count("ShowCampaingnWhenLogin 没有新手引导"), asked + 1);
     // The same key again replaces its entry; a short array stores nothing but still shows the board.
     campaign({"k1", "T", "C", "S", "E", "k1", "T2", "C2", "S2", "E2"});
     EXPECT_EQ(list->keys(), (std::vector<std::string>{"k1", "k2"}));
     EXPECT_EQ(text(list->get<engine::Dictionary>("k1"), "t"), "T2");
     campaign({"k3", "t"});
     EXPECT_EQ(list->count(), 2u);
-    EXPECT_EQ(log->count("ShowCampaingnWhenLogin 没有新手引导"), 3);
+    EXPECT_EQ(log->count("ShowCampaingnWhenLogin 没有新手引导"), asked + 3);
 }
 
 TEST_F(ShellCallbacksTest, CampaignDataWithoutTheMainScreenIsDropped) {

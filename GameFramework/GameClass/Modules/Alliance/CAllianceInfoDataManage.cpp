@@ -21,8 +21,23 @@ bool CAllianceInfoDataManage::HasIntance() {
     return g_instance != nullptr;
 }
 
-int CAllianceInfoDataManage::GetAInfo(AllianceInfo& /*info*/) {
+void CAllianceInfoDataManage::requestOwnAID() {
     const unsigned int own = OwnPlayerTargetID();
     NetModuleBase::sendCommand(4108, 1, own, [own](CommandMessage& body) { body.WriteUInt(own); });
+}
+
+int CAllianceInfoDataManage::GetAInfo(AllianceInfo& /*info*/) {
+    requestOwnAID();
+    return 1;
+}
+
+int CAllianceInfoDataManage::GetAID(unsigned int& aid) {
+    if (mAIDReqState == 2) {
+        aid = mAID;
+        return 0;
+    }
+    if (mAIDReqState == 1) aid = 0;
+    requestOwnAID();
+    mAIDReqState = 1;
     return 1;
 }

@@ -1,8 +1,8 @@
 // The alliance data cache: the one place that holds the player's alliance data, with the two receiver slots it
 // tells of answers (mDelegate: data and operations; mNotifyDelegate: server pushes). So far the player's own
-// alliance, which it does not hold yet: GetAInfo asks the server for the player's alliance id (group 4108,
-// action 1, the own player id as target and body) and answers 1, pending; the answer reaches mDelegate through
-// aDataRetrieved when the alliance feature reads it. One instance, made on first use. Rendering thread only.
+// alliance id (GetAID) and the record it does not hold yet: GetAInfo asks the server for the player's alliance id
+// (group 4108, action 1, the own player id as target and body) and answers 1, pending; the answer reaches mDelegate
+// through aDataRetrieved when the alliance feature reads it. One instance, made on first use. Rendering thread only.
 #pragma once
 
 #include "GameFramework/GameClass/Modules/Alliance/AllianceInfo.h"
@@ -18,10 +18,21 @@ public:
     // 0 and a copy of the own alliance's record when it is cached; otherwise requests what is missing and
     // answers 1, leaving the record as it is.
     int GetAInfo(AllianceInfo& info);
+    // The own alliance id: 0 with `aid` set to it (0 for no alliance) once its answer is in (mAIDReqState 2);
+    // otherwise asks the server for it (4108/1), marks it requested and answers 1, setting `aid` to 0 when a
+    // request was already out.
+    int GetAID(unsigned int& aid);
+
+    // The own alliance id and the state of its request: 0 not asked, 1 asked, 2 answered (the reply handler
+    // sets both).
+    unsigned int mAID = 0;
+    int mAIDReqState = 0;
 
     AllianceManagerProtocol* mDelegate = nullptr;
     AllianceManagerProtocol* mNotifyDelegate = nullptr;
 
 private:
     CAllianceInfoDataManage() = default;
+    // 4108/1 for the own player id (GetAIDOfPlayer).
+    static void requestOwnAID();
 };

@@ -15,6 +15,11 @@ void CityBuildingNetModule::DestroyInstance() {
     destroyNetModule(g_module);
 }
 
+void CityBuildingNetModule::MainCityUpgrade() {
+    const unsigned int own = OwnPlayerTargetID();
+    sendCommand(4104, 28, own, [own](CommandMessage& body) { body.WriteInt(static_cast<int>(own)); });
+}
+
 void CityBuildingNetModule::CTS_BindFriendFacebook(const std::string& id, const std::string& name) {
     sendCommand(4104, 66, OwnPlayerTargetID(), [&](CommandMessage& body) {
         body.WriteString(id.c_str());

@@ -12,6 +12,8 @@ public:
     static CityBuildingNetModule* GetsharedInstance();
     static void DestroyInstance();
 
+    // The castle upgrade: 4104/28 with the player id (32-bit); the answer brings the new castle level.
+    void MainCityUpgrade();
     // Binds the social-network account: 4104/66 with the account id and the user name as texts.
     void CTS_BindFriendFacebook(const std::string& id, const std::string& name);
     // Its answer 4104/67: a result byte (1 bound), on success the id and the name; logged.

@@ -1,5 +1,7 @@
 #include "GameFramework/GameClass/Modules/Storage/StorageNetModule.h"
 
+#include "GameFramework/GameClass/DataManage/OwnPlayerID.h"
+
 namespace {
 StorageNetModule* g_module = nullptr;
 }
@@ -10,4 +12,8 @@ StorageNetModule* StorageNetModule::GetsharedInstance() {
 
 void StorageNetModule::DestroyInstance() {
     destroyNetModule(g_module);
+}
+
+void StorageNetModule::CTS_RequestCanBuyList() {
+    sendCommand(4112, 36, OwnPlayerTargetID());
 }
