@@ -55,6 +55,10 @@ TEST_F(MainScreen, EnteringTheCityShowsTheScreenWithItsPanelsInOrder) {
     }
     EXPECT_EQ(view->getBuffView()->getParent(), view->getUpView());
     EXPECT_EQ(view->getBuffView()->getZOrder(), 1);
+    const std::string tree = driver->dump();
+    EXPECT_NE(tree.find("  ccGameMainView tag=100 z=1"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("    ccGameMainUpView tag=-1 z=0"), std::string::npos);
+    EXPECT_NE(tree.find("      BuffView tag=-1 z=1"), std::string::npos);
 
     EXPECT_EQ(preloads(), (std::vector<std::string>{
                               "Sound_Android/research.ogg", "Sound_Android/buy.ogg", "Sound_Android/build.ogg",
