@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "Engine/ActionInterval.h"
 #include "Engine/Dictionary.h"
 #include "Engine/Director.h"
 #include "Engine/LabelTTF.h"
@@ -13,8 +12,6 @@
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/String.h"
 #include "Engine/TextFieldTTF.h"
-#include "Engine/Touch.h"
-#include "Engine/TouchDispatcher.h"
 #include "GameFramework/GameClass/DataManage/BuildKey.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
@@ -314,18 +311,8 @@ void CreateCharactros::gotoBindFbAccount(engine::Object* /*sender*/) {
     JNI_OpenFbLoginViewToBindAccount(7);
 }
 
-void CreateCharactros::registerWithTouchDispatcher() {
-    engine::Director::shared()->getTouchDispatcher()->addTargetedDelegate(this, -128, true);
-}
-
-bool CreateCharactros::ccTouchBegan(engine::Touch* touch, engine::Event* /*event*/) {
-    m_touch.began(touch->getLocation());
-    return true;
-}
-
-void CreateCharactros::ccTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
-    if (!m_touch.endedAsTap(touch->getLocation())) return;
-    const engine::Point at = m_panel->convertToNodeSpace(touch->getLocation());
+void CreateCharactros::tappedAt(const engine::Point& location) {
+    const engine::Point at = m_panel->convertToNodeSpace(location);
     if (TextEntryTouch::fieldRect(m_nameField).containsPoint(at))
         m_nameField->attachWithIME();
     else
@@ -334,15 +321,13 @@ void CreateCharactros::ccTouchEnded(engine::Touch* touch, engine::Event* /*event
 
 bool CreateCharactros::onTextFieldAttachWithIME(engine::TextFieldTTF* /*field*/) {
     const engine::Size win = engine::Director::shared()->getWinSize();
-    m_panel->stopAllActions();
-    m_panel->runAction(engine::MoveTo::create(0.3f, engine::Point(win.width / 2, win.height - 50)));
+    slide(m_panel, engine::Point(win.width / 2, win.height - 50), 0.3f);
     return false;
 }
 
 bool CreateCharactros::onTextFieldDetachWithIME(engine::TextFieldTTF* /*field*/) {
     const engine::Size win = engine::Director::shared()->getWinSize();
-    m_panel->stopAllActions();
-    m_panel->runAction(engine::MoveTo::create(0.3f, engine::Point(win.width / 2, win.height / 2)));
+    slide(m_panel, engine::Point(win.width / 2, win.height / 2), 0.3f);
     return false;
 }
 

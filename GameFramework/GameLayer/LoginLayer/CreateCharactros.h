@@ -16,9 +16,7 @@
 
 #include <string>
 
-#include "Engine/Layer.h"
-#include "Engine/TextFieldDelegate.h"
-#include "GameFramework/GameLayer/LoginLayer/TextEntryTouch.h"
+#include "GameFramework/GameLayer/LoginLayer/TextEntryLayer.h"
 
 namespace engine {
 class LabelTTF;
@@ -29,7 +27,7 @@ class TextFieldTTF;
 class CCLabelTTFAutoResize;
 class CCMenuItemButton;
 
-class CreateCharactros : public engine::Layer, public engine::TextFieldDelegate {
+class CreateCharactros : public TextEntryLayer {
 public:
     static constexpr int kHeadCount = 18;
     static constexpr int kTalentCount = 4;
@@ -51,16 +49,8 @@ public:
     // The shell's social-account binding view, opened from this screen (code 7).
     void gotoBindFbAccount(engine::Object* sender = nullptr);
 
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchMoved(engine::Touch*, engine::Event*) override {}
-    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchCancelled(engine::Touch*, engine::Event*) override {}
-
     bool onTextFieldAttachWithIME(engine::TextFieldTTF* field) override;
     bool onTextFieldDetachWithIME(engine::TextFieldTTF* field) override;
-    bool onTextFieldInsertText(engine::TextFieldTTF*, const char*, int) override { return false; }
-    bool onTextFieldDeleteBackward(engine::TextFieldTTF*, const char*, int) override { return false; }
 
     int getHeadIndex() const { return m_headIndex; }
     int getTalentIndex() const { return m_talentIndex; }
@@ -77,6 +67,10 @@ public:
     engine::LabelTTF* getDescriptionLabel() const { return m_description; }
     engine::ScrollView* getDescriptionView() const { return m_descriptionView; }
 
+protected:
+    // Attaches the name field when the tap is in it, detaches it otherwise.
+    void tappedAt(const engine::Point& location) override;
+
 private:
     // One step of a chooser's index (1 to last) by the pressed arrow (tag 0 the previous one), showing both
     // arrows and then hiding the pressed one at the end it reached; false for a sender that is no node.
@@ -85,7 +79,6 @@ private:
     void refuseName(const char* key);
 
     engine::TextFieldTTF* m_nameField = nullptr;
-    TextEntryTouch m_touch;
     int m_headIndex = 5;
     int m_talentIndex = 2;
     engine::Sprite* m_headPicture = nullptr;

@@ -109,8 +109,10 @@ TEST_F(StartUpTest, TheFirstSurfaceLaunchesTheGameAndALaterOneOnlyRebuildsTheGlS
     EXPECT_EQ(login->getZOrder(), 2);
     EXPECT_TRUE(isOpenSound);
     EXPECT_FALSE(isOpenBGM);
+    // The login screen preloads the click sound (music is off); then the root layer plays the logo sound.
+    const AudioEngine::Record click{AudioEngine::Call::PreloadEffect, "Sound_Android/click.ogg", false};
     const AudioEngine::Record logo{AudioEngine::Call::PlayEffect, "Sound_Android/show_logo.ogg", false};
-    EXPECT_EQ(AudioEngine::shared()->calls(), std::vector<AudioEngine::Record>{logo});
+    EXPECT_EQ(AudioEngine::shared()->calls(), (std::vector<AudioEngine::Record>{click, logo}));
     EXPECT_TRUE(
         director->getScheduler()->isScheduled(scheduleSelector(&SocketManage::handleLoop), SocketManage::Instance()));
 

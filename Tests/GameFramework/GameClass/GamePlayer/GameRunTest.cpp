@@ -215,8 +215,17 @@ TEST_F(GameRunTest, FromLoadToTheCityFarmAndWorldMapThroughTheShellAndBack) {
     ASSERT_NE(login, nullptr);
     ASSERT_NE(login->getChildByTag(kTagLoginManageScene), nullptr);
     EXPECT_EQ(login->getChildByTag(kTagLoginManageScene)->getZOrder(), 1);
+    // The login screen starts the music and preloads the click; then the root layer plays the logo sound.
+    const AudioEngine::Record loginMusic{AudioEngine::Call::PlayBackgroundMusic, "Sound_Android/background.ogg", true};
+    const AudioEngine::Record click{AudioEngine::Call::PreloadEffect, "Sound_Android/click.ogg", false};
     const AudioEngine::Record logo{AudioEngine::Call::PlayEffect, "Sound_Android/show_logo.ogg", false};
-    EXPECT_EQ(AudioEngine::shared()->calls(), std::vector<AudioEngine::Record>{logo}); // "sound" is on
+    const std::vector<AudioEngine::Record>& played = AudioEngine::shared()->calls();
+    ASSERT_GE(played.size(), 3u);
+    EXPECT_NE(std::find(played.begin(), played.end(), loginMusic), played.end()); // "BGMusic" is on
+    EXPECT_EQ(std::vector<AudioEngine::Record>(played.end() - 2, played.end()),
+              (std::vector<AudioEngine::Record>{click, logo})); // "sound" is on
+    // From here on the music heard is the game's own.
+    AudioEngine::shared()->clearCalls();
     EXPECT_TRUE(
         director->getScheduler()->isScheduled(scheduleSelector(&SocketManage::handleLoop), SocketManage::Instance()));
     auto* foreground = new Listener();

@@ -1,6 +1,13 @@
 #include "Tests/GameFramework/GameLayer/LoginLayer/LoginScreenFixture.h"
 
+#include "BuildSecrets.h"
+#include "Engine/Dictionary.h"
 #include "Engine/FakeKeyboard.h"
+#include "Engine/HttpClient.h"
+#include "Engine/String.h"
+#include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
+#include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/CLeachKeyWord.h"
@@ -22,6 +29,10 @@ using assetbuilder::PlistValue;
 using testing_support::GameAssets;
 
 void forgetScreens() {
+    LOGIN_PORT = 0;
+    LOGIN_HOSTNAME.clear();
+    LOGIN_WEBNAME.clear();
+    login_type = 0;
     engine::FakeKeyboard::shared()->close();
     if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->DestroyInstance();
     CustomIndicator::destoryInstance();
@@ -39,10 +50,43 @@ PlistValue method(const char* id, const char* name) {
 
 } // namespace
 
+engine::Dictionary* textDictionary(std::initializer_list<std::pair<const char*, std::string>> entries) {
+    engine::Dictionary* dict = engine::Dictionary::create();
+    for (const auto& entry : entries)
+        dict->setObject(engine::String::create(entry.second), entry.first);
+    return dict;
+}
+
+engine::Dictionary* serverRecord(const char* id, const char* name, const char* ip, const char* port,
+                                 const char* status) {
+    return textDictionary({{"ID", id},
+                           {"Name", name},
+                           {"Ip", ip},
+                           {"Port", port},
+                           {"Web", "web.test"},
+                           {"Status", status},
+                           {"isMaintain", "0"}});
+}
+
+std::string jsonObject(std::initializer_list<std::pair<const char*, std::string>> members) {
+    std::string text = "{";
+    for (const auto& member : members) {
+        if (text.size() > 1) text += ",";
+        text += jsonText(member.first) + ":" + member.second;
+    }
+    return text + "}";
+}
+
+std::string jsonText(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
 void LoginScreenFixture::SetUp() {
     GameSession::SetUp();
     if (HasFatalFailure()) return;
     forgetScreens();
+    http = testing_support::FakeHttpTransport::install();
+    testing_support::ShellRecorder::answer("getAppVersionName", kAppVersion);
     struct Frame {
         const char* name;
         float width, height;
@@ -124,6 +168,10 @@ void LoginScreenFixture::SetUp() {
 }
 
 void LoginScreenFixture::TearDown() {
+    // Answers still on their way reach the login module before it goes.
+    if (driver) driver->frames(2);
+    engine::HttpClient::getInstance()->setTransport(nullptr);
+    http.reset();
     forgetScreens();
     GameSession::TearDown();
 }
@@ -135,6 +183,40 @@ void LoginScreenFixture::launch(int market) {
     testing_support::ShellRecorder::answer("getMarketType", std::to_string(market));
     MarketAPI::GetSharedInstance()->initMarket();
     testing_support::ShellRecorder::clear();
+    testing_support::ShellRecorder::answer("getAppVersionName", kAppVersion);
+}
+
+std::string LoginScreenFixture::serverListUrl() {
+    return "http://" + MarketConfigData::GetSharedInstance()->getServerListAddr() +
+           "/" GAME_SECRET_WEB_PATH_TOKEN "/krvphp/serverConfig.php";
+}
+
+void LoginScreenFixture::answerServerList(const std::string& body) {
+    http->answer(serverListUrl(), body);
+}
+
+std::string LoginScreenFixture::goodServerList() {
+    auto server = [](const char* id, const char* name, const char* ip, const char* status) {
+        return jsonObject({{"ID", jsonText(id)},
+                           {"Name", jsonText(name)},
+                           {"Ip", jsonText(ip)},
+                           {"Port", jsonText("8000")},
+                           {"Web", jsonText("web.test")},
+                           {"Status", jsonText(status)},
+                           {"isMaintain", jsonText("0")}});
+    };
+    return jsonObject({{"serverList", jsonObject({{"server0", server("1", "One", "10.0.0.1", "1")},
+                                                  {"server1", server("2", "Two", "10.0.0.2", "0")}})}});
+}
+
+void LoginScreenFixture::saveLastServer(engine::Dictionary* server, int loginType) {
+    engine::Dictionary* settings = GameRecordModule::SharedIntance()->getGameSettings();
+    engine::Dictionary* logins = engine::Dictionary::create();
+    const std::string key = server->valueForKey("ID")->str() + "--" + server->valueForKey("Ip")->str();
+    logins->setObject(engine::String::create(key), "lastKey");
+    logins->setObject(server, key);
+    settings->setObject(logins, "loginInfo");
+    settings->setObject(engine::String::create(std::to_string(loginType)), "lastLoginType");
 }
 
 std::string LoginScreenFixture::alertText() const {

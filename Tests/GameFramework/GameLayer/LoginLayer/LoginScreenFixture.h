@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/AudioEngine.h"
@@ -17,7 +20,12 @@
 #include "Engine/TouchDispatcher.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "Tests/GameFramework/GameLayer/GeneralLayer/ScreenFixture.h"
+#include "Tests/Support/FakeHttpTransport.h"
 #include "Tests/Support/GameSession.h"
+
+namespace engine {
+class Dictionary;
+}
 
 namespace login_test {
 
@@ -25,6 +33,18 @@ namespace login_test {
 // the e-mail account (ID 3); markets 503, 522 and 524 B and C.
 constexpr int kThreeMethods = 0;
 constexpr int kOneMethod = 509;
+
+// The application version the recording shell reports.
+constexpr const char* kAppVersion = "1.9";
+
+// A dictionary of texts.
+engine::Dictionary* textDictionary(std::initializer_list<std::pair<const char*, std::string>> entries);
+// A server record as the server list holds it.
+engine::Dictionary* serverRecord(const char* id, const char* name, const char* ip, const char* port,
+                                 const char* status);
+// A JSON object of members whose values are given as JSON already.
+std::string jsonObject(std::initializer_list<std::pair<const char*, std::string>> members);
+std::string jsonText(const std::string& text);
 
 using screen_test::addFrame;
 using screen_test::centreOf;
@@ -35,6 +55,14 @@ protected:
     void TearDown() override;
     // The shell reports the store channel; the store bridge launches with it.
     void launch(int market);
+    // The web service's address for the server list.
+    static std::string serverListUrl();
+    // The server list's answer from now on (a list of two servers passes the version check).
+    void answerServerList(const std::string& body);
+    static std::string goodServerList();
+    // Saves the server as the last one logged in to ("loginInfo" / "lastKey"), with the account keys, and the
+    // login type as the last one.
+    static void saveLastServer(engine::Dictionary* server, int loginType);
     // The texts the alert shows, or "" when no alert is shown.
     std::string alertText() const;
     // Sound effects played since the last clear.
@@ -51,6 +79,7 @@ protected:
 
     engine::Scene* scene = nullptr;
     engine::Size win;
+    std::shared_ptr<testing_support::FakeHttpTransport> http;
 };
 
 } // namespace login_test

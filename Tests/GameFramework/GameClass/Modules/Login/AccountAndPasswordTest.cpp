@@ -135,6 +135,7 @@ TEST_F(AccountAndPassword, TheBindAndUnbindAnswersSetTheDataAndRefreshTheOpenPop
 TEST_F(AccountAndPassword, APasswordChangeSendsBothWireFormsAndTheNewPasswordServesFromThenOn) {
     module()->SetRememberPassword(true);
     loginThroughGateway();
+    settleNewLoginScreen();
     answerShell();
     module()->IntoDealNetCommand();
     module()->ChangePassWord("pw", "pw-new");
@@ -170,6 +171,7 @@ TEST_F(AccountAndPassword, APasswordChangeSendsBothWireFormsAndTheNewPasswordSer
 TEST_F(AccountAndPassword, ARefusedChangeKeepsThePasswordAndAnUnrememberedEntryStaysEmpty) {
     module()->SetRememberPassword(false);
     loginThroughGateway();
+    settleNewLoginScreen();
     module()->IntoDealNetCommand();
     module()->ChangePassWord("wrong", "pw-new");
     receive(4097, 12, [](CommandMessage& m) { m.WriteByte(0); });

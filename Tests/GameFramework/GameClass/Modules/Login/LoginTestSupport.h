@@ -277,6 +277,14 @@ protected:
     void passCheck() {
         receive(4100, 2, [](CommandMessage& m) { m.WriteUByte(1); });
     }
+    // The login screen that the module builds after the passed check asks for the server list (the first
+    // answer of a new screen); the fake transport has no answer for it, so the version check fails with its
+    // alert. Lets that answer arrive and closes the alert, for tests that read a later alert.
+    void settleNewLoginScreen() {
+        driver.frames(3);
+        CustomAlertLayer* alert = CustomAlertLayer::sharedInstance();
+        if (alert && alertText() == "版本检查失败,请重试") alert->closeButtonCallBack(nullptr);
+    }
     // The whole road to the passed check.
     void loginThroughGateway(const std::string& user = "a@b.c", const std::string& password = "pw", int type = 3) {
         loginAtLoginServer(user, password, type);
