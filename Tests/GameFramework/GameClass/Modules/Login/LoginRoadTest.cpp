@@ -1,6 +1,8 @@
 #include "Tests/GameFramework/GameClass/Modules/Login/LoginTestSupport.h"
 
 #include "Engine/Array.h"
+#include "Engine/Director.h"
+#include "Engine/Scheduler.h"
 #include "Framework/NetworkOperation/CCDownloadFiles.h"
 #include "Tests/Support/HttpTestServer.h"
 #include "Tests/Support/TestWait.h"
@@ -441,6 +443,49 @@ TEST_F(LoginRoad, ADueUpdateRunsBeforeTheGameIsEntered) {
         << log.dump();
     EXPECT_EQ(testing_support::TempDir::read(assets.writable() + "fresh.txt"), "fresh");
     EXPECT_NE(screen(LoginNetModule::kLoginLayerTag), nullptr);
+    CCDownloadFiles::FreeInstance();
+}
+
+} // namespace
+
+namespace {
+
+// A package that is no archive: the update stops with failure 2, which the controller's schedule shows on its
+// first tick that goes past the game second (while no game scene is shown, a tick that advances it ends there).
+TEST_F(LoginRoad, AnUpdateThatCannotBeUnpackedEndsInTheControllersAlert) {
+    HttpTestServer server;
+    server.setFile("Update0.1.zip", "this is no zip archive");
+    module()->setRemoteUpdate(server.url("/files/"), 0, 1);
+    // The controller's schedule is driven by hand here, tick by tick.
+    CGamePlayer* player = CGamePlayer::GetInstance();
+    engine::Director::shared()->getScheduler()->unscheduleAllForTarget(player);
+    loginThroughGateway();
+    ASSERT_TRUE(waitUntil([] { return isUpdateError.load(); }, [this] { driver.frame(0.2); })) << log.dump();
+    EXPECT_EQ(intUpdateErrorID.load(), 2);
+    EXPECT_FALSE(log.contains("LOGIN SUCCESS"));
+    EXPECT_TRUE(indicatorRunning());
+
+    ASSERT_FALSE(player->IsGameSceneShown());
+    driver.runFor(3);
+    bool shown = false;
+    int endedAtTheGameSecond = 0;
+    for (int tick = 0; tick < 30 && !shown; ++tick) {
+        const long mark = player->GetSecondMark();
+        player->schudleUpdates(1.0f / 15);
+        if (player->GetSecondMark() != mark) {
+            ++endedAtTheGameSecond;
+            EXPECT_EQ(alertText(), "<no alert>") << "tick " << tick;
+            EXPECT_TRUE(isUpdateError.load());
+        } else {
+            EXPECT_EQ(alertText(), "更新失败,重新登陆!") << "tick " << tick;
+            shown = true;
+        }
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_GE(endedAtTheGameSecond, 1);
+    EXPECT_FALSE(indicatorRunning());
+    EXPECT_FALSE(isUpdateError.load());
+    EXPECT_TRUE(testing_support::TempDir::read(assets.writable() + "Update0.1.zip") == "this is no zip archive");
     CCDownloadFiles::FreeInstance();
 }
 

@@ -147,6 +147,9 @@ protected:
         LocalDataManage::DestoryIntance();
         CCLocalizedString::DestoryIntance();
         isDisconnected = false;
+        isStartUpdate = false;
+        isUpdateError = false;
+        intUpdateErrorID = 0;
         LOGIN_HOSTNAME.clear();
         LOGIN_PORT = 0;
         LOGIN_WEBNAME.clear();
