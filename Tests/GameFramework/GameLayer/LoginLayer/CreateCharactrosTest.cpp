@@ -308,6 +308,7 @@ TEST_P(CreateCharactrosChannel, PicturesAndTheFacebookPrompt) {
         return;
     }
     EXPECT_EQ(alertText(), "Would you like to connect with your Facebook to receive these rewards?");
+    ASSERT_NE(CustomAlertLayer::sharedInstance(), nullptr);
     EXPECT_EQ(CustomAlertLayer::sharedInstance()->getAlertType(), AlertTypeConfirmCancel);
     CustomAlertLayer::sharedInstance()->BtnOKAction(nullptr);
     EXPECT_EQ(ShellRecorder::lines(), std::vector<std::string>{"OpenFbLoginViewToBindAccount(7)"});
