@@ -9,6 +9,7 @@
 #include "Engine/MenuItemSprite.h"
 #include "Engine/String.h"
 #include "Engine/TextFieldTTF.h"
+#include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
 #include "GameFramework/GameClass/GeneralClass/ProtectPassword.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
@@ -267,7 +268,7 @@ struct RegisterCase {
 
 TEST_F(LoginFormsTest, TheRegistrationFormChecksItsTextsInOrder) {
     const RegisterCase cases[] = {
-        {"25 bytes", kMail25, "pw", "pw", true, nullptr},
+        {"25 bytes", kMail25, "Zq7secret", "Zq7secret", true, nullptr},
         {"26 bytes", kMail26, "pw", "pw", true, "账号必须是0到26位的数字和字符组合"},
         {"no password", "a@b.cn", "", "pw", true, "密码不能为空"},
         {"no address", "nobody", "pw", "pw", false, "邮箱格式有误"},
@@ -295,11 +296,13 @@ TEST_F(LoginFormsTest, TheRegistrationFormChecksItsTextsInOrder) {
             EXPECT_EQ(module()->GetLoginType(), 3);
             EXPECT_EQ(module()->getConnectPurpose(), LoginNetModule::PURPOSE_REGISTER)
                 << "the connection sends the registration";
+            const std::vector<CmdHandleDelegate*>& modules = SocketManage::Instance()->getDelegates();
+            EXPECT_NE(std::find(modules.begin(), modules.end(), module()), modules.end()) << "registered";
             EXPECT_TRUE(busy());
             EXPECT_EQ(form->getParent(), scene) << "the form stays for another try";
         }
         EXPECT_TRUE(log->contains("account=" + c.email));
-        EXPECT_FALSE(c.password.size() > 1 && log->contains(c.password + "\n")) << "no password is logged";
+        EXPECT_FALSE(log->contains("Zq7secret")) << "no password is logged";
         EXPECT_EQ(form->getEmailField()->getString(), c.email);
         closeAlert();
         CustomIndicator::sharedInstance()->StopRunning();

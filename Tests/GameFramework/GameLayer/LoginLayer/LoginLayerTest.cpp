@@ -135,6 +135,26 @@ TEST_F(LoginLayerTest, BuildingRegistersAsksForTheServerListAndPreloadsTheClick)
     EXPECT_NE(std::find(calls.begin(), calls.end(), music), calls.end()) << "music is on in the fixture";
 }
 
+TEST_F(LoginLayerTest, TheVersionLabelShowsAtMostFifteenBytesOfTheVersion) {
+    struct Case {
+        const char* version;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1.2.3", "Ver 1.2.3"},
+        {"123456789012345", "Ver 123456789012345"},
+        {"1234567890123456789", "Ver 123456789012345"},
+        {"1.0.0-测试版本", "Ver 1.0.0-测试版"},
+        {"1.0.00-测试版本", "Ver 1.0.00-测试"}, // the 15th byte falls inside "版"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        ShellRecorder::answer("getAppVersionName", c.version);
+        LoginLayer* layer = LoginLayer::create();
+        EXPECT_EQ(layer->getVersionLabel()->getString(), c.shown);
+    }
+}
+
 TEST_F(LoginLayerTest, StateColoursOfTheServerTitle) {
     LoginLayer* layer = open();
     struct Case {
