@@ -41,18 +41,24 @@ void logWrite(int priority, const char* tag, const char* text) {
     if (copy) copy(LogLine{priority, tag, text});
 }
 
+std::string formatV(const char* format, va_list args) {
+    if (!format) return std::string();
+    va_list again;
+    va_copy(again, args);
+    int n = std::vsnprintf(nullptr, 0, format, args);
+    std::string out(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+    if (n > 0) std::vsnprintf(out.data(), out.size() + 1, format, again);
+    va_end(again);
+    return out;
+}
+
 void log(const char* format, ...) {
     if (!toStderr.load(std::memory_order_relaxed) && !observed.load(std::memory_order_relaxed)) return;
     va_list args;
     va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    int n = std::vsnprintf(nullptr, 0, format, args);
+    std::string text = formatV(format, args);
     va_end(args);
-    std::vector<char> buf(n > 0 ? static_cast<size_t>(n) + 1 : 1, '\0');
-    if (n > 0) std::vsnprintf(buf.data(), buf.size(), format, again);
-    va_end(again);
-    logWrite(LogDebug, "engine", buf.data());
+    logWrite(LogDebug, "engine", text.c_str());
 }
 
 LogObserver setLogObserver(LogObserver o) {

@@ -2,6 +2,7 @@
 // observer hook so tests can read what was logged. Safe to call from any thread.
 #pragma once
 
+#include <cstdarg>
 #include <functional>
 #include <string>
 
@@ -20,6 +21,9 @@ using LogObserver = std::function<void(const LogLine&)>;
 
 // The engine's own log function (tag "engine", debug priority).
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// printf-style formatting into a string (the va_list is consumed).
+std::string formatV(const char* format, va_list args);
 
 // Writes one finished line; every log of the program ends here.
 void logWrite(int priority, const char* tag, const char* text);

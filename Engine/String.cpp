@@ -1,5 +1,7 @@
 #include "Engine/String.h"
 
+#include "Engine/Log.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -20,14 +22,9 @@ String* String::createWithKind(const std::string& text, Kind kind) {
 String* String::createWithFormat(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    int n = std::vsnprintf(nullptr, 0, format, args);
+    std::string text = formatV(format, args);
     va_end(args);
-    std::vector<char> buf(n > 0 ? static_cast<size_t>(n) + 1 : 1, '\0');
-    if (n > 0) std::vsnprintf(buf.data(), buf.size(), format, again);
-    va_end(again);
-    return create(buf.data());
+    return create(text);
 }
 
 int String::intValue() const { return std::atoi(m_text.c_str()); }
