@@ -10,6 +10,8 @@ pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(PLIST REQUIRED IMPORTED_TARGET libplist-2.0)
 pkg_check_modules(CJSON REQUIRED IMPORTED_TARGET libcjson)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+# Screen pictures (the engine's snapshot renderer).
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 
 # JNI is real: build against the JDK 17 headers and its libjvm.
 if(NOT DEFINED ENV{JAVA_HOME} AND EXISTS /usr/lib/jvm/java-17-openjdk-amd64)
@@ -22,5 +24,5 @@ include(UseJava)
 add_library(GameDeps INTERFACE)
 target_link_libraries(GameDeps INTERFACE
   Threads::Threads ZLIB::ZLIB SQLite::SQLite3 CURL::libcurl pugixml::pugixml
-  PkgConfig::MINIZIP PkgConfig::PLIST PkgConfig::CJSON PkgConfig::SODIUM)
+  PkgConfig::MINIZIP PkgConfig::PLIST PkgConfig::CJSON PkgConfig::SODIUM PkgConfig::CAIRO)
 target_include_directories(GameDeps INTERFACE ${JNI_INCLUDE_DIRS})

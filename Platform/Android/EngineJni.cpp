@@ -1,16 +1,25 @@
 // The JNI entry points of the shell's renderer (com.quenbrok.tarnwickHD.GameRenderer): frames, touches,
-// pause and resume, and the scene dump for the desktop host. Touch arrays from Java are read up to the
-// shortest of the three and at most TouchDispatcher::kMaxTouches entries; null arrays are ignored.
+// pause and resume, and what the desktop host needs besides: the resource root and writable directory, the
+// wall clock, the frame interval, typed text and keys, finding a node by tag, the scene dump and the screen
+// picture. Touch arrays from Java are read up to the shortest of the three and at most
+// TouchDispatcher::kMaxTouches entries; null arrays are ignored; null strings read as "". Rendering thread.
 #include <jni.h>
 
 #include <algorithm>
+#include <string>
 
 #include "Engine/Application.h"
+#include "Engine/Array.h"
+#include "Engine/Clock.h"
+#include "Engine/FakeKeyboard.h"
+#include "Engine/FileUtils.h"
 #include "Engine/Director.h"
 #include "Engine/GLView.h"
 #include "Engine/NodeDump.h"
 #include "Engine/Scene.h"
+#include "Engine/SnapshotRenderer.h"
 #include "Engine/TouchDispatcher.h"
+#include "Platform/Android/AndroidLog.h"
 #include "Platform/Android/AppDelegate.h"
 #include "Platform/Android/JniHelper.h"
 
@@ -42,6 +51,20 @@ void one(TouchPhase phase, jint id, jfloat x, jfloat y) {
     const int ids[1] = {id};
     const float xs[1] = {x}, ys[1] = {y};
     GLView::shared()->handleTouches(phase, 1, ids, xs, ys);
+}
+
+std::string text(JNIEnv* env, jstring value) {
+    return env && value ? JniHelper::jstringToString(env, value) : std::string();
+}
+
+// The first node with the tag under `node` (itself included), depth first in drawing order.
+Node* findTag(Node* node, int tag) {
+    if (!node) return nullptr;
+    if (node->getTag() == tag) return node;
+    Array* children = node->getChildren();
+    for (unsigned int i = 0; i < children->count(); ++i)
+        if (Node* found = findTag(static_cast<Node*>(children->objectAtIndex(i)), tag)) return found;
+    return nullptr;
 }
 
 } // namespace
@@ -94,6 +117,79 @@ JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeOnResume(
 
 JNIEXPORT jstring JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeDumpScene(JNIEnv* env, jclass) {
     return JniHelper::newJavaString(env, NodeDump::dump(Director::shared()->getRunningScene()));
+}
+
+// Where the packaged files are and where the game writes; before the first nativeInit. Empty keeps a setting.
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeSetResourcePaths(JNIEnv* env, jclass,
+                                                                                        jstring root,
+                                                                                        jstring writable) {
+    const std::string r = text(env, root), w = text(env, writable);
+    if (!r.empty()) FileUtils::shared()->setResourceRoot(r);
+    if (!w.empty()) FileUtils::shared()->setWritablePath(w);
+}
+
+// Frames, actions and the game's calendar follow the wall clock (on) or the manual clock (off).
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeUseWallClock(JNIEnv*, jclass, jboolean wall) {
+    Clock::shared().useWallClock(wall == JNI_TRUE);
+}
+
+// The frame interval the game asked for, in seconds.
+JNIEXPORT jdouble JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeGetAnimationInterval(JNIEnv*, jclass) {
+    return Director::shared()->getAnimationInterval();
+}
+
+// Text typed on the keyboard, one key per code point, into the field that has the keyboard (if any).
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeInsertText(JNIEnv* env, jclass, jstring value) {
+    FakeKeyboard::shared()->type(text(env, value));
+}
+
+// A key of the keyboard: "return", "backspace" or "hide" (the keyboard closed); false for another name.
+JNIEXPORT jboolean JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeKeyPress(JNIEnv* env, jclass, jstring key) {
+    const std::string name = text(env, key);
+    if (name == "return")
+        FakeKeyboard::shared()->pressReturn();
+    else if (name == "backspace")
+        FakeKeyboard::shared()->deleteBackward();
+    else if (name == "hide")
+        FakeKeyboard::shared()->close();
+    else
+        return JNI_FALSE;
+    return JNI_TRUE;
+}
+
+// Whether the running scene holds a node with the tag (the scene itself included).
+JNIEXPORT jboolean JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeHasTag(JNIEnv*, jclass, jint tag) {
+    return findTag(Director::shared()->getRunningScene(), tag) ? JNI_TRUE : JNI_FALSE;
+}
+
+// The centre of the first node with the tag in frame pixels (origin top left), as {x, y}; null when there is
+// none or no GL view.
+JNIEXPORT jfloatArray JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeNodeCenter(JNIEnv* env, jclass,
+                                                                                         jint tag) {
+    Node* node = findTag(Director::shared()->getRunningScene(), tag);
+    GLView* view = Director::shared()->getOpenGLView();
+    if (!env || !node || !view) return nullptr;
+    const Size& size = node->getContentSize();
+    const Point world = node->convertToWorldSpace(Point(size.width / 2, size.height / 2));
+    const Rect& port = view->getViewPortRect();
+    const float centre[2] = {port.origin.x + world.x * view->getScaleX(),
+                             port.origin.y + (view->getDesignResolutionSize().height - world.y) * view->getScaleY()};
+    jfloatArray out = env->NewFloatArray(2);
+    if (out) env->SetFloatArrayRegion(out, 0, 2, centre);
+    return out;
+}
+
+// The running scene as a PNG picture of the frame; false (with a log line) when it cannot be written.
+JNIEXPORT jboolean JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeScreenshot(JNIEnv* env, jclass,
+                                                                                     jstring path) {
+    const std::string file = text(env, path);
+    return !file.empty() && SnapshotRenderer::writeRunningScene(file) ? JNI_TRUE : JNI_FALSE;
+}
+
+// The desktop shell's log lines (com.quenbrok.tarnwickHD.ShellLog), into the same log as the library's, at
+// info priority under the shell's tag.
+JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_ShellLog_write(JNIEnv* env, jclass, jstring tag, jstring line) {
+    __android_log_write(ANDROID_LOG_INFO, text(env, tag).c_str(), text(env, line).c_str());
 }
 
 } // extern "C"

@@ -5,17 +5,24 @@
 #include "Engine/Clock.h"
 #include "Engine/Director.h"
 #include "Engine/GLView.h"
+#include "Engine/IMEDispatcher.h"
+#include "Engine/FileUtils.h"
+#include "Engine/ImageInfo.h"
 #include "Engine/Layer.h"
+#include "Engine/LayerColor.h"
+#include "Engine/TextFieldTTF.h"
 #include "Engine/Scene.h"
 #include "Engine/Touch.h"
 #include "Engine/TouchDispatcher.h"
 #include "Platform/Android/JniHelper.h"
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/JvmFixture.h"
+#include "Tests/Support/TempDir.h"
 
 using namespace engine;
 using testing_support::EngineDriver;
 using testing_support::JvmFixture;
+using testing_support::TempDir;
 
 namespace {
 
@@ -119,6 +126,81 @@ TEST_F(EngineJniTest, TouchesInFramePixelsReachTheDispatcherInWindowPoints) {
     EXPECT_EQ(pad->seen, (std::vector<std::string>{"began3", "moved3", "moved3", "ended3"}));
     e->CallStaticVoidMethod(renderer, method("nativeTouchesMove", "([I[F[F)V"), nullptr, nullptr, nullptr);
     EXPECT_FALSE(takeException(e));
+}
+
+TEST_F(EngineJniTest, TheHostFindsTagsTypesAndTakesPictures) {
+    EngineDriver driver(960, 640);
+    Scene* scene = driver.runScene();
+    LayerColor* box = LayerColor::create(Color4B(255, 0, 0, 255), 100, 50);
+    box->setPosition(40, 200); // window points, y up: its centre is (90, 225), frame pixels (180, 190)
+    scene->addChild(box, 0, 77);
+    auto hasTag = [&](int tag) {
+        const jboolean found = e->CallStaticBooleanMethod(renderer, method("nativeHasTag", "(I)Z"), tag);
+        EXPECT_FALSE(takeException(e));
+        return found == JNI_TRUE;
+    };
+    EXPECT_TRUE(hasTag(77));
+    EXPECT_FALSE(hasTag(78));
+    auto centre = static_cast<jfloatArray>(e->CallStaticObjectMethod(renderer, method("nativeNodeCenter", "(I)[F"), 77));
+    ASSERT_NE(centre, nullptr);
+    float at[2] = {};
+    e->GetFloatArrayRegion(centre, 0, 2, at);
+    EXPECT_FLOAT_EQ(at[0], 180);
+    EXPECT_FLOAT_EQ(at[1], 190);
+    e->DeleteLocalRef(centre);
+    EXPECT_EQ(e->CallStaticObjectMethod(renderer, method("nativeNodeCenter", "(I)[F"), 78), nullptr);
+
+    // Typed text and keys reach the field that has the keyboard.
+    TextFieldTTF* field = TextFieldTTF::create("name", "Times New Roman", 12);
+    scene->addChild(field);
+    ASSERT_TRUE(field->attachWithIME());
+    jstring typed = JniHelper::newJavaString(e, "dev@例");
+    e->CallStaticVoidMethod(renderer, method("nativeInsertText", "(Ljava/lang/String;)V"), typed);
+    e->DeleteLocalRef(typed);
+    auto key = [&](const char* name) {
+        jstring k = JniHelper::newJavaString(e, name);
+        const jboolean known = e->CallStaticBooleanMethod(renderer, method("nativeKeyPress", "(Ljava/lang/String;)Z"), k);
+        e->DeleteLocalRef(k);
+        return known == JNI_TRUE;
+    };
+    EXPECT_TRUE(key("backspace"));
+    EXPECT_EQ(field->getString(), "dev@");
+    EXPECT_FALSE(key("escape"));
+    EXPECT_TRUE(key("return"));
+    EXPECT_FALSE(IMEDispatcher::shared()->isKeyboardShown());
+
+    // The picture of the frame.
+    TempDir dir;
+    jstring path = JniHelper::newJavaString(e, dir.file("shot.png"));
+    EXPECT_TRUE(e->CallStaticBooleanMethod(renderer, method("nativeScreenshot", "(Ljava/lang/String;)Z"), path));
+    e->DeleteLocalRef(path);
+    Size size;
+    ASSERT_TRUE(readImageSize(dir.file("shot.png"), size));
+    EXPECT_EQ(size, Size(960, 640));
+    jstring bad = JniHelper::newJavaString(e, dir.file("missing/dir/shot.png"));
+    EXPECT_FALSE(e->CallStaticBooleanMethod(renderer, method("nativeScreenshot", "(Ljava/lang/String;)Z"), bad));
+    e->DeleteLocalRef(bad);
+}
+
+TEST_F(EngineJniTest, TheHostSetsPathsTheClockAndReadsTheFrameInterval) {
+    EngineDriver driver(960, 640);
+    const std::string root = FileUtils::shared()->getResourceRoot(), writable = FileUtils::shared()->getWritablePath();
+    TempDir dir;
+    jstring r = JniHelper::newJavaString(e, dir.path() + "res");
+    jstring w = JniHelper::newJavaString(e, "");
+    e->CallStaticVoidMethod(renderer, method("nativeSetResourcePaths", "(Ljava/lang/String;Ljava/lang/String;)V"), r, w);
+    EXPECT_EQ(FileUtils::shared()->getResourceRoot(), dir.path() + "res/");
+    EXPECT_EQ(FileUtils::shared()->getWritablePath(), writable); // "" keeps it
+    e->DeleteLocalRef(r);
+    e->DeleteLocalRef(w);
+    FileUtils::shared()->setResourceRoot(root);
+
+    e->CallStaticVoidMethod(renderer, method("nativeUseWallClock", "(Z)V"), JNI_TRUE);
+    EXPECT_TRUE(Clock::shared().isWallClock());
+    e->CallStaticVoidMethod(renderer, method("nativeUseWallClock", "(Z)V"), JNI_FALSE);
+    EXPECT_FALSE(Clock::shared().isWallClock());
+    Director::shared()->setAnimationInterval(1.0 / 30);
+    EXPECT_DOUBLE_EQ(e->CallStaticDoubleMethod(renderer, method("nativeGetAnimationInterval", "()D")), 1.0 / 30);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/JvmFixture.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/LoopbackServer.h"
 #include "Tests/Support/ShellClassSwap.h"
 #include "Tests/Support/ShellRecorder.h"
 #include "Tests/Support/ShellSocketThread.h"
@@ -29,6 +30,7 @@
 using testing_support::EngineDriver;
 using testing_support::JvmFixture;
 using testing_support::LogCapture;
+using testing_support::LoopbackServer;
 using testing_support::RecordedCall;
 using testing_support::ShellClassSwap;
 using testing_support::ShellRecorder;
@@ -289,30 +291,6 @@ TEST_F(ShellSocketTest, TheSendLogShowsTheHeadersButNeverTheBody) {
 
 // ---- the shell's own stand-in (Shell/java) ----
 
-// A loopback port that accepts connections while it lives (nothing is read).
-class Listener {
-public:
-    Listener() {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(m_fd, 8) != 0 || ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            ADD_FAILURE() << "no loopback listener";
-        m_port = ntohs(address.sin_port);
-    }
-    ~Listener() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    int port() const { return m_port; }
-
-private:
-    int m_fd = -1;
-    int m_port = 0;
-};
-
 // Waits (up to a generous limit) for the shell's socket thread to report.
 bool waitFor(const std::function<bool()>& done) {
     for (int i = 0; i < 20000 && !done(); ++i)
@@ -321,7 +299,7 @@ bool waitFor(const std::function<bool()>& done) {
 }
 
 TEST_F(ShellSocketTest, TheShellStandInReportsARequestedCloseBeforeTheNextConnection) {
-    Listener login, gateway;
+    LoopbackServer login, gateway;
     LOGIN_PORT = login.port();
     ShellClassSwap swap;
     swap.fromShellJar("com/vondu/socket/StaticMethod");

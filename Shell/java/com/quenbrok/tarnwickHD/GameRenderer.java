@@ -28,4 +28,28 @@ public final class GameRenderer {
 
     /** The running scene as text, one line per node (empty without a scene). */
     public static native String nativeDumpScene();
+
+    /** Where the packaged files are and where the game writes (before the first nativeInit); "" keeps one. */
+    public static native void nativeSetResourcePaths(String resourceRoot, String writableDir);
+
+    /** Frames, actions and the game's calendar follow the wall clock. */
+    public static native void nativeUseWallClock(boolean wall);
+
+    /** The frame interval the game asked for, in seconds. */
+    public static native double nativeGetAnimationInterval();
+
+    /** Text typed on the keyboard into the field that has it. */
+    public static native void nativeInsertText(String text);
+
+    /** A keyboard key: "return", "backspace" or "hide"; false for another name. */
+    public static native boolean nativeKeyPress(String key);
+
+    /** Whether the running scene holds a node with the tag. */
+    public static native boolean nativeHasTag(int tag);
+
+    /** The centre of the first node with the tag in surface pixels {x, y}, or null. */
+    public static native float[] nativeNodeCenter(int tag);
+
+    /** Writes the running scene as a PNG picture of the surface; false when it cannot. */
+    public static native boolean nativeScreenshot(String path);
 }
