@@ -72,4 +72,8 @@ std::string GameAssets::writeWritable(const std::string& relative, const PlistVa
     return m_dirs.addWritable(relative, value.toXml());
 }
 
+std::string GameAssets::writeFile(const std::string& relative, const std::string& contents) const {
+    return m_dirs.addResource(relative, contents);
+}
+
 } // namespace testing_support

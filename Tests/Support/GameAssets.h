@@ -20,6 +20,8 @@ public:
     // Writes (or replaces) a packaged property list, or one in the writable directory; returns its path.
     std::string write(const std::string& relative, const assetbuilder::PlistValue& value) const;
     std::string writeWritable(const std::string& relative, const assetbuilder::PlistValue& value) const;
+    // Any other packaged file (a map, an image), byte for byte.
+    std::string writeFile(const std::string& relative, const std::string& contents) const;
 
     // A dictionary of text entries.
     static assetbuilder::PlistValue texts(std::initializer_list<std::pair<const char*, const char*>> entries);

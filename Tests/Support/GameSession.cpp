@@ -32,6 +32,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceSide.h"
 #include "GameFramework/GameLayer/GameMainLayer/QuestLayer/DoQuestView.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameMapLayer/CityMap/CCityMapOperate.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "Platform/Android/JniHelper.h"
 #include "Platform/Android/MarketAPI.h"
@@ -125,6 +126,7 @@ void GameSession::forgetGame() {
     CCLocalizedString::DestoryIntance();
     LocalDataManage::DestoryIntance();
     GameDataInitModule::DestoryInstance();
+    CCityMapOperate::DestoryIntance();
     isDisconnected = false;
     isLogoutGame = false;
     isOpenUserInfo = false;

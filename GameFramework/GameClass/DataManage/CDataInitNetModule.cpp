@@ -270,6 +270,8 @@ void CDataInitNetModule::cmdHandle(CommandMessage* message) {
         CheckRequestInfo();
         break;
     case (4104u << 16) | 67:
+        // The city module handles the answer itself while it is registered; handing it on too would bind twice.
+        if (CityBuildingNetModule::IsRegistered()) break;
         CityBuildingNetModule::GetsharedInstance()->STC_BindFriendFacebook_Back(message);
         break;
     case (4113u << 16) | 6:

@@ -22,7 +22,8 @@
 //   4113/6 world positions into the own profile cache;
 //   4114/4 the new character (result 1: name, camp, icon, x, y; any other result: the alert "创建角色出错,请重试"
 //          and the busy indicator stops, the delegate is not told);
-//   4104/67 goes to the city module's account-binding answer.
+//   4104/67 goes to the city module's account-binding answer while the city module is not registered itself
+//          (it then handles the answer, so it is handled once).
 // City snapshot: A city (times, buildings per city, researches, work timers, properties; 5230 = 1 and 5232 = 1
 // raise the badges 10002 and 10009, 5233 to 5236 go to the pet manager), B lord (properties, name, worn
 // equipment with gems), C storage (goods, equipment), D timed effects, E troops (home and wall counts of the arms

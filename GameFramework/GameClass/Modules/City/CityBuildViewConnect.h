@@ -8,12 +8,16 @@
 
 namespace engine {
 class Node;
-}
+struct Point;
+} // namespace engine
 
 struct BuildStruct;
 
 class CityBuildViewConnect {
 public:
+    // Sites 1 to 22 hold buildings; 23 to 29 are the special sites.
+    static constexpr int kLastBuildingSite = 22;
+
     static CityBuildViewConnect* GetsharedInstance();
     static void DestroyInstance();
 
@@ -33,6 +37,11 @@ public:
     void Update();
     // Does nothing.
     void setIsInstitue(bool) {}
+    // A tap on a city site (1 to 29) with the site's screen point and the map's scale. At its least here: the site
+    // becomes the current build index and, for a building site (1 to 22), the record (null for an empty site) the
+    // open building record; the tap is logged ("CityBuildViewConnect::OpenBuildView site=%d x=%.1f y=%.1f
+    // scale=%.2f"). The building menus, the construction screen and the special sites' screens come with them.
+    void OpenBuildView(BuildStruct* record, const engine::Point& point, int site, float scale);
 
     static CityBuildViewConnect* m_Intance;
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "GameFramework/GameClass/DataManage/BuildKey.h"
 #include "GameFramework/GameClass/DataManage/CSubDataProperty.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCDate.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
 
@@ -69,4 +72,29 @@ void CPropertyTimerModule::ClearData() {
     for (PropertyTimeStruct* effect : m_effects)
         delete effect;
     m_effects.clear();
+}
+
+bool CPropertyTimerModule::PropertyInUse(int itemId, int& runningId) const {
+    runningId = 0;
+    for (const PropertyTimeStruct* effect : m_effects) {
+        if (effect->effectId == itemId) {
+            runningId = itemId;
+            return true;
+        }
+    }
+    BuildKey row;
+    row.id = itemId;
+    for (const std::string& property : LocalDataManage::GetIntance()->GetLimitProperty(&row, 5015))
+        if (isEffectIDInUse(StringToInteger(property), runningId)) return true;
+    return false;
+}
+
+bool CPropertyTimerModule::isEffectIDInUse(int property, int& runningId) const {
+    for (const PropertyTimeStruct* effect : m_effects) {
+        if (std::find(effect->propertyIds.begin(), effect->propertyIds.end(), property) != effect->propertyIds.end()) {
+            runningId = effect->effectId;
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,8 +1,8 @@
 // The timed item effects running on the player (the hub's GetProTimerPointer): owned records in the order they
 // were added. Adding an effect counts its remaining seconds from its start time to the game time and applies it
 // to its store; once a game second every effect counts down and, at 0, gives its properties the restore value
-// and goes. At its least here: adding, applying, counting down, listing and clearing; the same-kind questions
-// come with the timed-effects feature. Rendering thread only.
+// and goes. At its least here: adding, applying, counting down, listing, clearing and the same-kind questions.
+// Rendering thread only.
 #pragma once
 
 #include <vector>
@@ -31,6 +31,13 @@ public:
     void ClearData();
     // One game second: each effect one second less; an effect at 0 or below restores its properties and goes.
     void Update();
+
+    // Whether an effect of the item's kind runs: the item's own effect (`runningId` = the item), or else an effect
+    // that lists one of the properties of the item's list property 5015 (configuration row (item, 0, 0);
+    // `runningId` = that effect). `runningId` is 0 when none runs.
+    bool PropertyInUse(int itemId, int& runningId) const;
+    // Whether a running effect lists the property (`runningId` = the first such effect).
+    bool isEffectIDInUse(int property, int& runningId) const;
 
 private:
     std::vector<PropertyTimeStruct*> m_effects;

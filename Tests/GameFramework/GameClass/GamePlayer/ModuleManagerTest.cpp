@@ -38,6 +38,8 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GameMapLayer/CityMap/CityMapLayer.h"
+#include "Engine/TMXTiledMap.h"
+#include "Tests/Support/CityMapAssets.h"
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/ShellRecorder.h"
 
@@ -116,6 +118,7 @@ TEST_F(ModuleManagerTest, EachSceneRegistersItsNetModulesInDispatchOrder) {
 }
 
 TEST_F(ModuleManagerTest, EnteringTheCitySendsItsFirstRequestsAndRestoresTheMapView) {
+    writeCityMapAssets(*assets);
     engine::Dictionary* settings = GameRecordModule::SharedIntance()->getGameSettings();
     engine::Dictionary* stored = engine::Dictionary::create();
     stored->setObject(engine::String::create("70.000000"), "tmpX");
@@ -141,9 +144,13 @@ TEST_F(ModuleManagerTest, EnteringTheCitySendsItsFirstRequestsAndRestoresTheMapV
     EXPECT_EQ(sent[1].body, byteBody(1));
     for (size_t i = 2; i < sent.size(); ++i)
         EXPECT_TRUE(sent[i].body.empty()) << sent[i].name();
-    EXPECT_FLOAT_EQ(map->getPositionX(), 70);
-    EXPECT_FLOAT_EQ(map->getPositionY(), -5);
-    EXPECT_FLOAT_EQ(map->getScale(), 0.6f);
+    // The centred view at 0.44, (-307.8, -157.1), panned by twice the stored offsets at the stored scale, where
+    // the upper limit -6 tiles × 60 × 0.6 holds x.
+    engine::Node* tiles = map->GetCitySceneMap();
+    ASSERT_NE(tiles, nullptr);
+    EXPECT_NEAR(tiles->getPositionX(), -216, 1e-3);
+    EXPECT_NEAR(tiles->getPositionY(), -167.1, 1e-3);
+    EXPECT_FLOAT_EQ(tiles->getScale(), 0.6f);
     EXPECT_TRUE(log->hasLine("client request groupbuy result"));
 }
 

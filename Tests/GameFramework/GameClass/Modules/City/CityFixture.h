@@ -48,9 +48,6 @@ protected:
     testing_support::LogCapture log;
     GeneralDataManage* hub = nullptr;
     CCPlayerSceneData* city = nullptr;
-
-private:
-    std::map<int, std::map<int, BuildStruct*>> m_built;
 };
 
 } // namespace city_testing
