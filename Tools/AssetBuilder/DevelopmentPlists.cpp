@@ -224,6 +224,19 @@ std::vector<std::pair<std::string, PlistValue>> developmentGeneralPlists() {
     update.set("CurUpdateVersionPointAfter", "0");
     files.emplace_back("LocalPlist_General/UpdatePackage.plist", update);
 
+    // The settings screen's web addresses (development pages on the loopback host).
+    files.emplace_back("LocalPlist_General/SystemLinks.plist",
+                       textDictionary({{"FacebookPage", "http://127.0.0.1/dev/facebook"},
+                                       {"TwitterPage", "http://127.0.0.1/dev/twitter"},
+                                       {"Forum", "http://127.0.0.1/dev/forum"},
+                                       {"CommunityForum", "http://127.0.0.1/dev/community"},
+                                       {"Website", "http://127.0.0.1/dev/"},
+                                       {"Privacy", "http://127.0.0.1/dev/privacy"},
+                                       {"Privacy524", "http://127.0.0.1/dev/privacy-524"},
+                                       {"EULA", "http://127.0.0.1/dev/eula"},
+                                       {"EULA524", "http://127.0.0.1/dev/eula-524"},
+                                       {"InviteCodeHost", "127.0.0.1"}}));
+
     // Login choices per market type: "0", "1", … each with the login type "ID" and the shown "name".
     P choices = P::dictionary();
     choices.set("0", textDictionary({{"ID", "1"}, {"name", "Guest"}}));

@@ -1,8 +1,8 @@
 // The property lists and texts of the development asset tree, each under its path relative to the resource
 // root: the 29 per-language dictionaries and the strings file "Localizable" under "LocalPlist/", and the
-// market settings, game settings, login records, server list and resource-update state under
-// "LocalPlist_General/". Their entries match the rows of the development database (the goods, equipment,
-// gems and pets it holds have names).
+// market settings, game settings, login records, server list, resource-update state and the settings screen's
+// web addresses under "LocalPlist_General/". Their entries match the rows of the development database (the goods,
+// equipment, gems and pets it holds have names).
 #pragma once
 
 #include <string>

@@ -39,9 +39,10 @@ void stopWAV(const char* file);
 void playMp3(const char* file, const char* kind);
 // Pauses the music; the next playMp3 starts it again.
 void stopBGMusic();
-// Confirming the settings screen keeps both switches in the game settings ("sound" = the given value,
-// "BGMusic" = isOpenBGM) and saves them; cancelling restores both switches from the stored settings.
+// Keeps both switches in the game settings as booleans ("sound" = the given value, "BGMusic" = isOpenBGM) and
+// saves them; the settings screen does so on every way out (OK, Cancel, close), as none of them reverts them.
 void writeSoundData(bool sound);
+// Sets both switches from the stored settings (nothing when there are none).
 void readSoundData();
 
 // --- files and archives ---

@@ -183,6 +183,7 @@ TEST_F(AssetBuilderTest, PropertyListsReadBackWithTheirKinds) {
         {"LocalPlist_General/ServerList.plist", false},
         {"LocalPlist_General/UpdatePackage.plist", false},
         {"LocalPlist_General/MarketConfig.plist", false},
+        {"LocalPlist_General/SystemLinks.plist", false},
         {"LocalPlist/LoginType.plist", false},
         {"LanguageType.plist", false},
     };

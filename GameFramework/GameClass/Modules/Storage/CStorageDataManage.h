@@ -40,10 +40,14 @@ public:
     // The sell lock as the server holds it: kept in memory only, never logged or stored.
     void setSellPassword(const std::string& password) { m_sellPassword = password; }
     const std::string& getSellPassword() const { return m_sellPassword; }
+    // Whether the sell lock was entered correctly since this model was made (only the password dialog sets it).
+    void setIsInsertPasw(bool entered) { m_lockEntered = entered; }
+    bool getIsInsertPasw() const { return m_lockEntered; }
 
 private:
     std::map<int, int> m_goods;
     std::vector<CEquipInfo*> m_equipment;
     int m_exStorageCount = 0;
     std::string m_sellPassword;
+    bool m_lockEntered = false;
 };

@@ -1,0 +1,10 @@
+// The daily-liveness screen (screen tag 77, z-order 2).
+// So far only the screen itself, which its opener creates and adds; its feature builds its content.
+#pragma once
+
+#include "Engine/Layer.h"
+
+class ActivityView : public engine::Layer {
+public:
+    ENGINE_CREATE_FUNC(ActivityView)
+};
