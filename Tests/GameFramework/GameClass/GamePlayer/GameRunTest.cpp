@@ -16,6 +16,7 @@
 #include "Engine/NotificationCenter.h"
 #include "Engine/Scene.h"
 #include "Engine/Scheduler.h"
+#include "Engine/Sprite.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
@@ -44,6 +45,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendInfoLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainLeftView.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainRightView.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainView.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetSummonSingleShow.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMainLayer.h"
@@ -286,6 +288,11 @@ TEST_F(GameRunTest, FromLoadToTheCityFarmAndWorldMapThroughTheShellAndBack) {
                                                            FriendInteractionNetManage::GetsharedInstance()};
     EXPECT_EQ(SocketManage::Instance()->getDelegates(), cityDelegates);
     EXPECT_EQ(GeneralDataManage::GetIntance()->GetRightNewTypeData()->getClientTypeCount(10002), 1);
+    // The wheel of fortune's badge shows on the city main screen's right panel.
+    if (auto* mainView = dynamic_cast<ccGameMainView*>(city->getChildByTag(kTagccGameMainView))) {
+        EXPECT_TRUE(mainView->getRightView()->getBadge(ccGameMainRightView::kRoulette)->isVisible());
+        EXPECT_TRUE(mainView->getRightView()->isBlinking());
+    }
     EXPECT_EQ(sent[2].name(), "4132/33");
 
     // 4. A friend's farm.

@@ -172,6 +172,7 @@ TEST_F(RightPanel, BadgesFollowTheCountsAndTheGoldenEggLeavesTheGridWithoutOne) 
         {"the egg comes back", 1, 0, 1, true, 2},
         {"every count gone: the egg stays", 0, 0, 0, true, 0},
         {"liveness alone takes the egg out", 0, 1, 0, false, 1},
+        {"every count gone again: the egg stays out", 0, 0, 0, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
