@@ -1,11 +1,13 @@
 // The development asset tree.
 #include "Tools/AssetBuilder/AssetBuilder.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "Tools/AssetBuilder/ConfigDatabaseWriter.h"
+#include "Tools/AssetBuilder/DevelopmentImages.h"
 #include "Tools/AssetBuilder/DevelopmentPlists.h"
 #include "Tools/AssetBuilder/DevelopmentTables.h"
 #include "Tools/AssetBuilder/ZipArchiveWriter.h"
@@ -60,12 +62,31 @@ bool packConfigArchive(const std::string& sqlitePath, const std::string& zipPath
     return writeZipArchive(zipPath, {{kConfigArchiveEntry, data}}, password, error);
 }
 
-bool writeDevelopmentPlists(const std::string& root, std::string* error) {
+bool isServerListAddr(const std::string& addr) {
+    if (addr.empty() || addr.size() > 255 || addr.front() == ':' || addr.back() == ':') return false;
+    int colons = 0;
+    for (char c : addr) {
+        if (c == ':') ++colons;
+        else if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
+    }
+    return colons <= 1;
+}
+
+bool writeDevelopmentPlists(const std::string& root, std::string* error, const std::string& serverListAddr) {
+    if (!isServerListAddr(serverListAddr)) {
+        if (error) *error = "the server-list address is not a host with an optional port";
+        return false;
+    }
     for (const auto& file : developmentDictionaries()) {
         if (!writeFile(joined(root, file.first), file.second.toXml(), error)) return false;
     }
-    for (const auto& file : developmentGeneralPlists()) {
+    for (const auto& file : developmentGeneralPlists(serverListAddr)) {
         if (!writeFile(joined(root, file.first), file.second.toXml(), error)) return false;
+    }
+    const auto sheet = developmentSpriteSheet();
+    if (!writeFile(joined(root, sheet.first), sheet.second.toXml(), error)) return false;
+    for (const auto& picture : developmentPictures()) {
+        if (!writeFile(joined(root, picture.first), picture.second, error)) return false;
     }
     return writeFile(joined(root, "LocalPlist/Localizable"), developmentLocalizable(), error);
 }
@@ -77,7 +98,7 @@ bool buildAssetTree(const std::string& root, const AssetTreeOptions& options, st
     }
     std::error_code code;
     std::filesystem::create_directories(root, code);
-    if (!writeDevelopmentPlists(root, error)) return false;
+    if (!writeDevelopmentPlists(root, error, options.serverListAddr)) return false;
 
     // The database is written beside the archive, packed, and removed again.
     const std::string sqlitePath = joined(root, std::string("LocalPlist/") + kConfigArchiveEntry);

@@ -19,7 +19,13 @@ struct AssetTreeOptions {
     std::string archivePassword;
     // 0: the development rows; more: every table padded to that many rows (load tests).
     std::size_t rowsPerTable = 0;
+    // Where the market settings send the server-list request: a host and an optional ":port" (the
+    // development game server's web port); letters, digits, '.', '-' and one ':' only.
+    std::string serverListAddr = "127.0.0.1";
 };
+
+// Whether the text is a host with an optional port as serverListAddr takes it.
+bool isServerListAddr(const std::string& addr);
 
 // Writes the whole tree below `root` (created when missing; files there are replaced). False, with `error`
 // set, on any failure.
@@ -32,7 +38,8 @@ bool writeDevelopmentDatabase(const std::string& sqlitePath, std::size_t rowsPer
 bool packConfigArchive(const std::string& sqlitePath, const std::string& zipPath, const std::string& password,
                        std::string* error);
 // the property lists and the strings file alone.
-bool writeDevelopmentPlists(const std::string& root, std::string* error);
+bool writeDevelopmentPlists(const std::string& root, std::string* error,
+                            const std::string& serverListAddr = "127.0.0.1");
 
 // The archive's entry name and its place below the resource root.
 extern const char* const kConfigArchiveEntry;

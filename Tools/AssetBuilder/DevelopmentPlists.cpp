@@ -126,9 +126,9 @@ P textDictionary(std::initializer_list<std::pair<const char*, const char*>> entr
     return dict;
 }
 
-P marketEntry(const char* host) {
+P marketEntry(const std::string& host) {
     P entry = P::dictionary();
-    entry.set("ServerListAddr", host);
+    entry.set("ServerListAddr", host.c_str());
     entry.set("IconDownloadUpdayeRemoteDir", "ftp://%s@%s/icons/");
     entry.set("IconDownloadUpdayeRemoteDirHttp", "http://%s/icons/");
     entry.set("APPID", "dev-app");
@@ -204,11 +204,11 @@ std::vector<std::pair<std::string, PlistValue>> developmentDictionaries() {
     return files;
 }
 
-std::vector<std::pair<std::string, PlistValue>> developmentGeneralPlists() {
+std::vector<std::pair<std::string, PlistValue>> developmentGeneralPlists(const std::string& serverListAddr) {
     std::vector<std::pair<std::string, PlistValue>> files;
     P markets = P::dictionary();
-    markets.set("0", marketEntry("127.0.0.1"));
-    markets.set("509", marketEntry("127.0.0.1"));
+    markets.set("0", marketEntry(serverListAddr));
+    markets.set("509", marketEntry(serverListAddr));
     files.emplace_back("LocalPlist_General/MarketConfig.plist", markets);
 
     P settings = P::dictionary();
@@ -243,7 +243,11 @@ std::vector<std::pair<std::string, PlistValue>> developmentGeneralPlists() {
     choices.set("1", textDictionary({{"ID", "7"}, {"name", "Facebook"}}));
     P loginTypes = P::dictionary();
     loginTypes.set("0", choices);
-    loginTypes.set("509", choices);
+    // The development store channel logs in with the game's own e-mail account (the development server's).
+    P mail = P::dictionary();
+    mail.set("0", textDictionary({{"ID", "3"}, {"name", "Email"}}));
+    mail.set("1", textDictionary({{"ID", "1"}, {"name", "Guest"}}));
+    loginTypes.set("509", mail);
     files.emplace_back("LocalPlist/LoginType.plist", loginTypes);
 
     // Device language numbers to the directory suffixes of the multi-language market.

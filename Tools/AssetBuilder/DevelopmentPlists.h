@@ -16,10 +16,11 @@ namespace assetbuilder {
 // The 29 dictionary files, in the order the configuration store loads them.
 std::vector<std::pair<std::string, PlistValue>> developmentDictionaries();
 
-// The general property lists (market settings with the entries "0" and "509", and the shipped first
-// contents of the writable records), the login choices "LocalPlist/LoginType.plist" of those markets and the
-// language table "LanguageType.plist".
-std::vector<std::pair<std::string, PlistValue>> developmentGeneralPlists();
+// The general property lists (market settings with the entries "0" and "509", whose server list is fetched
+// from `serverListAddr`, a host with an optional ":port"; and the shipped first contents of the writable
+// records), the login choices "LocalPlist/LoginType.plist" of those markets and the language table
+// "LanguageType.plist".
+std::vector<std::pair<std::string, PlistValue>> developmentGeneralPlists(const std::string& serverListAddr = "127.0.0.1");
 
 // The strings file: one line per entry, "key" = "value"; with the keys the game formats numbers into.
 std::string developmentLocalizable();

@@ -1,5 +1,6 @@
-// asset_builder <resource root> [--rows N]: writes the development asset tree below the root, packing the
-// configuration archive with the build's archive password; --rows pads every table to N rows.
+// asset_builder <resource root> [--rows N] [--server-list-addr HOST[:PORT]]: writes the development asset tree
+// below the root, packing the configuration archive with the build's archive password; --rows pads every table
+// to N rows; --server-list-addr is where the market settings fetch the server list (default 127.0.0.1).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,6 +22,12 @@ int main(int argc, char** argv) {
                 return 2;
             }
             options.rowsPerTable = static_cast<std::size_t>(rows);
+        } else if (arg == "--server-list-addr" && i + 1 < argc) {
+            options.serverListAddr = argv[++i];
+            if (!assetbuilder::isServerListAddr(options.serverListAddr)) {
+                std::fprintf(stderr, "asset_builder: --server-list-addr wants HOST or HOST:PORT\n");
+                return 2;
+            }
         } else if (root.empty() && arg.rfind("--", 0) != 0) {
             root = arg;
         } else {
@@ -29,7 +36,7 @@ int main(int argc, char** argv) {
         }
     }
     if (root.empty()) {
-        std::fprintf(stderr, "usage: asset_builder <resource root> [--rows N]\n");
+        std::fprintf(stderr, "usage: asset_builder <resource root> [--rows N] [--server-list-addr HOST[:PORT]]\n");
         return 2;
     }
     std::string error;

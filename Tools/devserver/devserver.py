@@ -3,7 +3,7 @@
 
 Usage: devserver.py [--accounts FILE] [--app-version V] [--resource-version V.P] [--http-port N]
                     [--login-port N] [--gateway-port N] [--path-token T] [--server-name NAME]
-                    [--no-announcements] [--rc4-key KEY]
+                    [--no-announcements] [--rc4-key KEY] [--malformed-after-profile]
 
 It listens on 127.0.0.1 only, on free ports unless ports are given (the gateway's always differs from
 the login server's, since the client tells the two apart by port). When all three listen it prints
@@ -28,6 +28,7 @@ import time
 import traceback
 
 from accounts import DEFAULT_RC4_KEY, AccountBook, AccountError, load_accounts
+import malformed
 from framing import FrameReader, PackageError, decode_package, encode_package
 from protocol import Session
 from web import DEFAULT_PATH_TOKEN, WebConfig, WebServer
@@ -61,6 +62,7 @@ class GameConnection(socketserver.BaseRequestHandler):
         server.log("%s connected from %s:%d" % (name, self.client_address[0], self.client_address[1]))
         session = Session(server.role, server.book, server.gateway_address)
         reader = FrameReader(self.request.recv)
+        malformed_sent = False
         try:
             while True:
                 try:
@@ -83,6 +85,12 @@ class GameConnection(socketserver.BaseRequestHandler):
                         self.request.sendall(encode_package([answer]))
                         server.log("%s send %s target=%d body=%dB"
                                    % (name, answer.name(), answer.target, len(answer.body)))
+                    if server.malformed and (command.group, command.action) == (4114, 20) and answers \
+                            and not malformed_sent:
+                        malformed_sent = True
+                        junk = malformed.sequence(session.player_id or 0)
+                        self.request.sendall(junk)
+                        server.log("%s send malformed packages (%d bytes)" % (name, len(junk)))
         except OSError as e:
             server.log("%s connection error: %s" % (name, e.strerror or e))
         server.log("%s closed" % name)
@@ -92,8 +100,9 @@ class GameServer(socketserver.ThreadingTCPServer):
     daemon_threads = True
     allow_reuse_address = True
 
-    def __init__(self, role, port, book, log, gateway_address=None):
+    def __init__(self, role, port, book, log, gateway_address=None, malformed_after_profile=False):
         self.role = role
+        self.malformed = malformed_after_profile
         self.book = book
         self.log = log
         self.numbers = itertools.count(1)
@@ -134,6 +143,8 @@ def parse_arguments(argv):
     p.add_argument("--server-name", default="Dev", help="the server's name in the server list")
     p.add_argument("--no-announcements", action="store_true", help="answer the announcement list with []")
     p.add_argument("--rc4-key", help="password cipher key (default: $DEVSERVER_RC4_KEY, else the build default)")
+    p.add_argument("--malformed-after-profile", action="store_true", help="after its first profile answer "
+                   "(4114/21) on a connection, the gateway sends packages that fail the client's integrity check")
     args = p.parse_args(argv)
     given = [port for port in (args.http_port, args.login_port, args.gateway_port) if port]
     if len(set(given)) != len(given):
@@ -154,7 +165,8 @@ def main(argv):
         return 2
     servers = []
     try:
-        gateway = GameServer("gateway", args.gateway_port, book, log)
+        gateway = GameServer("gateway", args.gateway_port, book, log,
+                             malformed_after_profile=args.malformed_after_profile)
         servers.append(gateway)
         login = GameServer("login", args.login_port, book, log, gateway_address=(HOST, gateway.port))
         servers.append(login)

@@ -3,6 +3,8 @@
 // kinds the game expects; padded databases have the asked number of rows with distinct keys.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <fstream>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include "Engine/String.h"
 #include "Tests/Support/TempDir.h"
 #include "Tools/AssetBuilder/AssetBuilder.h"
+#include "Tools/AssetBuilder/DevelopmentImages.h"
 #include "Tools/AssetBuilder/DevelopmentTables.h"
 
 namespace {
@@ -217,6 +220,54 @@ TEST_F(AssetBuilderTest, AnEmptyPasswordIsRefused) {
     std::string error;
     EXPECT_FALSE(assetbuilder::buildAssetTree(root.path(), options, &error));
     EXPECT_EQ(error, "the archive password is empty");
+}
+
+TEST_F(AssetBuilderTest, TheServerListAddressGoesIntoTheMarketSettings) {
+    assetbuilder::AssetTreeOptions options;
+    options.archivePassword = kPassword;
+    options.serverListAddr = "127.0.0.1:41234";
+    std::string error;
+    ASSERT_TRUE(assetbuilder::buildAssetTree(root.path(), options, &error)) << error;
+    engine::Dictionary* markets =
+        engine::dictionaryWithContentsOfFile(root.file("LocalPlist_General/MarketConfig.plist"));
+    ASSERT_NE(markets, nullptr);
+    for (const char* market : {"0", "509"}) {
+        ASSERT_NE(markets->get<engine::Dictionary>(market), nullptr) << market;
+        EXPECT_STREQ(markets->get<engine::Dictionary>(market)->valueForKey("ServerListAddr")->getCString(),
+                     "127.0.0.1:41234");
+    }
+    // Only a host and a port: nothing that would change the address's path or scheme.
+    for (const char* bad : {"", "127.0.0.1/evil", "http://x", "a:b:c", "host name", ":80", "x:"}) {
+        options.serverListAddr = bad;
+        EXPECT_FALSE(assetbuilder::buildAssetTree(scratch.path(), options, &error)) << bad;
+    }
+    EXPECT_TRUE(assetbuilder::isServerListAddr("localhost"));
+}
+
+TEST_F(AssetBuilderTest, StandInPicturesGiveTheScreensTheirSizes) {
+    build();
+    engine::Dictionary* sheet = engine::dictionaryWithContentsOfFile(root.file("Image_General/UIImage/image1.plist"));
+    ASSERT_NE(sheet, nullptr);
+    engine::Dictionary* frames = sheet->get<engine::Dictionary>("frames");
+    ASSERT_NE(frames, nullptr);
+    engine::Dictionary* start = frames->get<engine::Dictionary>("login_lgButton.png");
+    ASSERT_NE(start, nullptr);
+    EXPECT_STREQ(start->valueForKey("width")->getCString(), "240");
+    EXPECT_STREQ(start->valueForKey("height")->getCString(), "80");
+    // The file pictures are whole PNG files a decoder reads, of one colour.
+    const std::string background = root.file("Background/background.png");
+    cairo_surface_t* image = cairo_image_surface_create_from_png(background.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(image), 960);
+    EXPECT_EQ(cairo_image_surface_get_height(image), 640);
+    cairo_surface_flush(image);
+    const auto* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    EXPECT_EQ(reinterpret_cast<const uint32_t*>(data)[0], 0xFF243B55u);
+    EXPECT_EQ(reinterpret_cast<const uint32_t*>(data + 639 * stride)[959], 0xFF243B55u);
+    cairo_surface_destroy(image);
+    EXPECT_TRUE(assetbuilder::solidPng(0, 10, 0, 0, 0).empty());
+    EXPECT_TRUE(assetbuilder::solidPng(5000, 10, 0, 0, 0).empty());
 }
 
 } // namespace

@@ -493,6 +493,53 @@ class AccountFileTest(ServerTest):
             self.assertEqual(response.read(), b"[]")
 
 
+def intact(data):
+    """The client's integrity check, written out here: total length, count and every command within it."""
+    if len(data) < 8:
+        return False
+    total, _zero, count = struct.unpack_from("<HHI", data)
+    if total < 8 or total > len(data):
+        return False
+    pos = 8
+    for _ in range(count):
+        if pos + 24 > total:
+            return False
+        (length,) = struct.unpack_from("<I", data, pos + 20)
+        if pos + 24 + length > total:
+            return False
+        pos += 24 + length
+    return True
+
+
+class MalformedAfterProfileTest(ServerTest):
+    server_args = ("--malformed-after-profile",)
+
+    def test_the_first_profile_answer_is_followed_by_packages_that_fail_the_check(self):
+        code = self.expect_login_answer(self.log_in(3, "dev@example.com", cipher("devpass1")), 10001)
+        conn = self.enter_gateway(10001, code)
+        conn.send(package(command(4114, 20, struct.pack("<ii", 1, 10001), target=10001)))
+        self.assertEqual(conn.answer()[:3], (4114, 21, 10001))
+        received, kinds = 0, set()
+        while received < 64 * 1024:
+            data = conn.package()
+            total, _zero, count = struct.unpack_from("<HHI", data)
+            self.assertGreaterEqual(total, 8)
+            self.assertGreaterEqual(count, 1)
+            self.assertFalse(intact(data), data[:40].hex())
+            if len(data) >= 32:
+                kinds.add(struct.unpack_from("<HH", data, 8))
+            received += len(data)
+        self.assertEqual(kinds, {(4133, 99)})
+        # The connection goes on, and a second profile request gets its answer alone.
+        conn.send(package(command(4114, 20, struct.pack("<ii", 1, 10001), target=10001)))
+        while True:
+            data = conn.package()
+            if intact(data):
+                break
+        self.assertEqual(struct.unpack_from("<HH", data, 8), (4114, 21))
+        self.assertIn("send malformed packages", self.server.log())
+
+
 class StartUpTest(unittest.TestCase):
     def run_server(self, *args):
         return subprocess.run([sys.executable, SERVER] + list(args), stdout=subprocess.PIPE,
