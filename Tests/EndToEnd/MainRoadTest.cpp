@@ -1,0 +1,96 @@
+// The main road end to end, as `scripts/run` plays it: the development game server (its own process, free
+// loopback ports), the development assets with the server list at its web port, and the desktop host (a Java
+// process loading the library) playing scripts/main-road.script. What the server received, in order, and what
+// the client shows (the scene's tree, the picture).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "BuildSecrets.h"
+#include "Engine/ImageInfo.h"
+#include "Tests/Support/ChildProcess.h"
+#include "Tests/Support/DevServerProcess.h"
+#include "Tests/Support/TempDir.h"
+#include "Tools/AssetBuilder/AssetBuilder.h"
+
+using testing_support::ChildProcess;
+using testing_support::DevServerProcess;
+using testing_support::TempDir;
+
+namespace {
+
+// The index of the first received command that starts with `prefix` and holds `part`, from `from` on; -1 if none.
+long indexOf(const std::vector<std::string>& received, const std::string& prefix, const std::string& part = "",
+             long from = 0) {
+    for (long i = from; i < static_cast<long>(received.size()); ++i)
+        if (received[i].rfind(prefix + " ", 0) == 0 && received[i].find(part) != std::string::npos) return i;
+    return -1;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines)
+        out += line + "\n";
+    return out;
+}
+
+TEST(MainRoadTest, TheDesktopHostLogsInThroughTheScreensAndShowsTheCity) {
+    TempDir dir;
+    DevServerProcess server(dir.path(), "devserver");
+    ASSERT_TRUE(server.ready()) << server.log();
+
+    assetbuilder::AssetTreeOptions options;
+    options.archivePassword = GAME_SECRET_ARCHIVE_PASSWORD;
+    options.serverListAddr = "127.0.0.1:" + std::to_string(server.ports().http);
+    std::string error;
+    ASSERT_TRUE(assetbuilder::buildAssetTree(dir.file("assets"), options, &error)) << error;
+
+    const std::string picture = dir.file("city.png");
+    ChildProcess host({GAME_TEST_JAVA, "-cp", GAME_SHELL_JAR, "com.quenbrok.tarnwickHD.DesktopHost", GAME_TEST_LIBRARY,
+                       "--resources", dir.file("assets"), "--writable", dir.file("writable"), "--script",
+                       std::string(GAME_TEST_SOURCE_DIR) + "/scripts/main-road.script", "--dump", "--screenshot",
+                       picture},
+                      dir.file("host.out"), dir.file("host.log"));
+    const int status = host.wait(240);
+    const std::string tree = host.readStdout();
+    const std::string hostLog = host.readStderr();
+    ASSERT_EQ(status, 0) << hostLog.substr(hostLog.size() > 6000 ? hostLog.size() - 6000 : 0);
+    EXPECT_EQ(server.stop(), 0);
+
+    // What the server received: the login with the enciphered password (deciphered with the key setting and
+    // accepted), the gateway check with the code it issued, the city, the profile; the platform and version
+    // report after the profile request, since no update is due.
+    const std::vector<std::string> received = server.received();
+    const long login = indexOf(received, "4097/1", "type=3 user='dev@example.com' password=accepted player=10001");
+    const long check = indexOf(received, "4100/1", "player=10001 code=issued result=1");
+    const long city = indexOf(received, "4104/1", "player=10001");
+    const long profile = indexOf(received, "4114/20", "ids=[10001]");
+    const long version = indexOf(received, "4097/13", "version='1.0.0'");
+    ASSERT_GE(login, 0) << joined(received);
+    EXPECT_LT(login, check) << joined(received);
+    EXPECT_LT(check, city) << joined(received);
+    EXPECT_LT(city, profile) << joined(received);
+    EXPECT_LT(profile, version) << joined(received);
+    EXPECT_EQ(indexOf(received, "4097/1", "", login + 1), -1) << "one login only:\n" << joined(received);
+    // Nothing of the password travels in clear: the server's log never holds it.
+    EXPECT_EQ(server.log().find("devpass1"), std::string::npos);
+
+    // What the client shows: the city map and the city main screen, its top bar with the snapshot's values as
+    // the top bar formats them (stocks up to 99 999 in full, population busy / total / cap, action points).
+    EXPECT_NE(tree.find("  CityMapLayer tag=0 "), std::string::npos) << tree;
+    EXPECT_NE(tree.find("  ccGameMainView tag=100 "), std::string::npos) << tree;
+    for (const char* text : {"\"4200\"", "\"6100\"", "\"9800\"", "\"12500\"", "\"120/180/600\"", "\"8/10\""})
+        EXPECT_NE(tree.find(std::string("text=") + text), std::string::npos) << text << "\n" << tree;
+    EXPECT_EQ(tree.find("LoginLayer"), std::string::npos) << tree;
+    engine::Size size;
+    ASSERT_TRUE(engine::readImageSize(picture, size));
+    EXPECT_EQ(size, engine::Size(960, 640));
+    // The shell answered the library's calls, and framed every package whole.
+    EXPECT_NE(hostLog.find("I/shell: StaticMethod: connected to 127.0.0.1:" + std::to_string(server.ports().gateway)),
+              std::string::npos);
+    EXPECT_EQ(hostLog.find("received bad pkg"), std::string::npos);
+}
+
+} // namespace
