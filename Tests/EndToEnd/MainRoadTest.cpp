@@ -78,10 +78,12 @@ TEST(MainRoadTest, TheDesktopHostLogsInThroughTheScreensAndShowsTheCity) {
     EXPECT_EQ(server.log().find("devpass1"), std::string::npos);
 
     // What the client shows: the city map and the city main screen, its top bar with the snapshot's values as
-    // the top bar formats them (stocks up to 99 999 in full, population busy / total / cap, action points).
+    // the top bar formats them (stocks up to 99 999 in full: metal, stone, wood, food, silver, gold, vouchers;
+    // population busy / total / cap; action points).
     EXPECT_NE(tree.find("  CityMapLayer tag=0 "), std::string::npos) << tree;
     EXPECT_NE(tree.find("  ccGameMainView tag=100 "), std::string::npos) << tree;
-    for (const char* text : {"\"4200\"", "\"6100\"", "\"9800\"", "\"12500\"", "\"120/180/600\"", "\"8/10\""})
+    for (const char* text : {"\"4200\"", "\"6100\"", "\"9800\"", "\"12500\"", "\"35000\"", "\"120\"", "\"30\"",
+                             "\"120/180/600\"", "\"8/10\""})
         EXPECT_NE(tree.find(std::string("text=") + text), std::string::npos) << text << "\n" << tree;
     EXPECT_EQ(tree.find("LoginLayer"), std::string::npos) << tree;
     engine::Size size;

@@ -173,4 +173,11 @@ TEST_F(DesktopShellSocketTest, AServerThatGoesAwayIsReportedAsADisconnectionOnce
     EXPECT_EQ(got, std::vector<std::string>{"4100/2"});
 }
 
+TEST_F(DesktopShellSocketTest, OnlyLoopbackAddressesAreReached) {
+    manager()->initConnArgument();
+    manager()->newSocket("192.0.2.1", 80, 0, false); // a documentation address, never loopback
+    ASSERT_TRUE(waitFor([] { return manager()->getConnFlag() == SocketManage::CONN_DISCONNECTED; }));
+    EXPECT_EQ(count(log, "refused: the desktop host reaches loopback addresses only"), 1u);
+}
+
 } // namespace

@@ -52,6 +52,7 @@ CITY_PROPERTIES = [
     (5026, 0.0),
     (5201, 600.0),     # population cap
     (5204, 20000.0),   # warehouse capacity
+    (5205, 100000.0),  # silver capacity (the stock is held at it as it grows)
     (5250, 25.0),      # population growth per hour
     (5265, 0.0),       # silver income bonus in percent
 ]

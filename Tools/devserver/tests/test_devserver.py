@@ -295,6 +295,7 @@ class BuiltInAccountTest(ServerTest):
         for resource in (5001, 5002, 5003, 5004, 5005, 5006, 5027):
             self.assertGreater(city[resource], 0)
         self.assertLessEqual(max(city[i] for i in (5001, 5002, 5003, 5004)), city[5204])
+        self.assertLessEqual(city[5005], city[5205])  # silver is held at its capacity
         self.assertLessEqual(city[5009], city[5007])
         self.assertLessEqual(city[5007], city[5201])
         self.assertLessEqual(lord[5309], lord[5215])

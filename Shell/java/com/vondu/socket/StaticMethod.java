@@ -4,6 +4,7 @@ import com.quenbrok.tarnwickHD.ShellLog;
 import com.quenbrok.tarnwickHD.ShellSettings;
 import java.io.IOException;
 import java.io.InputStream;
+import java.net.InetAddress;
 import java.net.InetSocketAddress;
 import java.net.Socket;
 import java.util.concurrent.ScheduledThreadPoolExecutor;
@@ -23,6 +24,8 @@ import java.util.concurrent.TimeUnit;
  * whenever {@link ShellSettings#heartbeatSeconds} have passed without any sending.
  *
  * <p>Only the framing default the library needs exists: setPacketLengthSizeAndByteOrder is logged and ignored.
+ * The desktop host reaches loopback addresses only: a host name that does not resolve to one is refused (logged
+ * and reported as a disconnection) without any traffic.
  */
 public final class StaticMethod {
     private static final int CONNECT_TIMEOUT_MS = 12000;
@@ -52,10 +55,23 @@ public final class StaticMethod {
     public static void connect(String host, int port) {
         SOCKET_THREAD.execute(() -> {
             closeAndReport("a new connection was asked for");
+            InetSocketAddress address;
+            try {
+                address = new InetSocketAddress(InetAddress.getByName(host), port);
+            } catch (IOException | IllegalArgumentException | SecurityException e) {
+                log("connect to " + host + ":" + port + " failed: " + e.getMessage());
+                SocketCenter.socketDisconnected();
+                return;
+            }
+            if (!address.getAddress().isLoopbackAddress()) {
+                log("connect to " + host + ":" + port + " refused: the desktop host reaches loopback addresses only");
+                SocketCenter.socketDisconnected();
+                return;
+            }
             Socket next = new Socket();
             try {
                 next.setTcpNoDelay(true);
-                next.connect(new InetSocketAddress(host, port), CONNECT_TIMEOUT_MS);
+                next.connect(address, CONNECT_TIMEOUT_MS);
             } catch (IOException | IllegalArgumentException | SecurityException e) {
                 log("connect to " + host + ":" + port + " failed: " + e.getMessage());
                 closeQuietly(next);
