@@ -349,11 +349,18 @@ void SnapshotRenderer::paintPlaceholder(const Size& size, const std::string& nam
     cairo_set_line_width(m_cr, 1);
     cairo_stroke(m_cr);
     if (!name.empty()) {
+        // The name in picture pixels at the box's top-left corner, unstretched by the node's scale.
+        double x = 0, y = 0;
+        cairo_user_to_device(m_cr, &x, &y);
+        double right = size.width, bottom = size.height;
+        cairo_user_to_device(m_cr, &right, &bottom);
         const std::string text = validUtf8(name);
+        cairo_identity_matrix(m_cr);
         cairo_select_font_face(m_cr, hasNonAscii(text) ? kCjkFont : "sans-serif", CAIRO_FONT_SLANT_NORMAL,
                                CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(m_cr, std::max(4.0, std::min(8.0, size.height * 0.6)));
-        cairo_move_to(m_cr, 2, std::min(static_cast<double>(size.height) - 2, 9.0));
+        const double height = std::fabs(bottom - y);
+        cairo_set_font_size(m_cr, std::max(6.0, std::min(14.0, height * 0.6)));
+        cairo_move_to(m_cr, std::min(x, right) + 3, std::min(y, bottom) + std::min(height - 2, 14.0));
         cairo_set_source_rgba(m_cr, 1, 1, 1, 0.95);
         cairo_show_text(m_cr, text.c_str());
     }
@@ -372,8 +379,12 @@ void SnapshotRenderer::paintLabel(Node* node) {
     if (label->getVerticalAlignment() == VerticalTextAlignment::Center) top = (box.height - block) / 2;
     if (label->getVerticalAlignment() == VerticalTextAlignment::Bottom) top = box.height - block;
     cairo_save(m_cr);
-    cairo_rectangle(m_cr, 0, 0, box.width, box.height);
-    cairo_clip(m_cr);
+    // A label sized to its text shows all of it (a real font may be wider than the engine's metric); one with
+    // a box of its own is cut at the box.
+    if (label->getDimensions().width > 0) {
+        cairo_rectangle(m_cr, 0, 0, box.width, box.height);
+        cairo_clip(m_cr);
+    }
     const Color3B& c = node->getColor();
     cairo_set_source_rgba(m_cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, node->getDisplayedOpacity() / 255.0);
     const std::string& font = label->getFontName();

@@ -85,6 +85,7 @@ TEST(MainRoadTest, TheDesktopHostLogsInThroughTheScreensAndShowsTheCity) {
     for (const char* text : {"\"4200\"", "\"6100\"", "\"9800\"", "\"12500\"", "\"35000\"", "\"120\"", "\"30\"",
                              "\"120/180/600\"", "\"8/10\""})
         EXPECT_NE(tree.find(std::string("text=") + text), std::string::npos) << text << "\n" << tree;
+    EXPECT_NE(tree.find("text=\"3级城堡\""), std::string::npos) << tree; // the castle's level from the glory held
     EXPECT_EQ(tree.find("LoginLayer"), std::string::npos) << tree;
     engine::Size size;
     ASSERT_TRUE(engine::readImageSize(picture, size));

@@ -217,7 +217,7 @@ TEST_F(SnapshotRendererTest, AScaleNineSpriteKeepsItsCornersAndAProgressBarShows
     EXPECT_TRUE(near(at(30, 38), kBlack)) << str(at(30, 38));       // its right half hidden
 }
 
-TEST_F(SnapshotRendererTest, LabelsAreDrawnWithAFontInsideTheirBox) {
+TEST_F(SnapshotRendererTest, LabelsAreDrawnWithAFontAndCutAtABoxOfTheirOwn) {
     LabelTTF* latin = LabelTTF::create("HELLO", "Times New Roman", 20);
     latin->setAnchorPoint(Point(0, 0));
     latin->setPosition(100, 100);
@@ -227,6 +227,12 @@ TEST_F(SnapshotRendererTest, LabelsAreDrawnWithAFontInsideTheirBox) {
     chinese->setAnchorPoint(Point(0, 0));
     chinese->setPosition(100, 200);
     scene->addChild(chinese);
+    // A box of its own, narrower than its text: the text is cut at the box.
+    LabelTTF* boxed = LabelTTF::create("WWWWWWWWWWWW", "Times New Roman", 20, Size(40, 30), TextAlignment::Left);
+    boxed->setAnchorPoint(Point(0, 0));
+    boxed->setPosition(300, 100);
+    boxed->setColor(Color3B{255, 255, 0});
+    scene->addChild(boxed);
     render();
     auto inkIn = [&](float x0, float y0, float x1, float y1, bool yellow) {
         int ink = 0;
@@ -240,9 +246,10 @@ TEST_F(SnapshotRendererTest, LabelsAreDrawnWithAFontInsideTheirBox) {
     const Size latinBox = latin->getContentSize(), chineseBox = chinese->getContentSize();
     EXPECT_GT(inkIn(100, 100, 100 + latinBox.width, 100 + latinBox.height, true), 40);
     EXPECT_GT(inkIn(100, 200, 100 + chineseBox.width, 200 + chineseBox.height, false), 40);
-    // Nothing outside the boxes.
-    EXPECT_EQ(inkIn(100 + latinBox.width + 1, 100, 200, 100 + latinBox.height, true), 0);
+    // Nothing above or below the lines.
     EXPECT_EQ(inkIn(100, 100 + latinBox.height + 1, 100 + latinBox.width, 150, true), 0);
+    EXPECT_GT(inkIn(300, 100, 340, 130, true), 40);
+    EXPECT_EQ(inkIn(341, 100, 480, 130, true), 0);
 }
 
 TEST_F(SnapshotRendererTest, TheRunningSceneIsWrittenAsAPngOfTheFrame) {

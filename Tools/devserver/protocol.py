@@ -46,6 +46,8 @@ CITY_PROPERTIES = [
     (5007, 180.0),     # total population
     (5009, 60.0),      # busy population
     (5010, float(CASTLE_LEVEL)),
+    (5011, 350.0),     # glory: the development tables' castle level 3 needs 300, level 4 would need 400
+    (5013, 0.0),       # glory lost
     (5012, 240.0),     # silver income per hour
     (5020, 0.0),       # city state
     (5025, 0.0),

@@ -296,6 +296,8 @@ class BuiltInAccountTest(ServerTest):
             self.assertGreater(city[resource], 0)
         self.assertLessEqual(max(city[i] for i in (5001, 5002, 5003, 5004)), city[5204])
         self.assertLessEqual(city[5005], city[5205])  # silver is held at its capacity
+        # The glory the castle's level needs (300 for level 3 in the development tables), not the next one's.
+        self.assertTrue(300 <= city[5011] - city[5013] < 400)
         self.assertLessEqual(city[5009], city[5007])
         self.assertLessEqual(city[5007], city[5201])
         self.assertLessEqual(lord[5309], lord[5215])
