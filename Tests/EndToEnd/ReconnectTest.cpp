@@ -76,10 +76,11 @@ protected:
         e->DeleteLocalRef(cls);
     }
 
-    // One frame of the manual clock, with a moment of real time for the sockets and the web requests.
+    // One frame of the manual clock, with a moment of real time for the sockets and the web requests (the game
+    // runs about six times as fast as the wall clock, so its time-outs stay far from a loaded machine's delays).
     void frame() {
         driver->frame(kFrame);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     // Frames until `done`, at most `seconds` of the game's clock; false when it did not come.
     bool runUntil(const std::function<bool()>& done, double seconds) {
