@@ -45,7 +45,9 @@ void CitySession::SetUp() {
     GameSession::SetUp();
     forgetCityConfiguration();
     engine::Clock::shared().setCalendarSeconds(kGameTime);
-    ASSERT_TRUE(loadCityConfiguration(*assets, scratch.path(), extraTables(), sessionNames()));
+    PlistValue names = sessionNames();
+    addNames(names);
+    ASSERT_TRUE(loadCityConfiguration(*assets, scratch.path(), extraTables(), names));
     writeCityMapAssets(*assets, mapSpec());
     hub = GeneralDataManage::GetIntance();
     hub->SetPlayID(kPlayer);

@@ -12,6 +12,7 @@
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/TempDir.h"
 #include "Tools/AssetBuilder/ConfigTable.h"
+#include "Tools/AssetBuilder/PlistValue.h"
 
 class CGamePlayer;
 class CityMapLayer;
@@ -34,6 +35,8 @@ protected:
     // Tables a test adds to the city's configuration; the map variation it wants.
     virtual std::vector<assetbuilder::ConfigTable> extraTables() const { return {}; }
     virtual CityMapSpec mapSpec() const { return {}; }
+    // Entries a test sets in "GameName.plist" over the session's names (a key set again takes the new value).
+    virtual void addNames(assetbuilder::PlistValue& /*names*/) const {}
 
     // A building on a site of city 0, keeping the others there.
     BuildStruct* build(int site, int buildId, int level, int state = 0);

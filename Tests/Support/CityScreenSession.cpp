@@ -1,0 +1,200 @@
+#include "Tests/Support/CityScreenSession.h"
+
+#include <memory>
+
+#include "Engine/AudioEngine.h"
+#include "Engine/SpriteFrame.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
+#include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
+#include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
+#include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/IndicatorManager.h"
+#include "Tests/Support/GameAssets.h"
+#include "Tests/Support/ImageFixtures.h"
+#include "Tests/Support/ShellRecorder.h"
+
+using assetbuilder::PlistValue;
+
+namespace testing_support {
+
+const char* const kTownHallDescribe = "Hall %d: silver to %dK, at most level %d";
+const char* const kDwellingsDescribe = "Dwellings %d house %d people, at most level %d";
+const char* const kWarehouseDescribe = "Warehouse %d keeps %dK of each, at most level %d";
+const char* const kPopulationDescribe = "The people of the city";
+
+namespace {
+
+PlistValue named(const char* name, const char* describe, const char* other = "") {
+    return PlistValue::dictionary().set("Name", name).set("Describe", describe).set("Other", other);
+}
+
+void addFrame(const std::string& name, float width, float height) {
+    engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, width, height));
+    engine::SpriteFrameCache::shared()->addSpriteFrame(frame, name);
+}
+
+} // namespace
+
+void CityScreenSession::SetUp() {
+    CitySession::SetUp();
+    // A strings table of one unrelated entry: every text is its Chinese key.
+    assets->writeFile("LocalPlist/Localizable", "\"-\" = \"-\";\n");
+    CCLocalizedString::DestoryIntance();
+    // A finished guide: nothing covers the city.
+    PlistValue progress = PlistValue::dictionary();
+    for (int step = 0; step < 43; ++step)
+        progress.set(std::to_string(step), "1");
+    assets->writeWritable("Wizard_save.plist", progress);
+
+    struct Frame {
+        const char* name;
+        float width, height;
+    };
+    const Frame frames[] = {
+        {"button.png", 60, 25},
+        {"button2.png", 60, 25},
+        {"button_gray.png", 60, 25},
+        {"close.png", 30, 30},
+        {"close2.png", 30, 30},
+        {"background.png", 480, 320},
+        {"al_alert.png", 255, 115},
+        {"exp_line.png", 20, 2},
+        {"exp_sbutton.png", 44, 22},
+        {"exp_sbutton2.png", 44, 22},
+        {"exp_sbutton_gray.png", 44, 22},
+        {"dwe_working.png", 30, 12},
+        {"dwe_idle.png", 30, 12},
+        {"dwe_stable.png", 20, 20},
+        {"dwe_increase.png", 20, 20},
+        {"metal.png", 20, 20},
+        {"stone.png", 20, 20},
+        {"wood.png", 20, 20},
+        {"food.png", 20, 20},
+        {"gameMoney.png", 20, 20},
+        {"graphline.png", 4, 1},
+        {"graphgreen.png", 20, 10},
+        {"graphred.png", 20, 10},
+        {"exp_sword_s.png", 16, 16},
+        {"build_1001_1.png", 60, 60},
+        {"build_1001_2.png", 60, 60},
+        {"build_1001_3.png", 60, 60},
+        {"build_1003_1.png", 60, 60},
+        {"build_1003_2.png", 60, 60},
+        {"build_1003_3.png", 60, 60},
+        {"build_1005_1.png", 60, 60},
+        {"build_1005_2.png", 60, 60},
+        {"build_1005_3.png", 60, 60},
+    };
+    for (const Frame& f : frames)
+        addFrame(f.name, f.width, f.height);
+    // Box pictures of 12 × 12 pixels: cells of 2 × 2 points.
+    for (const char* box :
+         {"backtop", "framenotice", "shurukuang", "graphbar", "dwe_back", "g_slider_back_s", "exp_slider_cont"})
+        assets->writeFile(std::string("Image_General/stretchImage/") + box + ".png", pngHeader(12, 12));
+}
+
+void CityScreenSession::addNames(PlistValue& names) const {
+    names.set("1001", named("Town hall", kTownHallDescribe));
+    names.set("1003", named("Dwellings", kDwellingsDescribe));
+    names.set("1005", named("Warehouse", kWarehouseDescribe));
+    names.set("5007", named("Population", kPopulationDescribe));
+    names.set("5102", named("Infantry", "Foot soldiers"));
+    names.set("11101", named("Drill", "Drill of a class", " drill"));
+    names.set("11003", named("Masonry", "Stronger stone", " masonry"));
+}
+
+void CityScreenSession::enter() {
+    ASSERT_NE(enterCity(), nullptr);
+    ModuleManager::GetInstance()->AddNetModule();
+    net = CityBuildingNetModule::GetsharedInstance();
+    CustomIndicator::sharedInstance()->StopRunning();
+    ShellRecorder::clear();
+    clearSounds();
+    log->clear();
+}
+
+void CityScreenSession::addScreen(engine::Node* layer, int tag) {
+    GeneralLayerManager::getInstance()->AddLayerToCurScene(layer, 2, tag);
+}
+
+void CityScreenSession::settle() {
+    driver->runFor(0.4);
+}
+
+void CityScreenSession::passTime(double seconds) {
+    driver->runFor(seconds, 1.0 / 15);
+}
+
+void CityScreenSession::nextGameSecond() {
+    const long mark = player->GetSecondMark();
+    for (int frame = 0; frame < 60 && player->GetSecondMark() == mark; ++frame)
+        driver->frame(1.0 / 15);
+    ASSERT_NE(player->GetSecondMark(), mark) << "no game second within 4 s";
+}
+
+engine::Point CityScreenSession::centreOf(engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+}
+
+void CityScreenSession::tap(engine::Node* node) {
+    driver->tap(centreOf(node));
+}
+
+engine::Node* CityScreenSession::screen(int tag) {
+    return GeneralLayerManager::getInstance()->GetUILayerByTag(tag);
+}
+
+std::string CityScreenSession::alertText() {
+    CustomAlertLayer* alert = CustomAlertLayer::sharedInstance();
+    if (!alert || !alert->getParent()) return "";
+    return alert->getMessageLabel()->getString();
+}
+
+int CityScreenSession::alertType() {
+    CustomAlertLayer* alert = CustomAlertLayer::sharedInstance();
+    return alert && alert->getParent() ? alert->getAlertType() : -1;
+}
+
+void CityScreenSession::pressAlertOK() {
+    if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->BtnOKAction(nullptr);
+}
+
+void CityScreenSession::pressAlertCancel() {
+    if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->BtnCancelAction(nullptr);
+}
+
+void CityScreenSession::closeAlert() {
+    if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->closeButtonCallBack(nullptr);
+}
+
+std::vector<std::string> CityScreenSession::sounds() {
+    std::vector<std::string> played;
+    for (const auto& call : engine::AudioEngine::shared()->calls())
+        if (call.call == engine::AudioEngine::Call::PlayEffect) played.push_back(call.path);
+    return played;
+}
+
+void CityScreenSession::clearSounds() {
+    engine::AudioEngine::shared()->clearCalls();
+}
+
+bool CityScreenSession::busy() {
+    return CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator();
+}
+
+void CityScreenSession::reply(unsigned short action, const BodyWriter& write) {
+    CommandMessage built(CityBuildingNetModule::kCommand);
+    built.PutAction(action);
+    if (write) write(built);
+    std::unique_ptr<CommandMessage> received(CommandMessage::FromWire(built.GetCmd(), built.CmdSize()));
+    CityBuildingNetModule::GetsharedInstance()->cmdHandle(received.get());
+}
+
+} // namespace testing_support

@@ -1,0 +1,75 @@
+// The building screens' tests: a game session in the city (CitySession) with a finished novice guide on file, a
+// strings table that gives every text as its Chinese key, the
+// sprite frames and box pictures the screens name (sizes in points), building descriptions in "GameName.plist"
+// whose conversions take each building's arguments, and the ways to drive a screen: open it as the bridge does
+// (create, add under its tag at z 2, bind the record), tap a node where it is drawn, press the alert's buttons,
+// let game seconds pass through the controller, hand replies of group 4104 to the city module and read back the
+// requests it sent, the alert and the sounds played.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Geometry.h"
+#include "Tests/Support/CitySession.h"
+
+class CityBuildingNetModule;
+namespace engine {
+class Node;
+}
+
+namespace testing_support {
+
+// The texts of the buildings' descriptions as the fixture writes them (printf formats).
+extern const char* const kTownHallDescribe;
+extern const char* const kDwellingsDescribe;
+extern const char* const kWarehouseDescribe;
+extern const char* const kPopulationDescribe;
+
+class CityScreenSession : public CitySession {
+protected:
+    void SetUp() override;
+    void addNames(assetbuilder::PlistValue& names) const override;
+
+    // Enters the city through the controller (no guide covers it), registers the scene's net modules and forgets
+    // what the entry sent, played and logged.
+    void enter();
+    // The screen as the bridge opens it: created, added at z 2 under the tag, bound to the record, slid in.
+    template <class Screen> Screen* open(int tag, BuildStruct* record) {
+        Screen* screen = Screen::create();
+        addScreen(screen, tag);
+        screen->setBuildStruct(record);
+        settle();
+        return screen;
+    }
+    void addScreen(engine::Node* screen, int tag);
+    // Frames of 1/30 s for 0.4 s: the slides and the alert's opening end.
+    void settle();
+    // Frames of 1/15 s for that long (the rows' own seconds, slides).
+    void passTime(double seconds);
+    // Frames of 1/15 s until the controller has run its next game second (timers, growth, the open screens'
+    // refresh); the first comes two whole seconds after the controller's mark.
+    void nextGameSecond();
+    // A tap at the centre of the node as drawn.
+    void tap(engine::Node* node);
+    static engine::Point centreOf(engine::Node* node);
+    static engine::Node* screen(int tag);
+
+    // The open alert's text ("" when none is open); its buttons; closing it.
+    static std::string alertText();
+    // The open alert's Alert_Type, -1 when none is open.
+    static int alertType();
+    static void pressAlertOK();
+    static void pressAlertCancel();
+    static void closeAlert();
+    static std::vector<std::string> sounds();
+    static void clearSounds();
+    static bool busy();
+
+    // A command of the server, read back from its wire bytes, handed to the city module.
+    void reply(unsigned short action, const BodyWriter& write = {});
+
+    CityBuildingNetModule* net = nullptr;
+};
+
+} // namespace testing_support
