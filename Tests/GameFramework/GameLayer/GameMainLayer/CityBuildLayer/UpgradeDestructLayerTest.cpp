@@ -9,6 +9,9 @@
 #include "Engine/ScrollView.h"
 #include "Engine/Sprite.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
+#include "GameFramework/GameClass/DataManage/BuildKey.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/UpgradeDestructLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -110,6 +113,54 @@ TEST_F(HeaderPanelOfAnUpdatedText, ADescriptionWhoseConversionsDoNotTakeTheArgum
     UpgradeDestructLayer* panel = panelFor(build(3, 1003, 2));
     EXPECT_EQ(panel->getDescribeLabel()->getString(), "Level %s of %n");
     EXPECT_TRUE(log->contains("CheckedFormat: the text \"Level %s of %n\" does not take its 3 argument(s)"));
+}
+
+// Descriptions of the other buildings, each taking its own arguments in their kinds.
+class HeaderPanelOfEveryBuilding : public HeaderPanel {
+protected:
+    void addNames(assetbuilder::PlistValue& names) const override {
+        HeaderPanel::addNames(names);
+        const std::pair<const char*, const char*> formats[] = {
+            {"1002", "Wall %d: %d durability, defence %.2f, %d towers, up to %d"},
+            {"1004", "Barracks %d: %d recruits, up to %d"},
+            {"1006", "Market %d: %d caravans, up to %d"},
+            {"1007", "Institute %d: speed %.2f, up to %d"},
+            {"1009", "Smithy %d, up to %d"},
+            {"1010", "Embassy %d: %d, up to %d"},
+        };
+        for (const auto& f : formats)
+            names.set(f.first, assetbuilder::PlistValue::dictionary().set("Name", f.first).set("Describe", f.second));
+    }
+    static void row(int buildId, int level, int property, float value) {
+        auto* key = new BuildKey();
+        key->id = buildId;
+        key->level = level;
+        LocalDataManage::GetIntance()->AddProperty(key, {{property, value}});
+    }
+};
+
+TEST_F(HeaderPanelOfEveryBuilding, EachBuildingFillsItsOwnArguments) {
+    row(1006, 2, 5209, 4);
+    row(1007, 3, 5262, 15);
+    row(1010, 1, 5260, 7);
+    hub->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5305, 250);
+    set(5206, 12.9);
+    const struct {
+        int buildId, level;
+        const char* text;
+    } cases[] = {
+        {1002, 2, "Wall 2: 20 durability, defence 7.50, 12 towers, up to 20"}, // row 5207 × 10, lord 5305 × 0.03
+        {1004, 2, "Barracks 2: 900 recruits, up to 20"},
+        {1006, 2, "Market 2: 4 caravans, up to 0"}, // no level limit configured
+        {1007, 3, "Institute 3: speed 1.15, up to 20"},
+        {1009, 5, "Smithy 5, up to 0"},
+        {1010, 1, "Embassy 1: 7, up to 0"},
+    };
+    for (const auto& c : cases) {
+        UpgradeDestructLayer* panel = panelFor(build(7, c.buildId, c.level));
+        EXPECT_EQ(panel->getDescribeLabel()->getString(), c.text) << c.buildId;
+    }
+    EXPECT_FALSE(log->contains("CheckedFormat"));
 }
 
 TEST_F(HeaderPanel, WithoutARecordNothingChangesAndTheButtonsAreMute) {
