@@ -126,9 +126,15 @@ TEST_F(DwellingsScreen, AChangeShowsWithinAGameSecondAndNoChangeDrawsNothingNew)
     EXPECT_FLOAT_EQ(spriteAt(layer, "dwe_idle.png", engine::Point(296, 107))->getScaleX(), 1);
 }
 
-TEST_F(DwellingsScreen, SwallowsEveryTouchAndClosesWithTheClickAndTheSlide) {
+TEST_F(DwellingsScreen, SlidesInSwallowsEveryTouchAndClosesWithTheClickAndTheSlide) {
     people(450, 300, 600, 12);
-    DwellingsLayer* layer = openScreen();
+    DwellingsLayer* layer = DwellingsLayer::create();
+    addScreen(layer, kTagDwellingsLayer);
+    layer->setBuildStruct(record);
+    EXPECT_EQ(layer->getPosition(), engine::Point(-300, 160));
+    EXPECT_EQ(layer->getContentSize(), engine::Size(480, 320));
+    settle();
+    EXPECT_EQ(layer->getPosition(), engine::Point(240, 160));
     int priority = 0;
     bool swallows = false;
     ASSERT_TRUE(engine::Director::shared()->getTouchDispatcher()->findTargeted(layer, &priority, &swallows));
