@@ -35,7 +35,9 @@
 #include "GameFramework/GameClass/Modules/City/CCBuildSceneModule.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildViewConnect.h"
+#include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameMapLayer/CityMap/CCityMapOperate.h"
 
@@ -480,8 +482,7 @@ void CityMapLayer::Build_Building(int index, int gid, int level) {
 }
 
 void CityMapLayer::removeBuildPic(int index, int level) {
-    if (TMXLayer* layer = pictureLayer(level / 10))
-        layer->removeTileAt(operate()->GetBuildImageDrawPoistion(index));
+    if (TMXLayer* layer = pictureLayer(level / 10)) layer->removeTileAt(operate()->GetBuildImageDrawPoistion(index));
     RemoveSelectSprite();
 }
 
@@ -673,4 +674,80 @@ void CityMapLayer::AddAnimationSprite(const std::string& name, int frameCount, i
     if (!collected.empty())
         sprite->runAction(RepeatForever::create(Animate::create(Animation::create(collected, kFrameDelay))));
     m_map->addChild(sprite, kAnimationZ, tag + kAnimationTag);
+}
+
+// ---- moving a building ----
+
+namespace {
+constexpr int kMoveItem = 20124;
+constexpr float kArrowFrameDelay = 0.5f;
+constexpr float kArrowBob = 10;
+constexpr float kArrowScale = 2;
+const Point kArrowOffset(89, 60);
+constexpr std::size_t kMoveQuestionMax = 255;
+
+bool movable(int index, int source) {
+    return index >= 1 && index <= CityMapLayer::kLastMovableSite && index != CityMapLayer::kFixedSite &&
+           index != source;
+}
+} // namespace
+
+void CityMapLayer::setMoveBuildFrom(int index) {
+    m_moveFrom = index;
+    m_moveMode = true;
+    showCityMoveSelect();
+}
+
+void CityMapLayer::showCityMoveSelect() {
+    for (int i = 1; i <= kLastMovableSite; ++i)
+        if (movable(i, m_moveFrom)) AddArrSprite(ConvertBuildIndexToMapPosition(i) + kArrowOffset, i + 2000);
+}
+
+void CityMapLayer::AddArrSprite(const Point& point, int tag) {
+    if (!m_map) return;
+    SpriteFrameCache* cache = SpriteFrameCache::shared();
+    std::vector<SpriteFrame*> frames;
+    for (int i = 1; i <= 2; ++i)
+        if (SpriteFrame* frame = cache->spriteFrameByName(CheckedFormat("arr_down_%d.png", {i})))
+            frames.push_back(frame);
+    Sprite* arrow = Sprite::createWithSpriteFrameName("arr_down_1.png");
+    arrow->setScale(kArrowScale);
+    arrow->setPosition(point);
+    MoveBy* up = MoveBy::create(kArrowFrameDelay, Point(0, kArrowBob));
+    ActionInterval* bob = Sequence::create(up, up->reverse(), nullptr);
+    ActionInterval* both =
+        frames.empty() ? bob
+                       : static_cast<ActionInterval*>(
+                             Spawn::create(bob, Animate::create(Animation::create(frames, kArrowFrameDelay)), nullptr));
+    arrow->runAction(RepeatForever::create(both));
+    m_map->addChild(arrow, kArrowZ, tag + 100);
+}
+
+void CityMapLayer::RemoveBuildMoveSprite() {
+    if (m_map) {
+        for (int i = 1; i <= kLastMovableSite; ++i) {
+            if (!movable(i, m_moveFrom)) continue;
+            if (Node* arrow = m_map->getChildByTag(i + kArrowTag)) {
+                arrow->stopAllActions();
+                arrow->removeFromParentAndCleanup(true);
+            }
+        }
+    }
+    m_moveMode = false;
+}
+
+void CityMapLayer::selectBuildTo(int index) {
+    if (index == kFixedSite || index > kLastMovableSite) return;
+    RemoveBuildMoveSprite();
+    if (index == m_moveFrom) return;
+    m_moveTo = index;
+    const std::string name = LocalDataManage::GetIntance()->GetGoodsName(kMoveItem);
+    const char* question = CCLocalizedString::SharedIntance()->GetCCLocalizedString("是否使用%s,交换所选建筑", "");
+    CustomAlertLayer* alert = CustomAlertLayer::GetsharedInstance();
+    alert->MessageTitleType(CheckedFormat(question, {name}, kMoveQuestionMax).c_str(), AlertTypeConfirmCancel);
+    alert->setDelegateOKMethCancelMeth(this, callfuncOSelector(&CityMapLayer::pressAlertOK), nullptr);
+}
+
+void CityMapLayer::pressAlertOK(Object*) {
+    CityBuildingNetModule::GetsharedInstance()->MoveBuilding(m_moveFrom, m_moveTo);
 }

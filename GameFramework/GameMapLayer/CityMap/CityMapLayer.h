@@ -8,7 +8,7 @@
 // Units: map pixels are the map node's coordinates with y counted down from the map's top edge (H − y, H the map's
 // rows × tile height as the file gives them); a tile place is (column, row) of the conversions of CCityMapOperate.
 // Tags and z-orders on the map node: highlight 100 / index + 1000, construction animations 100 / index + 100 and
-// index + 200, plate and label 101 / index.
+// index + 200, plate and label 101 / index, move arrows 102 / index + 2100.
 //
 // Faults of the assets are logged and leave the rest working: without the map file the layer itself stands for the
 // map node (30 rows of 30) in the conversions and nothing is drawn; a missing layer or touch object is skipped; game
@@ -51,6 +51,10 @@ public:
     static constexpr int kAnimationZ = 100;
     static constexpr int kAnimationTag = 100;
     static constexpr int kStatusZ = 101;
+    static constexpr int kArrowZ = 102;
+    static constexpr int kArrowTag = 2100;
+    static constexpr int kLastMovableSite = 21;
+    static constexpr int kFixedSite = 8;
     // Points a finger may move before a touch becomes a pan; seconds a tap must come after a pinch.
     static constexpr float kTapSlop = 8;
     static constexpr long kPinchQuietSeconds = 2;
@@ -124,10 +128,25 @@ public:
     // The record of a special site (23 to 29), owned by the layer; null for other indexes.
     const BuildStruct* GetSpecialSite(int index) const;
 
-    // --- moving a building (the move mode fills these in) ---
-    // A tap while the move mode is on: the target site.
-    void selectBuildTo(int index) { m_moveTo = index; }
+    // --- moving a building ---
+    // Sites 1 to 21 but 8 take part in a move; each eligible site but the source shows a bouncing arrow at its map
+    // position + (89, 60), z-order 102, tag site + 2100. The mode ends (arrows removed) at the first tap on an
+    // eligible site or the source, before any confirmation; taps on site 8 and sites 22 to 29 change nothing.
+    // Stores the source, turns the mode on and shows the arrows.
+    void setMoveBuildFrom(int index);
+    void showCityMoveSelect();
+    // One arrow ("arr_down_1.png" and "arr_down_2.png", 0.5 s a frame, scale 2, bobbing 10 points up and back in
+    // 0.5 s each) on the map under tag + 100.
+    void AddArrSprite(const engine::Point& point, int tag);
+    // A tap while the mode is on: an eligible site other than the source asks "是否使用%s,交换所选建筑" (with the
+    // name of the moving item 20124) with OK and Cancel; OK sends the move (pressAlertOK).
+    void selectBuildTo(int index);
+    void pressAlertOK(engine::Object* sender = nullptr);
+    // Removes the arrows and turns the mode off.
+    void RemoveBuildMoveSprite();
     bool IsMoveMode() const { return m_moveMode; }
+    int GetMoveFrom() const { return m_moveFrom; }
+    int GetMoveTo() const { return m_moveTo; }
 
 private:
     struct PanLimits {

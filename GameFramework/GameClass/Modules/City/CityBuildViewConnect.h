@@ -37,11 +37,42 @@ public:
     void Update();
     // Does nothing.
     void setIsInstitue(bool) {}
-    // A tap on a city site (1 to 29) with the site's screen point and the map's scale. At its least here: the site
-    // becomes the current build index and, for a building site (1 to 22), the record (null for an empty site) the
-    // open building record; the tap is logged ("CityBuildViewConnect::OpenBuildView site=%d x=%.1f y=%.1f
-    // scale=%.2f"). The building menus, the construction screen and the special sites' screens come with them.
+    // A tap on a city site with the site's screen point and the map's scale (logged: "CityBuildViewConnect::
+    // OpenBuildView site=%d x=%.1f y=%.1f scale=%.2f"). The site becomes the current build index. A special site
+    // (23 to 29) opens its feature, the record unread and the open record unchanged. A building site (1 to 22)
+    // with a record: the record becomes the open one and the building menu (tag 44, z-order 2; the one open or a
+    // new one) is bound to it at the point with x held within [-20, 300]; novice steps 14, 24, 34. Without a
+    // record: the open record is cleared and the construction screen (tag 32) taken or opened; steps 2, 21, 31.
     void OpenBuildView(BuildStruct* record, const engine::Point& point, int site, float scale);
+
+    // The building screens, opened by the menu's enter button: each takes the screen open under its tag (or opens
+    // one at z-order 2) and hands it the open record. The institute builds its research buttons when it is new and
+    // presses its first tab every time. The church, foreign policy and alliance open nothing.
+    void OpenMilitaryCenter();
+    void OpenCity_Wall();
+    void OpenResident();
+    void OpenBarback();
+    void OpenWarehouse();
+    void OpenMarket();
+    void OpenResearch();
+    void OpenChurch() {}
+    void OpenBlacksmith();
+    void OpenForeign_Policy() {}
+    void OpenAlliance() {}
+
+    // The special sites, behind their lord-level gates (lord property 5301): the arena (23, no gate), the dungeon
+    // tower (24, level 30: the challenge module registered and asked to enter the tower, else an alert), the
+    // battlefield (25, level 70: the team fights, else an alert), the war pound (26), the war altar (27), the sky
+    // city (28) and the war soul hall (29), each from level 34 (the pet screens with the pet data asked for, the
+    // sky city entered through the challenge module; below it the locked popup, tag 86, when none is open). All
+    // but the war soul hall play the click sound first.
+    void openArena();
+    void openChallenge();
+    void openBattleField();
+    void OpenWarPoundView();
+    void OpenWarAltarView();
+    void OpenSkyCityView();
+    void OpenWarSoulView();
 
     static CityBuildViewConnect* m_Intance;
 

@@ -17,3 +17,7 @@ void PetNetModule::DestroyInstance() {
 void PetNetModule::CTS_RequestPetData() {
     sendCommand(4132, 33, OwnPlayerTargetID());
 }
+
+void PetNetModule::CTS_RequestPetEquipAndElementData() {
+    sendCommand(4132, 29, OwnPlayerTargetID());
+}

@@ -12,4 +12,6 @@ public:
 
     // The player's beasts, 4132/33 with the own player id as target and an empty body.
     void CTS_RequestPetData();
+    // The war souls and war-beast fragments, 4132/29 with the own player id as target and an empty body.
+    void CTS_RequestPetEquipAndElementData();
 };

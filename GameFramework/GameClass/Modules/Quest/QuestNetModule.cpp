@@ -25,3 +25,11 @@ void QuestNetModule::GetQuestList() {
 void QuestNetModule::GetMonarchQuestList() {
     sendCommand(4109, 5, OwnPlayerTargetID());
 }
+
+void QuestNetModule::SpeedupMonarchQuest_type_MoneyType(int MID, int option, int moneyType) {
+    sendCommand(4109, 16, OwnPlayerTargetID(), [&](CommandMessage& body) {
+        body.WriteInt(MID);
+        body.WriteByte(static_cast<char>(option));
+        body.WriteByte(static_cast<char>(moneyType));
+    });
+}

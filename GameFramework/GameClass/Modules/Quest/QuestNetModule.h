@@ -1,5 +1,5 @@
 // The quest net module (command group 4109): one instance for the process; the city scene registers it with the socket
-// manager. It handles no answer yet. Requests carry the own player id as target and have empty bodies.
+// manager. It handles no answer yet. Requests carry the own player id as target; the list requests have empty bodies.
 #pragma once
 
 #include "Framework/NetworkFramework/SocketConn/NetModuleBase.h"
@@ -14,4 +14,6 @@ public:
     void GetEventList();
     void GetQuestList();
     void GetMonarchQuestList();
+    // A running lord quest's speed-up, 4109/16: int quest id, byte option, byte money type.
+    void SpeedupMonarchQuest_type_MoneyType(int MID, int option, int moneyType);
 };

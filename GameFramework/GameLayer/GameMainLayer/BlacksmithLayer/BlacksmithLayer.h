@@ -1,10 +1,11 @@
-// The blacksmith screen (screen tag 6). At its least here: it counts the redraws of its sale page that the city
-// protocol asks for when the smithy offer changes (STC_RefeshEquipBack); the pages come with the blacksmith.
+// The blacksmith screen (screen tag 6). At its least here: it keeps the blacksmith's building record it is handed
+// and counts the redraws of its sale page that the city protocol asks for when the smithy offer changes
+// (STC_RefeshEquipBack); the pages come with the blacksmith.
 #pragma once
 
-#include "GameFramework/GameLayer/GeneralLayer/CCPRTLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityBuildRecordLayer.h"
 
-class BlacksmithLayer : public CCPRTLayer {
+class BlacksmithLayer : public CityBuildRecordLayer {
 public:
     ENGINE_CREATE_FUNC(BlacksmithLayer)
 

@@ -1,10 +1,11 @@
-// The city wall screen (screen tag 7). At its least here: it counts the reloads the city protocol asks for after a
-// wall-defence demolition (initData, then setView); the defence lists and the garrison come with the wall's screens.
+// The city wall screen (screen tag 7). At its least here: it keeps the wall's building record it is handed and
+// counts the reloads the city protocol asks for after a wall-defence demolition (initData, then setView); the
+// defence lists and the garrison come with the wall's screens.
 #pragma once
 
-#include "GameFramework/GameLayer/GeneralLayer/CCPRTLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityBuildRecordLayer.h"
 
-class CityWallLayer : public CCPRTLayer {
+class CityWallLayer : public CityBuildRecordLayer {
 public:
     ENGINE_CREATE_FUNC(CityWallLayer)
 

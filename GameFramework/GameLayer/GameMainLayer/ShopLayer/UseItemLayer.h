@@ -17,6 +17,8 @@ public:
         m_itemIds = itemIds;
         m_showUse = showUse;
     }
+    // Hides (true) or shows the use part, so that with true only buying is offered.
+    void setIsHiddenUse(bool hidden) { m_showUse = !hidden; }
     const std::vector<int>& getItemIds() const { return m_itemIds; }
     bool isUseShown() const { return m_showUse; }
 

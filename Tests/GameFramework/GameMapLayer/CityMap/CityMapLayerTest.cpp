@@ -15,6 +15,7 @@
 #include "GameFramework/GameClass/Modules/City/CityBuildViewConnect.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GameMapLayer/CityMap/CCityMapOperate.h"
 #include "GameFramework/GameMapLayer/CityMap/CityMapLayer.h"
 #include "Tests/Support/CitySession.h"
@@ -311,6 +312,10 @@ TEST_F(CityMapLayerTest, AFingerThatMovesEightPointsOrLessTapsTheSiteAndHighligh
     EXPECT_TRUE(log->hasLine(tapLine(23)));
     EXPECT_FALSE(highlighted(1));
     EXPECT_TRUE(highlighted(23));
+    // The arena the special site opened covers the map; closed, the map takes taps again.
+    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
+    ASSERT_NE(screens->GetUILayerByTag(kTagPlayerKillLayer), nullptr);
+    screens->closeLayer(screens->GetUILayerByTag(kTagPlayerKillLayer), true);
     // Empty ground only takes the highlight away.
     log->clear();
     driver->tap(map->convertToWorldSpace(layer->ConvertXYMapPosition(Point(10, 13))));

@@ -1,0 +1,38 @@
+// What the city's building screens share: the requirement text, the real build time and the cost test of the
+// upgrade confirmation and the construction screen, and the frame of the 480 × 320 popups.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+struct Point;
+} // namespace engine
+
+namespace city_build {
+
+// A level-requirement list (building id, level, building id, level, … as decimal texts): each id's display name,
+// each level formatted with `levelFormat` (a "%s" for the text of "等级" and a "%d" for the level), ", " after every
+// level but the last. "" for an empty list.
+std::string RequirementText(const std::vector<std::string>& items, const char* levelFormat);
+// A build time shortened by a bonus in percent: base × 100 / (100 + bonus), whole seconds.
+int RealBuildTime(int baseSeconds, double bonusPercent);
+// The city's stock of a resource below the cost (both in whole numbers).
+bool CannotPay(int resourceId, int cost);
+// The screen's content size 480 × 320, anchored at its centre (the anchor counting for the position), at the
+// window's centre.
+void CentreInWindow(engine::Node* screen);
+// The popup frame "g_popupv.png" (1.2 across, 1.3 up) at (240, 160) and the localized title (100 × 20, centred,
+// size 14, colour (204, 205, 153), anchor (0, 1)) at the point, z-order 1.
+void AddPopupFrame(engine::Node* popup, const char* titleKey, const engine::Point& titleAt);
+// Metal, stone and wood: the resources whose costs the building screens show, in that order.
+constexpr int kShownCosts[3] = {5003, 5004, 5002};
+// The configured build time of a row, in seconds.
+constexpr int kBuildTime = 5453;
+// The city's build-speed bonus in percent.
+constexpr int kBuildSpeed = 5252;
+// The requirement list of a row.
+constexpr int kRequirements = 5219;
+
+} // namespace city_build

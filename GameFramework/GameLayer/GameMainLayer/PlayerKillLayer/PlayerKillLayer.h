@@ -1,0 +1,10 @@
+// The arena (player-kill) screen (screen tag 23, z-order 2), at its least: a screen that can be opened; the duels and
+// exchanges come with the arena.
+#pragma once
+
+#include "GameFramework/GameLayer/GeneralLayer/CCPRTLayer.h"
+
+class PlayerKillLayer : public CCPRTLayer {
+public:
+    ENGINE_CREATE_FUNC(PlayerKillLayer)
+};
