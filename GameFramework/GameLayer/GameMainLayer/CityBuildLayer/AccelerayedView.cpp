@@ -36,8 +36,8 @@ using main_view::localized;
 
 namespace {
 
-constexpr const char* kFont = "Times New Roman";
-constexpr const char* kClickSound = "Sound_Android/click.ogg";
+using city_build::kClickSound;
+using city_build::kFont;
 const engine::Color3B kTitleColour(204, 205, 153);
 const engine::Color4B kClear(0, 0, 0, 0);
 // Money kinds of the payments: gold, vouchers, silver.
@@ -103,9 +103,8 @@ void AccelerayedView::initView() {
                                               engine::menuSelector(&AccelerayedView::closeButtonPressed));
     m_close->setAnchorPoint(engine::Point(0, 1));
     m_close->setPosition(370, 260);
-    m_accelerate = CCMenuItemButton::itemFromFrameAndTitle(
-        "button.png", "button2.png", "button_gray.png", localized("加速"), 12, this,
-        engine::menuSelector(&AccelerayedView::accelerayButtonPressed), kTitleColour, kFont);
+    m_accelerate =
+        city_build::TitledButton("加速", this, engine::menuSelector(&AccelerayedView::accelerayButtonPressed));
     m_accelerate->setAnchorPoint(engine::Point(0, 1));
     m_accelerate->setPosition(280, 100);
     CCMenuManage* menu = CCMenuManage::menuWithItems(m_close, m_accelerate, nullptr);

@@ -10,6 +10,7 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 
 namespace city_build {
 
@@ -53,11 +54,18 @@ void AddPopupFrame(engine::Node* popup, const char* titleKey, const engine::Poin
     popup->addChild(frame);
     CCLabelTTFAutoResize* title =
         CCLabelTTFAutoResize::create(CCLocalizedString::SharedIntance()->GetCCLocalizedString(titleKey, ""),
-                                     engine::Size(100, 20), engine::TextAlignment::Center, "Times New Roman", 14);
+                                     engine::Size(100, 20), engine::TextAlignment::Center, kFont, 14);
     title->setColor(engine::Color3B(204, 205, 153));
     title->setAnchorPoint(engine::Point(0, 1));
     title->setPosition(titleAt);
     popup->addChild(title, 1);
+}
+
+CCMenuItemButton* TitledButton(const char* titleKey, engine::Object* target, engine::SEL_Menu action) {
+    return CCMenuItemButton::itemFromFrameAndTitle(
+        "button.png", "button2.png", "button_gray.png",
+        CCLocalizedString::SharedIntance()->GetCCLocalizedString(titleKey, ""), 12, target, action,
+        engine::Color3B(204, 205, 153), kFont);
 }
 
 } // namespace city_build

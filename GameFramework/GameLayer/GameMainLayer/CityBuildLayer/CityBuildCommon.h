@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Selector.h"
+
 namespace engine {
 class Node;
+class Object;
 struct Point;
 } // namespace engine
+class CCMenuItemButton;
 
 namespace city_build {
 
@@ -26,6 +30,13 @@ void CentreInWindow(engine::Node* screen);
 // The popup frame "g_popupv.png" (1.2 across, 1.3 up) at (240, 160) and the localized title (100 × 20, centred,
 // size 14, colour (204, 205, 153), anchor (0, 1)) at the point, z-order 1.
 void AddPopupFrame(engine::Node* popup, const char* titleKey, const engine::Point& titleAt);
+// A titled button of the building screens: "button.png", "button2.png", disabled "button_gray.png", the localized
+// title in "Times New Roman" 12, colour (204, 205, 153).
+CCMenuItemButton* TitledButton(const char* titleKey, engine::Object* target, engine::SEL_Menu action);
+constexpr const char* kFont = "Times New Roman";
+constexpr const char* kClickSound = "Sound_Android/click.ogg";
+// A building kind's highest level, in the building list.
+constexpr int kMaxLevel = 5301;
 // Metal, stone and wood: the resources whose costs the building screens show, in that order.
 constexpr int kShownCosts[3] = {5003, 5004, 5002};
 // The configured build time of a row, in seconds.

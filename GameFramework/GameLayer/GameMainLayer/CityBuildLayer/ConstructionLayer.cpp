@@ -31,8 +31,8 @@ using main_view::localized;
 
 namespace {
 
-constexpr const char* kFont = "Times New Roman";
-constexpr const char* kClickSound = "Sound_Android/click.ogg";
+using city_build::kClickSound;
+using city_build::kFont;
 const engine::Color3B kTextColour(204, 205, 153);
 const engine::Color3B kCostColour(230, 230, 180);
 constexpr int kDwellings = 1003;
@@ -206,9 +206,8 @@ void ConstructionLayer::initView() {
     m_closeButton = CCMenuItemButton::itemFromFrame("close.png", "close2.png", nullptr, this,
                                                     engine::menuSelector(&ConstructionLayer::closeButtonCallBack));
     m_closeButton->setPosition(466, 264);
-    m_buildButton = CCMenuItemButton::itemFromFrameAndTitle(
-        "button.png", "button2.png", "button_gray.png", localized("建造"), 12, this,
-        engine::menuSelector(&ConstructionLayer::buildButtonPressed), kTextColour, kFont);
+    m_buildButton =
+        city_build::TitledButton("建造", this, engine::menuSelector(&ConstructionLayer::buildButtonPressed));
     m_buildButton->setPosition(400, 40);
     CCMenuManage* menu = CCMenuManage::menuWithItems(m_closeButton, m_buildButton, nullptr);
     menu->setPosition(0, 0);

@@ -31,10 +31,10 @@ using main_view::localized;
 
 namespace {
 
-constexpr const char* kFont = "Times New Roman";
-constexpr const char* kClickSound = "Sound_Android/click.ogg";
+using city_build::kClickSound;
+using city_build::kFont;
+using city_build::kMaxLevel;
 const engine::Color3B kTitleColour(204, 205, 153);
-constexpr int kMaxLevel = 5301;
 constexpr int kGuideStep = 17;
 
 CCPlayerSceneData* city() {
@@ -50,9 +50,7 @@ CCLabelTTFAutoResize* boxLabel(const char* text, const engine::Size& box, bool s
 
 CCMenuItemButton* button(const char* key, UpgradeConfirmLayer* popup,
                          void (UpgradeConfirmLayer::*action)(engine::Object*), const engine::Point& at) {
-    CCMenuItemButton* item =
-        CCMenuItemButton::itemFromFrameAndTitle("button.png", "button2.png", "button_gray.png", localized(key), 12,
-                                                popup, engine::menuSelector(action), kTitleColour, kFont);
+    CCMenuItemButton* item = city_build::TitledButton(key, popup, engine::menuSelector(action));
     item->setPosition(at);
     return item;
 }

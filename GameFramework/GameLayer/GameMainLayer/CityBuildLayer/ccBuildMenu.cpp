@@ -16,6 +16,7 @@
 #include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/AccelerayedView.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityBuildCommon.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/UpgradeConfirmLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityWallLayer/CityWallGarrisonLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
@@ -32,13 +33,11 @@ using main_view::takeOrOpenScreen;
 
 namespace {
 
-constexpr const char* kFont = "Times New Roman";
-constexpr const char* kClickSound = "Sound_Android/click.ogg";
-const engine::Color3B kTitleColour(204, 205, 153);
+using city_build::kClickSound;
+using city_build::kMaxLevel;
 constexpr int kTownHall = 1001;
 constexpr int kWall = 1002;
 constexpr int kWarehouse = 1005;
-constexpr int kMaxLevel = 5301;
 constexpr int kMoveItem = 20124;
 // The protected resource amounts, 5031 to 5035.
 constexpr int kFirstProtected = 5031;
@@ -60,9 +59,7 @@ CCPlayerSceneData* city() {
 
 CCMenuItemButton* menuButton(ccBuildMenu* menu, const char* key, void (ccBuildMenu::*action)(engine::Object*),
                              const engine::Point& at, bool shown) {
-    CCMenuItemButton* item =
-        CCMenuItemButton::itemFromFrameAndTitle("button.png", "button2.png", "button_gray.png", localized(key), 12,
-                                                menu, engine::menuSelector(action), kTitleColour, kFont);
+    CCMenuItemButton* item = city_build::TitledButton(key, menu, engine::menuSelector(action));
     item->setAnchorPoint(engine::Point(0.5f, 0.5f));
     item->setPosition(at);
     item->setVisible(shown);
