@@ -66,12 +66,6 @@ void refuse(const char* key) {
     CustomAlertLayer::GetsharedInstance()->MessageTitleType(localized(key), AlertTypeConfirm);
 }
 
-// The same timer: kind, ids, level and count (a timer of a new upgrade at the same site differs in its level).
-bool sameTimer(const TimeStruct& a, const TimeStruct& b) {
-    return a.kind == b.kind && a.firstId == b.firstId && a.secondId == b.secondId && a.thirdId == b.thirdId &&
-           a.level == b.level && a.count == b.count;
-}
-
 CCLabelTTFAutoResize* blackLabel(const engine::Size& box) {
     CCLabelTTFAutoResize* label = CCLabelTTFAutoResize::create("", box, engine::TextAlignment::Left, kFont, 12);
     label->setColor(engine::colors::black());
@@ -199,7 +193,9 @@ void AccelerayedView::setDataForTimeStruct(TimeStruct* timer) {
         engine::log("AccelerayedView: no timer to speed up");
         return;
     }
-    m_key = *timer;
+    m_key = TimeStructKey::Of(timer);
+    m_keyLevel = timer->level;
+    m_keyCount = timer->count;
     m_hasTimer = true;
     m_remaining = timer->remaining;
     int seconds = m_remaining;
@@ -257,11 +253,8 @@ void AccelerayedView::ShowGameMoneyView(bool shown) {
 TimeStruct* AccelerayedView::currentTimer() {
     if (!m_hasTimer) return nullptr;
     if (isQuest()) return &m_questTimer;
-    // Building timers are found by their city and site; research and wall defences run one at a time.
-    const bool building = m_key.kind == TimeType_Build;
-    TimeStruct* timer = city()->GetBuildTimeByTag(static_cast<TimeType>(m_key.kind), building ? m_key.secondId : 0,
-                                                  building ? m_key.thirdId : 0);
-    return timer && sameTimer(*timer, m_key) ? timer : nullptr;
+    TimeStruct* timer = m_key.Find(city());
+    return timer && timer->level == m_keyLevel && timer->count == m_keyCount ? timer : nullptr;
 }
 
 int AccelerayedView::rowPrice(int row, int& seconds) const {
@@ -390,7 +383,7 @@ void AccelerayedView::closeButtonPressed(engine::Object*) {
 void AccelerayedView::close() {
     setQuestListsTouchable(true);
     m_hasTimer = false;
-    m_key = TimeStruct();
+    m_key = TimeStructKey();
     removeFromParentAndCleanup(true);
 }
 

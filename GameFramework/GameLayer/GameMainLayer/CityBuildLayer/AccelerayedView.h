@@ -4,7 +4,7 @@
 // three payments offer gold, vouchers (the same number) and, for wall defences once research 11006 is learnt,
 // silver (the gold price × 15000 ÷ the research's factor). A lord quest shows every price tripled and pays gold.
 //
-// The popup keeps no record of the model: it keeps the timer's kind and ids (and level and count) and looks the
+// The popup keeps no record of the model: it keeps the timer's key (and its level and count) and looks the
 // timer up again whenever it reads it (choosing finish now again, accelerating), because the per-second timers
 // and the replies delete timers while it is open. A timer that is gone closes the popup without a request. A lord
 // quest's timer is the popup's own record, made when it is given the quest. The texts are those of the opening:
@@ -16,6 +16,7 @@
 
 #include "Engine/Layer.h"
 #include "GameFramework/GameClass/Modules/City/TimeStruct.h"
+#include "GameFramework/GameClass/Modules/City/TimeStructKey.h"
 
 namespace engine {
 class Sprite;
@@ -100,8 +101,10 @@ private:
     float m_silverCost = 0;
     CCLabelTTFAutoResize* m_remainingLabel = nullptr;
     int m_remaining = 0;
-    // The timer's identity: kind, ids, level and count as the model holds them.
-    TimeStruct m_key;
+    // The timer's identity: its key, and its level and count (a new upgrade on the same site has another level).
+    TimeStructKey m_key;
+    int m_keyLevel = 0;
+    int m_keyCount = 0;
     bool m_hasTimer = false;
     // The lord quest's timer (kind 3), the popup's own.
     TimeStruct m_questTimer;
