@@ -17,7 +17,10 @@
 #include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/AccelerayedView.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/BuildingScreenLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/UpgradeConfirmLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
@@ -230,6 +233,9 @@ void UpgradeDestructLayer::upgradeButton(engine::Object* /*sender*/) {
     if (!m_record) return;
     playWAV(BuildingScreenLayer::kClickSound);
     if (!m_upgrading && m_bound) {
+        if (UpgradeConfirmLayer* confirmation =
+                main_view::takeOrOpenScreen<UpgradeConfirmLayer>(kUpgradeConfirmTag, kUpgradeConfirmZ))
+            confirmation->setBuildStruct(m_record, m_owner);
         setView();
         NoviceGuide::canStartStep(kUpgradeGuideStep);
         return;
@@ -239,7 +245,10 @@ void UpgradeDestructLayer::upgradeButton(engine::Object* /*sender*/) {
 }
 
 void UpgradeDestructLayer::popupAcceView() {
-    if (!runningTimer()) return;
+    TimeStruct* timer = runningTimer();
+    if (!timer) return;
+    if (AccelerayedView* popup = main_view::takeOrOpenScreen<AccelerayedView>(kSpeedUpTag, kSpeedUpZ))
+        popup->setDataForTimeStruct(timer);
 }
 
 void UpgradeDestructLayer::popupAlert() {

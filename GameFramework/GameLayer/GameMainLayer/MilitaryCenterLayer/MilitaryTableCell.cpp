@@ -7,7 +7,10 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/AccelerayedView.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
 #include "GameFramework/GameLayer/GameMainLayer/MilitaryCenterLayer/MilitaryCenterLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -140,6 +143,8 @@ void MilitaryTableCell::accButtonCallBack(engine::Object* /*sender*/) {
     playWAV(BuildingScreenLayer::kClickSound);
     TimeStruct* timer = record();
     if (!timer) return;
+    if (AccelerayedView* popup = main_view::takeOrOpenScreen<AccelerayedView>(kTagAccelerayedView, kSpeedUpZ))
+        popup->setDataForTimeStruct(timer);
     NoviceGuide::canStartStep(kSpeedUpGuideStep);
 }
 

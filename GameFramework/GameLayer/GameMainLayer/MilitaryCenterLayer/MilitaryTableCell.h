@@ -22,6 +22,8 @@ class MilitaryTableCell : public engine::TableViewCell {
 public:
     static constexpr int kTimeLabelTag = 5;
     static constexpr int kSpeedUpGuideStep = 18;
+    // The speed-up popup (tag 50) opens at this z-order over the queue.
+    static constexpr int kSpeedUpZ = 98;
 
     // The identifier is not used.
     explicit MilitaryTableCell(const std::string& identifier = std::string());

@@ -13,6 +13,7 @@
 #include "GameFramework/GameClass/Modules/Quest/CMonarchQuest.h"
 #include "GameFramework/GameClass/Modules/Quest/CQuestManager.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/AccelerayedView.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/UpgradeDestructLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
 #include "GameFramework/GameLayer/GameMainLayer/QuestLayer/DoQuestView.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -270,6 +271,21 @@ TEST_F(SpeedUp, TheQuestScreenOpensThePopupForTheFirstRunningLordQuest) {
     EXPECT_EQ(opened->getZOrder(), 99);
     EXPECT_EQ(opened->getTimerKind(), TimeType_MonarchQuest);
     EXPECT_EQ(opened->getRemainingSeconds(), 120);
+}
+
+TEST_F(SpeedUp, TheHeaderPanelOpensItForTheBuildingsRunningUpgrade) {
+    build(2, 1003, 1, 1);
+    addBuildingTimer(1003, 2, 2, 600);
+    enterCity();
+    UpgradeDestructLayer* panel = UpgradeDestructLayer::create();
+    panel->setDataForId(1003, nullptr);
+    panel->setBuildStruct(city->GetCityBuildInfo(0, 2));
+    panel->popupAcceView();
+    auto* opened = screenAs<AccelerayedView>(kTagAccelerayedView);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->getZOrder(), 99);
+    EXPECT_EQ(opened->getTimerKind(), TimeType_Build);
+    EXPECT_EQ(opened->getRemainingSeconds(), 600);
 }
 
 // ---- timers that end or move while the popup is open ----

@@ -10,6 +10,7 @@
 #include "GameFramework/GameClass/Modules/VIP/CVIPManager.h"
 #include "GameFramework/GameClass/Modules/VIP/CVIPPlayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/UpgradeConfirmLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/UpgradeDestructLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
@@ -200,6 +201,21 @@ TEST_F(UpgradeConfirmation, ABuildingRemovedOrReplacedWhileOpenIsNotUpgraded) {
     popup->BtnOKAction(nullptr);
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(screen(kTagUpgradeConfirmLayer), nullptr);
+}
+
+TEST_F(UpgradeConfirmation, TheHeaderPanelsUpgradeButtonOpensItForThePanelsBuilding) {
+    build(6, 1003, 3);
+    enterCity();
+    UpgradeDestructLayer* panel = UpgradeDestructLayer::create();
+    panel->setDataForId(1003, nullptr);
+    panel->setBuildStruct(city->GetCityBuildInfo(0, 6));
+    panel->upgradeButton(nullptr);
+    auto* popup = screenAs<UpgradeConfirmLayer>(kTagUpgradeConfirmLayer);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getZOrder(), 89);
+    EXPECT_EQ(popup->getBuildIndex(), 6);
+    EXPECT_EQ(text(popup->getLevelLabel()), levelLine("Dwellings", 3, "目标等级", 4));
+    EXPECT_TRUE(offered({16}));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
 #include "GameFramework/GameClass/Modules/VIP/CVIPManager.h"
 #include "GameFramework/GameClass/Modules/VIP/CVIPPlayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/AccelerayedView.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/UpgradeDestructLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/MilitaryCenterLayer/MilitaryCenterLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/MilitaryCenterLayer/MilitaryTableCell.h"
@@ -150,6 +151,17 @@ TEST_F(QueueScreen, TheTableIsRebuiltWithinASecondWhenTheSetOfTimersChanges) {
     });
     nextGameSecond();
     EXPECT_EQ(layer->getTable()->getCellCount(), 2u);
+}
+
+TEST_F(QueueScreen, ARowsSpeedUpOpensThePopupOverTheQueueWithItsTimer) {
+    addBuildingTimer(1003, 3, 2, 3600);
+    MilitaryCenterLayer* layer = openScreen();
+    row(layer, 0)->accButtonCallBack(nullptr);
+    auto* popup = dynamic_cast<AccelerayedView*>(screen(kTagAccelerayedView));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getZOrder(), 98);
+    EXPECT_EQ(popup->getTimerKind(), TimeType_Build);
+    EXPECT_EQ(popup->getRemainingSeconds(), 3600);
 }
 
 TEST_F(QueueScreen, ARowWhoseTimerWasDeletedShowsNothingNewAndOpensNothing) {
