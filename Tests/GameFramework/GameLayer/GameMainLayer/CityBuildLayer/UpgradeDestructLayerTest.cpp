@@ -13,6 +13,8 @@
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/AccelerayedView.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/UpgradeConfirmLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/UpgradeDestructLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -296,10 +298,40 @@ TEST_F(HeaderPanel, DuringAnUpgradeDemolishAsksToCancelItAndOKSendsTheCancellati
     EXPECT_EQ(screen(kTagDwellingsLayer), owner);
 }
 
+TEST_F(HeaderPanel, UpgradeOpensTheConfirmationAndDuringAnUpgradeTheSpeedUp) {
+    BuildStruct* dwellings = build(3, 1003, 2);
+    UpgradeDestructLayer* panel = panelFor(dwellings);
+    tap(panel->getUpgradeButton());
+    auto* confirm = dynamic_cast<UpgradeConfirmLayer*>(screen(kTagUpgradeConfirmLayer));
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->getZOrder(), 89);
+    EXPECT_EQ(confirm->getBuildIndex(), 3);
+    EXPECT_EQ(sounds(), std::vector<std::string>{kClick});
+    confirm->removeFromParentAndCleanup(true);
+
+    addBuildingTimer(1003, 3, 2, 600);
+    panel->Update();
+    panel->upgradeButton(nullptr);
+    EXPECT_EQ(screen(kTagUpgradeConfirmLayer), nullptr);
+    auto* speedUp = dynamic_cast<AccelerayedView*>(screen(kTagAccelerayedView));
+    ASSERT_NE(speedUp, nullptr);
+    EXPECT_EQ(speedUp->getZOrder(), 99);
+    EXPECT_EQ(speedUp->getTimerKind(), TimeType_Build);
+    EXPECT_EQ(speedUp->getRemainingSeconds(), 600);
+
+    // The timer ends before the next refresh: the press finds none and opens nothing more.
+    speedUp->removeFromParentAndCleanup(true);
+    city->RemoveBuildTime(city->GetBuildTimeByTag(TimeType_Build, 0, 3));
+    panel->popupAcceView();
+    EXPECT_EQ(screen(kTagAccelerayedView), nullptr);
+    EXPECT_TRUE(sentCommands().empty());
+}
+
 TEST_F(HeaderPanel, AnUpgradePressOnAPanelNeverBoundShowsTheErrorAlert) {
     UpgradeDestructLayer* panel = panelFor(build(3, 1003, 2), false);
     panel->upgradeButton(nullptr);
     EXPECT_EQ(alertText(), "出错啦");
+    EXPECT_EQ(screen(kTagUpgradeConfirmLayer), nullptr);
     EXPECT_EQ(alertType(), AlertTypeConfirm);
     EXPECT_EQ(sounds(), std::vector<std::string>{kClick});
 }

@@ -164,6 +164,18 @@ TEST_F(QueueScreen, ARowsSpeedUpOpensThePopupOverTheQueueWithItsTimer) {
     EXPECT_EQ(popup->getRemainingSeconds(), 3600);
 }
 
+TEST_F(QueueScreen, ATapOnARowsSpeedUpOpensThePopupForThatRowsTimer) {
+    addBuildingTimer(1003, 3, 2, 3600);
+    addTimer(TimeType_Research, 5102, 11101, 0, 1, 0, 600);
+    MilitaryCenterLayer* layer = openScreen();
+    tap(row(layer, 1)->getSpeedUpButton());
+    auto* popup = dynamic_cast<AccelerayedView*>(screen(kTagAccelerayedView));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getTimerKind(), TimeType_Research);
+    EXPECT_EQ(popup->getRemainingSeconds(), 600);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Sound_Android/click.ogg"});
+}
+
 TEST_F(QueueScreen, ARowWhoseTimerWasDeletedShowsNothingNewAndOpensNothing) {
     addBuildingTimer(1003, 3, 2, 3600);
     MilitaryCenterLayer* layer = openScreen();
