@@ -123,7 +123,13 @@ PlistValue cityNames() {
 bool loadCityConfiguration(const GameAssets& assets, const std::string& scratchDir,
                            const std::vector<ConfigTable>& extra, const PlistValue& names) {
     assets.write("LocalPlist/GameName.plist", names);
-    std::vector<ConfigTable> tables = cityConfigTables();
+    std::vector<ConfigTable> tables;
+    for (const ConfigTable& table : cityConfigTables()) {
+        bool replaced = false;
+        for (const ConfigTable& own : extra)
+            replaced = replaced || own.name() == table.name();
+        if (!replaced) tables.push_back(table);
+    }
     tables.insert(tables.end(), extra.begin(), extra.end());
     const std::string db = scratchDir + "city.sqlite";
     std::string error;

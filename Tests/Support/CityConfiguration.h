@@ -18,9 +18,10 @@ class GameAssets;
 std::vector<assetbuilder::ConfigTable> cityConfigTables();
 // Names of 1003 ("Dwellings"), 11003 ("Masonry") and 5109 ("Arrow tower").
 assetbuilder::PlistValue cityNames();
-// Writes the names, packs the tables (plus `extra`) into the configuration archive through a database in
-// `scratchDir`, and loads the configuration (GameDataInitModule::InitLocalData). False, with a test failure, when
-// the database or the archive cannot be written.
+// Writes the names, packs the tables (plus `extra`, where a table takes the place of the city's table of its name)
+// into the configuration archive through a database in `scratchDir`, and loads the configuration
+// (GameDataInitModule::InitLocalData). False, with a test failure, when the database or the archive cannot be
+// written.
 bool loadCityConfiguration(const GameAssets& assets, const std::string& scratchDir,
                            const std::vector<assetbuilder::ConfigTable>& extra = {},
                            const assetbuilder::PlistValue& names = cityNames());

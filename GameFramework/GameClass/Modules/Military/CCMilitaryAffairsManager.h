@@ -1,6 +1,8 @@
 // The player's troops (the hub's GetMilitaryDataPointer): a property store of military bonuses (5263 and 5264,
 // the attack and defence bonus in percent) and the troop counts per arms class (5102 to 5106) at home and
-// assigned to the wall. At its least here.
+// assigned to the wall. The class level and the technic bonuses come from the city's technics (class, 11101),
+// (class, 11102) and (class, 11103); the base powers and the promotion costs from the configuration rows
+// (class, 0, class level). Rendering thread only.
 #pragma once
 
 #include <map>
@@ -13,18 +15,45 @@ enum ArmsType : int {
     ArmsType_Wall = 1,
 };
 
+enum PowerType : int {
+    PowerType_Attack = 0,
+    PowerType_Defence = 1,
+};
+
 class CCMilitaryAffairsManager : public CSubDataProperty {
 public:
+    static constexpr int kFirstClass = 5102;
+    static constexpr int kClassCount = 5;
+
     // Sets 5263 and 5264 to 0.
     void SetInitProperty();
     // Empties both maps and the store.
     void ClearData();
     // Sets the count of an arms class at home or on the wall.
     void InitPlayerArms(int armsClass, int count, ArmsType type);
+    // A class not yet held takes the count as it is. Otherwise the count is set or added; an addition of troops
+    // at home that takes the home total above the troop cap (lord property 5203) is cut back by the excess. A
+    // result below 0 becomes 0.
+    void AddArmsPower(int armsClass, int count, ArmsType type, OperateType op);
     // 0 when absent.
     int GetArmsCountByClass(int armsClass, ArmsType type) const;
+    // The sum over the classes 5102 to 5106.
+    int GetArmsCountByType(ArmsType type) const;
+    // The level of the player's technic (class, 11101); 0 without one.
+    int GetCurArmClassLevel(int armsClass) const;
+    // The technic bonus of a class: property 5114 of the research row of the player's technic (class, 11102) for
+    // attack or (class, 11103) for defence at its level; 0 when it is not researched or the row lacks it.
+    int GetArmsPower(int armsClass, PowerType type) const;
+    // Property 5304 (attack) or 5305 (defence) of the row (class, 0, class level); 0 without one.
+    int GetBaseArmsPower(int armsClass, PowerType type) const;
+    // A promotion's cost: the resource off city property 5001 (never below 0), the money spent as silver
+    // (TaskDataProvideModule::UseMoney kind 0, which refuses an amount above the balance).
+    void ComsumeStuff(int resource, int money);
 
 private:
+    std::map<int, int>& counts(ArmsType type) { return type == ArmsType_Wall ? m_wall : m_home; }
+    const std::map<int, int>& counts(ArmsType type) const { return type == ArmsType_Wall ? m_wall : m_home; }
+
     std::map<int, int> m_home;
     std::map<int, int> m_wall;
 };

@@ -1,0 +1,180 @@
+// The player's troops: counts per class at home and on the wall, the home total held to the troop cap on
+// additions, the class level and technic bonuses from the city's technics, the base powers from the class rows,
+// and the promotion's cost; and the military module's promotion request and answer.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
+#include "GameFramework/GameClass/Modules/Military/BarbackNetModule.h"
+#include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
+#include "GameFramework/GameLayer/GameMainLayer/BarracksLayer/BarracksLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "Tests/GameFramework/GameClass/Modules/City/CityProtocolFixture.h"
+
+namespace {
+
+using testing_support::BodyWriter;
+
+class MilitaryTroops : public city_testing::CityProtocolTest {
+protected:
+    std::vector<assetbuilder::ConfigTable> extraTables() const override {
+        std::vector<assetbuilder::ConfigTable> tables = CityProtocolTest::extraTables();
+        // Class 5103 at class level 2: attack 40, defence 25, a soldier costs 3 food and 7 silver.
+        assetbuilder::ConfigTable army("L_ArmyProperty", "ArmyID ArmyLevel Attack Defense UseGrain UseCoin Arms");
+        army.row({5103, 2, 40, 25, 3, 7, 0});
+        tables.push_back(army);
+        // Attack technic 11102 of class 5103: bonus 6 at level 1, 9 at level 2.
+        assetbuilder::ConfigTable school(
+            "L_GraduateSchool",
+            "id SortId EffectId PowerUp LevelLimit:text UseCoin UseIron UseWood UseStone UseGrain UseUpTime");
+        school.row({1, 5103, 11102, 6, "", 100, 0, 0, 0, 0, 60}).row({2, 5103, 11102, 9, "", 200, 0, 0, 0, 0, 60});
+        tables.push_back(school);
+        return tables;
+    }
+    void SetUp() override {
+        CityProtocolTest::SetUp();
+        troops = hub->GetMilitaryDataPointer();
+        lord = hub->GetLordDataManagePointer();
+    }
+    void cap(int value) { lord->SetPlayerProperty(OperateType_Set, 5203, value); }
+    void home(std::vector<int> counts) {
+        for (int i = 0; i < 5; ++i)
+            troops->InitPlayerArms(5102 + i, counts[i], ArmsType_Home);
+    }
+    // An answer of group 4110 handed to the military module as the socket manager hands it.
+    void military(unsigned short action, const BodyWriter& write) {
+        CommandMessage built(4110);
+        built.PutAction(action);
+        write(built);
+        std::unique_ptr<CommandMessage> received(CommandMessage::FromWire(built.GetCmd(), built.CmdSize()));
+        BarbackNetModule::GetsharedInstance()->cmdHandle(received.get());
+    }
+    static BodyWriter promoted(int food, int silver, int arms, int count) {
+        return [=](CommandMessage& m) {
+            m.WriteByte(1);
+            m.WriteInt(food);
+            m.WriteInt(silver);
+            m.WriteShort(static_cast<short>(arms));
+            m.WriteInt(count);
+        };
+    }
+
+    CCMilitaryAffairsManager* troops = nullptr;
+    CLordDataManage* lord = nullptr;
+};
+
+TEST_F(MilitaryTroops, AdditionsAtHomeAreHeldToTheTroopCapAndCountsNeverFallBelowZero) {
+    enter();
+    struct Case {
+        const char* what;
+        int capacity;
+        std::vector<int> before;
+        int arms, count;
+        OperateType op;
+        int after, total;
+    } cases[] = {
+        {"room for part", 1000, {450, 500, 0, 0, 0}, 5102, 100, OperateType_Add, 500, 1000},
+        {"cap lowered below the total", 800, {100, 900, 0, 0, 0}, 5102, 10, OperateType_Add, 0, 900},
+        {"a subtraction is not capped", 800, {100, 900, 0, 0, 0}, 5103, -50, OperateType_Add, 850, 950},
+        {"more off than held", 1000, {10, 0, 0, 0, 0}, 5102, -30, OperateType_Add, 0, 0},
+        {"a negative set", 1000, {10, 0, 0, 0, 0}, 5102, -5, OperateType_Set, 0, 0},
+        {"a set is not capped", 100, {10, 0, 0, 0, 0}, 5102, 500, OperateType_Set, 500, 500},
+    };
+    for (const Case& c : cases) {
+        troops->ClearData();
+        cap(c.capacity);
+        home(c.before);
+        troops->AddArmsPower(c.arms, c.count, ArmsType_Home, c.op);
+        EXPECT_EQ(troops->GetArmsCountByClass(c.arms, ArmsType_Home), c.after) << c.what;
+        EXPECT_EQ(troops->GetArmsCountByType(ArmsType_Home), c.total) << c.what;
+    }
+
+    troops->ClearData();
+    cap(10);
+    troops->AddArmsPower(5104, 70, ArmsType_Home, OperateType_Add);
+    EXPECT_EQ(troops->GetArmsCountByClass(5104, ArmsType_Home), 70) << "a class not yet held takes the count as it is";
+    troops->AddArmsPower(5999, 5, ArmsType_Home, OperateType_Add);
+    EXPECT_EQ(troops->GetArmsCountByType(ArmsType_Home), 70) << "only the five classes count";
+    troops->InitPlayerArms(5102, 40, ArmsType_Wall);
+    troops->AddArmsPower(5102, 30, ArmsType_Wall, OperateType_Add);
+    EXPECT_EQ(troops->GetArmsCountByClass(5102, ArmsType_Wall), 70) << "the wall's counts know no cap";
+    EXPECT_EQ(troops->GetArmsCountByType(ArmsType_Wall), 70);
+}
+
+TEST_F(MilitaryTroops, ClassLevelBonusesAndBasePowersComeFromTheTechnicsAndTheClassRows) {
+    research(5103, 11101, 2);
+    research(5103, 11102, 2);
+    enter();
+    EXPECT_EQ(troops->GetCurArmClassLevel(5103), 2);
+    EXPECT_EQ(troops->GetCurArmClassLevel(5104), 0);
+    EXPECT_EQ(troops->GetArmsPower(5103, PowerType_Attack), 9);
+    EXPECT_EQ(troops->GetArmsPower(5103, PowerType_Defence), 0) << "no defence technic";
+    EXPECT_EQ(troops->GetBaseArmsPower(5103, PowerType_Attack), 40);
+    EXPECT_EQ(troops->GetBaseArmsPower(5103, PowerType_Defence), 25);
+    EXPECT_EQ(troops->GetBaseArmsPower(5104, PowerType_Attack), 0) << "no row for the class at level 0";
+}
+
+TEST_F(MilitaryTroops, PromotionSendsArmsIdLevelAndCountAndRefusesACountOfZero) {
+    enter();
+    BarbackNetModule::GetsharedInstance()->PromoteArmslevelcount(5103, 2, 0);
+    EXPECT_EQ(alertText(), "士兵个数不能为0");
+    EXPECT_TRUE(testing_support::sentCommands().empty());
+    EXPECT_FALSE(busy());
+    closeAlert();
+
+    BarbackNetModule::GetsharedInstance()->PromoteArmslevelcount(5103, 2, 300);
+    const std::vector<testing_support::SentCommand> sent = testing_support::sentCommands();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name(), "4110/1");
+    EXPECT_EQ(sent[0].target, static_cast<unsigned>(kPlayer));
+    EXPECT_EQ(sent[0].body, (std::vector<unsigned char>{0xEF, 0x13, 2, 0x2C, 0x01, 0, 0}));
+    EXPECT_TRUE(busy());
+}
+
+TEST_F(MilitaryTroops, APromotionAnswerPaysMovesTheRecruitsAndTellsTheOpenBarracks) {
+    enter();
+    cap(1000);
+    home({100, 50, 0, 0, 0});
+    set(5101, 400);
+    set(5001, 5000);
+    set(5005, 5000);
+    BarracksLayer* barracks = openOn<BarracksLayer>(kTagBarracksLayer);
+    startBusy();
+    military(2, promoted(900, 2100, 5103, 300));
+    EXPECT_EQ(get(5001), 4100);
+    EXPECT_EQ(get(5005), 2900);
+    EXPECT_EQ(troops->GetArmsCountByClass(5103, ArmsType_Home), 350);
+    EXPECT_EQ(get(5101), 100);
+    EXPECT_EQ(barracks->getPromotionCount(), 1);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Sound_Android/train.ogg"});
+    EXPECT_FALSE(busy());
+
+    // A refusal, an answer cut short and another group change nothing but stop the indicator.
+    startBusy();
+    military(2, [](CommandMessage& m) { m.WriteByte(0); });
+    EXPECT_EQ(alertText(), "士兵进阶失败");
+    EXPECT_TRUE(log->contains("BarbackNetModule 士兵转换指令返回失败"));
+    EXPECT_FALSE(busy());
+    closeAlert();
+    startBusy();
+    military(2, [](CommandMessage& m) {
+        m.WriteByte(1);
+        m.WriteInt(10);
+    });
+    EXPECT_FALSE(busy());
+    CommandMessage other(4104);
+    other.PutAction(2);
+    other.WriteByte(1);
+    std::unique_ptr<CommandMessage> received(CommandMessage::FromWire(other.GetCmd(), other.CmdSize()));
+    BarbackNetModule::GetsharedInstance()->cmdHandle(received.get());
+    EXPECT_EQ(get(5001), 4100);
+    EXPECT_EQ(troops->GetArmsCountByClass(5103, ArmsType_Home), 350);
+    EXPECT_EQ(barracks->getPromotionCount(), 1);
+    EXPECT_EQ(alertText(), "");
+}
+
+} // namespace
