@@ -153,7 +153,10 @@ TEST_F(CityResearchProtocol, DemolishedDefencesLeaveTheKindAndTheWallTotalNeverB
     set(5109, 5);
     set(5107, 2);
     enter();
+    set(5206, 10);
     CityWallLayer* wall = openOn<CityWallLayer>(kTagCityWallLayer);
+    wall->setBuildStruct(build(22, 1002, 1));
+    ASSERT_EQ(wall->getCountLabel(1)->getString(), "5");
     reply(27, [](CommandMessage& m) {
         m.WriteByte(1);
         m.WriteShort(5109);
@@ -161,8 +164,8 @@ TEST_F(CityResearchProtocol, DemolishedDefencesLeaveTheKindAndTheWallTotalNeverB
     });
     EXPECT_EQ(get(5109), 2);
     EXPECT_EQ(get(5107), 0);
-    EXPECT_EQ(wall->getDataLoadCount(), 1);
-    EXPECT_EQ(wall->getViewLoadCount(), 1);
+    EXPECT_EQ(wall->getCountLabel(1)->getString(), "2") << "the wall re-read the city";
+    EXPECT_EQ(wall->getCapacityLabel()->getString(), "当前城防:2/10");
 }
 
 TEST_F(CityResearchProtocol, ProtectionSetsTheProtectedAmountMovesTheStockAndAlwaysRefreshesTheScreen) {
