@@ -85,7 +85,10 @@ TEST(MainRoadTest, TheDesktopHostLogsInThroughTheScreensAndShowsTheCity) {
     for (const char* text : {"\"4200\"", "\"6100\"", "\"9800\"", "\"12500\"", "\"35000\"", "\"120\"", "\"30\"",
                              "\"120/180/600\"", "\"8/10\""})
         EXPECT_NE(tree.find(std::string("text=") + text), std::string::npos) << text << "\n" << tree;
-    EXPECT_NE(tree.find("text=\"3级城堡\""), std::string::npos) << tree; // the castle's level from the glory held
+    // The castle keeps the snapshot's level through the city's per-second level checks (its glory holds it), so
+    // no castle-level popup (tag 54) opens.
+    EXPECT_NE(tree.find("text=\"3级城堡\""), std::string::npos) << tree;
+    EXPECT_EQ(tree.find(" tag=54 "), std::string::npos) << tree;
     EXPECT_EQ(tree.find("LoginLayer"), std::string::npos) << tree;
     engine::Size size;
     ASSERT_TRUE(engine::readImageSize(picture, size));

@@ -130,6 +130,12 @@ protected:
         runFor(0.5);
         tap(484, 436);
     }
+    // Seconds in the city have run its level checks: the castle shows the snapshot's level 3 and no castle-level
+    // popup (tag 54) opened.
+    static void expectCastleKeptItsLevel() {
+        EXPECT_TRUE(shows("text=\"3级城堡\"")) << NodeDump::dump(running());
+        EXPECT_FALSE(hasTag(54)) << NodeDump::dump(running());
+    }
     // The calendar second at which a log line holding `text` first appears, from now on; -1 when it does not
     // come within `seconds`.
     long whenLogged(const std::string& text, double seconds) {
@@ -170,6 +176,7 @@ TEST_F(ReconnectTest, MalformedPackagesAreDroppedAndALostServerIsReconnectedTwic
     runFor(5);
     EXPECT_EQ(running(), city);
     EXPECT_TRUE(hasTag(100));
+    expectCastleKeptItsLevel();
     const std::vector<std::string> firstRun = first.received();
     EXPECT_EQ(count(firstRun, "4097/1"), 1);
     EXPECT_EQ(count(firstRun, "4114/20"), 1);
@@ -199,6 +206,7 @@ TEST_F(ReconnectTest, MalformedPackagesAreDroppedAndALostServerIsReconnectedTwic
     // 3. Gone again, for good: two tries 31 whole seconds apart, then the alert as many seconds later, and no
     // third try.
     runFor(5);
+    expectCastleKeptItsLevel(); // the rebuilt city, after its own level checks
     second.kill();
     const long retry1 = whenLogged("开始第1次自动连接", 30);
     ASSERT_GE(retry1, 0);

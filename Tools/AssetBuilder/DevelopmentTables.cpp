@@ -17,7 +17,10 @@ void addBuildings(std::vector<ConfigTable>& tables) {
     tables.push_back(farmHouse);
 
     ConfigTable castle("L_Build_1000", "id NeedGlory NextLevelGlory MilitaryCenter NeedLordLevel", "id");
+    // Each level starts where the one below starts plus the glory it spans (NeedGlory(n + 1) = NeedGlory(n) +
+    // NextLevelGlory(n)). Levels 4 and 5 too: a city at level 3 then finds the glory its next level needs.
     castle.row({1, 0, 100, 0, 1}).row({2, 100, 200, 1, 5}).row({3, 300, 400, 2, 10});
+    castle.row({4, 700, 500, 3, 15}).row({5, 1200, 600, 4, 20});
     tables.push_back(castle);
 
     // The own columns of each building kind 1001 to 1009 (the kind's digit is the index).

@@ -19,18 +19,21 @@ from framing import BodyReader, BodyWriter, Command
 
 HEARTBEAT = (0, 0)
 
-# The one city every player has: (position, building id, level). Building ids are the kinds of the
-# configuration tables (1000 castle, 1001 military centre, 1002 city wall, 1003 residence, 1004
-# barracks, 1005 warehouse), at levels the development tables describe (1 to 3). Nothing is being
-# built, so every state is 0.
+# The one city every player has: (site, building id, level). Building ids are the kinds of the
+# configuration tables (1001 town hall, 1002 city wall, 1003 dwellings, 1004 barracks, 1005
+# warehouse), at levels the development tables describe (1 to 3). Sites 1 to 22 hold buildings: the
+# town hall on site 8 (the one site that moves never reach), the wall on its own site 22. The city
+# itself (1000) is no building on a site: its level is the property 5010, held by its glory 5011.
+# Nothing is being built, so every state is 0.
 CASTLE_LEVEL = 3
+TOWN_HALL_SITE = 8
+WALL_SITE = 22
 CITY_BUILDINGS = [
-    (1, 1000, CASTLE_LEVEL),
-    (2, 1001, 2),
-    (3, 1002, 2),
-    (4, 1003, 3),
-    (5, 1004, 2),
-    (6, 1005, 2),
+    (1, 1003, 3),
+    (2, 1004, 2),
+    (3, 1005, 2),
+    (TOWN_HALL_SITE, 1001, 2),
+    (WALL_SITE, 1002, 2),
 ]
 
 # City properties (id, value): resources within the warehouse's capacity, a population below its
@@ -46,7 +49,7 @@ CITY_PROPERTIES = [
     (5007, 180.0),     # total population
     (5009, 60.0),      # busy population
     (5010, float(CASTLE_LEVEL)),
-    (5011, 350.0),     # glory: the development tables' castle level 3 needs 300, level 4 would need 400
+    (5011, 350.0),     # glory: the development tables' castle level 3 needs 300, level 4 needs 700
     (5013, 0.0),       # glory lost
     (5012, 240.0),     # silver income per hour
     (5020, 0.0),       # city state

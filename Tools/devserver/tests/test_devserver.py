@@ -290,14 +290,22 @@ class BuiltInAccountTest(ServerTest):
         conn.send(package(command(4104, 1, me, target=10001)))
         group, action, target, body = conn.answer()
         self.assertEqual((group, action, target), (4104, 2, 10001))
-        city, lord = self.read_snapshot(body)
+        sites, city, lord = self.read_snapshot(body)
+        # Buildings stand on the sites 1 to 22, the town hall on site 8, the wall on its own site 22; the
+        # city itself (1000) is none.
+        self.assertTrue(all(1 <= site <= 22 for site in sites))
+        self.assertEqual(sites[8][0], 1001)
+        self.assertEqual(sites[22][0], 1002)
+        self.assertNotIn(1000, [building for building, _level in sites.values()])
         self.assertNotEqual(city[5020], 3.0)
         for resource in (5001, 5002, 5003, 5004, 5005, 5006, 5027):
             self.assertGreater(city[resource], 0)
         self.assertLessEqual(max(city[i] for i in (5001, 5002, 5003, 5004)), city[5204])
         self.assertLessEqual(city[5005], city[5205])  # silver is held at its capacity
-        # The glory the castle's level needs (300 for level 3 in the development tables), not the next one's.
-        self.assertTrue(300 <= city[5011] - city[5013] < 400)
+        # The glory the castle's level needs (300 for level 3 in the development tables), not the next one's
+        # (700), so the city keeps its level.
+        self.assertEqual(city[5010], 3.0)
+        self.assertTrue(300 <= city[5011] - city[5013] < 700)
         self.assertLessEqual(city[5009], city[5007])
         self.assertLessEqual(city[5007], city[5201])
         self.assertLessEqual(lord[5309], lord[5215])
@@ -400,9 +408,12 @@ class BuiltInAccountTest(ServerTest):
         c.take("<B")
         c.string()
         c.string()
+        sites = {}
         for _city in range(c.take("<h")):
             for _building in range(c.take("<h")):
-                c.take("<BhBB")
+                position, building_id, level, _state = c.take("<BhBB")
+                self.assertNotIn(position, sites, "one building a site")
+                sites[position] = (building_id, level)
         for _research in range(c.take("<h")):
             c.take("<hhh")
         self.assertEqual(c.take("<h"), 0, "no running work timers in the canned city")
@@ -426,7 +437,7 @@ class BuiltInAccountTest(ServerTest):
         c.string()
         c.take("<i")
         c.done()
-        return city, lord
+        return sites, city, lord
 
     def read_profiles(self, body):
         c = Cursor(self, body)
