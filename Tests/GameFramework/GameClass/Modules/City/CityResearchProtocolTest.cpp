@@ -60,15 +60,17 @@ TEST_F(CityResearchProtocol, ResearchTakesTheCostsOfTheNextLevelFromTheRowOfItsG
     EXPECT_EQ(timer->level, 2);
     EXPECT_EQ(timer->remaining, 900);
     EXPECT_EQ(sounds(), std::vector<std::string>{"Sound_Android/research.ogg"});
-    EXPECT_EQ(institute->getStartCount(), 1);
+    EXPECT_TRUE(institute->isStudying());
 
     city->RemoveBuildTime(city->GetBuildTimeByTag(TimeType_Research, 0, 0));
+    institute->resetSkillInfoUI();
+    ASSERT_FALSE(institute->isStudying());
     stock(10000);
     reply(14, researchStarted(5102, 11101, 1800));
     EXPECT_EQ(get(5005), 10000 - 3000);
     EXPECT_EQ(get(5004), 10000 - 30);
     EXPECT_EQ(city->GetBuildTimeByTag(TimeType_Research, 0, 0)->secondId, 11101);
-    EXPECT_EQ(institute->getStartCount(), 2);
+    EXPECT_TRUE(institute->isStudying());
     EXPECT_FALSE(busy());
 }
 
@@ -81,13 +83,14 @@ TEST_F(CityResearchProtocol, AResearchOfATechnicWithoutLevelRecordsFailsButStill
     EXPECT_EQ(alertText(), "科研研究失败!");
     EXPECT_EQ(city->GetCurTimeCount(), 0);
     EXPECT_EQ(get(5005), 10000);
-    EXPECT_EQ(institute->getStartCount(), 1);
+    EXPECT_TRUE(institute->isStudying());
     EXPECT_FALSE(busy());
 
     closeAlert();
+    institute->resetSkillInfoUI();
     reply(14, result(0));
     EXPECT_EQ(alertText(), "科研研究失败!");
-    EXPECT_EQ(institute->getStartCount(), 1) << "a failed reply does not refresh it";
+    EXPECT_FALSE(institute->isStudying()) << "a failed reply does not refresh it";
     closeAlert();
     reply(14, [](CommandMessage& m) {
         m.WriteByte(1);
@@ -95,7 +98,7 @@ TEST_F(CityResearchProtocol, AResearchOfATechnicWithoutLevelRecordsFailsButStill
         m.WriteShort(11003);
     });
     EXPECT_EQ(alertText(), "");
-    EXPECT_EQ(institute->getStartCount(), 1) << "nor does one that is cut short";
+    EXPECT_FALSE(institute->isStudying()) << "nor does one that is cut short";
 }
 
 TEST_F(CityResearchProtocol, SpeedUpsAndCancelsFindTheirTimerByKindAlone) {

@@ -21,6 +21,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/CityWallLayer/CityWallLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
 #include "GameFramework/GameLayer/GameMainLayer/DwellingsLayer/DwellingsLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/InstitueLayer/BTNSkill.h"
 #include "GameFramework/GameLayer/GameMainLayer/InstitueLayer/InstitueLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/MarketLayer/MarketLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/MilitaryCenterLayer/MilitaryCenterLayer.h"
@@ -268,12 +269,20 @@ TEST_F(BuildMenu, TheInstituteBuildsItsButtonsOnceAndPressesItsFirstTabEachTime)
     build(1, 1007, 2);
     enterCity();
     tap(tapSite(1)->getEnterButton());
-    tap(tapSite(1)->getEnterButton());
     auto* institute = screenAs<InstitueLayer>(kTagInstitueLayer);
     ASSERT_NE(institute, nullptr);
-    EXPECT_EQ(institute->getSkillBuildCount(), 1);
-    EXPECT_EQ(institute->getFirstTabPressCount(), 2);
-    EXPECT_EQ(institute->getBindCount(), 2);
+    BTNSkill* first = institute->skillButton(11);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(institute->getSelectedSkill(), first);
+    institute->skillButton(12)->btnCallBack(nullptr);
+    institute->setBuildStruct(nullptr);
+
+    tap(tapSite(1)->getEnterButton());
+    EXPECT_EQ(screenAs<InstitueLayer>(kTagInstitueLayer), institute);
+    EXPECT_EQ(institute->skillButton(11), first) << "the strip is built once";
+    EXPECT_EQ(institute->skillButton(17), nullptr) << "only the first tab's buttons";
+    EXPECT_EQ(institute->getSelectedSkill(), first) << "the first button is pressed again";
+    EXPECT_EQ(institute->getBuildStruct(), city->GetCityBuildInfo(0, 1)) << "and the record bound again";
 }
 
 TEST_F(BuildMenu, TheChurchForeignPolicyAndAllianceOpenNothing) {
