@@ -9,6 +9,8 @@ class ViewShowRefresh {
 public:
     virtual void SetViewDelegate(ViewShowRefreshDelegate* delegate) { m_viewDelegate = delegate; }
     virtual void ClearDelegate() { m_viewDelegate = nullptr; }
+    // The screen registered now, so that a screen leaving the scene withdraws only itself.
+    ViewShowRefreshDelegate* GetViewDelegate() const { return m_viewDelegate; }
 
 protected:
     ~ViewShowRefresh() = default;

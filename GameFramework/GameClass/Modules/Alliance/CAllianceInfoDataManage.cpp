@@ -26,9 +26,23 @@ void CAllianceInfoDataManage::requestOwnAID() {
     NetModuleBase::sendCommand(4108, 1, own, [own](CommandMessage& body) { body.WriteUInt(own); });
 }
 
-int CAllianceInfoDataManage::GetAInfo(AllianceInfo& /*info*/) {
+int CAllianceInfoDataManage::GetAInfo(AllianceInfo& info) {
+    if (mHasAInfo) {
+        info = mAInfo;
+        return 0;
+    }
     requestOwnAID();
     return 1;
+}
+
+void CAllianceInfoDataManage::SetAInfo(const AllianceInfo& info) {
+    mAInfo = info;
+    mHasAInfo = true;
+}
+
+unsigned int CAllianceInfoDataManage::CachedAID() const {
+    if (mHasAInfo) return mAInfo.mAID;
+    return mAIDReqState == 2 ? mAID : 0;
 }
 
 int CAllianceInfoDataManage::GetAID(unsigned int& aid) {

@@ -1,8 +1,9 @@
 // The alliance data cache: the one place that holds the player's alliance data, with the two receiver slots it
 // tells of answers (mDelegate: data and operations; mNotifyDelegate: server pushes). So far the player's own
-// alliance id (GetAID) and the record it does not hold yet: GetAInfo asks the server for the player's alliance id
-// (group 4108, action 1, the own player id as target and body) and answers 1, pending; the answer reaches mDelegate
-// through aDataRetrieved when the alliance feature reads it. One instance, made on first use. Rendering thread only.
+// alliance id (GetAID) and the record of his alliance once the alliance feature has cached it (SetAInfo): until
+// then GetAInfo asks the server for the player's alliance id (group 4108, action 1, the own player id as target and
+// body) and answers 1, pending; the answer reaches mDelegate through aDataRetrieved when the alliance feature reads
+// it. One instance, made on first use. Rendering thread only.
 #pragma once
 
 #include "GameFramework/GameClass/Modules/Alliance/AllianceInfo.h"
@@ -18,6 +19,11 @@ public:
     // 0 and a copy of the own alliance's record when it is cached; otherwise requests what is missing and
     // answers 1, leaving the record as it is.
     int GetAInfo(AllianceInfo& info);
+    // Caches the own alliance's record (its information, ranks and members are in); ClearAInfo forgets it.
+    void SetAInfo(const AllianceInfo& info);
+    void ClearAInfo() { mHasAInfo = false; }
+    // The own alliance id as the cache holds it, asking nothing: the cached record's, else the answered id, else 0.
+    unsigned int CachedAID() const;
     // The own alliance id: 0 with `aid` set to it (0 for no alliance) once its answer is in (mAIDReqState 2);
     // otherwise asks the server for it (4108/1), marks it requested and answers 1, setting `aid` to 0 when a
     // request was already out.
@@ -33,6 +39,8 @@ public:
 
 private:
     CAllianceInfoDataManage() = default;
+    bool mHasAInfo = false;
+    AllianceInfo mAInfo;
     // 4108/1 for the own player id (GetAIDOfPlayer).
     static void requestOwnAID();
 };

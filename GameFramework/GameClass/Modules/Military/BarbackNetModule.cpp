@@ -3,6 +3,10 @@
 #include "Engine/Log.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/OwnPlayerID.h"
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
+#include "GameFramework/GameClass/Modules/Military/BattleInfo.h"
+#include "GameFramework/GameClass/Modules/Military/CBattleDataManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityWallLayer/CityWallLayer.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
@@ -53,6 +57,15 @@ void BarbackNetModule::cmdHandle(CommandMessage* message) {
     switch (message->Action()) {
     case 2:
         PromoteArmsBack(message);
+        break;
+    case 4:
+        GarrisonBack(message);
+        break;
+    case 32:
+        STC_RemoveFriendDispatchBack(message);
+        break;
+    case 36:
+        STC_AllyDispatchInfoBack(message);
         break;
     default:
         break;
@@ -107,5 +120,133 @@ void BarbackNetModule::PromoteArmsBack(CommandMessage* message) {
             dynamic_cast<BarracksLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagBarracksLayer)))
         barracks->STC_PromoteArmsSuccess();
     playWAV(kTrainSound);
+    idle();
+}
+
+// ---- wall garrison and allied armies ----
+
+namespace {
+
+constexpr int kExpeditionTag = 8;
+constexpr int kGarrisonTag = 27;
+
+// The open expedition and wall garrison screens redraw from the ally list.
+void refreshAllyScreens() {
+    for (int tag : {kExpeditionTag, kGarrisonTag})
+        if (auto* screen =
+                dynamic_cast<ViewShowRefreshDelegate*>(GeneralLayerManager::getInstance()->GetUILayerByTag(tag)))
+            screen->RefreshView();
+}
+
+CityWallLayer* openWall() {
+    return dynamic_cast<CityWallLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagCityWallLayer));
+}
+
+} // namespace
+
+void BarbackNetModule::IntoDealNetCommand() {
+    ClearDelegate();
+    NetModuleBase::IntoDealNetCommand();
+}
+
+void BarbackNetModule::LeaveNetCommand() {
+    ClearDelegate();
+    NetModuleBase::LeaveNetCommand();
+}
+
+void BarbackNetModule::Garrison(const std::vector<int>& counts) {
+    CustomIndicator::sharedInstance()->StartRunningWithoutText();
+    sendCommand(kCommand, 3, OwnPlayerTargetID(), [&counts](CommandMessage& body) {
+        for (int count : counts)
+            body.WriteInt(count);
+    });
+}
+
+void BarbackNetModule::GarrisonBack(CommandMessage* message) {
+    if (message->ReadByte() != 1) {
+        engine::log("BarbackNetModule 驻军指令返回失败\n");
+        alert("驻军失败");
+        if (CityWallLayer* wall = openWall()) wall->refreshGarrTable();
+        idle();
+        return;
+    }
+    int counts[CCMilitaryAffairsManager::kClassCount] = {};
+    for (int& count : counts)
+        count = message->ReadInt();
+    CCMilitaryAffairsManager* troops = GeneralDataManage::GetIntance()->GetMilitaryDataPointer();
+    if (cutShort(message) || !troops) {
+        idle();
+        return;
+    }
+    for (int i = 0; i < CCMilitaryAffairsManager::kClassCount; ++i)
+        troops->InitPlayerArms(CCMilitaryAffairsManager::kFirstClass + i, counts[i], ArmsType_Wall);
+    if (CityWallLayer* wall = openWall()) wall->STC_GarrisonSuccess();
+    idle();
+}
+
+void BarbackNetModule::CTS_RequestAllyDispatchInfo() {
+    CustomIndicator::sharedInstance()->StartRunningWithoutText();
+    sendCommand(kCommand, 35, OwnPlayerTargetID());
+}
+
+void BarbackNetModule::STC_AllyDispatchInfoBack(CommandMessage* message) {
+    CBattleDataManage* battles = GeneralDataManage::GetIntance()->GetBattleDataManagePointer();
+    if (!battles) {
+        idle();
+        return;
+    }
+    battles->ClearAllyBattle();
+    const int n = static_cast<unsigned char>(message->ReadByte());
+    if (cutShort(message)) {
+        refreshAllyScreens();
+        idle();
+        return;
+    }
+    for (int entry = 0; entry < n && !message->CheckError(); ++entry) {
+        const int playerId = message->ReadInt();
+        const int state = static_cast<unsigned char>(message->ReadByte());
+        const std::string date = message->ReadString();
+        const int seconds = message->ReadInt();
+        const int pairs = static_cast<unsigned char>(message->ReadByte());
+        PlayerArmyInfo army;
+        // Every read past the end marks the message bad, so a count larger than the body stops at once.
+        for (int pair = 0; pair < pairs && !message->CheckError(); ++pair) {
+            const int count = message->ReadInt();
+            const int level = static_cast<unsigned char>(message->ReadByte());
+            if (pair < PlayerArmyInfo::kClasses) {
+                army.counts[pair] = count;
+                army.levels[pair] = level;
+            }
+        }
+        if (message->CheckError()) {
+            engine::log("BarbackNetModule answer 4110/36 cut short in allied army %d of %d; %d kept", entry + 1, n,
+                        entry);
+            break;
+        }
+        battles->AddAllyBattleInfo(new BattleInfo(playerId, state, date, seconds, army));
+    }
+    refreshAllyScreens();
+    idle();
+}
+
+void BarbackNetModule::CTS_RemoveFriendDispatch(int allyPlayerId) {
+    unsigned int allianceId = 0;
+    if (CAllianceInfoDataManage::HasIntance()) allianceId = CAllianceInfoDataManage::GetIntance()->CachedAID();
+    CustomIndicator::sharedInstance()->StartRunningWithoutText();
+    sendCommand(kCommand, 30, OwnPlayerTargetID(), [=](CommandMessage& body) {
+        body.WriteInt(static_cast<int>(allianceId));
+        body.WriteInt(allyPlayerId);
+    });
+}
+
+void BarbackNetModule::STC_RemoveFriendDispatchBack(CommandMessage* message) {
+    const int playerId = message->ReadInt();
+    CBattleDataManage* battles = GeneralDataManage::GetIntance()->GetBattleDataManagePointer();
+    if (cutShort(message) || !battles) {
+        idle();
+        return;
+    }
+    battles->RemoveAllyBattleInfo(playerId);
+    refreshAllyScreens();
     idle();
 }

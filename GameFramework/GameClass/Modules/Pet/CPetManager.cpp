@@ -1,7 +1,15 @@
 // The player's war beasts.
 #include "GameFramework/GameClass/Modules/Pet/CPetManager.h"
 
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
+#include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetStorageManage.h"
+
+namespace {
+constexpr int kWarSoldierBonus = 5237;
+constexpr int kGuardSoldierBonus = 5238;
+} // namespace
 
 CPetManager::~CPetManager() {
     delete m_storage;
@@ -14,4 +22,11 @@ void CPetManager::InitManange() {
 
 void CPetManager::AddPetEquip(const ObjectID& id, int count) {
     if (m_storage) m_storage->AddPetEquip(id, count);
+}
+
+int CPetManager::GetPetAddArmy(int position) const {
+    if (position != 0 && position != 1) return 0;
+    CCPlayerSceneData* city = GeneralDataManage::GetIntance()->GetPlayerSceneDataPointer();
+    if (!city) return 0;
+    return IntegerPart(city->GetPlayerProperty(position == 0 ? kWarSoldierBonus : kGuardSoldierBonus));
 }

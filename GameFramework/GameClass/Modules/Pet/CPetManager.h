@@ -1,5 +1,6 @@
 // The player's war beasts (the hub's GetPetManage). At its least here: the counters the city snapshot sets,
-// and the war-soul store that prizes add to. Deleted through its virtual destructor.
+// the war-soul store that prizes add to, and the soldier bonus of an appointment, which without appointed beasts
+// is the city's own bonus. Deleted through its virtual destructor.
 #pragma once
 
 #include "GameFramework/GameClass/DataManage/ObjectID.h"
@@ -19,6 +20,10 @@ public:
     CPetStorageManage* GetPetStorageManage() const { return m_storage; }
     // Adds the count to that war soul in the store (nothing before InitManange).
     void AddPetEquip(const ObjectID& id, int count);
+
+    // The soldier bonus of the beast appointed at position 0 (war) or 1 (guard). No beast is appointed yet, so it
+    // is the whole part of city property 5237 (war) or 5238 (guard); 0 for any other position.
+    int GetPetAddArmy(int position) const;
 
     void SetCurPetMaxSize(int size) { m_curPetMaxSize = size; }
     void SetGoldRecruitCount(int count) { m_goldRecruitCount = count; }

@@ -307,7 +307,8 @@ TEST_F(BuildMenu, GarrisonOpensTheWallGarrison) {
     auto* garrison = screenAs<CityWallGarrisonLayer>(kTagCityWallGarrisonLayer);
     ASSERT_NE(garrison, nullptr);
     EXPECT_EQ(garrison->getZOrder(), 2);
-    EXPECT_EQ(garrison->getOpenCount(), 1);
+    EXPECT_EQ(garrison->getSelectedTab(), 0);
+    EXPECT_TRUE(garrison->getTabButton(0)->isSelected()) << "opened on the own troops";
     EXPECT_EQ(menu(), nullptr);
 }
 

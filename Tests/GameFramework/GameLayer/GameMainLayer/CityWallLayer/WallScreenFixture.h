@@ -1,11 +1,16 @@
 // The wall's screens in the city: the building screens' session (CityScreenSession) with the five wall-defence rows
 // of L_CityDefenceProperty, their names and descriptions (a "%d" for the effect of one unit), the sprite frames of
 // the wall screen, the garrison screen and the allied-army rows and popup (sizes in points) and the slider track
-// pictures under the names the screens use.
+// pictures under the names the screens use, three alliance levels (Dispatch 2, 5 and 8), and answers of group 4110
+// handed to the military module as the socket manager hands them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
+#include "GameFramework/GameClass/Modules/Military/BarbackNetModule.h"
 
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
@@ -33,7 +38,12 @@ protected:
                                            "SortId Attack LimitID UseUpTime UseStone UseWood UseIron UseGrain");
         for (const DefenceRow& d : kDefences)
             defences.row({d.kind, d.attack, 0, d.seconds, d.stone, d.wood, d.metal, 0});
-        return {defences};
+        assetbuilder::ConfigTable alliance("L_AllianceLevelData", "AllianceLevel Construction WelfareCC WelfareGE "
+                                                                  "WFProperty RAddRate MMax CntrCost TradeCityNum "
+                                                                  "Dispatch LordRank");
+        for (int level = 1; level <= 3; ++level)
+            alliance.row({level, 0, 0, 0, 0, 0, 10, 0, 0, 3 * level - 1, 0});
+        return {defences, alliance};
     }
     void addNames(assetbuilder::PlistValue& names) const override {
         CityScreenSession::addNames(names);
@@ -72,6 +82,13 @@ protected:
         }
         assets->writeFile("exp_slider_cont.png", testing_support::pngHeader(12, 12));
         assets->writeFile("Image_General/stretchImage/exp_slider_back.png", testing_support::pngHeader(12, 12));
+    }
+    void military(unsigned short action, const testing_support::BodyWriter& write = {}) {
+        CommandMessage built(BarbackNetModule::kCommand);
+        built.PutAction(action);
+        if (write) write(built);
+        std::unique_ptr<CommandMessage> received(CommandMessage::FromWire(built.GetCmd(), built.CmdSize()));
+        BarbackNetModule::GetsharedInstance()->cmdHandle(received.get());
     }
 };
 

@@ -1,0 +1,14 @@
+// The troops of one army: five arms levels and five arms counts, in class order 5102 to 5106 (all 0 when made).
+// A record of figures only; whoever holds it owns it.
+#pragma once
+
+struct PlayerArmyInfo {
+    static constexpr int kClasses = 5;
+
+    int levels[kClasses] = {};
+    int counts[kClasses] = {};
+
+    // The five levels and the five counts, in class order.
+    const int* GetArmyLevel() const { return levels; }
+    const int* GetArmyCount() const { return counts; }
+};
