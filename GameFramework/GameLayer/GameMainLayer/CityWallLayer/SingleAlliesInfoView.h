@@ -11,7 +11,7 @@ struct PlayerArmyInfo;
 
 class SingleAlliesInfoView : public engine::Layer {
 public:
-    static constexpr int kTag = 58;
+    static constexpr int kTag = 58; // kTagSingleAlliesInfoView
     static constexpr int kClasses = 5;
 
     ENGINE_CREATE_FUNC(SingleAlliesInfoView)
