@@ -28,6 +28,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCSlider.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 
 namespace {
 
@@ -365,6 +366,9 @@ void CityWallGarrisonLayer::reloadTableView() {
     m_alliedList->setPosition(engine::Point(30, 15));
     m_alliedList->setTouchPriority(kScrollPriority);
     m_alliedList->setVisible(m_tab == 1);
+    // An allied army popup open over the screen keeps the new list from touches as it kept the old one.
+    if (GeneralLayerManager::getInstance()->GetUILayerByTag(kTagSingleAlliesInfoView))
+        m_alliedList->setTouchEnabled(false);
     addChild(m_alliedList, 3);
     m_alliedList->reloadData();
 }

@@ -185,6 +185,8 @@ TEST_F(AlliedTab, DetailsShowTheArmyInThePopupWhichHoldsTheListStillUntilItClose
     EXPECT_FALSE(layer->getAlliedList()->isTouchEnabled());
     tap(row(layer, 0)->getDetailsButton());
     EXPECT_EQ(screen(kTagSingleAlliesInfoView), popup) << "the popup swallows the touch";
+    answer({{701, 4, 90, {}}});
+    EXPECT_FALSE(layer->getAlliedList()->isTouchEnabled()) << "a list rebuilt under the popup";
 
     popup->pressBTNClose();
     EXPECT_EQ(screen(kTagSingleAlliesInfoView), nullptr);
@@ -193,6 +195,9 @@ TEST_F(AlliedTab, DetailsShowTheArmyInThePopupWhichHoldsTheListStillUntilItClose
 }
 
 TEST_F(AlliedTab, ThePopupFromMailTouchesNothingElse) {
+    auto* garrison = CityWallGarrisonLayer::create();
+    addScreen(garrison, kTagCityWallGarrisonLayer);
+    garrison->openCityWallGarrison();
     SingleAlliesInfoView* popup = SingleAlliesInfoView::GetsharedInstance();
     PlayerArmyInfo army;
     army.levels[0] = 3;
@@ -205,6 +210,7 @@ TEST_F(AlliedTab, ThePopupFromMailTouchesNothingElse) {
     EXPECT_EQ(popup->getLevelLabel(1)->getString(), "0");
     popup->pressBTNClose();
     EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_EQ(garrison->getAlliedList(), nullptr) << "the garrison screen had no list and has none";
 }
 
 TEST_F(AlliedTab, WithdrawSendsTheAllianceAndTheAllyAndTheAnswerRemovesTheRow) {
