@@ -12,6 +12,7 @@
 #include "GameFramework/GameClass/Modules/Military/BarbackNetModule.h"
 #include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
 #include "GameFramework/GameLayer/GameMainLayer/BarracksLayer/BarracksLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/GameFramework/GameClass/Modules/City/CityProtocolFixture.h"
 
@@ -143,13 +144,16 @@ TEST_F(MilitaryTroops, APromotionAnswerPaysMovesTheRecruitsAndTellsTheOpenBarrac
     set(5001, 5000);
     set(5005, 5000);
     BarracksLayer* barracks = openOn<BarracksLayer>(kTagBarracksLayer);
+    closeAlert(); // infantry is not researched
+    EXPECT_EQ(barracks->getClassCountLabel(1)->getString(), "50");
     startBusy();
     military(2, promoted(900, 2100, 5103, 300));
     EXPECT_EQ(get(5001), 4100);
     EXPECT_EQ(get(5005), 2900);
     EXPECT_EQ(troops->GetArmsCountByClass(5103, ArmsType_Home), 350);
     EXPECT_EQ(get(5101), 100);
-    EXPECT_EQ(barracks->getPromotionCount(), 1);
+    EXPECT_EQ(barracks->getClassCountLabel(1)->getString(), "350") << "the open barracks was told";
+    EXPECT_EQ(barracks->getRecruitsLabel()->getString(), "新兵数量:100/1");
     EXPECT_EQ(sounds(), std::vector<std::string>{"Sound_Android/train.ogg"});
     EXPECT_FALSE(busy());
 
@@ -173,7 +177,7 @@ TEST_F(MilitaryTroops, APromotionAnswerPaysMovesTheRecruitsAndTellsTheOpenBarrac
     BarbackNetModule::GetsharedInstance()->cmdHandle(received.get());
     EXPECT_EQ(get(5001), 4100);
     EXPECT_EQ(troops->GetArmsCountByClass(5103, ArmsType_Home), 350);
-    EXPECT_EQ(barracks->getPromotionCount(), 1);
+    EXPECT_EQ(barracks->getRecruitsLabel()->getString(), "新兵数量:100/1");
     EXPECT_EQ(alertText(), "");
 }
 

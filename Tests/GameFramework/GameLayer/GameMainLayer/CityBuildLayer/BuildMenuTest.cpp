@@ -258,6 +258,11 @@ TEST_F(BuildMenu, EnterOpensTheBuildingsScreenWithItsRecord) {
         ASSERT_NE(screen(c.tag), nullptr) << c.buildId;
         EXPECT_EQ(screen(c.tag)->getZOrder(), 2);
         EXPECT_EQ(c.record(), city->GetCityBuildInfo(0, at)) << c.buildId;
+        // Infantry is not researched yet: the barracks says so.
+        if (c.buildId == 1004) {
+            EXPECT_EQ(CustomAlertLayer::sharedInstance()->getMessageLabel()->getString(), "请先到研究院研究");
+            CustomAlertLayer::sharedInstance()->closeButtonCallBack(nullptr);
+        }
         if (c.step) {
             EXPECT_TRUE(offered({c.step})) << c.buildId;
         }
