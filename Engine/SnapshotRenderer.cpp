@@ -21,6 +21,9 @@
 #include "Engine/Scene.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrame.h"
+#include "Engine/TMXLayer.h"
+#include "Engine/TMXLayerInfo.h"
+#include "Engine/TMXTilesetInfo.h"
 #include "Engine/TextMetrics.h"
 #include "Engine/Texture2D.h"
 
@@ -275,7 +278,62 @@ void SnapshotRenderer::paintNode(Node* node) {
         paintScale9(node);
     } else if (dynamic_cast<ProgressTimer*>(node)) {
         paintProgress(node);
+    } else if (auto* tiles = dynamic_cast<TMXLayer*>(node)) {
+        paintTiles(tiles);
     }
+}
+
+// The layer's tiles that have no sprite of their own, in tile order, each cut from its tileset's picture at
+// its bottom-left corner and flipped as its GID says; the whole layer at its displayed opacity. Tiles that
+// fall outside the picture are skipped.
+void SnapshotRenderer::paintTiles(TMXLayer* layer) {
+    const std::vector<std::uint32_t>& tiles = layer->getTiles();
+    const auto columns = static_cast<std::size_t>(layer->getLayerSize().width);
+    if (columns == 0) return;
+    const double height = layer->getContentSize().height;
+    const float scale = Director::shared()->getContentScaleFactor();
+    std::map<const TMXTilesetInfo*, Texture2D*> textures;
+    cairo_push_group(m_cr);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const unsigned int gid = tiles[i] & ~TMXLayerInfo::kFlagMask;
+        if (gid == 0 || layer->hasTileSprite(i)) continue;
+        TMXTilesetInfo* set = layer->tilesetForGID(gid);
+        if (!set) continue;
+        auto known = textures.find(set);
+        Texture2D* texture = known != textures.end() ? known->second : (textures[set] = layer->tilesetTexture(set));
+        const Rect pixels = set->rectForGID(gid);
+        const Size box(pixels.size.width / scale, pixels.size.height / scale);
+        const Point corner = layer->positionAt(Point(static_cast<float>(i % columns), static_cast<float>(i / columns)));
+        const double left = corner.x, top = height - corner.y - box.height;
+        if (!showsOnPicture(left, top, box)) continue;
+        cairo_save(m_cr);
+        cairo_translate(m_cr, left, top);
+        const bool flipX = (tiles[i] & TMXLayerInfo::kFlipHorizontal) != 0;
+        const bool flipY = (tiles[i] & TMXLayerInfo::kFlipVertical) != 0;
+        if (flipX || flipY) {
+            cairo_translate(m_cr, flipX ? box.width : 0, flipY ? box.height : 0);
+            cairo_scale(m_cr, flipX ? -1 : 1, flipY ? -1 : 1);
+        }
+        paintSprite(layer, texture, pixels, false, box);
+        cairo_restore(m_cr);
+    }
+    cairo_pop_group_to_source(m_cr);
+    cairo_identity_matrix(m_cr);
+    cairo_paint_with_alpha(m_cr, layer->getDisplayedOpacity() / 255.0);
+}
+
+bool SnapshotRenderer::showsOnPicture(double left, double top, const Size& box) const {
+    double xs[4] = {left, left + box.width, left, left + box.width};
+    double ys[4] = {top, top, top + box.height, top + box.height};
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (int k = 0; k < 4; ++k) {
+        cairo_user_to_device(m_cr, &xs[k], &ys[k]);
+        x0 = k ? std::min(x0, xs[k]) : xs[k];
+        x1 = k ? std::max(x1, xs[k]) : xs[k];
+        y0 = k ? std::min(y0, ys[k]) : ys[k];
+        y1 = k ? std::max(y1, ys[k]) : ys[k];
+    }
+    return x1 >= 0 && y1 >= 0 && x0 <= m_width && y0 <= m_height;
 }
 
 cairo_surface_t* SnapshotRenderer::surfaceFor(Texture2D* texture) {

@@ -14,7 +14,9 @@
 // name); scale-nine sprites as nine slices of their image; progress timers as the shown part of their sprite
 // (bars) or the pie share (radial); labels (TTF, bitmap-font, text fields) with a real font through cairo's
 // text API, laid out in the engine's lines and aligned as set, in their colour and displayed opacity (texts
-// with characters beyond ASCII use a CJK-capable font). Colour tints of images are not painted.
+// with characters beyond ASCII use a CJK-capable font); the tiles of TMX tile layers that have no sprite of
+// their own, from their tileset's picture (a tile whose picture is missing as a placeholder), under the
+// layer's children. Colour tints of images are not painted.
 //
 // Image files are read through FileUtils; a PNG larger than Image::kMaxPixels, or one cairo cannot read, is
 // drawn as a placeholder. Rendering thread only.
@@ -37,6 +39,7 @@ namespace engine {
 class Image;
 class Node;
 class Texture2D;
+class TMXLayer;
 
 class SnapshotRenderer : public DrawTarget {
 public:
@@ -82,6 +85,9 @@ private:
     void paintLabel(Node* node);
     void paintScale9(Node* node);
     void paintProgress(Node* node);
+    void paintTiles(TMXLayer* layer);
+    // Whether the box (current space) reaches into the picture.
+    bool showsOnPicture(double left, double top, const Size& box) const;
     // The texture's pixels as a cairo surface (owned by the cache), or null.
     cairo_surface_t* surfaceFor(Texture2D* texture);
     // Sets the cairo matrix to the node's box space: origin at its top-left corner, y down, in points.

@@ -138,6 +138,14 @@ Sprite* TMXLayer::tileAt(const Point& position) {
     return sprite;
 }
 
+TMXTilesetInfo* TMXLayer::tilesetForGID(unsigned int gid) const {
+    return m_map->tilesetForGID(gid);
+}
+
+Texture2D* TMXLayer::tilesetTexture(const TMXTilesetInfo* set) const {
+    return set ? textureOf(set) : nullptr;
+}
+
 Point TMXLayer::positionAt(const Point& p) const {
     const float x = static_cast<float>(static_cast<int>(p.x)), y = static_cast<float>(static_cast<int>(p.y));
     const float tw = m_mapTileSize.width, th = m_mapTileSize.height;

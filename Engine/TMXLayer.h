@@ -10,6 +10,8 @@
 // size. Positions: orthogonal (x · tw, (h − y − 1) · th); isometric (tw/2 · (w + x − y − 1), th/2 · (2h − x − y
 // − 2)), where w × h is the layer size and tw × th the map's tile size.
 // A position outside the layer reads GID 0 and changes nothing, with a log line.
+// Pictures (the snapshot renderer) paint the tiles that have no sprite straight from their GIDs, through
+// `tilesetForGID` and `tilesetTexture`, at `positionAt`.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,7 @@ namespace engine {
 class Dictionary;
 class Sprite;
 class String;
+class Texture2D;
 class TMXLayerInfo;
 class TMXTilesetInfo;
 
@@ -54,6 +57,12 @@ public:
     Sprite* tileAt(const Point& position);
     // The bottom-left corner of the tile in the layer, in points.
     Point positionAt(const Point& position) const;
+    // The tileset that serves a GID (its flip flags are ignored), or null.
+    TMXTilesetInfo* tilesetForGID(unsigned int gid) const;
+    // The texture the tiles of `set` are cut from, as their sprites get it.
+    Texture2D* tilesetTexture(const TMXTilesetInfo* set) const;
+    // Whether the tile at `index` (column + row × layer width) has its sprite.
+    bool hasTileSprite(std::size_t index) const { return m_sprites.count(index) != 0; }
 
     void dumpDetails(std::string& out) const override;
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "Engine/ImageInfo.h"
 #include "Tests/Support/ChildProcess.h"
 #include "Tests/Support/DevServerProcess.h"
+#include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/TempDir.h"
 #include "Tools/AssetBuilder/AssetBuilder.h"
 
@@ -27,6 +29,20 @@ long indexOf(const std::vector<std::string>& received, const std::string& prefix
     for (long i = from; i < static_cast<long>(received.size()); ++i)
         if (received[i].rfind(prefix + " ", 0) == 0 && received[i].find(part) != std::string::npos) return i;
     return -1;
+}
+
+// The share of the sampled pixels of the picture's box (x0, y0)–(x1, y1) (pixels from the top left, every fourth
+// pixel both ways) that are black or nearly.
+double blackShare(const testing_support::PngPixels& image, int x0, int y0, int x1, int y1) {
+    long dark = 0, all = 0;
+    for (int y = y0; y < std::min(y1, image.height); y += 4) {
+        for (int x = x0; x < std::min(x1, image.width); x += 4) {
+            const std::uint32_t p = image.at(x, y);
+            dark += ((p >> 16) & 0xFF) < 24 && ((p >> 8) & 0xFF) < 24 && (p & 0xFF) < 24;
+            ++all;
+        }
+    }
+    return all ? static_cast<double>(dark) / all : 1;
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -93,6 +109,10 @@ TEST(MainRoadTest, TheDesktopHostLogsInThroughTheScreensAndShowsTheCity) {
     engine::Size size;
     ASSERT_TRUE(engine::readImageSize(picture, size));
     EXPECT_EQ(size, engine::Size(960, 640));
+    // Between the top and the bottom bar the picture shows the city map (its ground and buildings), not black.
+    testing_support::PngPixels pixels;
+    ASSERT_TRUE(testing_support::readPngPixels(picture, pixels));
+    EXPECT_LT(blackShare(pixels, 110, 150, 900, 540), 0.05);
     // The shell answered the library's calls, and framed every package whole.
     EXPECT_NE(hostLog.find("I/shell: StaticMethod: connected to 127.0.0.1:" + std::to_string(server.ports().gateway)),
               std::string::npos);

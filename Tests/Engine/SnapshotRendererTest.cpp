@@ -18,6 +18,8 @@
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
+#include "Engine/TMXLayer.h"
+#include "Engine/TMXTiledMap.h"
 #include "Engine/Texture2D.h"
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/TempDir.h"
@@ -267,6 +269,74 @@ TEST_F(SnapshotRendererTest, TheRunningSceneIsWrittenAsAPngOfTheFrame) {
     EXPECT_EQ(row[0], 0xFFFF0000u);
     cairo_surface_destroy(back);
     EXPECT_FALSE(renderer->writePng(dir.file("no/such/dir/x.png")));
+}
+
+// A 2 × 2 isometric map of 40 × 20 pixel tiles (20 × 10 points) from the tileset "tiles.png": GID 1 red, GID 2
+// green on its left half and blue on its right. Tile (0, 0) is GID 1, (1, 0) GID 2, (0, 1) GID 2 mirrored, and
+// (1, 1) empty; their bottom-left corners lie at (10, 10), (20, 5), (0, 5) and (10, 0) in the layer.
+std::string isometricMap(const std::string& image, const char* extraLayer = "") {
+    return "<map orientation=\"isometric\" width=\"2\" height=\"2\" tilewidth=\"40\" tileheight=\"20\">"
+           "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"40\" tileheight=\"20\"><image source=\"" +
+           image +
+           "\" width=\"80\" height=\"20\"/></tileset>"
+           "<layer name=\"ground\" width=\"2\" height=\"2\"><data encoding=\"csv\">1,2,2147483650,0</data>"
+           "</layer>" +
+           extraLayer + "</map>";
+}
+
+void writeTilesetPng(const std::string& path) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 80, 20);
+    cairo_t* cr = cairo_create(s);
+    const double colours[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    const double from[3] = {0, 40, 60}, width[3] = {40, 20, 20};
+    for (int k = 0; k < 3; ++k) {
+        cairo_set_source_rgb(cr, colours[k][0], colours[k][1], colours[k][2]);
+        cairo_rectangle(cr, from[k], 0, width[k], 20);
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(s, path.c_str());
+    cairo_surface_destroy(s);
+}
+
+TEST_F(SnapshotRendererTest, TileLayersShowTheirTilesFromTheTilesetOnceEachAndHiddenLayersNothing) {
+    writeTilesetPng(dir.file("tiles.png"));
+    // A second layer, hidden, covers everything with red.
+    TMXTiledMap* map = TMXTiledMap::createWithXML(
+        isometricMap("tiles.png", "<layer name=\"hidden\" width=\"2\" height=\"2\" visible=\"0\"><data "
+                                  "encoding=\"csv\">1,1,1,1</data></layer>"),
+        dir.path() + "/");
+    ASSERT_NE(map, nullptr);
+    map->setPosition(100, 100);
+    scene->addChild(map);
+    render();
+    EXPECT_TRUE(near(at(115, 118), kRed)) << str(at(115, 118));   // tile (0, 0)
+    EXPECT_TRUE(near(at(125, 107), kGreen)) << str(at(125, 107)); // tile (1, 0), left half
+    EXPECT_TRUE(near(at(135, 107), kBlue)) << str(at(135, 107));  // its right half
+    EXPECT_TRUE(near(at(105, 107), kBlue)) << str(at(105, 107));  // tile (0, 1), mirrored
+    EXPECT_TRUE(near(at(115, 107), kGreen)) << str(at(115, 107));
+    EXPECT_TRUE(near(at(115, 102), kBlack)) << str(at(115, 102)); // tile (1, 1) is empty
+
+    // A tile with a sprite of its own is that sprite: a hidden one leaves its place empty.
+    Sprite* tile = map->layerNamed("ground")->tileAt(Point(0, 0));
+    ASSERT_NE(tile, nullptr);
+    tile->setVisible(false);
+    render();
+    EXPECT_TRUE(near(at(115, 118), kBlack)) << str(at(115, 118));
+    tile->setVisible(true);
+    render();
+    EXPECT_TRUE(near(at(115, 118), kRed)) << str(at(115, 118));
+}
+
+TEST_F(SnapshotRendererTest, TilesWithoutTheirTilesetPictureArePlaceholders) {
+    TMXTiledMap* map = TMXTiledMap::createWithXML(isometricMap("missing.png"), dir.path() + "/");
+    ASSERT_NE(map, nullptr);
+    map->setPosition(100, 100);
+    scene->addChild(map);
+    render();
+    const Color4B placeholder = at(115, 118);
+    EXPECT_GT(placeholder.r, 40) << str(placeholder);
+    EXPECT_TRUE(near(at(115, 102), kBlack)) << str(at(115, 102));
 }
 
 TEST_F(SnapshotRendererTest, UnreadablePicturesAndDegenerateNodesLeaveThePictureUsable) {

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "Tools/AssetBuilder/ConfigDatabaseWriter.h"
+#include "Tools/AssetBuilder/DevelopmentCityMap.h"
 #include "Tools/AssetBuilder/DevelopmentImages.h"
 #include "Tools/AssetBuilder/DevelopmentPlists.h"
 #include "Tools/AssetBuilder/DevelopmentTables.h"
@@ -99,6 +100,9 @@ bool buildAssetTree(const std::string& root, const AssetTreeOptions& options, st
     std::error_code code;
     std::filesystem::create_directories(root, code);
     if (!writeDevelopmentPlists(root, error, options.serverListAddr)) return false;
+    for (const auto& file : cityMapFiles()) {
+        if (!writeFile(joined(root, file.first), file.second, error)) return false;
+    }
 
     // The database is written beside the archive, packed, and removed again.
     const std::string sqlitePath = joined(root, std::string("LocalPlist/") + kConfigArchiveEntry);

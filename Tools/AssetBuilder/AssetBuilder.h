@@ -6,6 +6,9 @@
 //   LocalPlist_General/*.plist     market settings, game settings, login records, server list, update state
 //   LocalPlist/LoginType.plist     the login choices per market type
 //   LanguageType.plist             device language numbers to language directory suffixes
+//   Image_General/UIImage/image1.plist, Background/background.png   the stand-in pictures (DevelopmentImages)
+//   Image_General/MapLayerRes/...  the city map, its pictures and plates, LocalPlist/CityBuildImage.plist
+//                                  (DevelopmentCityMap)
 // Tests build the same tree (or its parts) into temporary directories, so nothing binary is committed.
 #pragma once
 
@@ -37,7 +40,7 @@ bool writeDevelopmentDatabase(const std::string& sqlitePath, std::size_t rowsPer
 // a database file packed as the configuration archive (one entry "Battle_Data.sqlite");
 bool packConfigArchive(const std::string& sqlitePath, const std::string& zipPath, const std::string& password,
                        std::string* error);
-// the property lists and the strings file alone.
+// the property lists, the strings file and the stand-in pictures alone (not the city map).
 bool writeDevelopmentPlists(const std::string& root, std::string* error,
                             const std::string& serverListAddr = "127.0.0.1");
 

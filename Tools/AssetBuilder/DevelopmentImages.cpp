@@ -61,28 +61,43 @@ std::string be32(unsigned v) {
     return out;
 }
 
-} // namespace
-
-std::string solidPng(unsigned width, unsigned height, unsigned char r, unsigned char g, unsigned char b) {
-    if (width == 0 || height == 0 || width > 4096 || height > 4096) return std::string();
-    std::string raw;
-    raw.reserve(static_cast<std::size_t>(height) * (1 + 3 * width));
-    for (unsigned y = 0; y < height; ++y) {
-        raw += '\0'; // no filter
-        for (unsigned x = 0; x < width; ++x) {
-            raw += static_cast<char>(r);
-            raw += static_cast<char>(g);
-            raw += static_cast<char>(b);
-        }
-    }
+// The PNG file (8-bit RGBA) of rows already laid out, each behind its filter byte.
+std::string encodePng(unsigned width, unsigned height, const std::string& raw) {
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::string packed(packedSize, '\0');
     if (compress(reinterpret_cast<Bytef*>(&packed[0]), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
                  static_cast<uLong>(raw.size())) != Z_OK)
         return std::string();
     packed.resize(packedSize);
-    const std::string header = be32(width) + be32(height) + std::string("\x08\x02\x00\x00\x00", 5);
+    const std::string header = be32(width) + be32(height) + std::string("\x08\x06\x00\x00\x00", 5);
     return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", packed) + chunk("IEND", "");
+}
+
+bool sizeAllowed(unsigned width, unsigned height) {
+    return width > 0 && height > 0 && width <= 4096 && height <= 4096;
+}
+
+} // namespace
+
+std::string solidPng(unsigned width, unsigned height, unsigned char r, unsigned char g, unsigned char b) {
+    return paintedPng(width, height, [=](unsigned, unsigned) { return Rgba{r, g, b, 255}; });
+}
+
+std::string paintedPng(unsigned width, unsigned height, const std::function<Rgba(unsigned x, unsigned y)>& at) {
+    if (!sizeAllowed(width, height)) return std::string();
+    std::string raw;
+    raw.reserve(static_cast<std::size_t>(height) * (1 + 4 * width));
+    for (unsigned y = 0; y < height; ++y) {
+        raw += '\0'; // no filter
+        for (unsigned x = 0; x < width; ++x) {
+            const Rgba c = at(x, y);
+            raw += static_cast<char>(c.r);
+            raw += static_cast<char>(c.g);
+            raw += static_cast<char>(c.b);
+            raw += static_cast<char>(c.a);
+        }
+    }
+    return encodePng(width, height, raw);
 }
 
 std::pair<std::string, PlistValue> developmentSpriteSheet() {
@@ -104,6 +119,27 @@ std::pair<std::string, PlistValue> developmentSpriteSheet() {
     metadata.set("textureFileName", "image1.png");
     sheet.set("metadata", metadata);
     return {"Image_General/UIImage/image1.plist", sheet};
+}
+
+PlistValue frameStrip(const std::vector<std::string>& names, int width, int height) {
+    const std::string size = "{" + std::to_string(width) + "," + std::to_string(height) + "}";
+    P frames = P::dictionary();
+    int x = 0;
+    for (const std::string& name : names) {
+        P frame = P::dictionary();
+        frame.set("frame", P::string("{{" + std::to_string(x) + ",0}," + size + "}"));
+        frame.set("offset", "{0,0}");
+        frame.set("rotated", P::boolean(false));
+        frame.set("sourceSize", P::string(size));
+        frames.set(name, frame);
+        x += width;
+    }
+    P metadata = P::dictionary();
+    metadata.set("format", P::integer(2));
+    P sheet = P::dictionary();
+    sheet.set("frames", frames);
+    sheet.set("metadata", metadata);
+    return sheet;
 }
 
 std::vector<std::pair<std::string, std::string>> developmentPictures() {

@@ -36,6 +36,14 @@ P propertyNames() {
     names.set("5305", named("Defence", "Lord defence", ""));
     names.set("5306", named("Wisdom", "Lord wisdom", ""));
     names.set("5307", named("Command", "Troops led", ""));
+    // The buildings and the special sites of the city, shown on the map's status plates.
+    const std::pair<const char*, const char*> buildings[] = {
+        {"1000", "城堡"},   {"1001", "市政厅"},   {"1002", "城墙"},   {"1003", "民居"},   {"1004", "兵营"},
+        {"1005", "仓库"},   {"1006", "市场"},     {"1007", "研究院"}, {"1008", "教堂"},   {"1009", "铁匠铺"},
+        {"1010", "外交部"}, {"1011", "联盟"},     {"1013", "地下城"}, {"1014", "竞技场"}, {"1015", "军团要塞"},
+        {"1019", "战兽栏"}, {"1020", "战兽祭坛"}, {"1021", "战魂殿"}, {"1022", "天空城"}};
+    for (const auto& building : buildings)
+        names.set(building.first, named(building.second));
     return names;
 }
 

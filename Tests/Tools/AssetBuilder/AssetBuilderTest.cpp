@@ -3,9 +3,8 @@
 // kinds the game expects; padded databases have the asked number of rows with distinct keys.
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include <fstream>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -16,8 +15,10 @@
 #include "Engine/Dictionary.h"
 #include "Engine/PropertyList.h"
 #include "Engine/String.h"
+#include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/TempDir.h"
 #include "Tools/AssetBuilder/AssetBuilder.h"
+#include "Tools/AssetBuilder/DevelopmentCityMap.h"
 #include "Tools/AssetBuilder/DevelopmentImages.h"
 #include "Tools/AssetBuilder/DevelopmentTables.h"
 
@@ -255,19 +256,55 @@ TEST_F(AssetBuilderTest, StandInPicturesGiveTheScreensTheirSizes) {
     EXPECT_STREQ(start->valueForKey("width")->getCString(), "240");
     EXPECT_STREQ(start->valueForKey("height")->getCString(), "80");
     // The file pictures are whole PNG files a decoder reads, of one colour.
-    const std::string background = root.file("Background/background.png");
-    cairo_surface_t* image = cairo_image_surface_create_from_png(background.c_str());
-    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
-    EXPECT_EQ(cairo_image_surface_get_width(image), 960);
-    EXPECT_EQ(cairo_image_surface_get_height(image), 640);
-    cairo_surface_flush(image);
-    const auto* data = cairo_image_surface_get_data(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    EXPECT_EQ(reinterpret_cast<const uint32_t*>(data)[0], 0xFF243B55u);
-    EXPECT_EQ(reinterpret_cast<const uint32_t*>(data + 639 * stride)[959], 0xFF243B55u);
-    cairo_surface_destroy(image);
+    testing_support::PngPixels image;
+    ASSERT_TRUE(testing_support::readPngPixels(root.file("Background/background.png"), image));
+    ASSERT_EQ(image.width, 960);
+    ASSERT_EQ(image.height, 640);
+    EXPECT_EQ(image.at(0, 0), 0xFF243B55u);
+    EXPECT_EQ(image.at(959, 639), 0xFF243B55u);
     EXPECT_TRUE(assetbuilder::solidPng(0, 10, 0, 0, 0).empty());
     EXPECT_TRUE(assetbuilder::solidPng(5000, 10, 0, 0, 0).empty());
+}
+
+TEST_F(AssetBuilderTest, PaintedPicturesKeepEachPixelWithItsAlpha) {
+    const std::string png = assetbuilder::paintedPng(3, 2, [](unsigned x, unsigned y) {
+        return x == 2 ? assetbuilder::Rgba{0, 0, 0, 0}
+                      : assetbuilder::Rgba{static_cast<unsigned char>(100 * x), 50, static_cast<unsigned char>(200 * y),
+                                           255};
+    });
+    ASSERT_FALSE(png.empty());
+    const std::string path = scratch.file("painted.png");
+    std::ofstream(path, std::ios::binary) << png;
+    testing_support::PngPixels image;
+    ASSERT_TRUE(testing_support::readPngPixels(path, image));
+    ASSERT_EQ(image.width, 3);
+    ASSERT_EQ(image.height, 2);
+    EXPECT_EQ(image.at(0, 0), 0xFF003200u);
+    EXPECT_EQ(image.at(1, 0), 0xFF643200u);
+    EXPECT_EQ(image.at(1, 1), 0xFF6432C8u);
+    EXPECT_EQ(image.at(2, 1), 0x00000000u); // see-through
+    EXPECT_TRUE(assetbuilder::paintedPng(4097, 1, [](unsigned, unsigned) { return assetbuilder::Rgba{}; }).empty());
+}
+
+TEST_F(AssetBuilderTest, TheTreeHoldsTheCityMapItsPicturesAndItsPictureList) {
+    build();
+    const auto files = assetbuilder::cityMapFiles();
+    ASSERT_FALSE(files.empty());
+    for (const auto& file : files) {
+        std::ifstream in(root.file(file.first), std::ios::binary);
+        ASSERT_TRUE(in.good()) << file.first;
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes, file.second) << file.first;
+    }
+    for (const char* name :
+         {"Image_General/MapLayerRes/CityBuildBlock/CityMap.tmx", "Image_General/MapLayerRes/CityBuildBlock/city.png",
+          "Image_General/MapLayerRes/CityBuildBlock/ground.png",
+          "Image_General/MapLayerRes/CityBuildBlock/BuildStatus.png", "LocalPlist/CityBuildImage.plist"}) {
+        EXPECT_TRUE(std::ifstream(root.file(name)).good()) << name;
+    }
+    engine::Dictionary* pictures = engine::dictionaryWithContentsOfFile(root.file("LocalPlist/CityBuildImage.plist"));
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_NE(pictures->get<engine::Dictionary>("1001"), nullptr);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "GameFramework/GameClass/GeneralClass/GameResourceModule.h"
 #include "Tests/GameFramework/GameClass/GeneralClass/StoreChannelLaunch.h"
 #include "Tests/Support/EngineDriver.h"
+#include "Tools/AssetBuilder/DevelopmentImages.h"
 
 using assetbuilder::PlistValue;
 using engine::SpriteFrameCache;
@@ -19,19 +20,7 @@ namespace {
 PlistValue sheet(const std::string& relative) {
     std::string base = relative.substr(relative.rfind('/') + 1);
     base.erase(base.rfind('.'));
-    PlistValue frame = PlistValue::dictionary();
-    frame.set("frame", "{{0,0},{8,8}}");
-    frame.set("offset", "{0,0}");
-    frame.set("rotated", PlistValue::boolean(false));
-    frame.set("sourceSize", "{8,8}");
-    PlistValue frames = PlistValue::dictionary();
-    frames.set(base + ".png", frame);
-    PlistValue metadata = PlistValue::dictionary();
-    metadata.set("format", PlistValue::integer(2));
-    PlistValue root = PlistValue::dictionary();
-    root.set("frames", frames);
-    root.set("metadata", metadata);
-    return root;
+    return assetbuilder::frameStrip({base + ".png"}, 8, 8);
 }
 
 const std::vector<std::string> kExtraStart = {
