@@ -22,6 +22,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCSlider.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "Tests/GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityScreensFixture.h"
 #include "Tests/GameFramework/GameLayer/GeneralLayer/ScreenFixture.h"
 #include "Tests/Support/CityScreenSession.h"
 #include "Tests/Support/ShellRecorder.h"
@@ -307,6 +308,32 @@ TEST_F(BarracksScreen, TroopsAtTheCapShowRedAndTrainNothing) {
     drag(layer, 5);
     EXPECT_EQ(layer->getCount(), 0);
     EXPECT_FALSE(layer->getTrainButton()->isEnabled());
+}
+
+TEST_F(BarracksScreen, TheGuideIsOfferedItsStepsAndClosingEndsTheBinding) {
+    auto* spy = new city_screens::StepSpy();
+    spy->init();
+    NoviceGuide::instance = spy;
+    BarracksLayer* layer = openScreen();
+    tap(layer->getPlusButton());
+    tap(layer->getTrainButton());
+    layer->retain();
+    military(2, [](CommandMessage& m) { m.WriteByte(0); }); // refused: the busy indicator stops
+    closeAlert();
+    settle();
+    tap(layer->getClassButton(1));
+    closeAlert();
+    clearSounds();
+    layer->removeView();
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Sound_Android/click.ogg"}) << "the click comes first";
+    EXPECT_TRUE(layer->isBound());
+    settle();
+    EXPECT_FALSE(layer->isBound());
+    EXPECT_EQ(screen(kTagBarracksLayer), nullptr);
+    EXPECT_EQ(spy->steps, (std::vector<int>{36, 37, 38, 36, 39}));
+    layer->release();
+    NoviceGuide::instance = nullptr;
+    spy->release();
 }
 
 } // namespace

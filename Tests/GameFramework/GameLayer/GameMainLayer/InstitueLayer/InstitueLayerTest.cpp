@@ -25,6 +25,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "Tests/GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityScreensFixture.h"
 #include "Tests/GameFramework/GameLayer/GeneralLayer/ScreenFixture.h"
 #include "Tests/Support/CityScreenSession.h"
 
@@ -391,6 +392,31 @@ TEST_F(InstituteScreen, RefreshesWaitForTheRecordAndFollowTheInstitutesLevel) {
     record->level = 3;
     nextGameSecond();
     EXPECT_FALSE(locked(mining)) << "the institute's level changed";
+}
+
+TEST_F(InstituteScreen, TheGuideIsOfferedItsStepsAndTheCloseButtonClicksAtTheEndOfTheSlide) {
+    auto* spy = new city_screens::StepSpy();
+    spy->init();
+    NoviceGuide::instance = spy;
+    research(11100, 11001, 0);
+    InstitueLayer* layer = openScreen();
+    tap(layer->getTabButton(2));
+    tap(layer->getTabButton(1));
+    tap(layer->getActionButton());
+    reply(14, researchStarted(11100, 11001, 600));
+    tap(layer->getActionButton());
+    EXPECT_EQ(spy->steps, (std::vector<int>{26, 27, 28}));
+
+    clearSounds();
+    layer->removeView();
+    EXPECT_TRUE(sounds().empty()) << "no click before the slide ends";
+    EXPECT_EQ(screen(kTagInstitueLayer), layer);
+    settle();
+    EXPECT_EQ(screen(kTagInstitueLayer), nullptr);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Sound_Android/click.ogg"});
+    EXPECT_EQ(spy->steps.back(), 30);
+    NoviceGuide::instance = nullptr;
+    spy->release();
 }
 
 } // namespace
