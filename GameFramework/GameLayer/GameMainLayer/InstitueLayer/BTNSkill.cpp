@@ -267,7 +267,8 @@ void BTNSkill::fillPanel(InstitueLayer* screen) {
         costs[i] = levelValue(kCostOrder[i], level);
     int seconds = levelValue(kResearchTime, level);
     const double speed = city() ? city()->GetPlayerProperty(kResearchSpeed) : 0;
-    if (speed != 0) seconds = static_cast<int>(seconds * (100 / (speed + 100)));
+    // IntegerPart keeps a speed from the tables of -100 or below (an unbounded or negative time) within an int.
+    if (speed != 0) seconds = IntegerPart(seconds * (100 / (speed + 100)));
 
     LocalDataManage* names = config();
     std::string effect = names->GetPropertyDescribe(technic);

@@ -5,6 +5,7 @@
 // institute's level.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,10 @@ TEST_F(InstituteScreen, OpensOnTheFirstTabWithItsFirstTechnicAndItsPanel) {
     layer->skillButton(12)->btnCallBack(nullptr);
     layer->skillButton(11)->btnCallBack(nullptr);
     EXPECT_EQ(layer->getTimeLabel()->getString(), "00:08:20");
+    set(5262, -100); // a speed that would divide by zero
+    layer->skillButton(12)->btnCallBack(nullptr);
+    layer->skillButton(11)->btnCallBack(nullptr);
+    EXPECT_EQ(layer->getTimeLabel()->getString(), ConvertSecondToTime(INT_MAX));
 }
 
 TEST_F(InstituteScreen, TabsMakeTheirButtonsOnceAndSelectTheirFirstThenTheirSecondTechnic) {
