@@ -156,7 +156,7 @@ void PopupItemView::setItemID(int id) {
         m_equipDescribe->setPosition(engine::Point(4, hd + 32));
         int values[4];
         for (int i = 0; i < 4; ++i)
-            values[i] = static_cast<int>(store->GetSingleValue(id, kAttributes[i]));
+            values[i] = IntegerPart(store->GetSingleValue(id, kAttributes[i]));
         setAttributes(values);
         showAttributes(true);
         m_gem->setVisible(false);
