@@ -35,3 +35,11 @@ bool AfterPeriod(const std::string& first, const std::string& second) {
     if (!TimeOfDayOf(first, a) || !TimeOfDayOf(second, b)) return false;
     return b > a;
 }
+
+std::string convertStr(const _MemberID& id) {
+    return std::to_string(id.playerID) + "," + std::to_string(id.serverID);
+}
+
+std::string convertStr(int number, const std::string& text) {
+    return std::to_string(number) + "," + text;
+}

@@ -1,10 +1,13 @@
-// Free helpers of the team fights: the time-period record, the time-of-day tests, the message stubs and Abs.
+// Free helpers of the team fights: the time-period record, the time-of-day tests, the message stubs, Abs and the
+// id texts.
 // Period texts are date-times "%Y-%m-%d %H:%M:%S" of which only the time of day counts; a text that does not
 // parse as such (an empty one included) never matches.
 #pragma once
 
 #include <list>
 #include <string>
+
+#include "GameFramework/GameClass/Modules/TeamFight/TeamDefine.h"
 
 class CommandMessage;
 class CMember;
@@ -38,3 +41,8 @@ bool TimeOfDayOf(const std::string& text, int& seconds);
 bool InTimePeriod(const std::string& begin, const std::string& end, const std::string& now);
 // The second text's time of day is later than the first's.
 bool AfterPeriod(const std::string& first, const std::string& second);
+
+// "<playerID>,<serverID>", as 7,2.
+std::string convertStr(const _MemberID& id);
+// "<number>,<text>".
+std::string convertStr(int number, const std::string& text);
