@@ -54,9 +54,10 @@ public:
     virtual CMember* GetComparedMember(int value);
     // A new team of the office's category under the id, filed in no list (the caller owns it); null without one.
     virtual CTeam* CreateTeam(const _MemberID& id);
-    // Files a team that signs up: complete teams in the complete list, others in the search list.
+    // Files a team that signs up (the office owns it from then on): complete teams in the complete list, others
+    // in the search list. A team whose id is taken there is logged and deleted.
     virtual void AddTeam(CTeam* team);
-    // Files a single player (the office owns it from then on).
+    // Files a single player (the office owns it from then on); a second player of a filed id is logged and deleted.
     virtual void AddPersonal(CMember* member);
     // The running mean of the compare values of the teams entering the complete list.
     virtual void AddAverage(int value);
