@@ -12,7 +12,7 @@ struct AllianceInfo {
     unsigned int mExtra = 0;
     unsigned int mHeadPID = 0;
     std::string mName;
-    int mMemberNum = 0; // managers + ordinary members + 1 once the member lists are in
+    int mMemberNum = 0;                    // managers + ordinary members + 1 once the member lists are in
     std::vector<unsigned int> mMemberIDs;  // ordinary members, in server order
     std::vector<unsigned int> mManagerIDs; // managers, in server order
     std::string mIntroduction;

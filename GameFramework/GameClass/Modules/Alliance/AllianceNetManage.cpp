@@ -94,60 +94,157 @@ void AllianceNetManage::cmdHandle(CommandMessage* message) {
     if (!c && message->Action() != 150) return; // no cache to hand the answer to
     using C = CAllianceInfoDataManage;
     switch (message->Action()) {
-    case 2: GetAIDOfPlayerBack(message); break;
-    case 6: GetAPosOfPlayerBack(message); break;
-    case 8: GetAInfoBack(message); break;
-    case 10: GetARankBack(message); break;
-    case 12: GetARankListBack(message); break;
-    case 14: GetAMembersBack(message); break;
-    case 16: GetAppListOfAllianceBack(message); break;
-    case 18: GetAppOfPlayerBack(message); break;
-    case 20: GetInviteListOfAllianceBack(message); break;
-    case 22: GetAIDInviteThePlayerBack(message); break;
-    case 24: GetAIDofANameBack(message); break;
-    case 26: GetAMemberStateOfPlayerBack(message); break;
-    case 28: GetARankStateBack(message); break;
-    case 30: WarInfoBack(message); break;
-    case 48: PushBack(message, &C::SSendApproveApplicationNotify); break;
-    case 49: PushBack(message, &C::PromoteToManagerNotify); break;
-    case 50: PushBack(message, &C::DemoteToMemberNotify); break;
-    case 51: PushBack(message, &C::PromoteToPresidentNotify); break;
-    case 52: PushBack(message, &C::RemovedByAllianceNotify); break;
-    case 53: PushBack(message, &C::InvitedByAllianceNotify); break;
-    case 82: CreateAllianceBack(message); break;
-    case 84: DismissAllianceBack(message); break;
-    case 86: ThreeIdsBack(message, &C::SSendTPresidentBack); break;
-    case 88: ThreeIdsBack(message, &C::SSendApointManagerBack); break;
-    case 90: ThreeIdsBack(message, &C::SSendRemoveManagerBack); break;
-    case 92: ThreeIdsBack(message, &C::SSendAproveMemberShipBack); break;
-    case 94: ThreeIdsBack(message, &C::SSendRejectMemberShipBack); break;
-    case 96: ThreeIdsBack(message, &C::SSendRemoveMemberShipBack); break;
-    case 98: TwoIdsBack(message, &C::SSendApproveInvitationBack); break;
-    case 100: TwoIdsBack(message, &C::SSendRejectInvitationBack); break;
-    case 102: TwoIdsBack(message, &C::SSendUpgradeAllianceBack); break;
-    case 104: TwoIdsBack(message, &C::SSendSubmitIntroBack); break;
-    case 106: TwoIdsBack(message, &C::SSendSubmitNoticeBack); break;
-    case 108: ContributeAllianceBack(message); break;
-    case 110: TwoIdsBack(message, &C::SSendReceiveWelfareBack); break;
-    case 112: TwoIdsBack(message, &C::SSendPlayerAppAllianceBack); break;
-    case 114: TwoIdsBack(message, &C::SSendPIDCancelAppToAIDBack); break;
-    case 116: TwoIdsBack(message, &C::SSendAllianceInvitePlayerBack); break;
-    case 118: TwoIdsBack(message, &C::SSendAIDCancelInvitePIDBack); break;
-    case 120: TwoIdsBack(message, &C::SSendPIDWithdrawAIDBack); break;
-    case 122: TwoIdsBack(message, &C::SSendManagerResignAIDBack); break;
-    case 146: TwoIdsBack(message, &C::SSendAppealToAllianceBack); break;
-    case 148: GetAllianceAppealInfoBack(message); break;
-    case 150: AllianceDrawBack(message); break;
-    default: break;
+    case 2:
+        GetAIDOfPlayerBack(message);
+        break;
+    case 6:
+        GetAPosOfPlayerBack(message);
+        break;
+    case 8:
+        GetAInfoBack(message);
+        break;
+    case 10:
+        GetARankBack(message);
+        break;
+    case 12:
+        GetARankListBack(message);
+        break;
+    case 14:
+        GetAMembersBack(message);
+        break;
+    case 16:
+        GetAppListOfAllianceBack(message);
+        break;
+    case 18:
+        GetAppOfPlayerBack(message);
+        break;
+    case 20:
+        GetInviteListOfAllianceBack(message);
+        break;
+    case 22:
+        GetAIDInviteThePlayerBack(message);
+        break;
+    case 24:
+        GetAIDofANameBack(message);
+        break;
+    case 26:
+        GetAMemberStateOfPlayerBack(message);
+        break;
+    case 28:
+        GetARankStateBack(message);
+        break;
+    case 30:
+        WarInfoBack(message);
+        break;
+    case 48:
+        PushBack(message, &C::SSendApproveApplicationNotify);
+        break;
+    case 49:
+        PushBack(message, &C::PromoteToManagerNotify);
+        break;
+    case 50:
+        PushBack(message, &C::DemoteToMemberNotify);
+        break;
+    case 51:
+        PushBack(message, &C::PromoteToPresidentNotify);
+        break;
+    case 52:
+        PushBack(message, &C::RemovedByAllianceNotify);
+        break;
+    case 53:
+        PushBack(message, &C::InvitedByAllianceNotify);
+        break;
+    case 82:
+        CreateAllianceBack(message);
+        break;
+    case 84:
+        DismissAllianceBack(message);
+        break;
+    case 86:
+        ThreeIdsBack(message, &C::SSendTPresidentBack);
+        break;
+    case 88:
+        ThreeIdsBack(message, &C::SSendApointManagerBack);
+        break;
+    case 90:
+        ThreeIdsBack(message, &C::SSendRemoveManagerBack);
+        break;
+    case 92:
+        ThreeIdsBack(message, &C::SSendAproveMemberShipBack);
+        break;
+    case 94:
+        ThreeIdsBack(message, &C::SSendRejectMemberShipBack);
+        break;
+    case 96:
+        ThreeIdsBack(message, &C::SSendRemoveMemberShipBack);
+        break;
+    case 98:
+        TwoIdsBack(message, &C::SSendApproveInvitationBack);
+        break;
+    case 100:
+        TwoIdsBack(message, &C::SSendRejectInvitationBack);
+        break;
+    case 102:
+        TwoIdsBack(message, &C::SSendUpgradeAllianceBack);
+        break;
+    case 104:
+        TwoIdsBack(message, &C::SSendSubmitIntroBack);
+        break;
+    case 106:
+        TwoIdsBack(message, &C::SSendSubmitNoticeBack);
+        break;
+    case 108:
+        ContributeAllianceBack(message);
+        break;
+    case 110:
+        TwoIdsBack(message, &C::SSendReceiveWelfareBack);
+        break;
+    case 112:
+        TwoIdsBack(message, &C::SSendPlayerAppAllianceBack);
+        break;
+    case 114:
+        TwoIdsBack(message, &C::SSendPIDCancelAppToAIDBack);
+        break;
+    case 116:
+        TwoIdsBack(message, &C::SSendAllianceInvitePlayerBack);
+        break;
+    case 118:
+        TwoIdsBack(message, &C::SSendAIDCancelInvitePIDBack);
+        break;
+    case 120:
+        TwoIdsBack(message, &C::SSendPIDWithdrawAIDBack);
+        break;
+    case 122:
+        TwoIdsBack(message, &C::SSendManagerResignAIDBack);
+        break;
+    case 146:
+        TwoIdsBack(message, &C::SSendAppealToAllianceBack);
+        break;
+    case 148:
+        GetAllianceAppealInfoBack(message);
+        break;
+    case 150:
+        AllianceDrawBack(message);
+        break;
+    default:
+        break;
     }
 }
 
 // ---- requests ----
 
-void AllianceNetManage::GetAIDOfPlayer(unsigned int pid) { send(1, {pid}); }
-void AllianceNetManage::GetAPosOfPlayer(unsigned int a, unsigned int b) { send(5, {a, b}); }
-void AllianceNetManage::GetAInfo(unsigned int aid) { send(7, {aid}); }
-void AllianceNetManage::GetARank(unsigned int aid) { send(9, {aid}); }
+void AllianceNetManage::GetAIDOfPlayer(unsigned int pid) {
+    send(1, {pid});
+}
+void AllianceNetManage::GetAPosOfPlayer(unsigned int a, unsigned int b) {
+    send(5, {a, b});
+}
+void AllianceNetManage::GetAInfo(unsigned int aid) {
+    send(7, {aid});
+}
+void AllianceNetManage::GetARank(unsigned int aid) {
+    send(9, {aid});
+}
 
 void AllianceNetManage::GetARankList(int first, int count) {
     // The last position in 64 bits, held within an i32: the cache asks for at most 11 positions.
@@ -159,19 +256,35 @@ void AllianceNetManage::GetARankList(int first, int count) {
     });
 }
 
-void AllianceNetManage::GetAMembers(unsigned int aid) { send(13, {aid}); }
-void AllianceNetManage::GetAppListOfAlliance(unsigned int aid) { send(15, {aid}); }
-void AllianceNetManage::GetAppOfPlayer(unsigned int pid) { send(17, {pid}); }
-void AllianceNetManage::GetInviteListOfAlliance(unsigned int aid) { send(19, {aid}); }
-void AllianceNetManage::GetAIDInviteThePlayer(unsigned int pid) { send(21, {pid}); }
+void AllianceNetManage::GetAMembers(unsigned int aid) {
+    send(13, {aid});
+}
+void AllianceNetManage::GetAppListOfAlliance(unsigned int aid) {
+    send(15, {aid});
+}
+void AllianceNetManage::GetAppOfPlayer(unsigned int pid) {
+    send(17, {pid});
+}
+void AllianceNetManage::GetInviteListOfAlliance(unsigned int aid) {
+    send(19, {aid});
+}
+void AllianceNetManage::GetAIDInviteThePlayer(unsigned int pid) {
+    send(21, {pid});
+}
 
 void AllianceNetManage::GetAIDofAName(const std::string& name) {
     sendCommand(kCommand, 23, OwnPlayerTargetID(), [&name](CommandMessage& body) { body.WriteString(name.c_str()); });
 }
 
-void AllianceNetManage::GetAMemberStateOfPlayer(unsigned int pid, unsigned int aid) { send(25, {pid, aid}); }
-void AllianceNetManage::GetARankState() { send(27, {}); }
-void AllianceNetManage::GetAWarPointInof(unsigned int aid) { send(29, {aid}); }
+void AllianceNetManage::GetAMemberStateOfPlayer(unsigned int pid, unsigned int aid) {
+    send(25, {pid, aid});
+}
+void AllianceNetManage::GetARankState() {
+    send(27, {});
+}
+void AllianceNetManage::GetAWarPointInof(unsigned int aid) {
+    send(29, {aid});
+}
 
 void AllianceNetManage::CreateAlliance(unsigned int pid, const std::string& name) {
     sendCommand(kCommand, 81, OwnPlayerTargetID(), [pid, &name](CommandMessage& body) {
@@ -180,7 +293,9 @@ void AllianceNetManage::CreateAlliance(unsigned int pid, const std::string& name
     });
 }
 
-void AllianceNetManage::DismissAlliance(unsigned int aid, unsigned int pid) { send(83, {pid, aid}); }
+void AllianceNetManage::DismissAlliance(unsigned int aid, unsigned int pid) {
+    send(83, {pid, aid});
+}
 void AllianceNetManage::TransferPresident(unsigned int pid, unsigned int target, unsigned int aid) {
     send(85, {pid, target, aid});
 }
@@ -199,8 +314,12 @@ void AllianceNetManage::RejectMemberShip(unsigned int pid, unsigned int applican
 void AllianceNetManage::RemoveMember(unsigned int pid, unsigned int target, unsigned int aid) {
     send(95, {pid, target, aid});
 }
-void AllianceNetManage::ApproveInvitation(unsigned int pid, unsigned int aid) { send(97, {pid, aid}); }
-void AllianceNetManage::RejectInvitation(unsigned int pid, unsigned int aid) { send(99, {pid, aid}); }
+void AllianceNetManage::ApproveInvitation(unsigned int pid, unsigned int aid) {
+    send(97, {pid, aid});
+}
+void AllianceNetManage::RejectInvitation(unsigned int pid, unsigned int aid) {
+    send(99, {pid, aid});
+}
 
 void AllianceNetManage::UpgradeAlliance(unsigned int pid, unsigned int aid, int cost) {
     sendCommand(kCommand, 101, OwnPlayerTargetID(), [pid, aid, cost](CommandMessage& body) {
@@ -243,14 +362,30 @@ void AllianceNetManage::ContributeAlliance(unsigned int aid, unsigned int pid, i
 void AllianceNetManage::ReceiveWelfare(unsigned int aid, unsigned int pid, int level) {
     sendIdsAndNumbers(109, pid, aid, {level});
 }
-void AllianceNetManage::PlayerAppAlliance(unsigned int pid, unsigned int aid) { send(111, {pid, aid}); }
-void AllianceNetManage::PIDCancelApp(unsigned int pid, unsigned int aid) { send(113, {pid, aid}); }
-void AllianceNetManage::AllianceInvitePlayer(unsigned int target, unsigned int aid) { send(115, {target, aid}); }
-void AllianceNetManage::AIDCancelInvitePID(unsigned int aid, unsigned int target) { send(117, {target, aid}); }
-void AllianceNetManage::MemberWithdrawFromAlliance(unsigned int pid, unsigned int aid) { send(119, {pid, aid}); }
-void AllianceNetManage::ManagerResignFrommAlliance(unsigned int pid, unsigned int aid) { send(121, {pid, aid}); }
-void AllianceNetManage::AppealAlliance(unsigned int aid, unsigned int pid) { send(145, {pid, aid}); }
-void AllianceNetManage::GetAllianceAppealInfo(unsigned int aid) { send(147, {aid}); }
+void AllianceNetManage::PlayerAppAlliance(unsigned int pid, unsigned int aid) {
+    send(111, {pid, aid});
+}
+void AllianceNetManage::PIDCancelApp(unsigned int pid, unsigned int aid) {
+    send(113, {pid, aid});
+}
+void AllianceNetManage::AllianceInvitePlayer(unsigned int target, unsigned int aid) {
+    send(115, {target, aid});
+}
+void AllianceNetManage::AIDCancelInvitePID(unsigned int aid, unsigned int target) {
+    send(117, {target, aid});
+}
+void AllianceNetManage::MemberWithdrawFromAlliance(unsigned int pid, unsigned int aid) {
+    send(119, {pid, aid});
+}
+void AllianceNetManage::ManagerResignFrommAlliance(unsigned int pid, unsigned int aid) {
+    send(121, {pid, aid});
+}
+void AllianceNetManage::AppealAlliance(unsigned int aid, unsigned int pid) {
+    send(145, {pid, aid});
+}
+void AllianceNetManage::GetAllianceAppealInfo(unsigned int aid) {
+    send(147, {aid});
+}
 
 void AllianceNetManage::AllianceDraw(unsigned int aid, int level) {
     sendCommand(kCommand, 149, OwnPlayerTargetID(), [aid, level](CommandMessage& body) {
@@ -343,37 +478,40 @@ void AllianceNetManage::GetAMembersBack(CommandMessage* m) {
 }
 
 void AllianceNetManage::GetAppListOfAllianceBack(CommandMessage* m) {
-    unsigned char error = 0;
-    const unsigned char result = readResult(m, error);
-    const unsigned int aid = m->ReadUInt();
-    std::vector<unsigned int> ids;
-    if (result == kSuccess) ids = readIds(m);
-    m_cache->SSendAAppListBack(result, error, aid, ids);
-}
-
-void AllianceNetManage::GetAppOfPlayerBack(CommandMessage* m) {
-    unsigned char error = 0;
-    const unsigned char result = readResult(m, error);
-    const unsigned int pid = m->ReadUInt();
-    const unsigned int aid = result == kSuccess ? m->ReadUInt() : 0;
-    m_cache->SSendAppOfPlayerBack(result, error, pid, aid);
+    IdListBack(m, &CAllianceInfoDataManage::SSendAAppListBack);
 }
 
 void AllianceNetManage::GetInviteListOfAllianceBack(CommandMessage* m) {
+    IdListBack(m, &CAllianceInfoDataManage::SSendAllianceInviteListBack);
+}
+
+void AllianceNetManage::GetAppOfPlayerBack(CommandMessage* m) {
+    IdThenIdBack(m, &CAllianceInfoDataManage::SSendAppOfPlayerBack);
+}
+
+void AllianceNetManage::GetAIDInviteThePlayerBack(CommandMessage* m) {
+    IdThenIdBack(m, &CAllianceInfoDataManage::SSendAIDInviteThePlayerBack);
+}
+
+void AllianceNetManage::DismissAllianceBack(CommandMessage* m) {
+    IdThenIdBack(m, &CAllianceInfoDataManage::SSendDismissAllianceBack);
+}
+
+void AllianceNetManage::IdListBack(CommandMessage* m, IdListHandler handler) {
     unsigned char error = 0;
     const unsigned char result = readResult(m, error);
     const unsigned int aid = m->ReadUInt();
     std::vector<unsigned int> ids;
     if (result == kSuccess) ids = readIds(m);
-    m_cache->SSendAllianceInviteListBack(result, error, aid, ids);
+    (m_cache->*handler)(result, error, aid, ids);
 }
 
-void AllianceNetManage::GetAIDInviteThePlayerBack(CommandMessage* m) {
+void AllianceNetManage::IdThenIdBack(CommandMessage* m, TwoIdsHandler handler) {
     unsigned char error = 0;
     const unsigned char result = readResult(m, error);
-    const unsigned int pid = m->ReadUInt();
-    const unsigned int aid = result == kSuccess ? m->ReadUInt() : 0;
-    m_cache->SSendAIDInviteThePlayerBack(result, error, pid, aid);
+    const unsigned int first = m->ReadUInt();
+    const unsigned int second = result == kSuccess ? m->ReadUInt() : 0;
+    (m_cache->*handler)(result, error, first, second);
 }
 
 void AllianceNetManage::GetAIDofANameBack(CommandMessage* m) {
@@ -456,14 +594,6 @@ void AllianceNetManage::CreateAllianceBack(CommandMessage* m) {
     const std::string name = m->ReadString();
     const unsigned int aid = result == kSuccess ? m->ReadUInt() : 0;
     m_cache->SSendCreateAllianceBack(result, error, pid, aid, name);
-}
-
-void AllianceNetManage::DismissAllianceBack(CommandMessage* m) {
-    unsigned char error = 0;
-    const unsigned char result = readResult(m, error);
-    const unsigned int pid = m->ReadUInt();
-    const unsigned int aid = result == kSuccess ? m->ReadUInt() : 0;
-    m_cache->SSendDismissAllianceBack(result, error, pid, aid);
 }
 
 void AllianceNetManage::ContributeAllianceBack(CommandMessage* m) {

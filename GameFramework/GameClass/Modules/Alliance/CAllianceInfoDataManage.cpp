@@ -279,9 +279,9 @@ int CAllianceInfoDataManage::GetARankList(int first, int last, std::vector<Allia
     }
     if (answered == wanted) return 0;
     for (int position = first; position <= last; ++position) {
-        const bool listed = std::any_of(mRankList.begin(), mRankList.end(), [position](const InnerAllianceBasicInfo& e) {
-            return e.mInfo.mRank == position;
-        });
+        const bool listed =
+            std::any_of(mRankList.begin(), mRankList.end(),
+                        [position](const InnerAllianceBasicInfo& e) { return e.mInfo.mRank == position; });
         if (listed) continue;
         InnerAllianceBasicInfo placeholder;
         placeholder.mInfo.mRank = position;
@@ -331,9 +331,8 @@ int CAllianceInfoDataManage::GetAIDApped(AllianceBasicInfo& info) {
 }
 
 int CAllianceInfoDataManage::GetAIDInvited(AllianceBasicInfo& info) {
-    return getOtherAlliance(mInvitedReqState, mInvitedInfo, info, [] {
-        AllianceNetManage::GetSharedInstance()->GetAIDInviteThePlayer(OwnPlayerTargetID());
-    });
+    return getOtherAlliance(mInvitedReqState, mInvitedInfo, info,
+                            [] { AllianceNetManage::GetSharedInstance()->GetAIDInviteThePlayer(OwnPlayerTargetID()); });
 }
 
 int CAllianceInfoDataManage::GetAInviteList(std::vector<unsigned int>& list) {
@@ -853,8 +852,8 @@ void CAllianceInfoDataManage::SSendARankBack(unsigned char result, unsigned char
     }
 }
 
-void CAllianceInfoDataManage::SSendARankListBack(unsigned char /*result*/, unsigned char /*error*/, int first,
-                                                 int last, const std::vector<unsigned int>& ids) {
+void CAllianceInfoDataManage::SSendARankListBack(unsigned char /*result*/, unsigned char /*error*/, int first, int last,
+                                                 const std::vector<unsigned int>& ids) {
     // The range comes from the server: no more positions than one request asks for.
     long long end = last;
     if (end - first >= kMaxRankPositions) {
@@ -863,9 +862,8 @@ void CAllianceInfoDataManage::SSendARankListBack(unsigned char /*result*/, unsig
     }
     for (long long p = first; p <= end; ++p) {
         const int position = static_cast<int>(p);
-        auto found = std::find_if(mRankList.begin(), mRankList.end(), [position](const InnerAllianceBasicInfo& e) {
-            return e.mInfo.mRank == position;
-        });
+        auto found = std::find_if(mRankList.begin(), mRankList.end(),
+                                  [position](const InnerAllianceBasicInfo& e) { return e.mInfo.mRank == position; });
         if (found == mRankList.end()) {
             InnerAllianceBasicInfo added;
             added.mInfo.mRank = position;
@@ -971,9 +969,8 @@ void CAllianceInfoDataManage::SSendAIDByANameBack(unsigned char result, unsigned
     reportData(9);
 }
 
-void CAllianceInfoDataManage::SSendAMemberStateBack(unsigned char result, unsigned char /*error*/,
-                                                    unsigned int /*pid*/, unsigned int aid,
-                                                    const AMemberState& state) {
+void CAllianceInfoDataManage::SSendAMemberStateBack(unsigned char result, unsigned char /*error*/, unsigned int /*pid*/,
+                                                    unsigned int aid, const AMemberState& state) {
     if (aid != mAID || result != kSuccess) return;
     mMemberState.mReqState = 2;
     mMemberState.mState = state;
@@ -1146,17 +1143,15 @@ void CAllianceInfoDataManage::SSendSubmitNoticeBack(unsigned char result, unsign
     reportOperation(18, result, error);
 }
 
-void CAllianceInfoDataManage::SSendAllianceContributionBack(unsigned char result, unsigned char error,
-                                                            unsigned int pid, unsigned int aid, int amount,
-                                                            int /*kind*/) {
+void CAllianceInfoDataManage::SSendAllianceContributionBack(unsigned char result, unsigned char error, unsigned int pid,
+                                                            unsigned int aid, int amount, int /*kind*/) {
     if (pid != ownID()) return;
     if (result == kSuccess && mAIDReqState == 2 && aid == mAID) {
         AInitDataStr start;
         LocalDataManage::GetIntance()->getAInitData(start);
         // A rate of 0 or less in the configuration gives no points rather than a division by it.
         const int points = start.R2CRate > 0 ? amount / start.R2CRate : 0;
-        if (mMemberState.mReqState == 2)
-            mMemberState.mState.mCntr = addClamped(mMemberState.mState.mCntr, points);
+        if (mMemberState.mReqState == 2) mMemberState.mState.mCntr = addClamped(mMemberState.mState.mCntr, points);
         if (mInfo.mInfoReqState == 2) mInfo.mInfo.mConstruction = addClamped(mInfo.mInfo.mConstruction, points);
         int* cntr = nullptr;
         int* acc = nullptr;
@@ -1197,14 +1192,14 @@ void CAllianceInfoDataManage::SSendPIDCancelAppToAIDBack(unsigned char result, u
     reportOperation(15, result, error);
 }
 
-void CAllianceInfoDataManage::SSendAllianceInvitePlayerBack(unsigned char result, unsigned char error,
-                                                            unsigned int pid, unsigned int /*aid*/) {
+void CAllianceInfoDataManage::SSendAllianceInvitePlayerBack(unsigned char result, unsigned char error, unsigned int pid,
+                                                            unsigned int /*aid*/) {
     if (result == kSuccess && mInviteListReqState == 2) mInviteList.push_back(pid);
     reportOperation(11, result, error);
 }
 
-void CAllianceInfoDataManage::SSendAIDCancelInvitePIDBack(unsigned char result, unsigned char error,
-                                                          unsigned int pid, unsigned int aid) {
+void CAllianceInfoDataManage::SSendAIDCancelInvitePIDBack(unsigned char result, unsigned char error, unsigned int pid,
+                                                          unsigned int aid) {
     if (result == kSuccess && aid == mAID && mInviteListReqState == 2) eraseFirst(mInviteList, pid);
     reportOperation(14, result, error);
 }
@@ -1227,8 +1222,8 @@ void CAllianceInfoDataManage::SSendManagerResignAIDBack(unsigned char result, un
     reportOperation(13, result, error);
 }
 
-void CAllianceInfoDataManage::SSendAppealToAllianceBack(unsigned char result, unsigned char error,
-                                                        unsigned int /*pid*/, unsigned int /*aid*/) {
+void CAllianceInfoDataManage::SSendAppealToAllianceBack(unsigned char result, unsigned char error, unsigned int /*pid*/,
+                                                        unsigned int /*aid*/) {
     reportOperation(22, result, error);
 }
 

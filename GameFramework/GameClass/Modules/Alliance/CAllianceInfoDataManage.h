@@ -156,10 +156,10 @@ public:
                                 unsigned int aid);
     void SSendRemoveManagerBack(unsigned char result, unsigned char error, unsigned int pid, unsigned int target,
                                 unsigned int aid);
-    void SSendAproveMemberShipBack(unsigned char result, unsigned char error, unsigned int pid,
-                                   unsigned int applicant, unsigned int aid);
-    void SSendRejectMemberShipBack(unsigned char result, unsigned char error, unsigned int pid,
-                                   unsigned int applicant, unsigned int aid);
+    void SSendAproveMemberShipBack(unsigned char result, unsigned char error, unsigned int pid, unsigned int applicant,
+                                   unsigned int aid);
+    void SSendRejectMemberShipBack(unsigned char result, unsigned char error, unsigned int pid, unsigned int applicant,
+                                   unsigned int aid);
     void SSendRemoveMemberShipBack(unsigned char result, unsigned char error, unsigned int pid, unsigned int target,
                                    unsigned int aid);
     void SSendApproveInvitationBack(unsigned char result, unsigned char error, unsigned int pid, unsigned int aid);
@@ -172,8 +172,7 @@ public:
     void SSendReceiveWelfareBack(unsigned char result, unsigned char error, unsigned int pid, unsigned int aid);
     void SSendPlayerAppAllianceBack(unsigned char result, unsigned char error, unsigned int pid, unsigned int aid);
     void SSendPIDCancelAppToAIDBack(unsigned char result, unsigned char error, unsigned int pid, unsigned int aid);
-    void SSendAllianceInvitePlayerBack(unsigned char result, unsigned char error, unsigned int pid,
-                                       unsigned int aid);
+    void SSendAllianceInvitePlayerBack(unsigned char result, unsigned char error, unsigned int pid, unsigned int aid);
     void SSendAIDCancelInvitePIDBack(unsigned char result, unsigned char error, unsigned int pid, unsigned int aid);
     void SSendPIDWithdrawAIDBack(unsigned char result, unsigned char error, unsigned int pid, unsigned int aid);
     void SSendManagerResignAIDBack(unsigned char result, unsigned char error, unsigned int pid, unsigned int aid);
@@ -189,7 +188,7 @@ public:
 
     AllianceManagerProtocol* mDelegate = nullptr;       // data and operations; not owned
     AllianceManagerProtocol* mNotifyDelegate = nullptr; // server pushes; not owned
-    unsigned int mAID = 0; // 0: no alliance
+    unsigned int mAID = 0;                              // 0: no alliance
     int mAIDReqState = 0;
     unsigned int mInvitedAID = 0;
     int mInvitedReqState = 0;

@@ -19,19 +19,6 @@ using Names = std::vector<std::string>;
 
 class AllianceCache : public AllianceSession {
 protected:
-    // Three members (601-603) and two managers (701, 702) with their values.
-    static People fivePeople() {
-        People p;
-        p.managers = {701, 702};
-        p.members = {601, 602, 603};
-        p.headCntr = 9;
-        p.headAcc = 90;
-        p.managerCntr = {71, 72};
-        p.managerAcc = {710, 720};
-        p.memberCntr = {61, 62, 63};
-        p.memberAcc = {610, 620, 630};
-        return p;
-    }
     void rankRecord(unsigned int aid) { answer(8, recordBody(aid, 900 + aid, "A" + std::to_string(aid), 3, 2, 10)); }
 };
 
@@ -285,13 +272,7 @@ TEST_F(AllianceCache, TheRankListFillsItsPositionsWithRecordsAndEmptyPlaces) {
     std::vector<AllianceBasicInfo> list;
     ASSERT_EQ(cache->GetARankList(1, 10, list), 1);
     clearSent();
-    answer(12, withResult(1, [](CommandMessage& m) {
-               m.WriteInt(1);
-               m.WriteInt(10);
-               m.WriteInt(4);
-               for (unsigned int aid : {21u, 22u, 23u, 24u})
-                   m.WriteUInt(aid);
-           }));
+    answer(12, rankListBody(1, 10, {21, 22, 23, 24}));
     EXPECT_EQ(sent(), (Names{"4108/7", "4108/7", "4108/7", "4108/7"}));
     EXPECT_EQ(sentCommands()[2].body, bodyOf(u32s({23})));
     EXPECT_TRUE(observer.data.empty());
@@ -313,13 +294,7 @@ TEST_F(AllianceCache, TheRankListFillsItsPositionsWithRecordsAndEmptyPlaces) {
 
     // A second answer leaves complete positions as they are.
     clearSent();
-    answer(12, withResult(1, [](CommandMessage& m) {
-               m.WriteInt(1);
-               m.WriteInt(10);
-               m.WriteInt(2);
-               m.WriteUInt(41);
-               m.WriteUInt(42);
-           }));
+    answer(12, rankListBody(1, 10, {41, 42}));
     EXPECT_TRUE(sent().empty());
     list.clear();
     ASSERT_EQ(cache->GetARankList(1, 2, list), 0);
@@ -330,13 +305,7 @@ TEST_F(AllianceCache, TheRankListFillsItsPositionsWithRecordsAndEmptyPlaces) {
 TEST_F(AllianceCache, AFailedRecordOfARankedAllianceNamesItsPlaceError) {
     std::vector<AllianceBasicInfo> list;
     ASSERT_EQ(cache->GetARankList(1, 2, list), 1);
-    answer(12, withResult(1, [](CommandMessage& m) {
-               m.WriteInt(1);
-               m.WriteInt(2);
-               m.WriteInt(2);
-               m.WriteUInt(21);
-               m.WriteUInt(22);
-           }));
+    answer(12, rankListBody(1, 2, {21, 22}));
     rankRecord(21);
     answer(8, failed(3, u32s({22})));
     EXPECT_TRUE(log->contains("rank retrieved aid=22 error"));

@@ -72,7 +72,8 @@ public:
 };
 
 inline AllianceMessageMap operationMap(int type, int result, int error) {
-    return {{AllianceOperationTypeKey, type}, {AllianceOperationRetCodeKey, result},
+    return {{AllianceOperationTypeKey, type},
+            {AllianceOperationRetCodeKey, result},
             {AllianceOperationErrorCodeKey, error}};
 }
 
@@ -137,6 +138,32 @@ inline BodyWriter membersBody(unsigned int aid, const People& p) {
     };
 }
 
+// President 900 (values 9 and 90), managers 701 and 702, ordinary members 601, 602 and 603, with their values.
+inline People fivePeople() {
+    People p;
+    p.managers = {701, 702};
+    p.members = {601, 602, 603};
+    p.headCntr = 9;
+    p.headAcc = 90;
+    p.managerCntr = {71, 72};
+    p.managerAcc = {710, 720};
+    p.memberCntr = {61, 62, 63};
+    p.memberAcc = {610, 620, 630};
+    return p;
+}
+
+// The success body of answer 12: the range and the alliance ids of its first positions.
+inline BodyWriter rankListBody(int first, int last, std::vector<unsigned int> ids) {
+    return [first, last, ids](CommandMessage& m) {
+        m.WriteUByte(1);
+        m.WriteInt(first);
+        m.WriteInt(last);
+        m.WriteInt(static_cast<int>(ids.size()));
+        for (unsigned int id : ids)
+            m.WriteUInt(id);
+    };
+}
+
 // The success body of answer 8 for the alliance.
 inline BodyWriter recordBody(unsigned int aid, unsigned int head, const std::string& name, int memberNum, int level,
                              int construction) {
@@ -159,8 +186,8 @@ protected:
     void SetUp() override {
         GameSession::SetUp();
         testing_support::forgetCityConfiguration();
-        assetbuilder::ConfigTable start("L_AllianceInitData",
-                                        "CreateCoinNum InitIntroduction:text InitNotice:text R2CRate MaxLevel LordRank");
+        assetbuilder::ConfigTable start(
+            "L_AllianceInitData", "CreateCoinNum InitIntroduction:text InitNotice:text R2CRate MaxLevel LordRank");
         start.row({5000, "Welcome", "News", rate(), 5, 2});
         assetbuilder::ConfigTable levels("L_AllianceLevelData",
                                          "AllianceLevel Construction WelfareCC WelfareGE WFProperty RAddRate MMax "
@@ -198,8 +225,7 @@ protected:
 
     // The own alliance 7 cached through the server's answers: the id, the record (president `head`, level,
     // construction), rank 4, the people and the member state (contribution `cntr`, welfare state 1).
-    void joinAlliance(unsigned int head, const People& people, int level = 3, int construction = 500,
-                      int cntr = 30) {
+    void joinAlliance(unsigned int head, const People& people, int level = 3, int construction = 500, int cntr = 30) {
         answer(2, withResult(1, u32s({kSelf, kAID})));
         answer(8, recordBody(kAID, head, "Iron", 1, level, construction));
         answer(10, withResult(1, u32s({kAID, 4})));

@@ -18,23 +18,9 @@ using Names = std::vector<std::string>;
 using Ids = std::vector<unsigned int>;
 using Values = std::vector<int>;
 
-// President 900 (values 9 and 90), managers 701 and 702, members 601, 602 and 603.
-People people() {
-    People p;
-    p.managers = {701, 702};
-    p.members = {601, 602, 603};
-    p.headCntr = 9;
-    p.headAcc = 90;
-    p.managerCntr = {71, 72};
-    p.managerAcc = {710, 720};
-    p.memberCntr = {61, 62, 63};
-    p.memberAcc = {610, 620, 630};
-    return p;
-}
-
 // The same with the player in the group: as a manager or as a member.
 People withSelf(bool manager) {
-    People p = people();
+    People p = fivePeople();
     if (manager) {
         p.managers.insert(p.managers.begin() + 1, kSelf);
         p.managerCntr.insert(p.managerCntr.begin() + 1, 50);
@@ -68,7 +54,7 @@ protected:
 };
 
 TEST_F(AllianceOperations, ApprovingAnApplicantMakesHimAMemberWithNoContribution) {
-    joinAlliance(kSelf, people());
+    joinAlliance(kSelf, fivePeople());
     applicants({801, 802, 801});
     cache->ApproveApp(801);
     clearSent();
@@ -99,7 +85,7 @@ TEST_F(AllianceOperations, ApprovingAnApplicantMakesHimAMemberWithNoContribution
 
 TEST_F(AllianceOperations, AManagerMovesToTheMembersWithHisValues) {
     // Demoted by the president.
-    joinAlliance(kSelf, people());
+    joinAlliance(kSelf, fivePeople());
     answer(90, withResult(1, u32s({kSelf, 701, kAID})));
     EXPECT_EQ(own().mManagerIDs, (Ids{702}));
     EXPECT_EQ(own().mManagerCntr, (Values{72}));
@@ -197,7 +183,7 @@ TEST_F(AllianceOperations, WelfareSpendsTheLevelsCostFlooredAtZero) {
 }
 
 TEST_F(AllianceOperations, AnUpgradePaysTheLevelsConstruction) {
-    joinAlliance(kSelf, people(), 3, 500);
+    joinAlliance(kSelf, fivePeople(), 3, 500);
     answer(102, withResult(1, u32s({kSelf, kAID})));
     expectReport(16);
     EXPECT_EQ(own().mLevel, 4);
@@ -211,7 +197,7 @@ TEST_F(AllianceOperations, AnUpgradePaysTheLevelsConstruction) {
 }
 
 TEST_F(AllianceOperations, ADismissalIsReportedFirstAndThenThePlayerHasNoAlliance) {
-    joinAlliance(kSelf, people());
+    joinAlliance(kSelf, fivePeople());
     unsigned int heldDuringReport = 0;
     observer.onOperation = [&](AllianceMessageMap&) { heldDuringReport = cache->mAID; };
     answer(84, withResult(1, u32s({kSelf, kAID})));
@@ -229,14 +215,14 @@ TEST_F(AllianceOperations, ADismissalIsReportedFirstAndThenThePlayerHasNoAllianc
 
     // A failed dismissal is reported and changes nothing.
     cache->ClearAInfo();
-    joinAlliance(kSelf, people());
+    joinAlliance(kSelf, fivePeople());
     answer(84, failed(14, u32s({kSelf})));
     expectReport(21, 0, 14);
     EXPECT_TRUE(cache->HaveAlliance());
 }
 
 TEST_F(AllianceOperations, TheHandoverLeavesTheFormerPresidentAtTheEndOfTheMembers) {
-    joinAlliance(kSelf, people());
+    joinAlliance(kSelf, fivePeople());
     answer(86, withResult(1, u32s({kSelf, 702, kAID})));
     expectReport(2);
     EXPECT_EQ(own().mHeadPID, 702u);
@@ -280,7 +266,7 @@ TEST_F(AllianceOperations, TheLotteryDeductionFloorsTheContributionAndAsksForThe
 }
 
 TEST_F(AllianceOperations, OwnRepliesForOtherPlayersAreDroppedWithoutAReport) {
-    joinAlliance(kSelf, people());
+    joinAlliance(kSelf, fivePeople());
     const unsigned short threeIds[] = {86, 88, 90, 92, 94, 96};
     for (unsigned short action : threeIds)
         answer(action, withResult(1, u32s({601, 602, kAID})));
@@ -302,7 +288,7 @@ TEST_F(AllianceOperations, OwnRepliesForOtherPlayersAreDroppedWithoutAReport) {
 }
 
 TEST_F(AllianceOperations, TheOtherOperationsCorrectTheirItems) {
-    joinAlliance(kSelf, people());
+    joinAlliance(kSelf, fivePeople());
     std::vector<unsigned int> invited;
     cache->GetAInviteList(invited);
     answer(20, withResult(1, [](CommandMessage& m) {
@@ -415,7 +401,7 @@ TEST_F(AllianceOperations, AnApprovedApplicationIsToldThenTheAllianceIsAskedAfre
 }
 
 TEST_F(AllianceOperations, RemovalByPushForAnyPlayerEmptiesTheOwnAlliance) {
-    joinAlliance(kSelf, people());
+    joinAlliance(kSelf, fivePeople());
     answer(52, u32s({12345, 99}));
     ASSERT_EQ(notified.pushes.size(), 1u);
     EXPECT_EQ(notified.pushes[0], (AllianceMessageMap{{AllianceServerTypeKey, 5}}));

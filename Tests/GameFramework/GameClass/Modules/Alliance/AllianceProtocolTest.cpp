@@ -156,29 +156,30 @@ TEST_F(AllianceProtocol, OperationAnswersReportTheirCodeWithResultAndErrorAndLog
         int code;
         int ids; // 2 or 3 numbers after the bytes; 0 for the bodies of their own
     } rows[] = {
-        {82, 1, 0},   {84, 21, 0},  {86, 2, 3},   {88, 3, 3},   {90, 4, 3},   {92, 5, 3},   {94, 6, 3},
-        {96, 7, 3},   {98, 8, 2},   {100, 9, 2},  {102, 16, 2}, {104, 17, 2}, {106, 18, 2}, {108, 19, 0},
-        {110, 20, 2}, {112, 10, 2}, {114, 15, 2}, {116, 11, 2}, {118, 14, 2}, {120, 12, 2}, {122, 13, 2},
-        {146, 22, 2},
+        {82, 1, 0},   {84, 21, 0},  {86, 2, 3},   {88, 3, 3},   {90, 4, 3},   {92, 5, 3},   {94, 6, 3},   {96, 7, 3},
+        {98, 8, 2},   {100, 9, 2},  {102, 16, 2}, {104, 17, 2}, {106, 18, 2}, {108, 19, 0}, {110, 20, 2}, {112, 10, 2},
+        {114, 15, 2}, {116, 11, 2}, {118, 14, 2}, {120, 12, 2}, {122, 13, 2}, {146, 22, 2},
     };
     for (const auto& row : rows) {
         BodyWriter rest;
         if (row.ids == 3) rest = u32s({kSelf, 600, 99});
         if (row.ids == 2) rest = u32s({kSelf, 99});
-        if (row.action == 82) rest = [](CommandMessage& m) {
-            m.WriteUInt(kSelf);
-            m.WriteString("Iron");
-        };
+        if (row.action == 82)
+            rest = [](CommandMessage& m) {
+                m.WriteUInt(kSelf);
+                m.WriteString("Iron");
+            };
         if (row.action == 84) rest = u32s({kSelf});
         if (row.action == 108) rest = u32s({kSelf, 99, 1000, 1});
         for (int result : {0, 1}) {
             observer.clear();
             log->clear();
             // A successful creation or dismissal changes the own alliance: keep alliance 7 for the next rows.
-            BodyWriter body = result ? withResult(1, [rest, row](CommandMessage& m) {
-                rest(m);
-                if (row.action == 82 || row.action == 84) m.WriteUInt(99);
-            })
+            BodyWriter body = result ? withResult(1,
+                                                  [rest, row](CommandMessage& m) {
+                                                      rest(m);
+                                                      if (row.action == 82 || row.action == 84) m.WriteUInt(99);
+                                                  })
                                      : failed(5, rest);
             answer(row.action, body);
             ASSERT_EQ(observer.operations.size(), 1u) << row.action << " result " << result;
@@ -190,6 +191,205 @@ TEST_F(AllianceProtocol, OperationAnswersReportTheirCodeWithResultAndErrorAndLog
             }(row.action) + " Back:0,Error:5";
             EXPECT_EQ(log->contains(line), result == 0) << line;
             seed();
+        }
+    }
+}
+
+// Data answers: a success and a failure body each, judged by one request state (or value) of the cache and the
+// data codes reported; a failure is logged with its error byte (none in answer 2).
+TEST_F(AllianceProtocol, DataAnswersFillTheCacheOnSuccessAndLeaveItPendingOnFailure) {
+    using Probe = std::function<int(CAllianceInfoDataManage*)>;
+    const struct {
+        unsigned short action;
+        std::function<void(CAllianceInfoDataManage*)> ask;
+        BodyWriter success;
+        std::vector<int> successCodes;
+        int successProbe;
+        BodyWriter failure;
+        std::vector<int> failureCodes;
+        int failureProbe;
+        Probe probe;
+        int loggedError;
+    } rows[] = {
+        {2,
+         [](CAllianceInfoDataManage* c) { c->mAIDReqState = 1; },
+         withResult(1, u32s({kSelf, kAID})),
+         {},
+         2,
+         withResult(0, u32s({kSelf})),
+         {},
+         1,
+         [](CAllianceInfoDataManage* c) { return c->mAIDReqState; },
+         0},
+        {6,
+         [](CAllianceInfoDataManage*) {},
+         withResult(1, u32s({1, 2, 3})),
+         {},
+         2,
+         failed(5, u32s({1, 2})),
+         {},
+         2,
+         [](CAllianceInfoDataManage* c) { return c->mAIDReqState; },
+         5},
+        {8,
+         [](CAllianceInfoDataManage* c) { c->mInfo.mInfoReqState = 1; },
+         recordBody(kAID, kSelf, "Iron", 1, 3, 5),
+         {1},
+         2,
+         failed(5, u32s({kAID})),
+         {},
+         1,
+         [](CAllianceInfoDataManage* c) { return c->mInfo.mInfoReqState; },
+         5},
+        {10,
+         [](CAllianceInfoDataManage* c) { c->mInfo.mRankReqState = 1; },
+         withResult(1, u32s({kAID, 4})),
+         {1},
+         2,
+         failed(5, u32s({kAID})),
+         {},
+         1,
+         [](CAllianceInfoDataManage* c) { return c->mInfo.mRankReqState; },
+         5},
+        {12,
+         [](CAllianceInfoDataManage* c) {
+             std::vector<AllianceBasicInfo> list;
+             c->GetARankList(1, 2, list);
+         },
+         rankListBody(1, 2, {21}),
+         {},
+         21,
+         failed(5, u32s({1, 2, 0})),
+         {6},
+         0,
+         [](CAllianceInfoDataManage* c) { return static_cast<int>(c->mRankList.at(0).mInfo.mAID); },
+         5},
+        {14,
+         [](CAllianceInfoDataManage* c) { c->mInfo.mMembersReqState = 1; },
+         membersBody(kAID, fivePeople()),
+         {1},
+         2,
+         failed(5, u32s({kAID})),
+         {},
+         1,
+         [](CAllianceInfoDataManage* c) { return c->mInfo.mMembersReqState; },
+         5},
+        {16,
+         [](CAllianceInfoDataManage* c) { c->mAppListReqState = 1; },
+         withResult(1, u32s({kAID, 1, 801})),
+         {2},
+         2,
+         failed(5, u32s({kAID})),
+         {},
+         1,
+         [](CAllianceInfoDataManage* c) { return c->mAppListReqState; },
+         5},
+        {18,
+         [](CAllianceInfoDataManage* c) {
+             AllianceBasicInfo info;
+             c->GetAIDApped(info);
+         },
+         withResult(1, u32s({kSelf, 0})),
+         {3},
+         2,
+         failed(5, u32s({kSelf})),
+         {},
+         1,
+         [](CAllianceInfoDataManage* c) { return c->mAppliedReqState; },
+         5},
+        {20,
+         [](CAllianceInfoDataManage* c) { c->mInviteListReqState = 1; },
+         withResult(1, u32s({kAID, 1, 811})),
+         {4},
+         2,
+         failed(5, u32s({kAID})),
+         {},
+         1,
+         [](CAllianceInfoDataManage* c) { return c->mInviteListReqState; },
+         5},
+        {22,
+         [](CAllianceInfoDataManage* c) {
+             AllianceBasicInfo info;
+             c->GetAIDInvited(info);
+         },
+         withResult(1, u32s({kSelf, 0})),
+         {5},
+         2,
+         failed(5, u32s({kSelf})),
+         {},
+         1,
+         [](CAllianceInfoDataManage* c) { return c->mInvitedReqState; },
+         5},
+        {24,
+         [](CAllianceInfoDataManage* c) {
+             unsigned int aid;
+             c->GetAIDByNAme("Iron", aid);
+         },
+         withResult(1,
+                    [](CommandMessage& m) {
+                        m.WriteString("Iron");
+                        m.WriteUInt(31);
+                    }),
+         {9},
+         2,
+         failed(5, [](CommandMessage& m) { m.WriteString("Iron"); }),
+         {9},
+         3,
+         [](CAllianceInfoDataManage* c) { return c->mNameReqState; },
+         5},
+        {26,
+         [](CAllianceInfoDataManage* c) { c->mMemberState.mReqState = 1; },
+         withResult(1, u32s({kSelf, kAID, 30, 1})),
+         {8},
+         2,
+         failed(5, u32s({kSelf, kAID})),
+         {},
+         1,
+         [](CAllianceInfoDataManage* c) { return c->mMemberState.mReqState; },
+         5},
+        {28,
+         [](CAllianceInfoDataManage* c) {
+             ARankState state;
+             c->GetARankState(state);
+         },
+         withResult(1, u32s({12})),
+         {10},
+         2,
+         failed(5),
+         {},
+         1,
+         [](CAllianceInfoDataManage* c) { return c->mRankState.mReqState; },
+         5},
+        {30,
+         [](CAllianceInfoDataManage* c) {
+             AWarInfo war;
+             c->GetAWarPointInof(war);
+         },
+         withResult(1, u32s({kAID, 1, 2, 3})),
+         {12},
+         2,
+         failed(5, u32s({kAID})),
+         {12},
+         1,
+         [](CAllianceInfoDataManage* c) { return c->mWarInfo.mReqState; },
+         5},
+    };
+    for (const auto& row : rows) {
+        for (bool success : {true, false}) {
+            CAllianceInfoDataManage::DestoryIntance();
+            cache = CAllianceInfoDataManage::GetIntance();
+            seed();
+            cache->mInfo.mInfoReqState = cache->mInfo.mRankReqState = cache->mInfo.mMembersReqState = 2;
+            row.ask(cache);
+            cache->mDelegate = &observer;
+            clearSent();
+            answer(row.action, success ? row.success : row.failure);
+            const char* outcome = success ? " success" : " failure";
+            EXPECT_EQ(row.probe(cache), success ? row.successProbe : row.failureProbe) << row.action << outcome;
+            EXPECT_EQ(observer.dataCodes(), success ? row.successCodes : row.failureCodes) << row.action << outcome;
+            char line[64];
+            std::snprintf(line, sizeof line, "Cmd:100c Action:%x Back:0,Error:%d", row.action, row.loggedError);
+            EXPECT_EQ(log->contains(line), !success) << row.action << outcome;
         }
     }
 }
