@@ -90,8 +90,8 @@ void AllianceNetManage::cmdHandle(CommandMessage* message) {
     if (!message) return;
     engine::log("AllianceNetModule 指令类型 cmd =%0x action = %0x\n", message->Cmd(), message->Action());
     if (message->Cmd() != kCommand) return;
-    CAllianceInfoDataManage* c = m_cache;
-    if (!c && message->Action() != 150) return; // no cache to hand the answer to
+    // Without a cache (the player left the game) only the lottery answer has a receiver.
+    if (!m_cache && message->Action() != 150) return;
     using C = CAllianceInfoDataManage;
     switch (message->Action()) {
     case 2:

@@ -42,6 +42,10 @@ TEST_F(AllianceCache, TheOwnAllianceIsAskedAnsweredAndManaged) {
     EXPECT_EQ(commands[0].body, bodyOf(u32s({kAID})));
     EXPECT_EQ(commands[3].body, bodyOf(u32s({kSelf, kAID})));
     EXPECT_TRUE(observer.data.empty());
+    clearSent();
+    EXPECT_EQ(cache->GetAInfo(info), 1);
+    EXPECT_EQ(sent(), (Names{"4108/7", "4108/9", "4108/13", "4108/25"})) << "asked again while out";
+    clearSent();
 
     // One report when the last of the record, the rank and the people has come.
     answer(8, recordBody(kAID, kSelf, "Iron", 1, 3, 500));
