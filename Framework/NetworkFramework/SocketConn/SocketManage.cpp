@@ -36,6 +36,10 @@ template <class Visit> void walk(const std::vector<CmdHandleDelegate*>& delegate
 
 } // namespace
 
+bool SocketManage::HasInstance() {
+    return g_instance.load(std::memory_order_acquire) != nullptr;
+}
+
 SocketManage* SocketManage::Instance() {
     SocketManage* manager = g_instance.load(std::memory_order_acquire);
     if (manager) return manager;

@@ -57,6 +57,8 @@ public:
 
     // The manager, created at the first call.
     static SocketManage* Instance();
+    // Whether the manager exists (asking makes none).
+    static bool HasInstance();
     // Stops the tick and destroys the manager with its queued messages.
     static void purgeInstance();
     // Asks the engine's scheduler to run handleLoop every 0.5 s, unpaused.

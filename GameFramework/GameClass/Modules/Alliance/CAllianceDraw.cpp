@@ -58,3 +58,11 @@ int CAllianceDraw::GetLevelConsume(int level) const {
     auto found = m_consumeByLevel.find(level);
     return found == m_consumeByLevel.end() ? 0 : found->second->GetConsume();
 }
+
+void CAllianceDraw::DrawBack(bool success, int level, int id, int extra) {
+    ++m_lastDraw.calls;
+    m_lastDraw.success = success;
+    m_lastDraw.level = level;
+    m_lastDraw.id = id;
+    m_lastDraw.extra = extra;
+}

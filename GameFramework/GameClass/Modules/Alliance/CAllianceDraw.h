@@ -27,6 +27,18 @@ public:
     int GetLevelConsume(int level) const;
     int GetLevelConsumeCount() const { return static_cast<int>(m_consumes.size()); }
 
+    // The outcome of a draw (answer 4108/150): success, the lottery level, the prize id and a number not used.
+    // So far it only keeps its arguments.
+    void DrawBack(bool success, int level, int id, int extra);
+    struct DrawOutcome {
+        int calls = 0;
+        bool success = false;
+        int level = 0;
+        int id = 0;
+        int extra = 0;
+    };
+    const DrawOutcome& LastDrawBack() const { return m_lastDraw; }
+
 private:
     CAllianceDraw() = default;
     ~CAllianceDraw();
@@ -35,4 +47,5 @@ private:
     std::map<int, CAllianceDrawConsume*> m_consumeByLevel;
     std::map<int, std::vector<CAllianceDrawPrize*>> m_prizes; // per level, in the order added
     std::map<std::pair<int, int>, CAllianceDrawPrize*> m_prizeByLevelAndId;
+    DrawOutcome m_lastDraw;
 };

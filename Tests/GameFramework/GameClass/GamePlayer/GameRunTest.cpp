@@ -269,14 +269,15 @@ TEST_F(GameRunTest, FromLoadToTheCityFarmAndWorldMapThroughTheShellAndBack) {
     Scene* city = running();
     EXPECT_NE(dynamic_cast<CityMapLayer*>(city->getChildByTag(0)), nullptr);
     EXPECT_NE(dynamic_cast<ccGameMainView*>(city->getChildByTag(kTagccGameMainView)), nullptr);
-    const std::vector<CmdHandleDelegate*> cityDelegates = {FriendNetManage::GetsharedInstance(),
+    // The alliance module comes first: the alliance cache, made when the city's state arrived, registered it.
+    const std::vector<CmdHandleDelegate*> cityDelegates = {AllianceNetManage::GetSharedInstance(),
+                                                           FriendNetManage::GetsharedInstance(),
                                                            MoremoneyNetManage::GetsharedInstance(),
                                                            CityBuildingNetModule::GetsharedInstance(),
                                                            PlayerInfoModule::GetsharedInstance(),
                                                            CCPlayerChatNetModule::GetsharedInstance(),
                                                            GeneralNetModule::GetsharedInstance(),
                                                            WorldMapNetModule::GetSharedInstance(),
-                                                           AllianceNetManage::GetSharedInstance(),
                                                            LivenessNetModule::GetsharedInstance(),
                                                            RechargeLotteryNetModule::GetsharedInstance(),
                                                            QuestNetModule::GetsharedInstance(),
