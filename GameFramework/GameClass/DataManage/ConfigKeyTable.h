@@ -32,10 +32,10 @@ public:
     ConfigKeyTable& operator=(const ConfigKeyTable&) = delete;
 
     // Takes ownership of the key; a null key adds nothing.
-    void add(Key* key, const Row& row) {
+    void add(Key* key, Row row) {
         if (!key) return;
-        m_first.emplace(configKeyNumbers(*key), m_entries.size());
-        m_entries.push_back(Entry{key, row});
+        m_first.try_emplace(configKeyNumbers(*key), m_entries.size());
+        m_entries.push_back(Entry{key, std::move(row)});
     }
     const Row* find(const Key& key) const {
         auto found = m_first.find(configKeyNumbers(key));
@@ -56,5 +56,5 @@ public:
 
 private:
     std::deque<Entry> m_entries; // rows handed out stay where they are when more are added
-    std::map<std::array<int, 3>, size_t> m_first;
+    std::map<std::array<int, 3>, size_t> m_first; // the first entry of each key
 };

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 
 #include "Engine/Log.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
@@ -169,10 +168,12 @@ std::string ConvertSecondToTime(int seconds) {
 }
 
 int StringToInteger(const std::string& text) {
-    std::istringstream in(text);
-    int value = 0;
-    in >> value;
-    return value;
+    // What `std::istringstream >> int` reads (blanks, a sign, decimal digits; an out-of-range value gives the
+    // nearest int), without building a stream for every call: the configuration loader reads lists of these.
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
 }
 
 int IntegerPart(double value) {
