@@ -1,11 +1,13 @@
 // The configuration loader.
 #include "GameFramework/GameClass/DataManage/GameDataInitModule.h"
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "BuildSecrets.h"
@@ -65,17 +67,19 @@ float cDecimal(const std::string& item) {
     return static_cast<float>(value);
 }
 
-// "a=b=c" items of a comma list that have exactly `parts` numbers (StringToInteger); others are skipped.
-std::vector<std::vector<int>> numberItems(const std::string& list, size_t parts) {
-    std::vector<std::vector<int>> items;
+// "a=b=c" items of a comma list that have exactly `Parts` numbers (StringToInteger); others are skipped.
+template <size_t Parts> std::vector<std::array<int, Parts>> numberItems(const std::string& list) {
+    std::vector<std::array<int, Parts>> items;
     if (list.empty()) return items;
-    for (const std::string& item : SplitString(list, ',')) {
+    const std::vector<std::string> all = SplitString(list, ',');
+    items.reserve(all.size());
+    for (const std::string& item : all) {
         if (item.empty()) continue;
         const std::vector<std::string> pieces = SplitString(item, '=');
-        if (pieces.size() != parts) continue;
-        std::vector<int> numbers;
-        for (const std::string& piece : pieces)
-            numbers.push_back(StringToInteger(piece));
+        if (pieces.size() != Parts) continue;
+        std::array<int, Parts> numbers;
+        for (size_t i = 0; i < Parts; ++i)
+            numbers[i] = StringToInteger(pieces[i]);
         items.push_back(numbers);
     }
     return items;
@@ -509,9 +513,9 @@ void GameDataInitModule::InitQuestList(SQLiteDatabase* db) {
         copyText(quest->Name, text(q, "Name"));
         quest->Type = static_cast<short>(q.getIntField("Type", 0));
         quest->PTID = q.getIntField("PTID", 0);
-        for (const auto& t : numberItems(text(q, "Target"), 4))
+        for (const auto& t : numberItems<4>(text(q, "Target")))
             quest->Target.push_back(Target{t[0], t[1], t[2], t[3]});
-        for (const auto& p : numberItems(text(q, "Prize"), 3))
+        for (const auto& p : numberItems<3>(text(q, "Prize")))
             quest->Prize.push_back(Prize{p[0], p[1], p[2]});
         if (q.rowFailed()) {
             delete quest;
@@ -529,9 +533,9 @@ void GameDataInitModule::InitEventQuestList(SQLiteDatabase* db) {
         copyText(quest->Name, text(q, "Name"));
         copyText(quest->StartTime, text(q, "StartTime"));
         copyText(quest->EndTime, text(q, "EndTime"));
-        for (const auto& t : numberItems(text(q, "Target"), 4))
+        for (const auto& t : numberItems<4>(text(q, "Target")))
             quest->Target.push_back(Target{t[0], t[1], t[2], t[3]});
-        for (const auto& p : numberItems(text(q, "Prize"), 3))
+        for (const auto& p : numberItems<3>(text(q, "Prize")))
             quest->Prize.push_back(Prize{p[0], p[1], p[2]});
         quest->PrizeType = q.getIntField("PrizeType", 0);
         quest->QuestType = q.getIntField("QuestType", 0);
@@ -553,7 +557,7 @@ void GameDataInitModule::InitMonarchQuestList(SQLiteDatabase* db) {
         quest->Action = static_cast<short>(q.getIntField("Action", 0));
         quest->NeedTime = q.getIntField("NeedTime", 0);
         quest->CDTime = q.getIntField("CDTime", 0);
-        for (const auto& p : numberItems(text(q, "Prize"), 3))
+        for (const auto& p : numberItems<3>(text(q, "Prize")))
             quest->Prize.push_back(Prize{p[0], p[1], p[2]});
         if (q.rowFailed()) {
             delete quest;
@@ -682,7 +686,7 @@ void GameDataInitModule::InitAllianceDrawList(SQLiteDatabase* db) {
         const int level = q.getIntField("level", 0);
         if (q.rowFailed()) return false;
         CAllianceDrawPrize* record = new CAllianceDrawPrize(id, probability, level);
-        for (const auto& p : numberItems(prizes, 3))
+        for (const auto& p : numberItems<3>(prizes))
             record->AddPrize(CPrize(p[0], p[1], p[2]));
         CAllianceDraw::GetIntance()->AddDrawPrizeToList(record);
         return true;
@@ -737,7 +741,7 @@ void GameDataInitModule::InitPetInfo(SQLiteDatabase* db) {
         pet.talents = hundredthPairs(text(q, "talentValue"));
         pet.GetPath = text(q, "GetPath");
         if (q.rowFailed()) return false;
-        pets()->AddPet(pet);
+        pets()->AddPet(std::move(pet));
         return true;
     });
 }
@@ -813,7 +817,7 @@ void GameDataInitModule::InitPetStar(SQLiteDatabase* db) {
                 points.emplace(StringToInteger(items[k]), cDecimal(items[k + 1]));
             star.AddPositionPoint.emplace(StringToInteger(items[g]), points);
         }
-        pets()->AddPetStart(star);
+        pets()->AddPetStart(std::move(star));
         return true;
     });
 }
@@ -825,7 +829,7 @@ void GameDataInitModule::InitPetTrain(SQLiteDatabase* db) {
         lastCost(text(q, "Cost"), train.CostType, train.CostCount);
         train.Probability = decimalPairs(text(q, "Probability"));
         if (q.rowFailed()) return false;
-        pets()->AddPetTrainInfo(train);
+        pets()->AddPetTrainInfo(std::move(train));
         return true;
     });
 }
@@ -838,7 +842,7 @@ void GameDataInitModule::InitPetRecruiting(SQLiteDatabase* db) {
         lastCost(text(q, "Cost"), recruit.CostType, recruit.CostCount);
         recruit.MaxCount = q.getIntField("MaxCount", 0);
         if (q.rowFailed()) return false;
-        pets()->AddPetRecruitInfo(recruit);
+        pets()->AddPetRecruitInfo(std::move(recruit));
         return true;
     });
 }
@@ -870,7 +874,7 @@ void GameDataInitModule::InitEquipPetLevel(SQLiteDatabase* db) {
         level.NeedPetLevel = q.getIntField("NeedPetLevel", 0);
         level.NeedSameColorEquip = q.getIntField("NeedSameColorEquip", 0);
         if (q.rowFailed()) return false;
-        pets()->AddPetEquipLevelUpInfo(level);
+        pets()->AddPetEquipLevelUpInfo(std::move(level));
         return true;
     });
 }

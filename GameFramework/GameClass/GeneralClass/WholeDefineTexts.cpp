@@ -2,6 +2,7 @@
 
 #include <sys/time.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -232,6 +233,9 @@ int ConsumeTimeBetweenTwoPoints(const engine::Point& a, const engine::Point& b) 
 
 std::vector<std::string> SplitString(const std::string& text, char separator) {
     std::vector<std::string> pieces;
+    if (text.empty()) return pieces;
+    // Sized once: the configuration loader splits a list or two in every row.
+    pieces.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1);
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t at = text.find(separator, start);
