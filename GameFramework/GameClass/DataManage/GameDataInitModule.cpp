@@ -284,13 +284,16 @@ void GameDataInitModule::InitBuildList(SQLiteDatabase* db) {
                     {5002, number(q, "UseWood")},
                     {5004, number(q, "UseStone")},
                     {5003, number(q, "UseIron")}};
-            const std::string countLimit = text(q, "CountLimit");
-            const std::string levelLimit = text(q, "LevelLimit");
+            std::string countLimit = text(q, "CountLimit");
+            std::string levelLimit = text(q, "LevelLimit");
             for (const OwnColumn& column : columns)
                 row[column.property] = number(q, column.column);
             if (q.rowFailed()) return false;
             if (!countLimit.empty() && !levelLimit.empty()) {
-                store()->AddLimitProperty(newBuildKey(kind, 0, level), Limits{{5218, countLimit}, {5219, levelLimit}});
+                Limits limits;
+                limits.emplace(5218, std::move(countLimit));
+                limits.emplace(5219, std::move(levelLimit));
+                store()->AddLimitProperty(newBuildKey(kind, 0, level), std::move(limits));
             }
             store()->AddProperty(newBuildKey(kind, 0, level), std::move(row));
             return true;
