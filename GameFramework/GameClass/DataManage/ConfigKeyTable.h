@@ -32,10 +32,10 @@ public:
     ConfigKeyTable& operator=(const ConfigKeyTable&) = delete;
 
     // Takes ownership of the key; a null key adds nothing.
-    void add(Key* key, const Row& row) {
+    void add(Key* key, Row row) {
         if (!key) return;
-        m_first.emplace(configKeyNumbers(*key), m_entries.size());
-        m_entries.push_back(Entry{key, row});
+        m_first.try_emplace(configKeyNumbers(*key), m_entries.size());
+        m_entries.push_back(Entry{key, std::move(row)});
     }
     const Row* find(const Key& key) const {
         auto found = m_first.find(configKeyNumbers(key));
@@ -55,6 +55,16 @@ public:
     }
 
 private:
+    // The order of std::array's own comparison, written out: the generic lexicographical loop is not inlined
+    // and every row of a load is one insertion.
+    struct KeyLess {
+        bool operator()(const std::array<int, 3>& a, const std::array<int, 3>& b) const {
+            if (a[0] != b[0]) return a[0] < b[0];
+            if (a[1] != b[1]) return a[1] < b[1];
+            return a[2] < b[2];
+        }
+    };
+
     std::deque<Entry> m_entries; // rows handed out stay where they are when more are added
-    std::map<std::array<int, 3>, size_t> m_first;
+    std::map<std::array<int, 3>, size_t, KeyLess> m_first; // the first entry of each key
 };

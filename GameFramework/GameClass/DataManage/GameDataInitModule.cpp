@@ -1,12 +1,13 @@
 // The configuration loader.
 #include "GameFramework/GameClass/DataManage/GameDataInitModule.h"
 
-#include <cerrno>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "BuildSecrets.h"
@@ -59,15 +60,6 @@ std::string text(SQLiteQuery& q, const char* column) {
     return q.getStringField(column, "");
 }
 
-// The C library's integer reading of a list item, held within the int range (no number reads 0).
-int cInteger(const std::string& item) {
-    errno = 0;
-    const long long value = std::strtoll(item.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 // The C library's decimal reading of a list item, narrowed to a float (no number, or none finite, reads 0).
 float cDecimal(const std::string& item) {
     const double value = std::strtod(item.c_str(), nullptr);
@@ -75,17 +67,19 @@ float cDecimal(const std::string& item) {
     return static_cast<float>(value);
 }
 
-// "a=b=c" items of a comma list that have exactly `parts` numbers (StringToInteger); others are skipped.
-std::vector<std::vector<int>> numberItems(const std::string& list, size_t parts) {
-    std::vector<std::vector<int>> items;
+// "a=b=c" items of a comma list that have exactly `Parts` numbers (StringToInteger); others are skipped.
+template <size_t Parts> std::vector<std::array<int, Parts>> numberItems(const std::string& list) {
+    std::vector<std::array<int, Parts>> items;
     if (list.empty()) return items;
-    for (const std::string& item : SplitString(list, ',')) {
+    const std::vector<std::string> all = SplitString(list, ',');
+    items.reserve(all.size());
+    for (const std::string& item : all) {
         if (item.empty()) continue;
         const std::vector<std::string> pieces = SplitString(item, '=');
-        if (pieces.size() != parts) continue;
-        std::vector<int> numbers;
-        for (const std::string& piece : pieces)
-            numbers.push_back(StringToInteger(piece));
+        if (pieces.size() != Parts) continue;
+        std::array<int, Parts> numbers;
+        for (size_t i = 0; i < Parts; ++i)
+            numbers[i] = StringToInteger(pieces[i]);
         items.push_back(numbers);
     }
     return items;
@@ -97,14 +91,14 @@ template <class Value, class Read> std::map<int, Value> pairs(const std::string&
     std::map<int, Value> map;
     const std::vector<std::string> items = SplitString(list, ',');
     for (size_t i = 0; i + 1 < items.size(); i += 2)
-        map.emplace(cInteger(items[i]), read(items[i + 1]));
+        map.emplace(StringToInteger(items[i]), read(items[i + 1]));
     return map;
 }
 std::map<int, int> intPairs(const std::string& list) {
-    return pairs<int>(list, cInteger);
+    return pairs<int>(list, StringToInteger);
 }
 std::map<int, float> hundredthPairs(const std::string& list) {
-    return pairs<float>(list, [](const std::string& item) { return static_cast<float>(cInteger(item) / 100.0); });
+    return pairs<float>(list, [](const std::string& item) { return static_cast<float>(StringToInteger(item) / 100.0); });
 }
 std::map<int, float> decimalPairs(const std::string& list) {
     return pairs<float>(list, cDecimal);
@@ -122,8 +116,8 @@ void lastCost(const std::string& list, int& currency, int& amount) {
     amount = 0;
     const std::vector<std::string> items = SplitString(list, ',');
     for (size_t i = 0; i + 1 < items.size(); i += 2) {
-        currency = cInteger(items[i]);
-        amount = cInteger(items[i + 1]);
+        currency = StringToInteger(items[i]);
+        amount = StringToInteger(items[i + 1]);
     }
 }
 
@@ -234,16 +228,16 @@ void GameDataInitModule::InitBuildList(SQLiteDatabase* db) {
     engine::log("%s", first);
     ConfigTableScan::Run(db, "L_BuildList", first, [](SQLiteQuery& q) {
         const int id = q.getIntField("BuildID", 0);
-        const Row row{{5301, number(q, "MaxLevel")}, {5017, number(q, "OnlyOne")}};
+        Row row{{5301, number(q, "MaxLevel")}, {5017, number(q, "OnlyOne")}};
         if (q.rowFailed()) return false;
-        store()->AddBuildLimitPropertyList(newBuildKey(id, 0, 0), row);
+        store()->AddBuildLimitPropertyList(newBuildKey(id, 0, 0), std::move(row));
         return true;
     });
     ConfigTableScan::Run(db, "L_Build_1011", "select * from L_Build_1011", [](SQLiteQuery& q) {
         const int level = q.getIntField("id", 0);
-        const Row row{{12009, number(q, "CurLevelOwn")}, {12010, number(q, "NextLevelOwn")}};
+        Row row{{12009, number(q, "CurLevelOwn")}, {12010, number(q, "NextLevelOwn")}};
         if (q.rowFailed()) return false;
-        store()->AddProperty(newBuildKey(1011, 0, level), row);
+        store()->AddProperty(newBuildKey(1011, 0, level), std::move(row));
         return true;
     });
 
@@ -272,12 +266,12 @@ void GameDataInitModule::InitBuildList(SQLiteDatabase* db) {
         if (digit == 0) {
             ConfigTableScan::Run(db, table.c_str(), sql, [](SQLiteQuery& q) {
                 const int level = q.getIntField("id", 0);
-                const Row row{{5011, number(q, "NeedGlory")},
+                Row row{{5011, number(q, "NeedGlory")},
                               {5016, number(q, "NextLevelGlory")},
                               {5219, number(q, "MilitaryCenter")},
                               {5301, number(q, "NeedLordLevel")}};
                 if (q.rowFailed()) return false;
-                store()->AddProperty(newBuildKey(1000, 0, level), row);
+                store()->AddProperty(newBuildKey(1000, 0, level), std::move(row));
                 return true;
             });
             continue;
@@ -290,15 +284,18 @@ void GameDataInitModule::InitBuildList(SQLiteDatabase* db) {
                     {5002, number(q, "UseWood")},
                     {5004, number(q, "UseStone")},
                     {5003, number(q, "UseIron")}};
-            const std::string countLimit = text(q, "CountLimit");
-            const std::string levelLimit = text(q, "LevelLimit");
+            std::string countLimit = text(q, "CountLimit");
+            std::string levelLimit = text(q, "LevelLimit");
             for (const OwnColumn& column : columns)
                 row[column.property] = number(q, column.column);
             if (q.rowFailed()) return false;
             if (!countLimit.empty() && !levelLimit.empty()) {
-                store()->AddLimitProperty(newBuildKey(kind, 0, level), Limits{{5218, countLimit}, {5219, levelLimit}});
+                Limits limits;
+                limits.emplace(5218, std::move(countLimit));
+                limits.emplace(5219, std::move(levelLimit));
+                store()->AddLimitProperty(newBuildKey(kind, 0, level), std::move(limits));
             }
-            store()->AddProperty(newBuildKey(kind, 0, level), row);
+            store()->AddProperty(newBuildKey(kind, 0, level), std::move(row));
             return true;
         });
     }
@@ -309,9 +306,9 @@ void GameDataInitModule::InitBuildLevelGlory(SQLiteDatabase* db) {
     engine::log("%s", sql);
     ConfigTableScan::Run(db, "L_BuildLevelGlory", sql, [](SQLiteQuery& q) {
         const int id = q.getIntField("id", 0);
-        const Row row{{5011, number(q, "AwardGlory")}, {5303, number(q, "AwardExp")}};
+        Row row{{5011, number(q, "AwardGlory")}, {5303, number(q, "AwardExp")}};
         if (q.rowFailed()) return false;
-        store()->InitAwardlGloryExp(id, row);
+        store()->InitAwardlGloryExp(id, std::move(row));
         return true;
     });
 }
@@ -322,7 +319,7 @@ void GameDataInitModule::InitGraduateList(SQLiteDatabase* db) {
         const int sortId = q.getIntField("SortId", 0);
         const int effectId = q.getIntField("EffectId", 0);
         const std::string levelLimit = text(q, "LevelLimit");
-        const Row row{{5114, number(q, "PowerUp")},  {5005, number(q, "UseCoin")},  {5003, number(q, "UseIron")},
+        Row row{{5114, number(q, "PowerUp")},  {5005, number(q, "UseCoin")},  {5003, number(q, "UseIron")},
                       {5002, number(q, "UseWood")},  {5004, number(q, "UseStone")}, {5001, number(q, "UseGrain")},
                       {5453, number(q, "UseUpTime")}};
         if (q.rowFailed()) return false;
@@ -333,7 +330,7 @@ void GameDataInitModule::InitGraduateList(SQLiteDatabase* db) {
             made->level = level;
             return made;
         };
-        store()->AddGraduateProperty(key(), row);
+        store()->AddGraduateProperty(key(), std::move(row));
         store()->AddGraduateLimitProperty(key(), Limits{{5219, levelLimit}});
         return true;
     });
@@ -351,7 +348,7 @@ void GameDataInitModule::InitInteriorData(SQLiteDatabase* db) {
         const int speedProperty = sortId == 11005 ? 5252 : sortId == 11006 ? 5268 : sortId - 5748;
         row[speedProperty] = speedUp;
         if (!levelLimit.empty()) store()->AddLimitProperty(newBuildKey(sortId, 0, level), Limits{{5219, levelLimit}});
-        store()->AddProperty(newBuildKey(sortId, 0, level), row);
+        store()->AddProperty(newBuildKey(sortId, 0, level), std::move(row));
         return true;
     });
 }
@@ -360,13 +357,13 @@ void GameDataInitModule::InitArmyPropertyList(SQLiteDatabase* db) {
     ConfigTableScan::Run(db, "L_ArmyProperty", "select * from L_ArmyProperty", [](SQLiteQuery& q) {
         const int army = q.getIntField("ArmyID", 0);
         const int level = q.getIntField("ArmyLevel", 0);
-        const Row row{{5001, number(q, "UseGrain")},
+        Row row{{5001, number(q, "UseGrain")},
                       {5005, number(q, "UseCoin")},
                       {5304, number(q, "Attack")},
                       {5305, number(q, "Defense")},
                       {5209, number(q, "Arms")}};
         if (q.rowFailed()) return false;
-        store()->AddProperty(newBuildKey(army, 0, level), row);
+        store()->AddProperty(newBuildKey(army, 0, level), std::move(row));
         return true;
     });
 }
@@ -374,11 +371,11 @@ void GameDataInitModule::InitArmyPropertyList(SQLiteDatabase* db) {
 void GameDataInitModule::InitCityDefenceProperty(SQLiteDatabase* db) {
     ConfigTableScan::Run(db, "L_CityDefenceProperty", "select * from L_CityDefenceProperty", [](SQLiteQuery& q) {
         const int sortId = q.getIntField("SortId", 0);
-        const Row row{{5304, number(q, "Attack")},   {5015, number(q, "LimitID")}, {5453, number(q, "UseUpTime")},
+        Row row{{5304, number(q, "Attack")},   {5015, number(q, "LimitID")}, {5453, number(q, "UseUpTime")},
                       {5004, number(q, "UseStone")}, {5002, number(q, "UseWood")}, {5003, number(q, "UseIron")},
                       {5001, number(q, "UseGrain")}};
         if (q.rowFailed()) return false;
-        store()->AddProperty(newBuildKey(sortId, 0, 0), row);
+        store()->AddProperty(newBuildKey(sortId, 0, 0), std::move(row));
         return true;
     });
 }
@@ -386,13 +383,13 @@ void GameDataInitModule::InitCityDefenceProperty(SQLiteDatabase* db) {
 void GameDataInitModule::InitCountryClass(SQLiteDatabase* db) {
     ConfigTableScan::Run(db, "L_CountryClass", "select * from L_CountryClass", [](SQLiteQuery& q) {
         const int country = q.getIntField("CountryID", 0);
-        const Row row{{5304, number(q, "Attack")},
+        Row row{{5304, number(q, "Attack")},
                       {5305, number(q, "Defense")},
                       {5306, number(q, "Wit")},
                       {5307, number(q, "Physical")},
                       {5308, number(q, "Affixation")}};
         if (q.rowFailed()) return false;
-        store()->AddProperty(newBuildKey(country, 0, 0), row);
+        store()->AddProperty(newBuildKey(country, 0, 0), std::move(row));
         return true;
     });
 }
@@ -401,13 +398,13 @@ void GameDataInitModule::InitPeopleInitData(SQLiteDatabase* db) {
     int highest = 0;
     ConfigTableScan::Run(db, "L_PeopleInitData", "select * from L_PeopleInitData", [&highest](SQLiteQuery& q) {
         const int level = q.getIntField("LevelID", 0);
-        const Row row{{5315, number(q, "NextExp")},
+        Row row{{5315, number(q, "NextExp")},
                       {5212, number(q, "SingleMaxArms")},
                       {5213, number(q, "MaxCampaignerCount")},
                       {5203, number(q, "ArmsCount")},
                       {5215, number(q, "Activity")}};
         if (q.rowFailed()) return false;
-        store()->AddProperty(newBuildKey(5300, 0, level), row);
+        store()->AddProperty(newBuildKey(5300, 0, level), std::move(row));
         if (level > highest) highest = level;
         return true;
     });
@@ -429,9 +426,9 @@ void GameDataInitModule::InitGameIDProperty(SQLiteDatabase* db) {
 
 void GameDataInitModule::InitMoneyTree(SQLiteDatabase* db) {
     ConfigTableScan::Run(db, "L_MoneyTree", "select * from L_MoneyTree", [](SQLiteQuery& q) {
-        const Row row{{12008, number(q, "NeedKick")}, {12005, number(q, "Output")}, {5453, number(q, "UseUpTime")}};
+        Row row{{12008, number(q, "NeedKick")}, {12005, number(q, "Output")}, {5453, number(q, "UseUpTime")}};
         if (q.rowFailed()) return false;
-        store()->AddProperty(newBuildKey(1012, 0, 0), row);
+        store()->AddProperty(newBuildKey(1012, 0, 0), std::move(row));
         return true;
     });
 }
@@ -440,9 +437,9 @@ void GameDataInitModule::InitResourceSeed(SQLiteDatabase* db) {
     ConfigTableScan::Run(db, "L_ResourceSeed", "select * from L_ResourceSeed", [](SQLiteQuery& q) {
         const int id = q.getIntField("id", 0);
         const int sortId = q.getIntField("SortId", 0);
-        const Row row{{12005, number(q, "Output")}, {5453, number(q, "UseUpTime")}, {5007, number(q, "UsePopulation")}};
+        Row row{{12005, number(q, "Output")}, {5453, number(q, "UseUpTime")}, {5007, number(q, "UsePopulation")}};
         if (q.rowFailed()) return false;
-        store()->AddProperty(newBuildKey(sortId, 0, id), row);
+        store()->AddProperty(newBuildKey(sortId, 0, id), std::move(row));
         return true;
     });
 }
@@ -450,11 +447,11 @@ void GameDataInitModule::InitResourceSeed(SQLiteDatabase* db) {
 void GameDataInitModule::InitEquipmentList(SQLiteDatabase* db) {
     ConfigTableScan::Run(db, "L_EquipmentInfo", "select * from L_EquipmentInfo", [](SQLiteQuery& q) {
         const int id = q.getIntField("EquipmentID", 0);
-        const Row row{{5219, number(q, "LimitLevel")}, {5304, number(q, "Attack")},   {5305, number(q, "Defense")},
+        Row row{{5219, number(q, "LimitLevel")}, {5304, number(q, "Attack")},   {5305, number(q, "Defense")},
                       {5306, number(q, "Wit")},        {5307, number(q, "Physical")}, {5006, number(q, "GoldMoney")},
                       {5005, number(q, "GameMoney")},  {5225, number(q, "NeedProID")}};
         if (q.rowFailed()) return false;
-        store()->SetSingleKeyProperty(id, row);
+        store()->SetSingleKeyProperty(id, std::move(row));
         return true;
     });
 }
@@ -462,12 +459,12 @@ void GameDataInitModule::InitEquipmentList(SQLiteDatabase* db) {
 void GameDataInitModule::InitGemList(SQLiteDatabase* db) {
     ConfigTableScan::Run(db, "L_GemInfo", "select * from L_GemInfo", [](SQLiteQuery& q) {
         const int id = q.getIntField("GemID", 0);
-        const Row row{{5018, number(q, "GemValue")},
+        Row row{{5018, number(q, "GemValue")},
                       {5015, number(q, "GemRelateID")},
                       {5006, number(q, "GemMoney")},
                       {5020, number(q, "CanBuy")}};
         if (q.rowFailed()) return false;
-        store()->SetSingleKeyProperty(id, row);
+        store()->SetSingleKeyProperty(id, std::move(row));
         return true;
     });
 }
@@ -479,18 +476,18 @@ void GameDataInitModule::InitPropertyList(SQLiteDatabase* db) {
         if (id == 22000) return true; // this goods id is left out of the configuration entirely
         const std::string effect = text(q, "EffectID");
         const std::string levelLimit = text(q, "LevelLimit");
-        const Row row{
+        Row row{
             {5018, number(q, "PreviousValue")}, {5019, number(q, "AfterwardValue")}, {5453, number(q, "UseUpTime")},
             {5021, number(q, "Module")},        {5006, number(q, "GoldMoney")},      {5005, number(q, "GameMoney")},
             {5017, number(q, "UseAble")},       {5024, number(q, "IsNew")},          {5023, number(q, "Attribute")},
             {5027, number(q, "VolumeMoney")},   {5020, number(q, "CanBuy")}};
         const int use = q.getIntField("IsDouble", 0);
         if (q.rowFailed()) return false;
-        store()->SetSingleKeyProperty(id, row);
+        store()->SetSingleKeyProperty(id, std::move(row));
         Limits limits;
         if (!levelLimit.empty()) limits[5219] = levelLimit;
         if (!effect.empty()) limits[5015] = effect;
-        store()->AddLimitProperty(newBuildKey(id, 0, 0), limits);
+        store()->AddLimitProperty(newBuildKey(id, 0, 0), std::move(limits));
         store()->setGoodsUse(id, use);
         return true;
     });
@@ -500,11 +497,11 @@ void GameDataInitModule::InitEquipIntensify(SQLiteDatabase* db) {
     ConfigTableScan::Run(db, "L_IntensifyObj", "select * from L_IntensifyObj", [](SQLiteQuery& q) {
         const int level = q.getIntField("LevelID", 0);
         const int colour = q.getIntField("EquipColor", 0);
-        const Row row{
+        Row row{
             {5221, number(q, "PropertyAddPre")}, {5223, number(q, "SuccessRatio")}, {5222, number(q, "GameMoney")}};
         const std::string condition = text(q, "Condition");
         if (q.rowFailed()) return false;
-        store()->AddProperty(newBuildKey(5220, colour, level), row);
+        store()->AddProperty(newBuildKey(5220, colour, level), std::move(row));
         store()->AddLimitProperty(newBuildKey(5220, colour, level), Limits{{5224, condition}});
         return true;
     });
@@ -519,9 +516,9 @@ void GameDataInitModule::InitQuestList(SQLiteDatabase* db) {
         copyText(quest->Name, text(q, "Name"));
         quest->Type = static_cast<short>(q.getIntField("Type", 0));
         quest->PTID = q.getIntField("PTID", 0);
-        for (const auto& t : numberItems(text(q, "Target"), 4))
+        for (const auto& t : numberItems<4>(text(q, "Target")))
             quest->Target.push_back(Target{t[0], t[1], t[2], t[3]});
-        for (const auto& p : numberItems(text(q, "Prize"), 3))
+        for (const auto& p : numberItems<3>(text(q, "Prize")))
             quest->Prize.push_back(Prize{p[0], p[1], p[2]});
         if (q.rowFailed()) {
             delete quest;
@@ -539,9 +536,9 @@ void GameDataInitModule::InitEventQuestList(SQLiteDatabase* db) {
         copyText(quest->Name, text(q, "Name"));
         copyText(quest->StartTime, text(q, "StartTime"));
         copyText(quest->EndTime, text(q, "EndTime"));
-        for (const auto& t : numberItems(text(q, "Target"), 4))
+        for (const auto& t : numberItems<4>(text(q, "Target")))
             quest->Target.push_back(Target{t[0], t[1], t[2], t[3]});
-        for (const auto& p : numberItems(text(q, "Prize"), 3))
+        for (const auto& p : numberItems<3>(text(q, "Prize")))
             quest->Prize.push_back(Prize{p[0], p[1], p[2]});
         quest->PrizeType = q.getIntField("PrizeType", 0);
         quest->QuestType = q.getIntField("QuestType", 0);
@@ -563,7 +560,7 @@ void GameDataInitModule::InitMonarchQuestList(SQLiteDatabase* db) {
         quest->Action = static_cast<short>(q.getIntField("Action", 0));
         quest->NeedTime = q.getIntField("NeedTime", 0);
         quest->CDTime = q.getIntField("CDTime", 0);
-        for (const auto& p : numberItems(text(q, "Prize"), 3))
+        for (const auto& p : numberItems<3>(text(q, "Prize")))
             quest->Prize.push_back(Prize{p[0], p[1], p[2]});
         if (q.rowFailed()) {
             delete quest;
@@ -589,13 +586,13 @@ void GameDataInitModule::InitPKDataList(SQLiteDatabase* db) {
 void GameDataInitModule::InitVIPData(SQLiteDatabase* db) {
     ConfigTableScan::Run(db, "L_VIPData", "select * from L_VIPData", [](SQLiteQuery& q) {
         const int level = q.getIntField("VipLevel", 0);
-        const Row row{{5303, number(q, "NeedValue")},      {5315, number(q, "NextNeedValue")},
+        Row row{{5303, number(q, "NeedValue")},      {5315, number(q, "NextNeedValue")},
                       {5014, number(q, "BuildCount")},     {1012, number(q, "MoneyAdd")},
                       {5258, number(q, "ResouAdd")},       {5266, number(q, "PKTime")},
                       {5267, number(q, "MoseAttackTime")}, {5251, number(q, "ArmySpeed")},
                       {5012, number(q, "GameMoneySpeed")}, {5252, number(q, "BuildSpeed")}};
         if (q.rowFailed()) return false;
-        store()->InitVIPDataList(level, row);
+        store()->InitVIPDataList(level, std::move(row));
         return true;
     });
 }
@@ -692,7 +689,7 @@ void GameDataInitModule::InitAllianceDrawList(SQLiteDatabase* db) {
         const int level = q.getIntField("level", 0);
         if (q.rowFailed()) return false;
         CAllianceDrawPrize* record = new CAllianceDrawPrize(id, probability, level);
-        for (const auto& p : numberItems(prizes, 3))
+        for (const auto& p : numberItems<3>(prizes))
             record->AddPrize(CPrize(p[0], p[1], p[2]));
         CAllianceDraw::GetIntance()->AddDrawPrizeToList(record);
         return true;
@@ -727,7 +724,7 @@ void GameDataInitModule::InitSaintRuinList(SQLiteDatabase* db) {
         if (q.rowFailed()) return false;
         long long sum = 0;
         for (const std::string& item : SplitString(armies, ','))
-            sum += cInteger(item);
+            sum += StringToInteger(item);
         store()->SetRuinLevel(ruin, level);
         store()->SetPlayArmyCount(ruin,
                                   static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, sum))));
@@ -747,7 +744,7 @@ void GameDataInitModule::InitPetInfo(SQLiteDatabase* db) {
         pet.talents = hundredthPairs(text(q, "talentValue"));
         pet.GetPath = text(q, "GetPath");
         if (q.rowFailed()) return false;
-        pets()->AddPet(pet);
+        pets()->AddPet(std::move(pet));
         return true;
     });
 }
@@ -765,7 +762,7 @@ void GameDataInitModule::InitPetExp(SQLiteDatabase* db) {
 void GameDataInitModule::InitTalentInfo(SQLiteDatabase* db) {
     ConfigTableScan::Run(db, "L_PetTalentInfo", "select * from L_PetTalentInfo", [](SQLiteQuery& q) {
         const int talent = q.getIntField("TalentID", 0);
-        const int related = cInteger(text(q, "RelateID"));
+        const int related = StringToInteger(text(q, "RelateID"));
         if (q.rowFailed()) return false;
         pets()->AddTalent(talent, related, 0);
         return true;
@@ -820,10 +817,10 @@ void GameDataInitModule::InitPetStar(SQLiteDatabase* db) {
         for (size_t g = 0; g + 7 <= items.size(); g += 7) {
             std::map<int, float> points;
             for (size_t k = g + 1; k < g + 7; k += 2)
-                points.emplace(cInteger(items[k]), cDecimal(items[k + 1]));
-            star.AddPositionPoint.emplace(cInteger(items[g]), points);
+                points.emplace(StringToInteger(items[k]), cDecimal(items[k + 1]));
+            star.AddPositionPoint.emplace(StringToInteger(items[g]), points);
         }
-        pets()->AddPetStart(star);
+        pets()->AddPetStart(std::move(star));
         return true;
     });
 }
@@ -835,7 +832,7 @@ void GameDataInitModule::InitPetTrain(SQLiteDatabase* db) {
         lastCost(text(q, "Cost"), train.CostType, train.CostCount);
         train.Probability = decimalPairs(text(q, "Probability"));
         if (q.rowFailed()) return false;
-        pets()->AddPetTrainInfo(train);
+        pets()->AddPetTrainInfo(std::move(train));
         return true;
     });
 }
@@ -848,7 +845,7 @@ void GameDataInitModule::InitPetRecruiting(SQLiteDatabase* db) {
         lastCost(text(q, "Cost"), recruit.CostType, recruit.CostCount);
         recruit.MaxCount = q.getIntField("MaxCount", 0);
         if (q.rowFailed()) return false;
-        pets()->AddPetRecruitInfo(recruit);
+        pets()->AddPetRecruitInfo(std::move(recruit));
         return true;
     });
 }
@@ -874,13 +871,13 @@ void GameDataInitModule::InitEquipPetLevel(SQLiteDatabase* db) {
         level.success = decimalHundredthPairs(text(q, "success"));
         const std::vector<std::string> triples = SplitString(text(q, "ResolutionCount"), ',');
         for (size_t t = 0; t + 3 <= triples.size(); t += 3) {
-            level.ResolutionCount.emplace(cInteger(triples[t]),
-                                          std::map<int, int>{{cInteger(triples[t + 1]), cInteger(triples[t + 2])}});
+            level.ResolutionCount.emplace(StringToInteger(triples[t]),
+                                          std::map<int, int>{{StringToInteger(triples[t + 1]), StringToInteger(triples[t + 2])}});
         }
         level.NeedPetLevel = q.getIntField("NeedPetLevel", 0);
         level.NeedSameColorEquip = q.getIntField("NeedSameColorEquip", 0);
         if (q.rowFailed()) return false;
-        pets()->AddPetEquipLevelUpInfo(level);
+        pets()->AddPetEquipLevelUpInfo(std::move(level));
         return true;
     });
 }
@@ -910,7 +907,7 @@ void GameDataInitModule::InitPetAttributeInfo(SQLiteDatabase* db) {
     ConfigTableScan::Run(db, "L_PetAttributeInfo", "select * from L_PetAttributeInfo", [](SQLiteQuery& q) {
         Local_PetAttributeInfo attribute;
         attribute.AttributeType = q.getIntField("AttributeType", 0);
-        attribute.RelateID = ObjectID(cInteger(text(q, "RelateID")), 0);
+        attribute.RelateID = ObjectID(StringToInteger(text(q, "RelateID")), 0);
         if (q.rowFailed()) return false;
         pets()->AddPetAttribute(attribute);
         return true;

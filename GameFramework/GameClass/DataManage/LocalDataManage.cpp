@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "Engine/Array.h"
 #include "Engine/Dictionary.h"
@@ -208,29 +209,29 @@ LocalDataManage::~LocalDataManage() {
 
 // --- property tables ---
 
-void LocalDataManage::AddBuildLimitPropertyList(BuildKey* key, const PropertyMap& row) {
-    m_buildLimits.add(key, row);
+void LocalDataManage::AddBuildLimitPropertyList(BuildKey* key, PropertyMap row) {
+    m_buildLimits.add(key, std::move(row));
 }
-void LocalDataManage::AddProperty(BuildKey* key, const PropertyMap& row) {
-    m_properties.add(key, row);
+void LocalDataManage::AddProperty(BuildKey* key, PropertyMap row) {
+    m_properties.add(key, std::move(row));
 }
-void LocalDataManage::AddLimitProperty(BuildKey* key, const LimitMap& row) {
-    m_limits.add(key, row);
+void LocalDataManage::AddLimitProperty(BuildKey* key, LimitMap row) {
+    m_limits.add(key, std::move(row));
 }
-void LocalDataManage::AddGraduateProperty(T_PrimaryKey* key, const PropertyMap& row) {
-    m_research.add(key, row);
+void LocalDataManage::AddGraduateProperty(T_PrimaryKey* key, PropertyMap row) {
+    m_research.add(key, std::move(row));
 }
-void LocalDataManage::AddGraduateLimitProperty(T_PrimaryKey* key, const LimitMap& row) {
-    m_researchLimits.add(key, row);
+void LocalDataManage::AddGraduateLimitProperty(T_PrimaryKey* key, LimitMap row) {
+    m_researchLimits.add(key, std::move(row));
 }
-void LocalDataManage::SetSingleKeyProperty(int itemId, const PropertyMap& row) {
-    m_items.emplace(itemId, row);
+void LocalDataManage::SetSingleKeyProperty(int itemId, PropertyMap row) {
+    m_items.try_emplace(itemId, std::move(row));
 }
-void LocalDataManage::InitAwardlGloryExp(int level, const PropertyMap& row) {
-    m_awards.emplace(level, row);
+void LocalDataManage::InitAwardlGloryExp(int level, PropertyMap row) {
+    m_awards.try_emplace(level, std::move(row));
 }
-void LocalDataManage::InitVIPDataList(int vipLevel, const PropertyMap& row) {
-    m_vip.emplace(vipLevel, row);
+void LocalDataManage::InitVIPDataList(int vipLevel, PropertyMap row) {
+    m_vip.try_emplace(vipLevel, std::move(row));
 }
 
 void LocalDataManage::InitGameIDRelate(const GameIDRelateStruct* record) {

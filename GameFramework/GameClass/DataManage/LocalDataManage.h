@@ -55,16 +55,17 @@ public:
     static void DestoryIntance();
 
     // --- property tables ---
-    void AddBuildLimitPropertyList(BuildKey* key, const PropertyMap& row);
-    void AddProperty(BuildKey* key, const PropertyMap& row);
-    void AddLimitProperty(BuildKey* key, const LimitMap& row);
-    void AddGraduateProperty(T_PrimaryKey* key, const PropertyMap& row);
-    void AddGraduateLimitProperty(T_PrimaryKey* key, const LimitMap& row);
+    // Rows are taken by value: the loader hands over the row it built (std::move) instead of a copy.
+    void AddBuildLimitPropertyList(BuildKey* key, PropertyMap row);
+    void AddProperty(BuildKey* key, PropertyMap row);
+    void AddLimitProperty(BuildKey* key, LimitMap row);
+    void AddGraduateProperty(T_PrimaryKey* key, PropertyMap row);
+    void AddGraduateLimitProperty(T_PrimaryKey* key, LimitMap row);
     // The item table (equipment, gem and goods ids), the award table (building levels) and the VIP table
     // keep the first row of a number.
-    void SetSingleKeyProperty(int itemId, const PropertyMap& row);
-    void InitAwardlGloryExp(int level, const PropertyMap& row);
-    void InitVIPDataList(int vipLevel, const PropertyMap& row);
+    void SetSingleKeyProperty(int itemId, PropertyMap row);
+    void InitAwardlGloryExp(int level, PropertyMap row);
+    void InitVIPDataList(int vipLevel, PropertyMap row);
     // Keeps a copy of the record (texts cut to 31 characters).
     void InitGameIDRelate(const GameIDRelateStruct* record);
 

@@ -15,7 +15,8 @@ bool SQLiteDatabase::open(const std::string& path) {
     close();
     m_lastError = SQLiteError();
     sqlite3* db = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    // One thread uses a connection at a time, so SQLite's own per-call locking of it is left out.
+    const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     m_db = db;
     if (opened != SQLITE_OK) {
         m_lastError = currentError(opened);

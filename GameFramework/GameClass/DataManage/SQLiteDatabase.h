@@ -1,6 +1,7 @@
 // The database object of the SQLite wrapper: opens a database file read-only, runs queries, and closes the
 // file when it is destroyed or opened again. Failures do not throw: they give false or a failed query, and
-// `lastError()` keeps SQLite's code and message. Not copyable.
+// `lastError()` keeps SQLite's code and message. Not copyable. One thread at a time: the connection is opened
+// without SQLite's own locking.
 #pragma once
 
 #include <string>

@@ -106,13 +106,25 @@ void SQLiteQuery::step() {
 
 int SQLiteQuery::findColumn(const char* column) const {
     if (!column) return -1;
-    const int count = static_cast<int>(m_columns.size());
-    for (int n = 0; n < count; ++n) {
-        const int i = (m_hint + n) % count;
-        if (m_columns[static_cast<size_t>(i)] == column) {
-            m_hint = i + 1 < count ? i + 1 : 0;
-            return i;
-        }
+    // Called for every column of every row. Loaders read the columns in a fixed order, so the column after the
+    // last one found is tried first with one plain comparison; otherwise the name is measured once and compared
+    // without a division or a temporary, starting there and wrapping around.
+    const size_t count = m_columns.size();
+    const auto take = [&](size_t i) {
+        m_hint = i + 1 < count ? i + 1 : 0;
+        return static_cast<int>(i);
+    };
+    if (m_hint < count && std::strcmp(m_columns[m_hint].c_str(), column) == 0) return take(m_hint);
+    const size_t length = std::strlen(column);
+    const auto matches = [&](size_t i) {
+        const std::string& name = m_columns[i];
+        return name.size() == length && std::memcmp(name.data(), column, length) == 0;
+    };
+    for (size_t i = m_hint; i < count; ++i) {
+        if (matches(i)) return take(i);
+    }
+    for (size_t i = 0; i < m_hint && i < count; ++i) {
+        if (matches(i)) return take(i);
     }
     return -1;
 }

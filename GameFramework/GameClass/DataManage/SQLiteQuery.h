@@ -65,5 +65,5 @@ private:
     SQLiteError m_error;
     SQLiteError m_rowError;
     std::vector<std::string> m_columns;
-    mutable int m_hint = 0; // where the next name search starts: loaders read the columns in a fixed order
+    mutable size_t m_hint = 0; // where the next name search starts: loaders read the columns in a fixed order
 };

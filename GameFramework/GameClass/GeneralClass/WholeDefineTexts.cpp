@@ -2,12 +2,12 @@
 
 #include <sys/time.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 
 #include "Engine/Log.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
@@ -169,10 +169,12 @@ std::string ConvertSecondToTime(int seconds) {
 }
 
 int StringToInteger(const std::string& text) {
-    std::istringstream in(text);
-    int value = 0;
-    in >> value;
-    return value;
+    // What `std::istringstream >> int` reads (blanks, a sign, decimal digits; an out-of-range value gives the
+    // nearest int), without building a stream for every call: the configuration loader reads lists of these.
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
 }
 
 int IntegerPart(double value) {
@@ -228,6 +230,9 @@ int ConsumeTimeBetweenTwoPoints(const engine::Point& a, const engine::Point& b) 
 
 std::vector<std::string> SplitString(const std::string& text, char separator) {
     std::vector<std::string> pieces;
+    if (text.empty()) return pieces;
+    // Sized once: the configuration loader splits a list or two in every row.
+    pieces.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1);
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t at = text.find(separator, start);

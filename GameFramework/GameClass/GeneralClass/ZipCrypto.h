@@ -18,8 +18,5 @@ public:
     void encrypt(unsigned char* bytes, size_t count);
 
 private:
-    unsigned char streamByte() const;
-    void update(unsigned char plain);
-
     uint32_t m_keys[3];
 };

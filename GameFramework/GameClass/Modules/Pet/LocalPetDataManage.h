@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 
 #include "GameFramework/GameClass/DataManage/ObjectID.h"
 #include "GameFramework/GameClass/Modules/Pet/Local_PetAttributeInfo.h"
@@ -31,18 +32,18 @@ public:
     void AddPetMaxBloodAdd(int colour, int value) { m_maxBloodAdd.emplace(colour, value); }
     void AddPetBaseSoliders(int colour, int value) { m_baseSoliders.emplace(colour, value); }
     void AddPetSoliders(int colour, int value) { m_addSoliders.emplace(colour, value); }
-    // Rows:
-    void AddPet(const Local_PetInfo& pet) { m_pets.emplace(pet.PetID, pet); }
+    // Rows (taken by value, so a loader hands over the row it built); the first row of a key is kept:
+    void AddPet(Local_PetInfo pet) { addRow(m_pets, pet.PetID, std::move(pet)); }
     void AddPetExp(int level, int exp) { m_exp.emplace(level, exp); }
     // The talent's related key (oid, pid).
     void AddTalent(int talentId, int oid, int pid) { m_talents.emplace(talentId, ObjectID(oid, pid)); }
     // The one-entry map {petId: count} under the fragment id.
     void AddPetSyn(int elementId, int count, int petId);
-    void AddPetStart(const Local_PetStart& star) { m_stars.emplace(star.PetStarLevel, star); }
-    void AddPetTrainInfo(const Local_PetTrainInfo& info) { m_train.emplace(info.TrainTyp, info); }
-    void AddPetRecruitInfo(const Local_PetRecruitInfo& info) { m_recruit.emplace(info.RecruitingType, info); }
+    void AddPetStart(Local_PetStart star) { addRow(m_stars, star.PetStarLevel, std::move(star)); }
+    void AddPetTrainInfo(Local_PetTrainInfo info) { addRow(m_train, info.TrainTyp, std::move(info)); }
+    void AddPetRecruitInfo(Local_PetRecruitInfo info) { addRow(m_recruit, info.RecruitingType, std::move(info)); }
     void AddPetEquipInfo(const Local_PetEquipInfo& info) { m_equip.emplace(info.PEquipID, info); }
-    void AddPetEquipLevelUpInfo(const Local_PetEquipLevelUpInfo& info) { m_equipLevel.emplace(info.Elv, info); }
+    void AddPetEquipLevelUpInfo(Local_PetEquipLevelUpInfo info) { addRow(m_equipLevel, info.Elv, std::move(info)); }
     void AddPetEquipSuitInfo(const Local_PetEquipSuit& suit) { m_equipSuit.emplace(suit.EquipExtraID, suit); }
     void AddPetAttributeTypeInfo(const Local_PetAttributeTypeInfo& info) {
         m_attributeType.emplace(info.PAttribute, info);
@@ -90,6 +91,10 @@ public:
     void ClearData();
 
 private:
+    // Keeps the row under the key unless the key holds one already (then nothing is built or copied).
+    template <class Map, class Row> static void addRow(Map& map, int key, Row&& row) {
+        map.try_emplace(key, std::forward<Row>(row));
+    }
     template <class Map, class Row> static bool copyRow(const Map& map, int key, Row& out) {
         auto found = map.find(key);
         if (found == map.end()) return false;

@@ -364,8 +364,10 @@ void ccGameMainUpView::Update() {
 
     int vipBonus = 0;
     GeneralDataManage::GetIntance()->GetVipBonusData(VIP_Bonus_SilverIncome, vipBonus);
-    const float bonus = static_cast<float>(cityValue(kIncomeBonus) + vipBonus) / 100;
-    const int income = static_cast<int>(cityValue(kBaseIncome) * (1 + bonus));
+    const float bonus = static_cast<float>(static_cast<long long>(cityValue(kIncomeBonus)) + vipBonus) / 100;
+    // The base keeps its fraction (idle population yields halves); only the product is cut to a whole number.
+    const double base = m_cityStore ? m_cityStore->GetPlayerProperty(kBaseIncome) : 0;
+    const int income = IntegerPart(base * (1 + bonus));
     if (income != m_income) {
         m_income = income;
         showIncome();

@@ -68,6 +68,26 @@ TEST_F(SQLiteWrapperTest, WalksRowsInOrderAndReadsColumnsByName) {
     EXPECT_TRUE(query.eof());
 }
 
+TEST_F(SQLiteWrapperTest, NamesSharingAPrefixAreToldApartInAnyOrderOfReads) {
+    ASSERT_TRUE(db.open(makeDatabase(dir, "CREATE TABLE P (id, idx, i, Id2);"
+                                          "INSERT INTO P VALUES (1, 2, 3, 4);"
+                                          "INSERT INTO P VALUES (10, 20, 30, 40);")));
+    SQLiteQuery query = db.execQuery("select * from P");
+    // Reads in column order, backwards, repeated and skipping around, each after the one before it.
+    const std::pair<const char*, int> reads[] = {
+        {"id", 1}, {"idx", 2}, {"i", 3}, {"Id2", 4}, {"id", 1}, {"i", 3}, {"idx", 2},
+        {"idx", 2}, {"Id2", 4}, {"i", 3}, {"id", 1}, {"Id", -1}, {"id", 1}, {"ix", -1},
+    };
+    for (int row = 1; row <= 10; row *= 10) {
+        ASSERT_FALSE(query.eof());
+        for (const auto& r : reads)
+            EXPECT_EQ(query.getIntField(r.first, -1), r.second < 0 ? -1 : r.second * row) << r.first;
+        EXPECT_TRUE(query.rowFailed()) << "the names that are no column mark the row";
+        query.nextRow();
+    }
+    EXPECT_TRUE(query.eof());
+}
+
 TEST_F(SQLiteWrapperTest, AnEmptyResultStartsAtTheEnd) {
     ASSERT_TRUE(db.open(makeDatabase(dir, "CREATE TABLE E (a INTEGER);")));
     SQLiteQuery query = db.execQuery("select * from E");

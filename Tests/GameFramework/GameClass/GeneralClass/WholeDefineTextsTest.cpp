@@ -159,7 +159,22 @@ TEST(NumberTexts, SecondsAsClockText) {
 
 TEST(NumberTexts, StringToIntegerReadsTheLeadingNumber) {
     const std::pair<const char*, int> cases[] = {
-        {"42", 42}, {"  -7x", -7}, {"+3", 3}, {"abc", 0}, {"", 0}, {"12abc", 12}, {"x12", 0},
+        {"42", 42},
+        {"  -7x", -7},
+        {"+3", 3},
+        {"abc", 0},
+        {"", 0},
+        {"12abc", 12},
+        {"x12", 0},
+        {"\t\n 9", 9},
+        {"- 5", 0},
+        {"--3", 0},
+        {"0x1f", 0},
+        {"1e5", 1},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"99999999999", INT_MAX}, // out of range: the nearest int, as a stream gives
+        {"-99999999999999999999999", INT_MIN},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StringToInteger(c.first), c.second) << c.first;

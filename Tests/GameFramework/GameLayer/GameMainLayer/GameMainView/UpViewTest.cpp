@@ -138,12 +138,24 @@ TEST_F(TopBar, TheSilverIncomeTakesTheBonusAndTheVipBonusFromTheFirstUpdate) {
 }
 
 TEST_F(TopBar, HourlyFiguresAbove999AreShownInThousands) {
-    const std::pair<int, const char*> cases[] = {{999, "999/h"}, {1000, "1K/h"}, {25999, "25K/h"}};
+    struct Case {
+        double base;  // 5012
+        double bonus; // 5265, percent
+        const char* label;
+    };
+    const Case cases[] = {
+        {999, 0, "999/h"},
+        {1000, 0, "1K/h"},
+        {25999, 0, "25K/h"},
+        {10.5, 100, "21/h"}, // the half of the base counts before the product is cut
+        {0.5, 100, "1/h"},
+    };
     addBar();
-    for (const auto& c : cases) {
-        city(5012, c.first);
+    for (const Case& c : cases) {
+        city(5012, c.base);
+        city(5265, c.bonus);
         bar->Update();
-        EXPECT_EQ(bar->getIncomeLabel()->getString(), c.second);
+        EXPECT_EQ(bar->getIncomeLabel()->getString(), c.label) << c.base << " with " << c.bonus << "%";
     }
 }
 
