@@ -107,7 +107,8 @@ void CLordDataManage::Update() {
         for (int passed = start + 1; passed <= reached; ++passed)
             AppsFlyerTracking::GetSharedInstance()->AfTracking_Levelhero(passed);
         if (const char* achievement = levelAchievement(reached))
-            GoogleAchievements::GetSharedInstance()->UnlockGoolgeAchievements(config->GetAchievementRankID(achievement));
+            GoogleAchievements::GetSharedInstance()->UnlockGoolgeAchievements(
+                config->GetAchievementRankID(achievement));
     }
     if (level() >= 10) {
         CPropertyTimerModule* timers = GeneralDataManage::GetIntance()->GetProTimerPointer();
@@ -128,8 +129,7 @@ void CLordDataManage::SetBaseValue(int levels) {
     const int camp = IntegerPart(GetPlayerProperty(5302));
     for (int attribute : kAttributes) {
         const double growth = campGrowth(camp, attribute);
-        const double added =
-            levels != 0 ? growth * levels : growth * current + GetPlayerProperty(attribute + 12);
+        const double added = levels != 0 ? growth * levels : growth * current + GetPlayerProperty(attribute + 12);
         AddToProperty(attribute, IntegerPart(added));
     }
     SetPlayerProperty(OperateType_Add, 5308, 5.0 * levels);
@@ -198,9 +198,8 @@ void CLordDataManage::CreateCamp(int camp) {
     const int before = IntegerPart(GetPlayerProperty(5302));
     const double lordLevel = level();
     for (int attribute : kAttributes)
-        AddToProperty(attribute,
-                      IntegerPart(lordLevel * (static_cast<double>(campGrowth(camp, attribute)) -
-                                               campGrowth(before, attribute))));
+        AddToProperty(attribute, IntegerPart(lordLevel * (static_cast<double>(campGrowth(camp, attribute)) -
+                                                          campGrowth(before, attribute))));
     SetPlayerProperty(OperateType_Set, 5302, camp);
 }
 

@@ -281,7 +281,9 @@ void StorageNetModule::STC_SetSellPasswBack(CommandMessage* message) {
     busyOff();
     const int result = message->ReadByte();
     const std::string password = result == 1 ? message->ReadString() : std::string();
-    if (result == 1 && !cutShort(message, "sell lock")) {
+    if (result == 1 && message->CheckError()) {
+        engine::log("StorageNetModule: the sell lock answer is cut short; nothing is stored");
+    } else if (result == 1) {
         if (CStorageDataManage* held = storage()) held->setSellPassword(password);
         alert("安全锁设置成功!");
         return;

@@ -88,12 +88,14 @@ TEST_F(LordData, TheSnapshotFillsTheLordTheStorageTheEffectsTheLockAndTheSlots) 
     }
     snapshot.WriteString("Aldo");
     snapshot.WriteUByte(3);
-    for (const std::vector<int>& worn : std::vector<std::vector<int>>{{6101, 0, 0, 1, 21011}, {7201, 2, 1, 0},
-                                                                      {8301, 3, 0, 0}}) {
+    for (const std::vector<int>& worn :
+         std::vector<std::vector<int>>{{6101, 0, 0, 1, 21011}, {7201, 2, 1, 0}, {8301, 3, 0, 0}}) {
         snapshot.WriteInt(worn[0]);
         for (size_t i = 1; i < worn.size(); ++i)
-            if (i < 4) snapshot.WriteUByte(static_cast<unsigned char>(worn[i]));
-            else snapshot.WriteShort(static_cast<short>(worn[i]));
+            if (i < 4)
+                snapshot.WriteUByte(static_cast<unsigned char>(worn[i]));
+            else
+                snapshot.WriteShort(static_cast<short>(worn[i]));
     }
     snapshot.WriteInt(2); // goods
     snapshot.WriteShort(24101);
@@ -138,9 +140,19 @@ TEST_F(LordData, TheSnapshotFillsTheLordTheStorageTheEffectsTheLockAndTheSlots) 
     // Attack: growth 3 × 5 + 2 assigned + the piece's 10 and its gem's 3; defence 1 × 5 + the piece's 20;
     // intelligence 1 × 5 + 3 + 10; stamina 1 × 5.
     expectValues(values(),
-                 {{5212, 10 + 150 - 100}, {5203, 100 + 1500 - 1000 + 5 * 30}, {5304, 30}, {5305, 25},
-                  {5306, 18}, {5307, 5}, {5258, 0.9}, {5260, 1}, {5308, 4}, {-5207, 0.75}, {-5210, 50},
-                  {-5252, 7.2}, {-5257, 0.9}},
+                 {{5212, 10 + 150 - 100},
+                  {5203, 100 + 1500 - 1000 + 5 * 30},
+                  {5304, 30},
+                  {5305, 25},
+                  {5306, 18},
+                  {5307, 5},
+                  {5258, 0.9},
+                  {5260, 1},
+                  {5308, 4},
+                  {-5207, 0.75},
+                  {-5210, 50},
+                  {-5252, 7.2},
+                  {-5257, 0.9}},
                  "snapshot");
     ASSERT_NE(lord->GetEquipInfo(0), nullptr);
     EXPECT_EQ(lord->GetEquipInfo(0)->GetGemID(0), 21011);
@@ -202,18 +214,43 @@ TEST_F(LordData, ExperienceTurnsIntoLevelsOnceAGameSecond) {
         double left, freePoints;
         std::vector<std::string> shell;
     } cases[] = {
-        {"exactly the requirement", 3, 400, 4, 0, 5, {"SumitLeaderboard(\"id-LB_LORD_LEVEL\", 4)",
-                                                       "AfTracking_Levelhero(4)"}},
-        {"4 to 6 in one tick", 4, 500 + 600 + 50, 6, 50, 10,
+        {"exactly the requirement",
+         3,
+         400,
+         4,
+         0,
+         5,
+         {"SumitLeaderboard(\"id-LB_LORD_LEVEL\", 4)", "AfTracking_Levelhero(4)"}},
+        {"4 to 6 in one tick",
+         4,
+         500 + 600 + 50,
+         6,
+         50,
+         10,
          {"SumitLeaderboard(\"id-LB_LORD_LEVEL\", 6)", "AfTracking_Levelhero(5)", "AfTracking_Levelhero(6)"}},
-        {"reaching 10", 9, 1000, 10, 0, 5,
+        {"reaching 10",
+         9,
+         1000,
+         10,
+         0,
+         5,
          {"SumitLeaderboard(\"id-LB_LORD_LEVEL\", 10)", "AfTracking_Levelhero(10)",
           "UnlockAchievements(\"id-GA_LORD_10\")"}},
-        {"reaching 5", 4, 500, 5, 0, 5,
+        {"reaching 5",
+         4,
+         500,
+         5,
+         0,
+         5,
          {"SumitLeaderboard(\"id-LB_LORD_LEVEL\", 5)", "AfTracking_Levelhero(5)",
           "UnlockAchievements(\"id-GA_LORD_5\")"}},
         {"one short", 3, 399, 3, 399, 0, {}},
-        {"two levels past the table's end", 10, 1100 + 1200 + 1300, 11, 1200 + 1300, 5,
+        {"two levels past the table's end",
+         10,
+         1100 + 1200 + 1300,
+         11,
+         1200 + 1300,
+         5,
          {"SumitLeaderboard(\"id-LB_LORD_LEVEL\", 11)", "AfTracking_Levelhero(11)"}},
         {"on a level without a row", 12, 100000, 12, 100000, 0, {}},
     };
@@ -236,8 +273,19 @@ TEST_F(LordData, ExperienceTurnsIntoLevelsOnceAGameSecond) {
     lord->Update();
     // Levels 4 to 6: 5212 by row 6 − row 4, 5203 likewise plus 5 per attack point, attack 3 per level.
     expectValues(values(),
-                 {{5212, 20}, {5203, 200 + 5 * 6}, {5304, 6}, {5305, 2}, {5306, 2}, {5307, 2}, {5258, 0.1},
-                  {5260, 0.4}, {5308, 10}, {-5207, 0.06}, {-5210, 4}, {-5252, 0.8}, {-5257, 0.1}},
+                 {{5212, 20},
+                  {5203, 200 + 5 * 6},
+                  {5304, 6},
+                  {5305, 2},
+                  {5306, 2},
+                  {5307, 2},
+                  {5258, 0.1},
+                  {5260, 0.4},
+                  {5308, 10},
+                  {-5207, 0.06},
+                  {-5210, 4},
+                  {-5252, 0.8},
+                  {-5257, 0.1}},
                  "gained levels");
     EXPECT_DOUBLE_EQ(lordGet(5213), 2);
     EXPECT_DOUBLE_EQ(lordGet(5215), 16);
@@ -340,8 +388,18 @@ TEST_F(LordData, PointsAreAssignedFromTheFreeOnesAndResetBack) {
     for (int k = 0; k < 4; ++k)
         lord->AssignPropertyCount(5316 + k, assigned[k]);
     expectValues(values(),
-                 {{5304, 3}, {5203, 15}, {5305, 2}, {-5207, 0.06}, {-5210, 4}, {5306, 1}, {5258, 0.05},
-                  {-5252, 0.4}, {-5257, 0.05}, {5307, 4}, {5260, 0.8}, {5308, 1}},
+                 {{5304, 3},
+                  {5203, 15},
+                  {5305, 2},
+                  {-5207, 0.06},
+                  {-5210, 4},
+                  {5306, 1},
+                  {5258, 0.05},
+                  {-5252, 0.4},
+                  {-5257, 0.05},
+                  {5307, 4},
+                  {5260, 0.8},
+                  {5308, 1}},
                  "assigned");
     lord->ResetPropertyCount(5317);
     EXPECT_DOUBLE_EQ(lordGet(5317), 0);
@@ -383,8 +441,7 @@ TEST_F(LordData, HonourSelectsThePeerageRank) {
         {2500, 2000, 4}, // above the top threshold: capped, top rank
         {2000, 2000, 7}, // equal to it: the rank stays
         {250, 250, 3},   // the first row whose threshold is above it
-        {100, 100, 3},
-        {0, 0, 2},
+        {100, 100, 3},   {0, 0, 2},
     };
     for (const Case& c : cases) {
         lordSet(5321, 7);

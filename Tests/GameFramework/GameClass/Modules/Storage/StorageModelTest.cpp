@@ -82,14 +82,10 @@ TEST_F(StorageModel, WillItFitDependsOnTheKindOfId) {
         int id, count;
         bool full;
     } cases[] = {
-        {"499 used, new goods", 499, 0, 24101, 5, false},
-        {"499 used, held goods", 499, 1, 24101, 5, false},
-        {"500 used, new goods", 500, 0, 24101, 5, true},
-        {"500 used, held goods", 500, 1, 24101, 5, false},
-        {"498 used, 3 pieces", 498, 0, 7001, 3, true},
-        {"497 used, 3 pieces", 497, 0, 7001, 3, false},
-        {"10000 is no goods id", 600, 0, 10000, 1, false},
-        {"money code", 600, 0, 5005, 100, false},
+        {"499 used, new goods", 499, 0, 24101, 5, false},  {"499 used, held goods", 499, 1, 24101, 5, false},
+        {"500 used, new goods", 500, 0, 24101, 5, true},   {"500 used, held goods", 500, 1, 24101, 5, false},
+        {"498 used, 3 pieces", 498, 0, 7001, 3, true},     {"497 used, 3 pieces", 497, 0, 7001, 3, false},
+        {"10000 is no goods id", 600, 0, 10000, 1, false}, {"money code", 600, 0, 5005, 100, false},
     };
     for (const Case& c : cases) {
         storage->ClearData();

@@ -83,12 +83,9 @@ TEST_F(StorageProtocol, APurchaseIsSentOnlyWhenTheMoneyOfItsPayTypeCoversIt) {
         int count;
         const char* refusal;
     } cases[] = {
-        {"exactly 150 vouchers", 1, 5027, 150, 3, nullptr},
-        {"149 vouchers", 1, 5027, 149, 3, "点券不足"},
-        {"silver short", 0, 5005, 119, 3, "银币不足"},
-        {"silver enough", 0, 5005, 120, 3, nullptr},
-        {"gold short", 6, 5006, 26, 3, "金币不足,请充值!"},
-        {"an unknown pay type", 2, 5027, 100000, 1, "点券不足"},
+        {"exactly 150 vouchers", 1, 5027, 150, 3, nullptr}, {"149 vouchers", 1, 5027, 149, 3, "点券不足"},
+        {"silver short", 0, 5005, 119, 3, "银币不足"},      {"silver enough", 0, 5005, 120, 3, nullptr},
+        {"gold short", 6, 5006, 26, 3, "金币不足,请充值!"}, {"an unknown pay type", 2, 5027, 100000, 1, "点券不足"},
     };
     for (const Case& c : cases) {
         testing_support::ShellRecorder::clear();
