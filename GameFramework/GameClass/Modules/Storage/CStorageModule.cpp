@@ -23,6 +23,8 @@ void CStorageModule::AddGoods(int goodsId, int count) {
 }
 
 void CStorageModule::ComsumeGoods(int goodsId, int count) {
+    // A count below 1 (an answer's count read past its end is -1) would add goods instead.
+    if (count < 1) return;
     if (CStorageDataManage* goods = getDataManage()) goods->UseGood(goodsId, count);
 }
 

@@ -24,7 +24,7 @@ public:
     CStorageDataManage* getDataManage() const;
 
     void AddGoods(int goodsId, int count);
-    // Uses up that many goods of the id; the entry goes when none are left.
+    // Uses up that many goods of the id; the entry goes when none are left. A count below 1 changes nothing.
     void ComsumeGoods(int goodsId, int count);
     // A new level-0 piece of a non-zero id, or else the given piece (which the storage then owns; deleted when
     // unbound); one piece per call, nothing with neither.

@@ -71,6 +71,10 @@ TEST_F(StorageModel, AGoodsIdTakesOneSlotWhateverItsCount) {
     EXPECT_EQ(storage->GetAllGoodCount(), 1) << "the slot is free again";
     module.ComsumeGoods(20001, 1000);
     EXPECT_EQ(storage->GetAllGoodCount(), 0) << "more than held removes the entry";
+    storage->AddGood(20006, 2);
+    module.ComsumeGoods(20006, -3);
+    EXPECT_EQ(storage->GetGoodCount(20006), 2) << "a negative count adds nothing";
+    storage->UseGood(20006, 2);
     module.ComsumeGoods(20009, 1);
     EXPECT_EQ(storage->GetAllGoodCount(), 0) << "an absent id changes nothing";
 }
