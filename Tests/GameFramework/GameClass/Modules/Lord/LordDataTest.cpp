@@ -172,7 +172,7 @@ TEST_F(LordData, TheSnapshotFillsTheLordTheStorageTheEffectsTheLockAndTheSlots) 
     EXPECT_DOUBLE_EQ(get(5040), 1) << "the effect is applied";
     EXPECT_EQ(storage->getSellPassword(), "lock");
     EXPECT_EQ(storage->getExStorageCount(), 12);
-    EXPECT_FALSE(log->contains("lock\""));
+    EXPECT_FALSE(log->contains("lock")) << "the sell lock is never logged";
 }
 
 TEST_F(LordData, EachAttributeFeedsItsSecondaryBonuses) {
