@@ -97,11 +97,12 @@ TEST(MainRoadTest, TheDesktopHostLogsInThroughTheScreensAndShowsTheCity) {
 
     // What the client shows: the city map and the city main screen, its top bar with the snapshot's values as
     // the top bar formats them (stocks up to 99 999 in full: metal, stone, wood, food, silver, gold, vouchers;
-    // population busy / total / cap; action points).
+    // population busy / total / cap; action points against the cap of the lord's level row, 120 at level 3 in the
+    // development tables, which takes the place of the snapshot's).
     EXPECT_NE(tree.find("  CityMapLayer tag=0 "), std::string::npos) << tree;
     EXPECT_NE(tree.find("  ccGameMainView tag=100 "), std::string::npos) << tree;
     for (const char* text : {"\"4200\"", "\"6100\"", "\"9800\"", "\"12500\"", "\"35000\"", "\"120\"", "\"30\"",
-                             "\"120/180/600\"", "\"8/10\""})
+                             "\"120/180/600\"", "\"8/120\""})
         EXPECT_NE(tree.find(std::string("text=") + text), std::string::npos) << text << "\n" << tree;
     // The castle keeps the snapshot's level through the city's per-second level checks (its glory holds it), so
     // no castle-level popup (tag 54) opens.

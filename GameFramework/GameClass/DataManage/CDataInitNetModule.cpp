@@ -542,7 +542,11 @@ void CDataInitNetModule::InitLordInfoData(CommandMessage* message) {
         const int slot = message->ReadByte();
         CEquipInfo* equipment = readEquipment(message, equipmentId);
         if (!equipment) break;
-        lord->AddEquipInfo(slot, equipment);
+        if (!lord->AddEquipInfo(slot, equipment)) {
+            // The lord's level is below what the piece needs: it is not worn, and not kept.
+            engine::log("CDataInitNetModule: the lord cannot wear equipment %d in slot %d", equipmentId, slot);
+            delete equipment;
+        }
     }
 }
 

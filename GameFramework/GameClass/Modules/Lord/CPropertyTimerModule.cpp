@@ -53,6 +53,32 @@ PropertyTimeStruct* CPropertyTimerModule::GetTimerStructBy(int index) const {
     return m_effects[static_cast<std::size_t>(index)];
 }
 
+PropertyTimeStruct* CPropertyTimerModule::GetTimerStruct(int effectId) const {
+    for (PropertyTimeStruct* effect : m_effects)
+        if (effect->effectId == effectId) return effect;
+    return nullptr;
+}
+
+int CPropertyTimerModule::RemoveTimerStruct(int effectId) {
+    for (auto it = m_effects.begin(); it != m_effects.end(); ++it) {
+        if ((*it)->effectId != effectId) continue;
+        delete *it;
+        m_effects.erase(it);
+        return 1;
+    }
+    return 0;
+}
+
+bool CPropertyTimerModule::isUnableBattle(int& runningId) const {
+    for (const PropertyTimeStruct* effect : m_effects) {
+        if (effect->effectId >= 22000 && effect->effectId <= 22003) {
+            runningId = effect->effectId;
+            return true;
+        }
+    }
+    return false;
+}
+
 void CPropertyTimerModule::Update() {
     for (auto it = m_effects.begin(); it != m_effects.end();) {
         PropertyTimeStruct* effect = *it;

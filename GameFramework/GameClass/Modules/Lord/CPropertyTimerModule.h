@@ -1,8 +1,8 @@
 // The timed item effects running on the player (the hub's GetProTimerPointer): owned records in the order they
 // were added. Adding an effect counts its remaining seconds from its start time to the game time and applies it
 // to its store; once a game second every effect counts down and, at 0, gives its properties the restore value
-// and goes. At its least here: adding, applying, counting down, listing, clearing and the same-kind questions.
-// Rendering thread only.
+// and goes. It answers whether an effect of an item's kind or a protection (22000 to 22003) runs. Rendering thread
+// only.
 #pragma once
 
 #include <vector>
@@ -27,6 +27,11 @@ public:
     int GetTimeCount() const { return static_cast<int>(m_effects.size()); }
     // The effect at the index in the order added, or null outside the list.
     PropertyTimeStruct* GetTimerStructBy(int index) const;
+    // The first running effect with the id, or null. Setting its remaining seconds to 0 ends it at the next tick.
+    PropertyTimeStruct* GetTimerStruct(int effectId) const;
+    // Deletes the first effect with the id without restoring its properties (a replacement is about to start);
+    // 0 when there is none, else 1.
+    int RemoveTimerStruct(int effectId);
     // Deletes every effect.
     void ClearData();
     // One game second: each effect one second less; an effect at 0 or below restores its properties and goes.
@@ -38,6 +43,8 @@ public:
     bool PropertyInUse(int itemId, int& runningId) const;
     // Whether a running effect lists the property (`runningId` = the first such effect).
     bool isEffectIDInUse(int property, int& runningId) const;
+    // Whether a protection effect (22000 to 22003) runs (`runningId` = the first in list order).
+    bool isUnableBattle(int& runningId) const;
 
 private:
     std::vector<PropertyTimeStruct*> m_effects;

@@ -4,9 +4,44 @@
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 
+namespace {
+
+// The quality digit of an equipment id (its first digit), 0 for an id that is not positive.
+int qualityOf(int equipmentId) {
+    if (equipmentId <= 0) return 0;
+    while (equipmentId >= 10)
+        equipmentId /= 10;
+    return equipmentId;
+}
+
+// A single-precision value truncated toward zero and held within the int range (configuration values are read
+// from a file and may be anything).
+float truncated(float value) {
+    return static_cast<float>(IntegerPart(value));
+}
+
+} // namespace
+
 CEquipInfo::CEquipInfo(int equipmentId, int level) : m_equipId(equipmentId), m_level(level) {
     if (const LocalDataManage::PropertyMap* row = LocalDataManage::GetIntance()->GetAllSingleValue(equipmentId))
         m_baseValues = *row;
+}
+
+CEquipInfo::~CEquipInfo() {
+    m_gemByPos.clear();
+    m_baseValues.clear();
+    m_gemValues.clear();
+}
+
+void CEquipInfo::EquipLevelup() {
+    if (m_level <= 9) ++m_level;
+}
+
+std::vector<int> CEquipInfo::GetAllGemPos() const {
+    std::vector<int> positions;
+    for (const auto& gem : m_gemByPos)
+        positions.push_back(gem.first);
+    return positions;
 }
 
 int CEquipInfo::GetGemID(int position) const {
@@ -32,26 +67,40 @@ bool CEquipInfo::AddGem(int position, int gemId) {
     return true;
 }
 
+void CEquipInfo::RemoveGem(int position) {
+    if (m_gemByPos.erase(position)) UpdateGemData();
+}
+
 void CEquipInfo::UpdateGemData() {
     m_gemValues.clear();
     LocalDataManage* store = LocalDataManage::GetIntance();
     for (const auto& gem : m_gemByPos) {
-        const int property = static_cast<int>(store->GetSingleValue(gem.second, 5015));
-        m_gemValues[property] += static_cast<int>(store->GetSingleValue(gem.second, 5018));
-        m_gemValues[5006] += static_cast<int>(store->GetSingleValue(gem.second, 5006));
+        AddGemValue(IntegerPart(store->GetSingleValue(gem.second, 5015)),
+                    IntegerPart(store->GetSingleValue(gem.second, 5018)));
+        AddGemValue(5006, IntegerPart(store->GetSingleValue(gem.second, 5006)));
     }
 }
 
-int CEquipInfo::GetEquipProperty(int propertyId, bool withGems) const {
+void CEquipInfo::AddGemValue(int propertyId, int value) {
+    m_gemValues[propertyId] += static_cast<float>(value);
+}
+
+int CEquipInfo::propertyAt(int propertyId, int level, bool withGems) const {
     auto base = m_baseValues.find(propertyId);
-    float value = base == m_baseValues.end() ? 0.0f : static_cast<float>(static_cast<int>(base->second));
-    const std::string id = std::to_string(m_equipId);
-    const int quality = id[0] >= '0' && id[0] <= '9' ? id[0] - '0' : 0;
-    const float bonus = LocalDataManage::GetIntance()->GetEquitLevelAttri(m_level, quality, 5221);
-    value = static_cast<float>(static_cast<int>(value * (bonus + 1)));
+    float value = base == m_baseValues.end() ? 0.0f : truncated(base->second);
+    const float bonus = LocalDataManage::GetIntance()->GetEquitLevelAttri(level, qualityOf(m_equipId), 5221);
+    value = truncated(value * (bonus + 1));
     auto gems = m_gemValues.find(propertyId);
-    if (withGems && gems != m_gemValues.end()) value = static_cast<float>(static_cast<int>(value + gems->second));
-    return static_cast<int>(value);
+    if (withGems && gems != m_gemValues.end()) value = truncated(value + gems->second);
+    return IntegerPart(value);
+}
+
+int CEquipInfo::GetEquipProperty(int propertyId, bool withGems) const {
+    return propertyAt(propertyId, m_level, withGems);
+}
+
+int CEquipInfo::GetNextLevelEquipProperty(int propertyId) const {
+    return propertyAt(propertyId, m_level + 1, true);
 }
 
 bool CEquipInfo::isEqual(const CEquipInfo& other) const {

@@ -1,6 +1,7 @@
 // The backpack screen (screen tag 14, z-order 2).
 // So far the screen and its item view (the detail panel of the chosen goods, made with the screen); its feature
-// builds the rest of its content.
+// builds the rest of its content. The storage answers it is told of (a purchase or an expansion, a sale, goods used
+// or discarded) are counted by kind.
 #pragma once
 
 #include "Engine/Layer.h"
@@ -14,7 +15,16 @@ public:
 
     // The item view, a child of the screen.
     BackPackItemView* getBPIV() const { return m_itemView; }
+    void BuyGoodsSuc() { ++m_bought; }
+    void SaleEquipSuc() { ++m_sold; }
+    void UseGoodsSuc() { ++m_used; }
+    int getBoughtCount() const { return m_bought; }
+    int getSoldCount() const { return m_sold; }
+    int getUsedCount() const { return m_used; }
 
 private:
     BackPackItemView* m_itemView = nullptr;
+    int m_bought = 0;
+    int m_sold = 0;
+    int m_used = 0;
 };

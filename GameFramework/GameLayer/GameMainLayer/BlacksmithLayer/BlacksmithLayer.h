@@ -1,7 +1,10 @@
 // The blacksmith screen (screen tag 6). At its least here: it keeps the blacksmith's building record it is handed
 // and counts the redraws of its sale page that the city protocol asks for when the smithy offer changes
-// (STC_RefeshEquipBack); the pages come with the blacksmith.
+// (STC_RefeshEquipBack), and the storage answers it is told of (a piece bought, a strengthening object bought, a
+// sale), counted by kind; the pages come with the blacksmith.
 #pragma once
+
+#include <vector>
 
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityBuildRecordLayer.h"
 
@@ -11,7 +14,16 @@ public:
 
     void STC_RefeshEquipBack() { ++m_refreshes; }
     int getRefreshCount() const { return m_refreshes; }
+    void BuyEquipSuc() { ++m_equipmentBought; }
+    void BuyIntensifyObjSuc(int goodsId) { m_objectsBought.push_back(goodsId); }
+    void SaleEquipSuc() { ++m_sales; }
+    int getEquipmentBoughtCount() const { return m_equipmentBought; }
+    const std::vector<int>& getObjectsBought() const { return m_objectsBought; }
+    int getSaleCount() const { return m_sales; }
 
 private:
     int m_refreshes = 0;
+    int m_equipmentBought = 0;
+    std::vector<int> m_objectsBought;
+    int m_sales = 0;
 };

@@ -1,6 +1,7 @@
 // The shared popup that uses or buys one of a list of items (screen tag 67, z-order 99 or 100 over the screen
 // that opens it; its opener sets its menus' touch priority with setMenuTouchPri). So far it keeps the items it
-// offers and whether its use part is shown; the items feature draws the grid and the use part.
+// offers and whether its use part is shown, counts its reloads (ItemInfoUpdates) and closes itself (disappear:
+// taken off its parent); the items feature draws the grid and the use part.
 #pragma once
 
 #include <vector>
@@ -21,8 +22,12 @@ public:
     void setIsHiddenUse(bool hidden) { m_showUse = !hidden; }
     const std::vector<int>& getItemIds() const { return m_itemIds; }
     bool isUseShown() const { return m_showUse; }
+    void ItemInfoUpdates() { ++m_reloads; }
+    int getReloadCount() const { return m_reloads; }
+    void disappear() { removeFromParentAndCleanup(true); }
 
 private:
     std::vector<int> m_itemIds;
     bool m_showUse = true;
+    int m_reloads = 0;
 };

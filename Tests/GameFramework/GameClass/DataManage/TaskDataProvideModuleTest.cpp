@@ -99,7 +99,8 @@ TEST_F(TaskDataProvideModuleTest, RecruitsStopAtTheirCap) {
 TEST_F(TaskDataProvideModuleTest, EquipmentNeedsRoomInTheStorage) {
     CStorageDataManage* storage = hub->GetPlayStorageDataPointer();
     storage->setExStorageCount(2);
-    storage->AddGood(20001, 501);
+    for (int id = 20001; id <= 20501; ++id) // one slot per goods id
+        storage->AddGood(id, 3);
     task->HandlePrize(4, 6101);
     EXPECT_EQ(storage->GetEquipList().size(), 1u);
     EXPECT_EQ(storage->getAllStorageCount(), 502);

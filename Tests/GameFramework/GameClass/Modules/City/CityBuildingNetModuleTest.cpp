@@ -591,22 +591,8 @@ class UpgradeAchievements : public CityProtocolTest {
 protected:
     void SetUp() override {
         CityProtocolTest::SetUp();
-        assetbuilder::PlistValue ids = assetbuilder::PlistValue::dictionary();
-        for (const char* key : {"GA_CITY_HALL_5", "GA_CITY_HALL_10", "GA_CITY_HALL_30", "GA_CITY_HALL_50", "GA_WALL_5",
-                                "GA_WALL_10", "GA_WALL_30", "GA_WALL_50", "LB_LORD_CITY_HALL_LEVEL"})
-            ids.set(key, assetbuilder::PlistValue::string(std::string("id-") + key));
-        assetbuilder::PlistValue channels = assetbuilder::PlistValue::dictionary();
-        channels.set("503", ids);
-        assets->write("LocalPlist/AchievementRankID.plist", channels);
-        assetbuilder::PlistValue markets = testing_support::GameAssets::marketConfig();
-        markets.set("503", testing_support::GameAssets::texts({{"ServerListAddr", "503.example.test"}}));
-        assets->write("LocalPlist_General/MarketConfig.plist", markets);
-        MarketAPI::DestroyInstance();
-        LanguageManage::DestoryIntance();
-        ShellRecorder::answer("getMarketType", "503");
-        MarketAPI::GetSharedInstance()->initMarket();
-        testing_support::forgetCityConfiguration();
-        ASSERT_TRUE(testing_support::loadCityConfiguration(*assets, scratch.path(), extraTables()));
+        useAchievementChannel({"GA_CITY_HALL_5", "GA_CITY_HALL_10", "GA_CITY_HALL_30", "GA_CITY_HALL_50", "GA_WALL_5",
+                               "GA_WALL_10", "GA_WALL_30", "GA_WALL_50", "LB_LORD_CITY_HALL_LEVEL"});
     }
 };
 

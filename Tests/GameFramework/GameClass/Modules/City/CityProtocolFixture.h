@@ -14,13 +14,17 @@
 #include "Engine/AudioEngine.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
+#include "GameFramework/GameClass/GeneralClass/LanguageManage.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/IndicatorManager.h"
+#include "Platform/Android/MarketAPI.h"
+#include "Tests/Support/CityConfiguration.h"
 #include "Tests/Support/CitySession.h"
+#include "Tests/Support/GameAssets.h"
 #include "Tests/Support/ShellRecorder.h"
 
 namespace city_testing {
@@ -92,6 +96,26 @@ protected:
         EXPECT_EQ(sent[0].cmd, 4104u);
         EXPECT_EQ(sent[0].target, static_cast<unsigned>(kPlayer));
         return sent[0];
+    }
+
+    // Store channel 503, whose achievement and leaderboard ids are "id-" and the name, for the names given; the
+    // configuration is loaded again for the channel.
+    void useAchievementChannel(const std::vector<std::string>& names) {
+        assetbuilder::PlistValue ids = assetbuilder::PlistValue::dictionary();
+        for (const std::string& name : names)
+            ids.set(name, assetbuilder::PlistValue::string("id-" + name));
+        assetbuilder::PlistValue channels = assetbuilder::PlistValue::dictionary();
+        channels.set("503", ids);
+        assets->write("LocalPlist/AchievementRankID.plist", channels);
+        assetbuilder::PlistValue markets = testing_support::GameAssets::marketConfig();
+        markets.set("503", testing_support::GameAssets::texts({{"ServerListAddr", "503.example.test"}}));
+        assets->write("LocalPlist_General/MarketConfig.plist", markets);
+        MarketAPI::DestroyInstance();
+        LanguageManage::DestoryIntance();
+        testing_support::ShellRecorder::answer("getMarketType", "503");
+        MarketAPI::GetSharedInstance()->initMarket();
+        testing_support::forgetCityConfiguration();
+        ASSERT_TRUE(testing_support::loadCityConfiguration(*assets, scratch.path(), extraTables()));
     }
 
     template <class Screen> Screen* openOn(int tag) {

@@ -2,6 +2,9 @@
 // bonus of its level and quality, and the gems' effects, each step truncated.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "GameFramework/GameClass/DataManage/BuildKey.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
@@ -57,6 +60,77 @@ TEST_F(EquipmentValues, TheRowIsCopiedWhenThePieceIsMade) {
     store = LocalDataManage::GetIntance();
     strengthening(6, 3, 10);
     EXPECT_EQ(made.GetEquipProperty(5304, false), 55) << "the copy taken at creation stays";
+}
+
+TEST_F(EquipmentValues, TheNextLevelTakesTheNextRowAndAlwaysTheGems) {
+    strengthening(6, 4, 50);
+    CEquipInfo piece(6101, 3);
+    ASSERT_TRUE(piece.AddGem(2, 21011));
+    EXPECT_EQ(piece.GetNextLevelEquipProperty(5304), 18) << "trunc(10 × 1.5) + 3";
+    EXPECT_EQ(piece.GetEquipProperty(5304, true), 14);
+    piece.RemoveGem(2);
+    EXPECT_EQ(piece.GetNextLevelEquipProperty(5304), 15);
+    EXPECT_EQ(piece.GetEquipProperty(5006, true), 0) << "the gems' values are summed again";
+    piece.RemoveGem(2);
+    EXPECT_EQ(piece.GetGemSize(), 0);
+}
+
+TEST_F(EquipmentValues, GemsAreRefusedAtAnOccupiedPlaceForIdZeroAndForAKindAlreadySet) {
+    struct Case {
+        const char* what;
+        int position, gem;
+        bool accepted;
+    } cases[] = {
+        {"occupied position", 0, 21021, false},
+        {"gem id 0", 3, 0, false},
+        {"same kind at another place", 1, 21012, false},
+        {"another kind at a free place", 1, 21021, true},
+    };
+    for (const Case& c : cases) {
+        CEquipInfo piece(6101, 0);
+        ASSERT_TRUE(piece.AddGem(0, 21011));
+        EXPECT_EQ(piece.AddGem(c.position, c.gem), c.accepted) << c.what;
+        EXPECT_EQ(piece.GetGemSize(), c.accepted ? 2 : 1) << c.what;
+        EXPECT_EQ(piece.GetGemID(0), 21011) << c.what;
+        EXPECT_EQ(piece.GetEquipProperty(5304, true), 13) << c.what << ": the attack gem alone counts";
+    }
+    CEquipInfo piece(6101, 0);
+    piece.AddGem(3, 21021);
+    piece.AddGem(1, 21011);
+    EXPECT_EQ(piece.GetAllGemPos(), (std::vector<int>{1, 3}));
+}
+
+TEST_F(EquipmentValues, EqualityComparesIdLevelAndGemsAtTheirPlacesButNotTheMark) {
+    CEquipInfo atZero(6101, 2), atOne(6101, 2), marked(6101, 2), otherLevel(6101, 3), otherId(6102, 2);
+    atZero.AddGem(0, 21011);
+    atOne.AddGem(1, 21011);
+    marked.AddGem(0, 21011);
+    marked.SetEquipGem(true);
+    otherLevel.AddGem(0, 21011);
+    otherId.AddGem(0, 21011);
+    EXPECT_FALSE(atZero == atOne) << "the same gem at another position";
+    EXPECT_TRUE(atZero == marked) << "the mark is not compared";
+    EXPECT_TRUE(marked.GetEquipGem());
+    EXPECT_FALSE(atZero == otherLevel);
+    EXPECT_FALSE(atZero == otherId);
+    CEquipInfo plain(6101, 2);
+    EXPECT_FALSE(plain == atZero) << "a gem more";
+}
+
+TEST_F(EquipmentValues, StrengtheningStopsAtTen) {
+    CEquipInfo piece(6101, 9);
+    EXPECT_FALSE(piece.GetEquipGem());
+    piece.EquipLevelup();
+    EXPECT_EQ(piece.GetLv(), 10);
+    piece.EquipLevelup();
+    EXPECT_EQ(piece.GetLv(), 10);
+}
+
+TEST_F(EquipmentValues, HugeOrNotANumberConfigurationValuesStayWithinTheIntRange) {
+    store->SetSingleKeyProperty(6103, {{5304, 3e38f}, {5305, std::nanf("")}});
+    CEquipInfo piece(6103, 3);
+    EXPECT_EQ(piece.GetEquipProperty(5304, true), 2147483647);
+    EXPECT_EQ(piece.GetEquipProperty(5305, true), 0);
 }
 
 } // namespace

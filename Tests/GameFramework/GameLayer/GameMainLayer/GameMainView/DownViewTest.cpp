@@ -22,6 +22,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/IndicatorManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupActiveAreaView.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewFixture.h"
@@ -236,6 +237,8 @@ TEST_F(BottomBar, TheShopButtonAsksForTheBuyListUntilItIsLoaded) {
     EXPECT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{"4112/36"});
     EXPECT_TRUE(testing_support::sentCommands()[0].body.empty());
 
+    EXPECT_TRUE(CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator()) << "until the answer";
+    CustomIndicator::sharedInstance()->StopRunning(); // as the list's answer does
     LocalDataManage::GetIntance()->AddProBuyList(20101, ProBuyList{20101, 0, 1});
     tapButton(3);
     EXPECT_NE(dynamic_cast<ShopLayer*>(screen(kTagShopLayer)), nullptr);
