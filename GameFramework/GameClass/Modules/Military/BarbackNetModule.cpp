@@ -179,7 +179,7 @@ void BarbackNetModule::GarrisonBack(CommandMessage* message) {
         return;
     }
     for (int i = 0; i < CCMilitaryAffairsManager::kClassCount; ++i)
-        troops->InitPlayerArms(CCMilitaryAffairsManager::kFirstClass + i, counts[i], ArmsType_Wall);
+        troops->AddArmsPower(CCMilitaryAffairsManager::kFirstClass + i, counts[i], ArmsType_Wall, OperateType_Set);
     if (CityWallLayer* wall = openWall()) wall->STC_GarrisonSuccess();
     idle();
 }
