@@ -195,7 +195,7 @@ void BarbackNetModule::STC_AllyDispatchInfoBack(CommandMessage* message) {
         idle();
         return;
     }
-    battles->ClearAllyBattle();
+    battles->ClearAllyDispatchList();
     const int n = static_cast<unsigned char>(message->ReadByte());
     if (cutShort(message)) {
         refreshAllyScreens();
@@ -223,7 +223,11 @@ void BarbackNetModule::STC_AllyDispatchInfoBack(CommandMessage* message) {
                         entry);
             break;
         }
-        battles->AddAllyBattleInfo(new BattleInfo(playerId, state, date, seconds, army));
+        // Dates are kept to 25 characters.
+        BattleInfo* march = new BattleInfo(AttackSupport, playerId, seconds, date.substr(0, 25).c_str(), state);
+        march->SetArmyCount(army.counts);
+        march->GetArmyInfo()->SetArmyLevel(army.levels);
+        battles->AddAllyDispatchFromDB(march);
     }
     refreshAllyScreens();
     idle();
@@ -246,7 +250,7 @@ void BarbackNetModule::STC_RemoveFriendDispatchBack(CommandMessage* message) {
         idle();
         return;
     }
-    battles->RemoveAllyBattleInfo(playerId);
+    battles->RemoveAllyDispatch(playerId);
     refreshAllyScreens();
     idle();
 }
