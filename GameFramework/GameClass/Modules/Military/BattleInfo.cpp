@@ -3,36 +3,20 @@
 #include <climits>
 
 #include "Engine/Log.h"
-#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/Modules/Military/BeginDate.h"
 
 namespace {
-
-long gameNow() {
-    const CCDate* now = GeneralDataManage::GetIntance()->GetCurGameTime();
-    return now ? now->time() : CCDate().time();
-}
 
 int clampSeconds(long long seconds) {
     return seconds > INT_MAX ? INT_MAX : seconds < INT_MIN ? INT_MIN : static_cast<int>(seconds);
 }
 
-// The second a begin text names; false when it does not read as a date.
-bool parseBegin(const char* text, CCDate& date) {
-    if (!text) return false;
-    CCDate parsed(0);
-    parsed.str_to_datetime(text);
-    // A text that is no date reads as a time before 1970.
-    if (parsed.time() <= 0) return false;
-    date = parsed;
-    return true;
-}
-
 } // namespace
 
 BattleInfo::BattleInfo(int attackType, int otherId, int leftTime, const char* beginText, int state)
-    : m_attackType(attackType), m_otherId(otherId), m_begin(gameNow()), m_leftTime(leftTime) {
-    CCDate begin(gameNow());
-    parseBegin(beginText, begin);
+    : m_attackType(attackType), m_otherId(otherId), m_begin(GameSecondsNow()), m_leftTime(leftTime) {
+    CCDate begin(GameSecondsNow());
+    ReadBeginDate(beginText, begin);
     SetBeginTime(state, begin);
 }
 
@@ -65,7 +49,7 @@ void BattleInfo::SetBeginTime(int state, const CCDate& date) {
 }
 
 long long BattleInfo::elapsed() const {
-    return static_cast<long long>(gameNow()) - m_begin.time();
+    return static_cast<long long>(GameSecondsNow()) - m_begin.time();
 }
 
 int BattleInfo::GetChangedLeftTime() const {
@@ -82,7 +66,7 @@ void BattleInfo::SetRecallLeftTime() {
 bool BattleInfo::CheckBattle(int otherId, const char* beginText) const {
     if (otherId != m_otherId) return false;
     CCDate begin(0);
-    return parseBegin(beginText, begin) && begin.time() == m_begin.time();
+    return ReadBeginDate(beginText, begin) && begin.time() == m_begin.time();
 }
 
 void BattleInfo::Update() {

@@ -4,6 +4,7 @@
 
 #include "GameFramework/GameClass/GeneralClass/CCDate.h"
 #include "GameFramework/GameClass/Modules/Military/BattleInfo.h"
+#include "GameFramework/GameClass/Modules/Military/BeginDate.h"
 
 CBattleDataManage::~CBattleDataManage() {
     DeleteAllInfo();
@@ -126,9 +127,8 @@ bool CBattleDataManage::RemoveAllyDispatch(int allyId) {
 
 void CBattleDataManage::SetAllyGarrison(int allyId, const char* beginText, int state) {
     BattleInfo* army = GetAllyBattleInfoByPlayer(allyId);
-    if (!army || !beginText) return;
     CCDate begin(0);
-    begin.str_to_datetime(beginText);
+    if (!army || !ReadBeginDate(beginText, begin)) return;
     army->SetBeginTime(state, begin);
 }
 

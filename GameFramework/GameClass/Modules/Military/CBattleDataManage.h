@@ -55,7 +55,7 @@ public:
     void ClearAllyDispatchList() { clear(m_allies); }
     // Deletes the first army of the ally; false when he has none.
     bool RemoveAllyDispatch(int allyId);
-    // The first army of the ally: SetBeginTime(state, the parsed text).
+    // The first army of the ally: SetBeginTime(state, the parsed text); an unreadable text changes nothing.
     void SetAllyGarrison(int allyId, const char* beginText, int state);
     // The first army of the ally takes the five counts.
     void SetAllyGarrisonArmyCount(int allyId, const int* counts);
