@@ -102,6 +102,27 @@ std::string readDate(CommandMessage* message) {
     return date;
 }
 
+// Empties the declarations or the wars and reads up to n (int player, string begin date) timers of 900 s or 172800 s
+// into them; gives the number read whole.
+int readTimers(CommandMessage* message, CPlayMilitaryRelation* relations, bool declarations, int n) {
+    if (declarations)
+        relations->ClearBeginBattleList();
+    else
+        relations->ClearBattleList();
+    int read = 0;
+    for (; read < n && roomFor(message, kIntBytes + kStringBytes); ++read) {
+        const int id = message->ReadInt();
+        const std::string date = readDate(message);
+        if (message->CheckError()) break;
+        if (declarations)
+            relations->InitBeginBattleTimeFromDB(
+                id, new CBattleTimeClass(date.c_str(), CBattleTimeClass::kDeclarationSeconds));
+        else
+            relations->InitBattleTimeFromDB(id, new CBattleTimeClass(date.c_str(), CBattleTimeClass::kWarSeconds));
+    }
+    return read;
+}
+
 template <class Screen> Screen* openScreen(int tag) {
     return dynamic_cast<Screen*>(GeneralLayerManager::getInstance()->GetUILayerByTag(tag));
 }
@@ -438,24 +459,9 @@ void BarbackNetModule::STC_ReqPlayerListBack(CommandMessage* message) {
         }
         break;
     case 2:
-    case 3: {
-        const bool declarations = kind == 2;
-        if (declarations)
-            relations->ClearBeginBattleList();
-        else
-            relations->ClearBattleList();
-        for (; read < n && roomFor(message, kIntBytes + kStringBytes); ++read) {
-            const int id = message->ReadInt();
-            const std::string date = readDate(message);
-            if (message->CheckError()) break;
-            if (declarations)
-                relations->InitBeginBattleTimeFromDB(
-                    id, new CBattleTimeClass(date.c_str(), CBattleTimeClass::kDeclarationSeconds));
-            else
-                relations->InitBattleTimeFromDB(id, new CBattleTimeClass(date.c_str(), CBattleTimeClass::kWarSeconds));
-        }
+    case 3:
+        read = readTimers(message, relations, kind == 2, n);
         break;
-    }
     default:
         relations->ClearCollectionList();
         for (; read < n && roomFor(message, kIntBytes); ++read)
@@ -524,23 +530,8 @@ void BarbackNetModule::STC_RequestAllBattleRelationList(CommandMessage* message)
         // Each list is emptied and refilled in turn; a cut leaves the lists after it as they were.
         const auto timers = [&](bool declarations) {
             if (message->CheckError()) return;
-            if (declarations)
-                relations->ClearBeginBattleList();
-            else
-                relations->ClearBattleList();
             const int n = message->ReadShort();
-            int read = 0;
-            for (; read < n && roomFor(message, kIntBytes + kStringBytes); ++read) {
-                const int id = message->ReadInt();
-                const std::string date = readDate(message);
-                if (message->CheckError()) break;
-                if (declarations)
-                    relations->InitBeginBattleTimeFromDB(
-                        id, new CBattleTimeClass(date.c_str(), CBattleTimeClass::kDeclarationSeconds));
-                else
-                    relations->InitBattleTimeFromDB(id,
-                                                    new CBattleTimeClass(date.c_str(), CBattleTimeClass::kWarSeconds));
-            }
+            const int read = readTimers(message, relations, declarations, n);
             if (read < n || message->CheckError()) listCutShort(message, read, n);
         };
         if (kind == 0 || kind == 2) timers(true);
