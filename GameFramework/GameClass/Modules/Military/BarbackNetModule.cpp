@@ -287,7 +287,7 @@ void BarbackNetModule::CTS_Campaign_BPlayerID_Army_LeftTime(int type, int target
     int minutes = 0;
     if (type == AttackMonster && time > kShortMarch && hub()->GetVipBonusData(VIP_Bonus_MarchTime, minutes)) {
         const long long reduced = static_cast<long long>(time) - 60LL * minutes;
-        time = reduced < 0 ? 0 : reduced > time ? time : static_cast<int>(reduced);
+        time = reduced < 0 ? 0 : reduced > INT_MAX ? INT_MAX : static_cast<int>(reduced);
     }
     m_marchTime = time;
     keepCounts(counts);
