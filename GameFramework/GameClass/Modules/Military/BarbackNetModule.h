@@ -1,13 +1,13 @@
 // The military net module (command group 4110): one instance for the process; the three game scenes register it with
-// the socket manager. Requests carry the own player id as target. Every command offered is logged; answers of
-// other groups are ignored, and an answer cut short changes nothing (logged) but still stops the busy indicator.
-// Promotion: PromoteArmslevelcount sends 4110/1; its answer 4110/2 pays the costs, moves the recruits into the
-// class's troops at home and tells the open barracks screen (tag 2).
-// Wall garrison: Garrison sends 4110/3; its answer 4110/4 sets the troops on the wall and tells the open city wall
-// screen (tag 7). Allied armies: CTS_RequestAllyDispatchInfo sends 4110/35, whose answer 4110/36 rebuilds the ally
-// list of CBattleDataManage; CTS_RemoveFriendDispatch sends 4110/30, whose answer 4110/32 removes that ally's army;
-// both answers then refresh the open expedition (tag 8) and wall garrison (tag 27) screens. As a ViewShowRefresh the
-// module keeps one screen's view delegate, dropped whenever the module registers with or leaves the socket manager.
+// the socket manager. Requests carry the own player id as target (45: the other player's) and, but for 5 and 42,
+// start the busy indicator. Answers carry the request's action plus one (30 is answered by 32); other groups and
+// other actions of 4110 (the general pushes and the duels) are left to their modules. Every command offered is
+// logged. Answers fill the troops (CCMilitaryAffairsManager), the marches (CBattleDataManage), the relations
+// (CPlayMilitaryRelation), the ratings and the honour list, and tell the open screens found by their tags, or the one
+// view delegate a screen set (dropped whenever the module registers with or leaves the socket manager).
+// Every count read from an answer stops at the message's error flag or where the bytes left cannot hold another
+// entry: a list cut short keeps the entries read whole (logged); a single record cut short changes nothing (logged).
+// The busy indicator stops where the answer's handler stops it, cut short or not. Rendering thread only.
 #pragma once
 
 #include <vector>
@@ -15,52 +15,118 @@
 #include "Framework/NetworkFramework/SocketConn/NetModuleBase.h"
 #include "Framework/NetworkFramework/SocketConn/ViewShowRefresh.h"
 
+class BattleInfo;
+
 class BarbackNetModule : public NetModuleBase, public ViewShowRefresh {
 public:
     static constexpr unsigned short kCommand = 4110;
+    static constexpr int kClasses = 5;
 
-    // The module, created at the first call.
+    // The module, created at the first call (remembered army id 0).
     static BarbackNetModule* GetsharedInstance();
     static void DestroyInstance();
 
     void cmdHandle(CommandMessage* message) override;
-
-    // 4110/42 with a byte relation kind (0, 1 or 2).
-    void CTS_RequestAllBattleRelationList(int kind);
-    // 4110/5 with a byte list kind (0 foes, 1 bookmarks).
-    void CTS_ReqPlayerList(int kind);
-
-    // Trains `count` recruits into troops of an arms class at its class level: 4110/1 with a short arms id, a byte
-    // level and an int count, behind the busy indicator. A count of 0 shows the alert "士兵个数不能为0" and sends
-    // nothing.
-    void PromoteArmslevelcount(int armsId, int level, int count);
-    // 4110/2: a result byte; on 1 an int food cost, an int silver cost, a short arms id and an int count. The
-    // costs are paid (CCMilitaryAffairsManager::ComsumeStuff), the count joins the class at home
-    // (AddArmsPower, held to the troop cap) and leaves the recruits (city property 5101, never below 0), the open
-    // barracks screen runs STC_PromoteArmsSuccess and "Sound_Android/train.ogg" plays. Another result logs and
-    // shows "士兵进阶失败".
-    void PromoteArmsBack(CommandMessage* message);
-
     // Registering with or leaving the socket manager also drops the view delegate.
     void IntoDealNetCommand() override;
     void LeaveNetCommand() override;
 
-    // The wall garrison: 4110/3 with each count as an int, in list order (five, class order 5102 to 5106), behind
-    // the busy indicator.
+    // The monster army id the expedition window had chosen when it closed.
+    void setIntArmyID(int armyId) { m_armyId = armyId; }
+    int getIntArmyID() const { return m_armyId; }
+    // The march time and the troop counts of the last campaign or support request.
+    int GetMarchTime() const { return m_marchTime; }
+    const std::vector<int>& GetSentCounts() const { return m_sentCounts; }
+
+    // ---- requests ----
+    // 1: short class, byte level, int count. A count of 0 shows "士兵个数不能为0" and sends nothing.
+    void PromoteArmslevelcount(int armsId, int level, int count);
+    // 3: the five garrison counts of classes 5102 to 5106 as ints (missing ones 0).
     void Garrison(const std::vector<int>& counts);
-    // 4110/4: a result byte; on 1 five int counts that become the wall's troops of classes 5102 to 5106 (set), and
-    // the open city wall screen runs STC_GarrisonSuccess; another result logs, shows "驻军失败" and the open wall
-    // screen runs refreshGarrTable.
-    void GarrisonBack(CommandMessage* message);
-    // 4110/35 with an empty body, behind the busy indicator.
-    void CTS_RequestAllyDispatchInfo();
-    // 4110/36: the ally list is emptied, then a byte n and n armies of: int player id, byte state, string begin
-    // date, int seconds left, byte k and k pairs of an int count and a byte level in class order (the first five
-    // kept). An answer cut short keeps the armies read whole before the cut (logged).
-    void STC_AllyDispatchInfoBack(CommandMessage* message);
-    // 4110/30 with two ints: the own alliance id as the alliance cache holds it (0 when it holds none) and the
-    // allied player's id; behind the busy indicator.
+    // 5 (no indicator): byte list kind, 0 foes, 1 bookmarks.
+    void CTS_ReqPlayerList(int kind);
+    // 7: byte list kind, int player.
+    void CTS_DelPlayerFromListPlayerID(int kind, int playerId);
+    // 9: int player to bookmark.
+    void CTS_StoragePlayer(int playerId);
+    // 11: int player.
+    void CTS_DeclareWar(int playerId);
+    // 13: byte attack type, int target, byte 5, five int counts, int travel time. A march to a monster (type 0)
+    // above 600 s loses 60 s per minute of the VIP bonus of kind 4, never below 0. The time sent and the counts
+    // are kept for the answer.
+    void CTS_Campaign_BPlayerID_Army_LeftTime(int type, int target, const std::vector<int>& counts, int time);
+    // 16 and 18: empty.
+    void CTS_ReqCampaignList();
+    void CTS_ReqBeCampaignList();
+    // 21: string begin date, int target.
+    void CTS_ReCallCampainer_attackID(const char* beginDate, int target);
+    // 26: int alliance id, int ally, byte 5, five of (int count, byte class level, int attack and int defence
+    // power of one troop), int travel time. The counts are kept for the answer.
+    void CTS_SendDispatch_LeftTime_Army(int allyId, int time, const std::vector<int>& counts);
+    // 28: int alliance id, int ally.
+    void CTS_CallBackDispatch(int allyId);
+    // 30: int alliance id, int ally whose army is sent away.
     void CTS_RemoveFriendDispatch(int allyPlayerId);
-    // 4110/32: an int player id whose first army leaves the ally list.
+    // 35: empty.
+    void CTS_RequestAllyDispatchInfo();
+    // 42 (no indicator): byte relation kind (0, 1 or 2).
+    void CTS_RequestAllBattleRelationList(int kind);
+    // 45: target the other player; body the own id.
+    void CTS_RequestPlayAttack(int playerId);
+    // 54: short honour id.
+    void CTS_RechargeEquipment(int honourId);
+    // 60 and 68: empty.
+    void CTS_RequestMonsterRatingList();
+    void CTS_ReqHonorList();
+
+    // ---- answers ----
+    // 2: costs paid, the count joins the class at home and leaves the recruits (5101), barracks told, sound.
+    void PromoteArmsBack(CommandMessage* message);
+    // 4: the five wall counts set; the wall screen told.
+    void GarrisonBack(CommandMessage* message);
+    // 6: one list replaced by kind (0 foes, 2 declarations, 3 wars, other bookmarks).
+    void STC_ReqPlayerListBack(CommandMessage* message);
+    // 8: a foe (kind 0) or bookmark (kind 1) removed.
+    void STC_DelPlayerFromListBack(CommandMessage* message);
+    // 10: the bookmark appended, or the reason shown.
+    void STC_StoragePlayerBack(CommandMessage* message);
+    // 12: the declaration's count-down started.
+    void STC_DeclareWarBack(CommandMessage* message);
+    // 14: the march set out with the kept counts; an action point spent.
+    void STC_CampaignBack(CommandMessage* message);
+    // 17 and 19: the own and the passive march lists replaced.
+    void STC_ReqCampaignListBack(CommandMessage* message);
+    void STC_ReqBeCampaignListBack(CommandMessage* message);
+    // 22: the own march turned back.
+    void STC_ReCallCampaignerBack(CommandMessage* message);
+    // 27: the support march set out with the kept counts.
+    void STC_SenderDispatchBack(CommandMessage* message);
+    // 29: the support march turned back.
+    void STC_CallBackDispatchBack(CommandMessage* message);
+    // 32: the ally's army removed from the ally list.
     void STC_RemoveFriendDispatchBack(CommandMessage* message);
+    // 36: the ally list rebuilt (at most five class pairs kept per army).
+    void STC_AllyDispatchInfoBack(CommandMessage* message);
+    // 43: the declarations (kinds 0, 2), the wars (all) and the players at war with the player (kinds 1, 2).
+    void STC_RequestAllBattleRelationList(CommandMessage* message);
+    // 46: the army detail popup filled.
+    void STC_RequestPlayAttackBack(CommandMessage* message);
+    // 55: the honour equipment bought.
+    void STC_RechargeEquipmentBack(CommandMessage* message);
+    // 61: the ratings merged, then "REQUEST_RATINGLIST_SUCCESS_REFRESHVIEW" posted.
+    void STC_RequestMonsterRatingListBack(CommandMessage* message);
+    // 69: the honour list replaced.
+    void STC_ReqHonorListBack(CommandMessage* message);
+
+private:
+    // Takes the kept counts off the home troops, trims the garrison to what stays home, and gives them to the
+    // march (five entries).
+    void sendTroopsOff(BattleInfo* march);
+    void refreshDelegate();
+    // Keeps the five counts of a campaign or support request (missing ones 0).
+    void keepCounts(const std::vector<int>& counts);
+
+    int m_marchTime = 0;
+    std::vector<int> m_sentCounts;
+    int m_armyId = 0;
 };

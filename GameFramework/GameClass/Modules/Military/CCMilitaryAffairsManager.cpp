@@ -1,7 +1,9 @@
 // The player's troops.
 #include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
 
+#include <cfloat>
 #include <climits>
+#include <cmath>
 
 #include "GameFramework/GameClass/DataManage/BuildKey.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -23,13 +25,24 @@ constexpr int kBaseAttack = 5304;
 constexpr int kBaseDefence = 5305;
 constexpr int kTroopCap = 5203;
 constexpr int kFood = 5001;
+constexpr int kMoney = 5005;
+constexpr int kAttackBonus = 5263;
+constexpr int kDefenceBonus = 5264;
 constexpr int kSilverKind = 0;
 
+// The key of the first entry of the technic's level map; 0 without the technic or with an empty map.
 int technicLevel(int group, int technic) {
-    const CCPlayerSceneData* city = GeneralDataManage::GetIntance()->GetPlayerSceneDataPointer();
+    CCPlayerSceneData* city = GeneralDataManage::GetIntance()->GetPlayerSceneDataPointer();
     if (!city) return 0;
     const TechnicClass key(group, technic);
-    return city->GetTechnicInfoLevel(&key);
+    const CCPlayerSceneData::TechnicLevels* levels = city->GetTechnicInfo(&key);
+    return levels && !levels->empty() ? levels->begin()->first : 0;
+}
+
+// A product of two ints held within the int range.
+int clampedProduct(int a, int b) {
+    const long long product = static_cast<long long>(a) * b;
+    return product > INT_MAX ? INT_MAX : product < INT_MIN ? INT_MIN : static_cast<int>(product);
 }
 
 } // namespace
@@ -46,7 +59,7 @@ void CCMilitaryAffairsManager::ClearData() {
 }
 
 void CCMilitaryAffairsManager::InitPlayerArms(int armsClass, int count, ArmsType type) {
-    counts(type)[armsClass] = count;
+    counts(type).emplace(armsClass, count);
 }
 
 void CCMilitaryAffairsManager::AddArmsPower(int armsClass, int count, ArmsType type, OperateType op) {
@@ -94,7 +107,10 @@ int CCMilitaryAffairsManager::GetArmsPower(int armsClass, PowerType type) const 
     key.sortId = armsClass;
     key.effectId = technic;
     key.level = level;
-    return LocalDataManage::GetIntance()->GetGraduateSingleProperty(&key, kTechnicBonus);
+    const LocalDataManage::PropertyMap* row = LocalDataManage::GetIntance()->GetGraduateProperty(&key);
+    if (!row) return 0;
+    auto bonus = row->find(kTechnicBonus);
+    return bonus == row->end() ? 0 : IntegerPart(bonus->second);
 }
 
 int CCMilitaryAffairsManager::GetBaseArmsPower(int armsClass, PowerType type) const {
@@ -104,6 +120,50 @@ int CCMilitaryAffairsManager::GetBaseArmsPower(int armsClass, PowerType type) co
     LocalDataManage* config = LocalDataManage::GetIntance();
     // A missing row answers 0 (the store logs it).
     return config->GetSingleProperty(&key, type == PowerType_Attack ? kBaseAttack : kBaseDefence);
+}
+
+int CCMilitaryAffairsManager::GetPeoplePower(PowerType type) const {
+    CLordDataManage* lord = GeneralDataManage::GetIntance()->GetLordDataManagePointer();
+    const double attribute = lord ? lord->GetPlayerProperty(type == PowerType_Attack ? kBaseAttack : kBaseDefence) : 0;
+    // The attribute is narrowed to a float as the curve was fitted; beyond the float range it becomes infinite, as
+    // IEEE narrowing gives, without the undefined cast. IntegerPart holds the result (not-a-number gives 0).
+    double p = attribute;
+    if (std::fabs(attribute) <= FLT_MAX)
+        p = static_cast<float>(attribute);
+    else if (!std::isnan(attribute))
+        p = attribute > 0 ? HUGE_VAL : -HUGE_VAL;
+    return IntegerPart((p * -0.00002) * p + p * 0.95452 + 147.47685);
+}
+
+int CCMilitaryAffairsManager::AllPowerTogether(PowerType type, int armsClass) const {
+    if (GetCurArmClassLevel(armsClass) == 0) return 0;
+    const long long sum = static_cast<long long>(GetArmsPower(armsClass, type)) + GetBaseArmsPower(armsClass, type) +
+                          GetPeoplePower(type);
+    const double bonus = GetPlayerProperty(type == PowerType_Attack ? kAttackBonus : kDefenceBonus);
+    return IntegerPart(static_cast<double>(sum) * (bonus + 100) / 100);
+}
+
+bool CCMilitaryAffairsManager::EnablePromote(int armsClass, int level, int count, std::vector<int>& lacks) const {
+    GeneralDataManage* hub = GeneralDataManage::GetIntance();
+    const CCPlayerSceneData* city = hub->GetPlayerSceneDataPointer();
+    const TaskDataProvideModule* wallet = hub->GetTaskDataProvideModulePointer();
+    const int resource = city ? IntegerPart(city->GetPlayerProperty(kFood)) : 0;
+    const int money = wallet ? IntegerPart(wallet->GetMoney(kSilverKind)) : 0;
+    BuildKey key;
+    key.id = armsClass;
+    key.level = level;
+    LocalDataManage* config = LocalDataManage::GetIntance();
+    const int resourceNeeded = clampedProduct(count, config->GetSingleProperty(&key, kFood));
+    const int moneyNeeded = clampedProduct(count, config->GetSingleProperty(&key, kMoney));
+    if (resourceNeeded > resource) {
+        lacks.push_back(kFood);
+        lacks.push_back(resourceNeeded);
+    }
+    if (moneyNeeded > money) {
+        lacks.push_back(kMoney);
+        lacks.push_back(moneyNeeded);
+    }
+    return lacks.empty();
 }
 
 void CCMilitaryAffairsManager::ComsumeStuff(int resource, int money) {

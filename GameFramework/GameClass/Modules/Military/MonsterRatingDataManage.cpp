@@ -4,7 +4,7 @@ namespace {
 MonsterRatingDataManage* g_instance = nullptr;
 }
 
-MonsterRatingDataManage* MonsterRatingDataManage::GetInstance() {
+MonsterRatingDataManage* MonsterRatingDataManage::GetSharedInstance() {
     if (!g_instance) g_instance = new MonsterRatingDataManage();
     return g_instance;
 }
@@ -16,4 +16,14 @@ void MonsterRatingDataManage::DestroyInstance() {
 
 bool MonsterRatingDataManage::HasInstance() {
     return g_instance != nullptr;
+}
+
+void MonsterRatingDataManage::AddRating(int monsterId, int rating) {
+    auto inserted = m_ratings.emplace(monsterId, rating);
+    if (!inserted.second && rating > inserted.first->second) inserted.first->second = rating;
+}
+
+int MonsterRatingDataManage::GetRating(int monsterId) const {
+    auto found = m_ratings.find(monsterId);
+    return found == m_ratings.end() ? 0 : found->second;
 }

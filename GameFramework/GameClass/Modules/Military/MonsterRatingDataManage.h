@@ -1,13 +1,22 @@
-// The cache of monster ratings (the military feature fills it): one instance, made on first use, deleted when the
-// player leaves the game.
+// The best rating (1 to 5 stars) the player reached against each monster army: one instance, made empty on first
+// use and deleted when the player leaves the game. Filled by the rating list answer and by won monster battles.
 #pragma once
+
+#include <map>
 
 class MonsterRatingDataManage {
 public:
-    static MonsterRatingDataManage* GetInstance();
+    static MonsterRatingDataManage* GetSharedInstance();
     static void DestroyInstance();
     static bool HasInstance();
 
+    // Stores the rating of a monster not yet rated; otherwise keeps the larger of the two.
+    void AddRating(int monsterId, int rating);
+    // 0 for a monster never rated.
+    int GetRating(int monsterId) const;
+
 private:
     MonsterRatingDataManage() = default;
+
+    std::map<int, int> m_ratings;
 };

@@ -8,7 +8,17 @@ struct PlayerArmyInfo {
     int levels[kClasses] = {};
     int counts[kClasses] = {};
 
+    // Copy five values in (nothing for null).
+    void SetArmyLevel(const int* values) { copy(values, levels); }
+    void SetArmyCount(const int* values) { copy(values, counts); }
     // The five levels and the five counts, in class order.
     const int* GetArmyLevel() const { return levels; }
     const int* GetArmyCount() const { return counts; }
+
+private:
+    static void copy(const int* from, int* to) {
+        if (!from) return;
+        for (int i = 0; i < kClasses; ++i)
+            to[i] = from[i];
+    }
 };

@@ -49,8 +49,8 @@ public:
     // Once a game second: the header panel, then the running wall-defence job.
     void Update();
     // The military module's garrison answers; nothing to show here.
-    void STC_GarrisonSuccess() {}
-    void refreshGarrTable() {}
+    virtual void STC_GarrisonSuccess() {}
+    virtual void refreshGarrTable() {}
 
     void defenseButtonCallBack(engine::Object* sender);
     void defenseButtonCallBackFirstTime(engine::Object* sender);

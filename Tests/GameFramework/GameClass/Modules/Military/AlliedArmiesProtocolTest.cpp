@@ -90,12 +90,14 @@ TEST_F(AlliedArmies, TheAnswerRebuildsTheAllyListWithFiveClassesAtMost) {
     ASSERT_EQ(players(), (std::vector<int>{701, 702}));
     BattleInfo* first = battles->GetAllyBattleInfo(0);
     EXPECT_EQ(first->GetBattleState(), 4);
-    EXPECT_EQ(first->GetLeftTime(), 300);
+    EXPECT_EQ(first->GetAttackType(), AttackSupport);
+    EXPECT_EQ(first->GetLeftTime(), 86400) << "a stationed army stays 86400 s whatever was sent";
     EXPECT_EQ(first->GetArmyInfo()->GetArmyCount()[1], 20);
     EXPECT_EQ(first->GetArmyInfo()->GetArmyLevel()[1], 2);
     EXPECT_EQ(first->GetArmyInfo()->GetArmyCount()[2], 0);
     BattleInfo* second = battles->GetAllyBattleInfo(1);
-    EXPECT_EQ(second->GetBeginDate(), longDate.substr(0, 25));
+    EXPECT_EQ(second->GetLeftTime(), 50);
+    EXPECT_STREQ(second->GetBeginTime(), kGameTimeText) << "the date read from the first 25 characters";
     EXPECT_EQ(second->GetArmyInfo()->GetArmyCount()[4], 5) << "the sixth and seventh pairs are read past";
     EXPECT_EQ(second->GetArmyInfo()->GetArmyLevel()[4], 5);
     EXPECT_EQ(battles->GetAllyBattleInfo(2), nullptr);
@@ -106,11 +108,11 @@ TEST_F(AlliedArmies, TheAnswerRebuildsTheAllyListWithFiveClassesAtMost) {
     begin.str_to_datetime(kGameTimeText);
     const long passed = hub->GetCurGameTime()->time() - begin.time();
     ASSERT_GE(passed, 0);
-    EXPECT_EQ(first->GetChangedLeftTime(), 300 - passed);
+    EXPECT_EQ(second->GetChangedLeftTime(), 50 - passed);
 
-    military(36, armies({{703, 4, "2099-01-01 00:00:00", 40, {}},
-                         {704, 4, "not a date", 30, {}},
-                         {705, 4, "2000-01-01 00:00:00", 30, {}}}));
+    military(36, armies({{703, 2, "2099-01-01 00:00:00", 40, {}},
+                         {704, 2, "not a date", 30, {}},
+                         {705, 2, "2000-01-01 00:00:00", 30, {}}}));
     EXPECT_EQ(players(), (std::vector<int>{703, 704, 705})) << "the list was emptied first";
     EXPECT_EQ(battles->GetAllyBattleInfo(0)->GetChangedLeftTime(), 40) << "a begin date ahead passes no time";
     EXPECT_EQ(battles->GetAllyBattleInfo(1)->GetChangedLeftTime(), 30) << "a text that is no date passes no time";
@@ -194,7 +196,7 @@ TEST_F(AlliedArmies, WithdrawalCarriesTheCachedAllianceIdAndItsAnswerRemovesTheF
 
     military(
         36,
-        armies({{701, 4, kGameTimeText, 10, {}}, {702, 4, kGameTimeText, 10, {}}, {701, 4, kGameTimeText, 20, {}}}));
+        armies({{701, 2, kGameTimeText, 10, {}}, {702, 2, kGameTimeText, 10, {}}, {701, 2, kGameTimeText, 20, {}}}));
     startBusy();
     military(32, [](CommandMessage& m) { m.WriteInt(701); });
     EXPECT_EQ(players(), (std::vector<int>{702, 701}));

@@ -3,11 +3,16 @@
 // and the promotion's cost; and the military module's promotion request and answer.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/DataManage/LocalDataManage.h"
+#include "GameFramework/GameClass/DataManage/T_PrimaryKey.h"
+#include "GameFramework/GameClass/Modules/City/TechnicClass.h"
+#include "GameFramework/GameClass/Modules/City/TechnicInfo.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/BarbackNetModule.h"
 #include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
@@ -27,6 +32,8 @@ protected:
         // Class 5103 at class level 2: attack 40, defence 25, a soldier costs 3 food and 7 silver.
         assetbuilder::ConfigTable army("L_ArmyProperty", "ArmyID ArmyLevel Attack Defense UseGrain UseCoin Arms");
         army.row({5103, 2, 40, 25, 3, 7, 0});
+        // Class 5102 at class level 1: attack 10, defence 4, a soldier costs 2 food and 5 silver.
+        army.row({5102, 1, 10, 4, 2, 5, 0});
         tables.push_back(army);
         // Attack technic 11102 of class 5103: bonus 6 at level 1, 9 at level 2.
         assetbuilder::ConfigTable school(
@@ -117,6 +124,121 @@ TEST_F(MilitaryTroops, ClassLevelBonusesAndBasePowersComeFromTheTechnicsAndTheCl
     EXPECT_EQ(troops->GetBaseArmsPower(5103, PowerType_Attack), 40);
     EXPECT_EQ(troops->GetBaseArmsPower(5103, PowerType_Defence), 25);
     EXPECT_EQ(troops->GetBaseArmsPower(5104, PowerType_Attack), 0) << "no row for the class at level 0";
+}
+
+TEST_F(MilitaryTroops, ASecondInitKeepsTheFirstCountAndOnlyTheFiveClassesAreCounted) {
+    enter();
+    troops->ClearData();
+    troops->InitPlayerArms(5102, 30, ArmsType_Home);
+    troops->InitPlayerArms(5102, 99, ArmsType_Home);
+    troops->InitPlayerArms(5106, 5, ArmsType_Home);
+    troops->InitPlayerArms(5101, 1000, ArmsType_Home);
+    troops->InitPlayerArms(5107, 1000, ArmsType_Home);
+    troops->InitPlayerArms(5102, 8, ArmsType_Wall);
+    EXPECT_EQ(troops->GetArmsCountByClass(5102, ArmsType_Home), 30);
+    EXPECT_EQ(troops->GetArmsCountByType(ArmsType_Home), 35);
+    EXPECT_EQ(troops->GetArmsCountByType(ArmsType_Wall), 8);
+    EXPECT_EQ(troops->GetArmsCountByClass(5103, ArmsType_Home), 0);
+
+    // A class not yet in a map takes any count as it is, and the wall knows no cap.
+    cap(100);
+    troops->AddArmsPower(5104, -7, ArmsType_Home, OperateType_Add);
+    troops->AddArmsPower(5105, 5000, ArmsType_Home, OperateType_Add);
+    EXPECT_EQ(troops->GetArmsCountByClass(5104, ArmsType_Home), -7);
+    EXPECT_EQ(troops->GetArmsCountByClass(5105, ArmsType_Home), 5000);
+    troops->AddArmsPower(5102, 5000, ArmsType_Wall, OperateType_Add);
+    EXPECT_EQ(troops->GetArmsCountByClass(5102, ArmsType_Wall), 5008);
+}
+
+TEST_F(MilitaryTroops, TheClassLevelIsTheKeyOfTheFirstLevelEntry) {
+    // The level record says 7; the map's key says 3.
+    TechnicInfo* record = new TechnicInfo();
+    record->level = 7;
+    city->SetTechnicInfoList(new TechnicClass(5104, 11101), {{3, record}});
+    city->SetTechnicInfoList(new TechnicClass(5105, 11101), {});
+    enter();
+    EXPECT_EQ(troops->GetCurArmClassLevel(5104), 3);
+    EXPECT_EQ(troops->GetCurArmClassLevel(5105), 0) << "an empty level map";
+    EXPECT_EQ(troops->GetCurArmClassLevel(5106), 0) << "no technic";
+}
+
+TEST_F(MilitaryTroops, PeoplePowerFollowsTheLordsAttributeCurve) {
+    enter();
+    const struct {
+        double attribute;
+        int power;
+    } cases[] = {{0, 147}, {100, 242}, {1000, 1081}, {1e300, 0}, {-1e300, INT_MIN}};
+    for (const auto& c : cases) {
+        lord->SetPlayerProperty(OperateType_Set, 5304, c.attribute);
+        lord->SetPlayerProperty(OperateType_Set, 5305, c.attribute);
+        EXPECT_EQ(troops->GetPeoplePower(PowerType_Attack), c.power) << c.attribute;
+        EXPECT_EQ(troops->GetPeoplePower(PowerType_Defence), c.power) << c.attribute;
+    }
+}
+
+TEST_F(MilitaryTroops, ThePowerOfOneTroopSumsTechnicBaseAndPeoplePowerWithTheBonus) {
+    research(5102, 11101, 1);
+    research(5103, 11101, 2);
+    research(5103, 11102, 1);
+    research(5105, 11103, 1);
+    enter();
+    // A technic bonus of 12.9 counts 12.
+    T_PrimaryKey* key = new T_PrimaryKey();
+    key->sortId = 5105;
+    key->effectId = 11103;
+    key->level = 1;
+    LocalDataManage::GetIntance()->AddGraduateProperty(key, {{5114, 12.9f}});
+    EXPECT_EQ(troops->GetArmsPower(5105, PowerType_Defence), 12);
+
+    lord->SetPlayerProperty(OperateType_Set, 5304, 0);
+    const struct {
+        const char* what;
+        int armsClass;
+        double bonus;
+        double lordAttack;
+        int power;
+    } cases[] = {
+        {"level 1, base 10, nothing else", 5102, 0, 0, 157},
+        {"a bonus of 50 %", 5102, 50, 0, 235},
+        {"technic 6, base 40", 5103, 0, 0, 193},
+        {"level 0 whatever the rest", 5104, 50, 1000, 0},
+    };
+    for (const auto& c : cases) {
+        troops->SetPlayerProperty(OperateType_Set, 5263, c.bonus);
+        lord->SetPlayerProperty(OperateType_Set, 5304, c.lordAttack);
+        EXPECT_EQ(troops->AllPowerTogether(PowerType_Attack, c.armsClass), c.power) << c.what;
+    }
+    troops->SetInitProperty();
+    lord->SetPlayerProperty(OperateType_Set, 5305, 0);
+    EXPECT_EQ(troops->AllPowerTogether(PowerType_Defence, 5102), 4 + 147);
+}
+
+TEST_F(MilitaryTroops, APromotionCheckListsWhatIsLackingAndItsCostFloorsTheResource) {
+    enter();
+    const struct {
+        const char* what;
+        double food, silver;
+        int count;
+        std::vector<int> lacks;
+    } cases[] = {
+        {"both affordable", 200, 500, 100, {}},
+        {"both lacking", 199, 499, 100, {5001, 200, 5005, 500}},
+        {"silver lacking", 1000, 0, 1, {5005, 5}},
+    };
+    for (const auto& c : cases) {
+        set(5001, c.food);
+        set(5005, c.silver);
+        std::vector<int> lacks;
+        EXPECT_EQ(troops->EnablePromote(5102, 1, c.count, lacks), c.lacks.empty()) << c.what;
+        EXPECT_EQ(lacks, c.lacks) << c.what;
+    }
+    set(5001, 100);
+    set(5005, 300);
+    troops->ComsumeStuff(150, 200);
+    EXPECT_EQ(get(5001), 0) << "the resource never goes below 0";
+    EXPECT_EQ(get(5005), 100);
+    troops->ComsumeStuff(0, 500);
+    EXPECT_EQ(get(5005), 100) << "money beyond the balance is not spent";
 }
 
 TEST_F(MilitaryTroops, PromotionSendsArmsIdLevelAndCountAndRefusesACountOfZero) {

@@ -10,6 +10,7 @@
 
 #include "Engine/TableView.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GeneralClass/CCDate.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
@@ -35,10 +36,14 @@ struct Army {
     std::vector<std::pair<int, int>> pairs; // count, level
 };
 
-BodyWriter armies(const std::vector<Army>& list, const char* date) {
-    return [list, date](CommandMessage& m) {
+// Armies sent at `now`; a stationed army (state 4) keeps its garrison of 86400 s, so its begin date is set back
+// to leave it `seconds`.
+BodyWriter armies(const std::vector<Army>& list, long now) {
+    return [list, now](CommandMessage& m) {
         m.WriteByte(static_cast<char>(list.size()));
         for (const Army& a : list) {
+            char date[20] = {};
+            CCDate(a.state == 4 ? now - (86400 - a.seconds) : now).to_str(date, sizeof date);
             m.WriteInt(a.player);
             m.WriteByte(static_cast<char>(a.state));
             m.WriteString(date);
@@ -85,7 +90,7 @@ protected:
         testing_support::ShellRecorder::clear();
         return layer;
     }
-    void answer(const std::vector<Army>& list) { military(36, armies(list, kGameTimeText)); }
+    void answer(const std::vector<Army>& list) { military(36, armies(list, kGameTime)); }
     // The profile module's report on the batch in flight, after caching the profiles of the ids.
     void profilesArrive(const std::vector<std::pair<int, const char*>>& names) {
         for (const auto& n : names)
