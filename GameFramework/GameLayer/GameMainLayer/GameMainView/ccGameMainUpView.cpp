@@ -364,8 +364,9 @@ void ccGameMainUpView::Update() {
 
     int vipBonus = 0;
     GeneralDataManage::GetIntance()->GetVipBonusData(VIP_Bonus_SilverIncome, vipBonus);
-    const float bonus = static_cast<float>(cityValue(kIncomeBonus) + vipBonus) / 100;
-    const int income = static_cast<int>(cityValue(kBaseIncome) * (1 + bonus));
+    // The sum in 64 bits and the product held within the int range: the bonus comes from the server.
+    const float bonus = static_cast<float>(static_cast<long long>(cityValue(kIncomeBonus)) + vipBonus) / 100;
+    const int income = IntegerPart(cityValue(kBaseIncome) * (1 + bonus));
     if (income != m_income) {
         m_income = income;
         showIncome();
