@@ -156,16 +156,16 @@ protected:
     void expectFramesRun(const char* when) {
         const double before = Clock::shared().time();
         m_points = (m_points + 1) % 10;
-        GeneralDataManage::GetIntance()->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5309,
-                                                                                       m_points);
+        GeneralDataManage::GetIntance()->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5309, m_points);
         runFor(2);
         EXPECT_GE(Clock::shared().time() - before, 2 - kFrame / 2) << when;
         EXPECT_TRUE(shows("text=\"" + std::to_string(m_points) + "/10\"")) << when << "\n" << NodeDump::dump(running());
     }
-    // The city shows: its main screen (tag 100) with the castle's level.
+    // The city shows: its main screen (tag 100) with the castle's level and no castle-level popup.
     void expectCityShows(const char* when) {
-        EXPECT_TRUE(hasTag(100)) << when << "\n" << NodeDump::dump(running());
-        EXPECT_TRUE(shows("text=\"3级城堡\"")) << when << "\n" << NodeDump::dump(running());
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(hasTag(100)) << NodeDump::dump(running());
+        expectCastleKeptItsLevel();
     }
     // Frames until the client has taken the next command of the group and action from its queue.
     bool handled(unsigned group, unsigned action, int before) {
@@ -261,7 +261,8 @@ TEST_F(ReconnectTest, MalformedPackagesAreDroppedHostileOnesHandledAndALostServe
          "CityBuildingNetModule: reply 4104/69 is cut short; it is ignored"},
         {4104, 71, "smithy refresh of -2^31 entries", nullptr,
          "CityBuildingNetModule: reply 4104/71 is cut short; it is ignored"},
-        {4104, 35, "smithy time of a 63 KB text", nullptr, "CityBuildingNetModule SmithTime hostile-text-hostile-text-"},
+        {4104, 35, "smithy time of a 63 KB text", nullptr,
+         "CityBuildingNetModule SmithTime hostile-text-hostile-text-"},
     };
     for (const HostileCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -279,8 +280,9 @@ TEST_F(ReconnectTest, MalformedPackagesAreDroppedHostileOnesHandledAndALostServe
         EXPECT_EQ(sanitizerReport(log->dump()), "");
         EXPECT_EQ(running(), again);
     }
-    // The next refresh-time request is answered with the first bytes of a package, and the connection closes: the client tries again at once on the still-running server, logs in and enters the city again,
-    // this time with the hostile snapshot.
+    // The next refresh-time request is answered with the first bytes of a package, and the connection closes:
+    // the client tries again at once on the still-running server, logs in and enters the city again, this time
+    // with the hostile snapshot.
     CityBuildingNetModule::GetsharedInstance()->RefreshSmithTime();
     ASSERT_TRUE(runUntil([&] { return second.log().find("closing mid-package") != std::string::npos; }, 30))
         << second.log().substr(0, 8000);
