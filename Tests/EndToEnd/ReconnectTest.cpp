@@ -3,8 +3,11 @@
 // (Shell/java: real TCP), the login screens touched as scripts/main-road.script touches them, and the engine's
 // clock driven by hand, so the reconnect's timing can be read tick by tick. In order: malformed packages from
 // the server after the city's profile answer are dropped whole; the server is killed in the city and comes
-// back before the second try, which logs in and enters the game again; killed once more, two tries fail and
-// the alert follows. The application launches once per process, so the run is one test.
+// back before the second try, which logs in and enters the game again; that server sends intact packages with
+// hostile values, each handled without a sanitizer report while frames run on and the city stays, then cuts a
+// package short and closes, and the client logs in again on it and takes its hostile city snapshot; killed once
+// more, two tries fail and the alert follows. The application launches once per process, so the run is one
+// test.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,9 +24,13 @@
 #include "Engine/GLView.h"
 #include "Engine/NodeDump.h"
 #include "Engine/Scene.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
+#include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "Platform/Android/JniHelper.h"
 #include "Tests/Support/DevServerProcess.h"
 #include "Tests/Support/GameSession.h"
+#include "Tests/Support/Sanitizers.h"
 #include "Tests/Support/ShellClassSwap.h"
 #include "Tests/Support/TempDir.h"
 #include "Tools/AssetBuilder/AssetBuilder.h"
@@ -144,15 +151,44 @@ protected:
         return static_cast<long>(Clock::shared().time());
     }
 
+    // Frames run on: two seconds of them move the manual clock on by two seconds, and the city's tree follows the
+    // stores: the top bar, which takes their values once a game second, shows action points set here.
+    void expectFramesRun(const char* when) {
+        const double before = Clock::shared().time();
+        m_points = (m_points + 1) % 10;
+        GeneralDataManage::GetIntance()->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5309, m_points);
+        runFor(2);
+        EXPECT_GE(Clock::shared().time() - before, 2 - kFrame / 2) << when;
+        EXPECT_TRUE(shows("text=\"" + std::to_string(m_points) + "/10\"")) << when << "\n" << NodeDump::dump(running());
+    }
+    // The city shows: its main screen (tag 100) with the castle's level and no castle-level popup.
+    void expectCityShows(const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(hasTag(100)) << NodeDump::dump(running());
+        expectCastleKeptItsLevel();
+    }
+    // Frames until the client has taken the next command of the group and action from its queue.
+    bool handled(unsigned group, unsigned action, int before) {
+        char line[64];
+        std::snprintf(line, sizeof line, "SocketManage::handleCommand,cmd=%x,action=%x", group, action);
+        return runUntil([&] { return log->count(line) > before; }, 10);
+    }
+    int handledSoFar(unsigned group, unsigned action) const {
+        char line[64];
+        std::snprintf(line, sizeof line, "SocketManage::handleCommand,cmd=%x,action=%x", group, action);
+        return log->count(line);
+    }
+
     TempDir dir;
     ShellClassSwap swap;
 
 private:
+    int m_points = 0;
     std::string m_root;
     std::string m_writable;
 };
 
-TEST_F(ReconnectTest, MalformedPackagesAreDroppedAndALostServerIsReconnectedTwiceThenGivenUp) {
+TEST_F(ReconnectTest, MalformedPackagesAreDroppedHostileOnesHandledAndALostServerIsReconnectedThenGivenUp) {
     DevServerProcess first(dir.path(), "devserver1", {"--malformed-after-profile"});
     ASSERT_TRUE(first.ready()) << first.log();
     installAssets(first.ports().http);
@@ -188,7 +224,9 @@ TEST_F(ReconnectTest, MalformedPackagesAreDroppedAndALostServerIsReconnectedTwic
     EXPECT_TRUE(log->contains("开始自动连接...."));
     EXPECT_TRUE(shows(kBusyText)) << NodeDump::dump(running());
     // It comes back on the same ports before the second try, which connects, logs in and enters the game again.
-    DevServerProcess second(dir.path(), "devserver2", DevServerProcess::samePorts(first.ports()));
+    std::vector<std::string> secondOptions = DevServerProcess::samePorts(first.ports());
+    secondOptions.push_back("--hostile-after-profile");
+    DevServerProcess second(dir.path(), "devserver2", secondOptions);
     ASSERT_TRUE(second.ready()) << second.log();
     const long try2 = whenLogged("开始第2次自动连接", 40);
     ASSERT_GE(try2, 0);
@@ -203,7 +241,71 @@ TEST_F(ReconnectTest, MalformedPackagesAreDroppedAndALostServerIsReconnectedTwic
     EXPECT_EQ(log->count("开始第3次自动连接"), 0);
     Scene* again = running();
 
-    // 3. Gone again, for good: two tries 31 whole seconds apart, then the alert as many seconds later, and no
+    // 3. This server is hostile: after its profile answer it answers each of the smithy's refresh-time requests
+    // (4104/34) with the next of its intact packages with hostile values. After each: no sanitizer report (the
+    // sanitized library would have stopped the process; nothing in the log either), frames run on, the city
+    // still shows, and what the client made of it: the top bar's silver and food held within the int range,
+    // or the reply's own log line.
+    struct HostileCase {
+        unsigned group, action;
+        const char* what;
+        const char* shown;  // a text of the tree, or null
+        const char* logged; // a log line's text, or null
+    };
+    const HostileCase cases[] = {
+        {4104, 73, "smithy purchase at -2^31: silver 35,000 + 2^31", "text=\"2147483K\"", nullptr},
+        {4104, 73, "smithy purchase at 2^31-1: silver back to 35,001", "text=\"35001\"", nullptr},
+        {4110, 2, "promotion at a food cost of -2^31: food 12,500 + 2^31", "text=\"2147483K\"", nullptr},
+        {4110, 2, "promotion of 2^31-1 troops at 2^31-1 food: food back to 12,501", "text=\"12501\"", nullptr},
+        {4104, 69, "smithy offer of 2^31-1 entries", nullptr,
+         "CityBuildingNetModule: reply 4104/69 is cut short; it is ignored"},
+        {4104, 71, "smithy refresh of -2^31 entries", nullptr,
+         "CityBuildingNetModule: reply 4104/71 is cut short; it is ignored"},
+        {4104, 35, "smithy time of a 63 KB text", nullptr,
+         "CityBuildingNetModule SmithTime hostile-text-hostile-text-"},
+    };
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = handledSoFar(c.group, c.action);
+        CityBuildingNetModule::GetsharedInstance()->RefreshSmithTime();
+        ASSERT_TRUE(handled(c.group, c.action, before)) << second.log().substr(0, 8000);
+        expectFramesRun(c.what);
+        expectCityShows(c.what);
+        if (c.shown) {
+            EXPECT_TRUE(shows(c.shown)) << NodeDump::dump(running());
+        }
+        if (c.logged) {
+            EXPECT_TRUE(log->contains(c.logged));
+        }
+        EXPECT_EQ(sanitizerReport(log->dump()), "");
+        EXPECT_EQ(running(), again);
+    }
+    // The next refresh-time request is answered with the first bytes of a package, and the connection closes:
+    // the client tries again at once on the still-running server, logs in and enters the city again, this time
+    // with the hostile snapshot.
+    CityBuildingNetModule::GetsharedInstance()->RefreshSmithTime();
+    ASSERT_TRUE(runUntil([&] { return second.log().find("closing mid-package") != std::string::npos; }, 30))
+        << second.log().substr(0, 8000);
+    ASSERT_GE(whenLogged("开始第1次自动连接", 30), 0) << log->dump().substr(0, 8000);
+    ASSERT_TRUE(runUntil([&] { return running() != again && hasTag(100); }, 60)) << NodeDump::dump(running());
+    const std::vector<std::string> thirdRun = second.received();
+    for (const char* command : {"4097/1", "4100/1", "4104/1", "4114/20"})
+        EXPECT_EQ(count(thirdRun, command), 2) << command;
+    EXPECT_NE(second.log().find("hostile snapshot"), std::string::npos);
+    EXPECT_TRUE(log->contains("CDataInitNetModule: stored equipment count 2147483647 does not fit the"));
+    expectFramesRun("hostile snapshot");
+    expectCityShows("hostile snapshot");
+    EXPECT_EQ(sanitizerReport(log->dump()), "");
+    // The top bar of the hostile snapshot: metal (+inf) held at the warehouse's 20,000 and silver (3.4e38) at
+    // its capacity of 100,000 by the city's growth, stone (-inf) and coupons (-3.4e38) at the int's lower limit,
+    // wood (NaN) 0, gold (2^31) at the upper limit, and the silver income under a bonus of 3.4e38 percent too.
+    for (const char* text : {"\"20000\"", "\"0\"", "\"100K\"", "\"2147483K\"", "\"2147483K/h\""})
+        EXPECT_TRUE(shows(std::string("text=") + text)) << text << "\n" << NodeDump::dump(running());
+    EXPECT_TRUE(shows("pos=(217,13) size=(55,12) visible=1 text=\"-2147483648\"")) << NodeDump::dump(running());
+    EXPECT_TRUE(shows("pos=(445,10) size=(55,12) visible=1 text=\"-2147483648\"")) << NodeDump::dump(running());
+    again = running();
+
+    // 4. Gone again, for good: two tries 31 whole seconds apart, then the alert as many seconds later, and no
     // third try.
     runFor(5);
     expectCastleKeptItsLevel(); // the rebuilt city, after its own level checks

@@ -4,6 +4,7 @@
 Usage: devserver.py [--accounts FILE] [--app-version V] [--resource-version V.P] [--http-port N]
                     [--login-port N] [--gateway-port N] [--path-token T] [--server-name NAME]
                     [--no-announcements] [--rc4-key KEY] [--malformed-after-profile]
+                    [--hostile-after-profile]
 
 It listens on 127.0.0.1 only, on free ports unless ports are given (the gateway's always differs from
 the login server's, since the client tells the two apart by port). When all three listen it prints
@@ -14,6 +15,11 @@ until interrupted (SIGINT or SIGTERM) and then exits 0.
 
 The RC4 key of the password ciphertext comes from --rc4-key, else the environment variable
 DEVSERVER_RC4_KEY, else the build setting's default; the environment keeps it out of process lists.
+
+--hostile-after-profile sends, once per run, the hostile packages of hostile.py: after the first profile
+answer, each smithy refresh-time request (4104/34) on that connection is answered by the next of the
+city's hostile packages and, once they are all sent, by the close in the middle of a package; the login
+after that close gets the hostile city snapshot.
 """
 
 import argparse
@@ -21,6 +27,7 @@ import itertools
 import json
 import os
 import signal
+import socket
 import socketserver
 import sys
 import threading
@@ -28,6 +35,7 @@ import time
 import traceback
 
 from accounts import DEFAULT_RC4_KEY, AccountBook, AccountError, load_accounts
+import hostile
 import malformed
 from framing import FrameReader, PackageError, decode_package, encode_package
 from protocol import Session
@@ -63,6 +71,7 @@ class GameConnection(socketserver.BaseRequestHandler):
         session = Session(server.role, server.book, server.gateway_address)
         reader = FrameReader(self.request.recv)
         malformed_sent = False
+        hostile_left = None  # the hostile city packages still to send, once armed on this connection
         try:
             while True:
                 try:
@@ -77,8 +86,28 @@ class GameConnection(socketserver.BaseRequestHandler):
                 except PackageError as e:
                     server.log("%s bad package of %d bytes dropped: %s" % (name, len(package), e))
                     continue
+                closing = False
                 for command in commands:
+                    key = (command.group, command.action)
+                    if hostile_left is not None and key == (4104, 34):
+                        server.log("%s recv %s target=%d body=%dB hostile answer"
+                                   % (name, command.name(), command.target, len(command.body)))
+                        if hostile_left:
+                            label, data = hostile_left.pop(0)
+                            self.request.sendall(data)
+                            server.log("%s send hostile %s (%d bytes)" % (name, label, len(data)))
+                            continue
+                        self.request.sendall(hostile.cut_package(session.player_id or 0))
+                        server.log("%s send hostile cut package (%d bytes), closing mid-package"
+                                   % (name, hostile.CUT_BYTES))
+                        server.hostile_stage.advance("city", "closed")
+                        closing = True
+                        break
                     summary, answers = session.handle(command)
+                    if key == (4104, 1) and answers and server.hostile_stage.advance("closed", "done"):
+                        player = session.book.player(session.player_id)
+                        answers = [session.answer(4104, 2, hostile.snapshot(player))]
+                        summary += " hostile snapshot"
                     server.log("%s recv %s target=%d body=%dB %s"
                                % (name, command.name(), command.target, len(command.body), summary))
                     for answer in answers:
@@ -91,18 +120,43 @@ class GameConnection(socketserver.BaseRequestHandler):
                         junk = malformed.sequence(session.player_id or 0)
                         self.request.sendall(junk)
                         server.log("%s send malformed packages (%d bytes)" % (name, len(junk)))
+                    if key == (4114, 20) and answers and server.hostile_stage.advance("armed", "city"):
+                        hostile_left = hostile.city_sequence(session.player_id or 0)
+                        server.log("%s hostile packages armed" % name)
+                if closing:
+                    self.request.shutdown(socket.SHUT_RDWR)
+                    break
         except OSError as e:
             server.log("%s connection error: %s" % (name, e.strerror or e))
         server.log("%s closed" % name)
+
+
+class Stage:
+    """A run-wide stage that moves on once, whichever connection thread gets there first."""
+
+    def __init__(self, name):
+        self._name = name
+        self._lock = threading.Lock()
+
+    def advance(self, expected, following):
+        """Moves from `expected` to `following`; False when the stage was not `expected`."""
+        with self._lock:
+            if self._name != expected:
+                return False
+            self._name = following
+            return True
 
 
 class GameServer(socketserver.ThreadingTCPServer):
     daemon_threads = True
     allow_reuse_address = True
 
-    def __init__(self, role, port, book, log, gateway_address=None, malformed_after_profile=False):
+    def __init__(self, role, port, book, log, gateway_address=None, malformed_after_profile=False,
+                 hostile_after_profile=False):
         self.role = role
         self.malformed = malformed_after_profile
+        # armed -> city (profile answered) -> closed (cut package sent) -> done (hostile snapshot sent)
+        self.hostile_stage = Stage("armed" if hostile_after_profile else "off")
         self.book = book
         self.log = log
         self.numbers = itertools.count(1)
@@ -145,6 +199,10 @@ def parse_arguments(argv):
     p.add_argument("--rc4-key", help="password cipher key (default: $DEVSERVER_RC4_KEY, else the build default)")
     p.add_argument("--malformed-after-profile", action="store_true", help="after its first profile answer "
                    "(4114/21) on a connection, the gateway sends packages that fail the client's integrity check")
+    p.add_argument("--hostile-after-profile", action="store_true", help="once per run: after the first "
+                   "profile answer, each smithy refresh-time request (4104/34) is answered by the next intact "
+                   "package with hostile values the city reads, then by a cut package and a close; the login "
+                   "after gets a hostile city snapshot")
     args = p.parse_args(argv)
     given = [port for port in (args.http_port, args.login_port, args.gateway_port) if port]
     if len(set(given)) != len(given):
@@ -166,7 +224,8 @@ def main(argv):
     servers = []
     try:
         gateway = GameServer("gateway", args.gateway_port, book, log,
-                             malformed_after_profile=args.malformed_after_profile)
+                             malformed_after_profile=args.malformed_after_profile,
+                             hostile_after_profile=args.hostile_after_profile)
         servers.append(gateway)
         login = GameServer("login", args.login_port, book, log, gateway_address=(HOST, gateway.port))
         servers.append(login)

@@ -80,9 +80,11 @@ def now_text():
     return time.strftime("%Y-%m-%d %H:%M:%S", time.localtime())
 
 
-def city_snapshot(player):
+def city_snapshot(player, properties=None, lord_name=None, stored_equipment_count=0):
     """The body of 4104/2: sections city, lord, storage, timed effects, troops, trade run, smithy,
-    sell lock and extra storage, in that order."""
+    sell lock and extra storage, in that order. The city properties, the lord's name and the count of
+    the (empty) stored-equipment list may be given in place of the canned ones."""
+    properties = CITY_PROPERTIES if properties is None else properties
     now = now_text()
     w = BodyWriter()
     # City: an unused byte, game time, server time, one city with its buildings, no research, no
@@ -92,20 +94,20 @@ def city_snapshot(player):
     for position, building_id, level in CITY_BUILDINGS:
         w.byte(position).int16(building_id).byte(level).byte(0)
     w.int16(0).int16(0)
-    w.int16(len(CITY_PROPERTIES))
-    for property_id, value in CITY_PROPERTIES:
+    w.int16(len(properties))
+    for property_id, value in properties:
         w.int16(property_id).float32(value)
     # Lord: level, action points and their cap; the name; no equipment worn.
     lord = [(5301, float(player.level)), (5309, float(ACTION_POINTS)), (5215, float(ACTION_POINT_CAP))]
     w.int32(len(lord))
     for property_id, value in lord:
         w.int16(property_id).float32(value)
-    w.string(player.name).byte(0)
+    w.string(player.name if lord_name is None else lord_name).byte(0)
     # Storage: goods, no equipment.
     w.int32(len(GOODS))
     for goods_id, count in GOODS:
         w.int16(goods_id).int32(count)
-    w.int32(0)
+    w.int32(stored_equipment_count)
     # No timed item effects.
     w.byte(0)
     # Troops, then no troop properties.

@@ -6,6 +6,7 @@ so a fault of the server's own encoder cannot hide itself.
 """
 
 import json
+import math
 import os
 import select
 import socket
@@ -195,6 +196,44 @@ class ServerTest(unittest.TestCase):
         conn.send(package(command(4100, 1, struct.pack("<ii", player_id, code))))
         self.assertEqual(conn.answer(), (4100, 2, player_id, b"\x01"))
         return conn
+
+    def read_snapshot(self, body, stored_equipment=0, names=None):
+        c = Cursor(self, body)
+        c.take("<B")
+        c.string()
+        c.string()
+        sites = {}
+        for _city in range(c.take("<h")):
+            for _building in range(c.take("<h")):
+                position, building_id, level, _state = c.take("<BhBB")
+                self.assertNotIn(position, sites, "one building a site")
+                sites[position] = (building_id, level)
+        for _research in range(c.take("<h")):
+            c.take("<hhh")
+        self.assertEqual(c.take("<h"), 0, "no running work timers in the canned city")
+        city = dict(c.take("<hf") for _ in range(c.take("<h")))
+        lord = dict(c.take("<hf") for _ in range(c.take("<i")))
+        name = c.string()
+        if names is not None:
+            names.append(name)
+        for _equipment in range(c.take("<B")):
+            _id, _slot, _level, gems = c.take("<iBBB")
+            for _gem in range(gems):
+                c.take("<h")
+        for _goods in range(c.take("<i")):
+            c.take("<hi")
+        self.assertEqual(c.take("<i"), stored_equipment, "the count of the (empty) stored-equipment list")
+        self.assertEqual(c.take("<B"), 0, "no timed effects in the canned city")
+        for _arms in range(5):
+            c.take("<ii")
+        for _prop in range(c.take("<B")):
+            c.take("<hf")
+        self.assertEqual(c.take("<h"), 0, "no trade run in the canned city")
+        c.string()
+        c.string()
+        c.take("<i")
+        c.done()
+        return sites, city, lord
 
 
 class BuiltInAccountTest(ServerTest):
@@ -403,42 +442,6 @@ class BuiltInAccountTest(ServerTest):
 
     # Independent readers of the answer bodies.
 
-    def read_snapshot(self, body):
-        c = Cursor(self, body)
-        c.take("<B")
-        c.string()
-        c.string()
-        sites = {}
-        for _city in range(c.take("<h")):
-            for _building in range(c.take("<h")):
-                position, building_id, level, _state = c.take("<BhBB")
-                self.assertNotIn(position, sites, "one building a site")
-                sites[position] = (building_id, level)
-        for _research in range(c.take("<h")):
-            c.take("<hhh")
-        self.assertEqual(c.take("<h"), 0, "no running work timers in the canned city")
-        city = dict(c.take("<hf") for _ in range(c.take("<h")))
-        lord = dict(c.take("<hf") for _ in range(c.take("<i")))
-        c.string()
-        for _equipment in range(c.take("<B")):
-            _id, _slot, _level, gems = c.take("<iBBB")
-            for _gem in range(gems):
-                c.take("<h")
-        for _goods in range(c.take("<i")):
-            c.take("<hi")
-        self.assertEqual(c.take("<i"), 0, "no stored equipment in the canned city")
-        self.assertEqual(c.take("<B"), 0, "no timed effects in the canned city")
-        for _arms in range(5):
-            c.take("<ii")
-        for _prop in range(c.take("<B")):
-            c.take("<hf")
-        self.assertEqual(c.take("<h"), 0, "no trade run in the canned city")
-        c.string()
-        c.string()
-        c.take("<i")
-        c.done()
-        return sites, city, lord
-
     def read_profiles(self, body):
         c = Cursor(self, body)
         profiles = {}
@@ -552,6 +555,68 @@ class MalformedAfterProfileTest(ServerTest):
                 break
         self.assertEqual(struct.unpack_from("<HH", data, 8), (4114, 21))
         self.assertIn("send malformed packages", self.server.log())
+
+
+class HostileAfterProfileTest(ServerTest):
+    server_args = ("--hostile-after-profile",)
+
+    def enter_city(self):
+        code = self.expect_login_answer(self.log_in(3, "dev@example.com", cipher("devpass1")), 10001)
+        conn = self.enter_gateway(10001, code)
+        conn.send(package(command(4114, 20, struct.pack("<ii", 1, 10001), target=10001)))
+        self.assertEqual(conn.answer()[:3], (4114, 21, 10001))
+        return conn
+
+    def test_smithy_time_requests_get_the_hostile_packages_then_a_cut_one_and_the_next_login_a_hostile_city(self):
+        conn = self.enter_city()
+        smith_time_request = package(command(4104, 34, target=10001))
+        long_text = ("hostile-text-" * 5000)[:63 * 1024 - 1]
+        date = text("2026-01-01 00:00:00")
+        expected = [
+            (4104, 73, b"\x01" + struct.pack("<ii", 1, -2 ** 31)),
+            (4104, 73, b"\x01" + struct.pack("<ii", 2, 2 ** 31 - 1)),
+            (4110, 2, b"\x01" + struct.pack("<iihi", -2 ** 31, 0, 5102, 0)),
+            (4110, 2, b"\x01" + struct.pack("<iihi", 2 ** 31 - 1, 0, 5102, 2 ** 31 - 1)),
+            (4104, 69, date + struct.pack("<i", 2 ** 31 - 1)),
+            (4104, 71, b"\x01" + date + struct.pack("<i", -2 ** 31)),
+            (4104, 35, text(long_text)),
+        ]
+        self.assertEqual(len(text(long_text)), 2 + 64512)
+        for group, action, body in expected:
+            conn.send(smith_time_request)
+            self.assertEqual(conn.answer(), (group, action, 10001, body))
+        # The next one: ten bytes of a package (a total length that says more), then the end of the stream.
+        conn.send(smith_time_request)
+        cut = conn.recv_exactly(11)
+        self.assertEqual(len(cut), 10)
+        (total,) = struct.unpack_from("<H", cut)
+        self.assertGreater(total, 10)
+        self.assertIn("closing mid-package", self.server.log())
+
+        # The login after the close takes the hostile city snapshot; the one after that the canned city.
+        for hostile in (True, False):
+            code = self.expect_login_answer(self.log_in(3, "dev@example.com", cipher("devpass1")), 10001)
+            again = self.enter_gateway(10001, code)
+            again.send(package(command(4104, 1, struct.pack("<i", 10001), target=10001)))
+            group, action, target, body = again.answer()
+            self.assertEqual((group, action, target), (4104, 2, 10001))
+            names = []
+            _sites, city, _lord = self.read_snapshot(body, 2 ** 31 - 1 if hostile else 0, names)
+            if not hostile:
+                self.assertEqual((city[5002], city[5005], names), (9800.0, 35000.0, ["DevLord"]))
+                break
+            self.assertTrue(math.isnan(city[5002]))
+            self.assertEqual((city[5003], city[5004]), (math.inf, -math.inf))
+            self.assertEqual(city[5006], 2.0 ** 31)
+            for pid, value in ((5005, 3.4e38), (5027, -3.4e38), (5265, 3.4e38)):
+                self.assertAlmostEqual(city[pid] / value, 1.0, places=6)
+            self.assertEqual((city[5001], city[5010], city[5011]), (12500.0, 3.0, 350.0))
+            self.assertEqual(names, [long_text])
+            # The smithy requests of this connection get no hostile answer: the sequence runs once a run.
+            again.send(smith_time_request)
+            again.send(package(command(4097, 13, struct.pack("<ii", 10001, 1) + text("1.0.0"), target=10001)))
+            self.assertEqual(again.answer(), (4097, 14, 10001, b"\x01"))
+        self.assertIn("hostile snapshot", self.server.log())
 
 
 class StartUpTest(unittest.TestCase):

@@ -364,8 +364,9 @@ void ccGameMainUpView::Update() {
 
     int vipBonus = 0;
     GeneralDataManage::GetIntance()->GetVipBonusData(VIP_Bonus_SilverIncome, vipBonus);
+    // The sum in 64 bits and the product held within the int range: the bonus comes from the server. The base
+    // keeps its fraction (idle population yields halves); only the product is cut to a whole number.
     const float bonus = static_cast<float>(static_cast<long long>(cityValue(kIncomeBonus)) + vipBonus) / 100;
-    // The base keeps its fraction (idle population yields halves); only the product is cut to a whole number.
     const double base = m_cityStore ? m_cityStore->GetPlayerProperty(kBaseIncome) : 0;
     const int income = IntegerPart(base * (1 + bonus));
     if (income != m_income) {

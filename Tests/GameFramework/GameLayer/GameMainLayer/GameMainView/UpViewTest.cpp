@@ -3,6 +3,8 @@
 // buttons and the action-point area open.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
@@ -135,6 +137,21 @@ TEST_F(TopBar, TheSilverIncomeTakesTheBonusAndTheVipBonusFromTheFirstUpdate) {
     EXPECT_EQ(bar->getIncome(), 14196);
     EXPECT_EQ(bar->getIncomeLabel()->getString(), "14K/h");
     EXPECT_EQ(bar->getSilverArea()->getMessage(), "银币:0\n每小时增加14,196银币");
+}
+
+// A silver income bonus from the server far past any real one (3.4e38 percent, held at the int's limit) gives an
+// hourly income held at the int's limit, never an undefined conversion or an overflowing sum with the VIP bonus.
+TEST_F(TopBar, AnIncomeBonusPastTheIntRangeGivesAnIncomeAtItsLimit) {
+    city(5012, 240);
+    city(5265, 3.4e38);
+    vipSilverBonus(5);
+    addBar();
+    bar->Update();
+    EXPECT_EQ(bar->getIncome(), INT_MAX);
+    EXPECT_EQ(bar->getIncomeLabel()->getString(), "2147483K/h");
+    city(5265, -3.4e38);
+    bar->Update();
+    EXPECT_EQ(bar->getIncome(), INT_MIN);
 }
 
 TEST_F(TopBar, HourlyFiguresAbove999AreShownInThousands) {
