@@ -25,6 +25,7 @@
 #include "Engine/NodeDump.h"
 #include "Engine/Scene.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "Platform/Android/JniHelper.h"
@@ -156,10 +157,13 @@ protected:
     void expectFramesRun(const char* when) {
         const double before = Clock::shared().time();
         m_points = (m_points + 1) % 10;
-        GeneralDataManage::GetIntance()->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5309, m_points);
+        auto* lord = GeneralDataManage::GetIntance()->GetLordDataManagePointer();
+        lord->SetPlayerProperty(OperateType_Set, 5309, m_points);
         runFor(2);
         EXPECT_GE(Clock::shared().time() - before, 2 - kFrame / 2) << when;
-        EXPECT_TRUE(shows("text=\"" + std::to_string(m_points) + "/10\"")) << when << "\n" << NodeDump::dump(running());
+        // The cap is the lord's (5215), as his level row gives it.
+        const std::string shown = std::to_string(m_points) + "/" + std::to_string(IntegerPart(lord->GetPlayerProperty(5215)));
+        EXPECT_TRUE(shows("text=\"" + shown + "\"")) << when << "\n" << NodeDump::dump(running());
     }
     // The city shows: its main screen (tag 100) with the castle's level and no castle-level popup.
     void expectCityShows(const char* when) {

@@ -21,16 +21,10 @@ namespace {
 using storage_testing::BodyWriter;
 using storage_testing::SentCommand;
 
-class LordProtocol : public storage_testing::StorageProtocolTest {
+class LordProtocol : public storage_testing::LordTablesTest {
 protected:
-    std::vector<assetbuilder::ConfigTable> extraTables() const override {
-        std::vector<assetbuilder::ConfigTable> tables = StorageProtocolTest::extraTables();
-        for (const assetbuilder::ConfigTable& table : storage_testing::lordTables())
-            tables.push_back(table);
-        return tables;
-    }
     void SetUp() override {
-        StorageProtocolTest::SetUp();
+        LordTablesTest::SetUp();
         enter();
         module = LordDataNetModule::GetsharedInstance();
         module->IntoDealNetCommand();
@@ -42,7 +36,7 @@ protected:
     }
     void TearDown() override {
         module->LeaveNetCommand();
-        StorageProtocolTest::TearDown();
+        LordTablesTest::TearDown();
     }
     SentCommand onlyLordRequest() const {
         const std::vector<SentCommand> sent = sentOf(4115);

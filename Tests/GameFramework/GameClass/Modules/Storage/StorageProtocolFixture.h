@@ -73,4 +73,15 @@ protected:
     void money(int id, double value) { set(id, value); }
 };
 
+// The storage fixture with the lord's level, camp and peerage tables loaded as well.
+class LordTablesTest : public StorageProtocolTest {
+protected:
+    std::vector<assetbuilder::ConfigTable> extraTables() const override {
+        std::vector<assetbuilder::ConfigTable> tables = StorageProtocolTest::extraTables();
+        for (const assetbuilder::ConfigTable& table : lordTables())
+            tables.push_back(table);
+        return tables;
+    }
+};
+
 } // namespace storage_testing

@@ -16,13 +16,13 @@
 
 using team_test::member;
 using team_test::posts;
-using Posts = std::vector<std::pair<int, int>>;
+using team_test::Posts;
 
 namespace {
 
-constexpr int kCaptain = MemberCate_Captain;
-constexpr int kVice = MemberCate_ViceCaptain;
-constexpr int kNormal = MemberCate_Normal;
+using team_test::kCaptain;
+using team_test::kNormal;
+using team_test::kVice;
 
 class Office : public ::testing::Test {
 protected:

@@ -11,6 +11,12 @@
 
 namespace team_test {
 
+// Member categories by post, and (player id, category) pairs of a team in joining order.
+constexpr int kCaptain = MemberCate_Captain;
+constexpr int kVice = MemberCate_ViceCaptain;
+constexpr int kNormal = MemberCate_Normal;
+using Posts = std::vector<std::pair<int, int>>;
+
 class TestRole : public CRoleData {
 public:
     explicit TestRole(int value) : m_value(value) {}

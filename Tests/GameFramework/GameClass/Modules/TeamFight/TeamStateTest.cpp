@@ -14,13 +14,13 @@
 #include "Tests/Support/LogCapture.h"
 
 using team_test::posts;
-using Posts = std::vector<std::pair<int, int>>;
+using team_test::Posts;
 
 namespace {
 
-constexpr int kCaptain = MemberCate_Captain;
-constexpr int kVice = MemberCate_ViceCaptain;
-constexpr int kNormal = MemberCate_Normal;
+using team_test::kCaptain;
+using team_test::kNormal;
+using team_test::kVice;
 
 class TeamState : public ::testing::Test {
 protected:
