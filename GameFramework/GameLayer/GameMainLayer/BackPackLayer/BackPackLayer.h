@@ -14,6 +14,9 @@ public:
 
     // The item view, a child of the screen.
     BackPackItemView* getBPIV() const { return m_itemView; }
+    // After an item was used elsewhere: the used slot's count, the goods grid and the capacity label follow the
+    // storage (nothing to refresh while the screen has no grid).
+    virtual void UseGoodsSuc() {}
 
 private:
     BackPackItemView* m_itemView = nullptr;
