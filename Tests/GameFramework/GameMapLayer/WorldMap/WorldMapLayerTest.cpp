@@ -25,6 +25,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WoldMapRightLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMainLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMapRightRuinView.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
@@ -451,6 +452,8 @@ TEST_F(WorldMapLayerTest, RuinsAreDrawnByLevelMarkedInTheGridAndReplacedByTheNex
 
     // A tap on a ruin opens the ruin panel for its index.
     driver->tap(cellOnScreen(12, 13));
+    EXPECT_TRUE(WorldMapRightRuinView::GetSharedInstance()->isShown());
+    EXPECT_EQ(WorldMapRightRuinView::GetSharedInstance()->getRuinIndex(), 1);
     EXPECT_FALSE(panel()->getIsShow());
 }
 

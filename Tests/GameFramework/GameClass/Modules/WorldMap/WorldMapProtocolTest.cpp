@@ -10,6 +10,7 @@
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
+#include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
@@ -402,6 +403,25 @@ TEST_F(WorldRelocationTest, ARandomMoveClosesTheNoticeRefreshesTheItemScreensAnd
     EXPECT_EQ(alertText(), "随机迁城失败");
     EXPECT_EQ(storage()->GetGoodCount(24102), 2);
     EXPECT_EQ(backpack->refreshes, 1);
+}
+
+TEST_F(WorldRelocationTest, TheRandomMoveTextIsACheckedFormatCutTo59Bytes) {
+    const struct {
+        const char* translation;
+        std::string shown;
+    } cases[] = {
+        {"Moved at random: your city now stands at the cell %d:%d of the world map",
+         std::string("Moved at random: your city now stands at the cell 12:240 of the world map").substr(0, 59)},
+        {"Moved to %s", "Moved to %s"},
+    };
+    for (const auto& c : cases) {
+        assets->writeFile("LocalPlist/Localizable",
+                          std::string("\"随机迁城成功,当前的坐标是%d:%d\" = \"") + c.translation + "\";\n");
+        CCLocalizedString::DestoryIntance();
+        closeAlert();
+        answer(12, resultCell(1, 12, 240));
+        EXPECT_EQ(alertText(), c.shown) << c.translation;
+    }
 }
 
 TEST_F(WorldMapProtocolTest, TheFindAnswerMovesTheCameraUnlessThePlayerIsExiledOrUnknown) {
