@@ -33,6 +33,9 @@
 #include "GameFramework/GameLayer/GameMainLayer/QuestLayer/DoQuestView.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameMapLayer/CityMap/CCityMapOperate.h"
+#include "GameFramework/GameMapLayer/WorldMap/CWorldMapOperate.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinMapDataManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMapRightRuinView.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "Platform/Android/JniHelper.h"
 #include "Platform/Android/MarketAPI.h"
@@ -127,6 +130,9 @@ void GameSession::forgetGame() {
     LocalDataManage::DestoryIntance();
     GameDataInitModule::DestoryInstance();
     CCityMapOperate::DestoryIntance();
+    CWorldMapOperate::DestoryIntance();
+    RuinMapDataManage::DestroyInstance();
+    WorldMapRightRuinView::DestroyInstance();
     isDisconnected = false;
     isLogoutGame = false;
     isOpenUserInfo = false;

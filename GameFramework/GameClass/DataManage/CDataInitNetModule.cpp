@@ -177,6 +177,8 @@ void CDataInitNetModule::BeginRequestInfo() {
         PetNetModule::GetsharedInstance()->CTS_RequestPetData();
         break;
     case 3:
+        // The world map starts with an empty grid and no block received.
+        if (CWorldMapManage* grid = own()->GetWorldMapManage()) grid->ResetWorldMapStatus();
         m_worldTimer = 0;
         scheduler()->scheduleSelector(engine::scheduleSelector(&CDataInitNetModule::updateTimer), this, kTimerInterval,
                                       false);

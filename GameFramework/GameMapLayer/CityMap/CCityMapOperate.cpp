@@ -67,14 +67,17 @@ void CCityMapOperate::SetScale(float scale) {
 }
 
 void CCityMapOperate::touchesZoomInOut(float factor) {
-    const float old = m_scale;
+    m_scale = ZoomedScale(m_scale, factor);
+}
+
+float CCityMapOperate::ZoomedScale(float old, float factor) {
     float scale = old * factor;
     if (!(scale > kMinScale))
         scale = kMinScale;
     else if (scale >= kMaxScale)
         scale = kMaxScale;
     if (scale - old > kMaxZoomStep || old - scale > kMaxZoomStep) scale = old;
-    m_scale = scale;
+    return scale;
 }
 
 engine::Point CCityMapOperate::ScreenToMap(const engine::Point& point, engine::Point& remainder) const {

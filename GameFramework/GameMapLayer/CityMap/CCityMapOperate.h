@@ -31,6 +31,9 @@ public:
     float GetScale() const { return m_scale; }
     // scale × factor held within [0.4, 1]; a step that would change the scale by more than 0.1 leaves it alone.
     void touchesZoomInOut(float factor);
+    // The zoom step of both maps: scale × factor held within [0.4, 1], or `scale` itself when that would change
+    // it by more than 0.1.
+    static float ZoomedScale(float scale, float factor);
     // Set while the current touch is a pan or a pinch rather than a tap.
     void SetFlagMove(bool moving) { m_flagMove = moving; }
     bool GetFlagMove() const { return m_flagMove; }

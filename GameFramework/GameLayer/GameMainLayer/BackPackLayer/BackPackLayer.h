@@ -17,7 +17,9 @@ public:
     BackPackItemView* getBPIV() const { return m_itemView; }
     void BuyGoodsSuc() { ++m_bought; }
     void SaleEquipSuc() { ++m_sold; }
-    void UseGoodsSuc() { ++m_used; }
+    // After an item was used elsewhere: the used slot's count, the goods grid and the capacity label follow the
+    // storage (nothing to refresh while the screen has no grid).
+    virtual void UseGoodsSuc() { ++m_used; }
     int getBoughtCount() const { return m_bought; }
     int getSoldCount() const { return m_sold; }
     int getUsedCount() const { return m_used; }

@@ -22,7 +22,9 @@ public:
     void setIsHiddenUse(bool hidden) { m_showUse = !hidden; }
     const std::vector<int>& getItemIds() const { return m_itemIds; }
     bool isUseShown() const { return m_showUse; }
-    void ItemInfoUpdates() { ++m_reloads; }
+    // After an item was used elsewhere: the goods grid and the selected item follow the storage (nothing to
+    // reload while the popup draws no grid).
+    virtual void ItemInfoUpdates() { ++m_reloads; }
     int getReloadCount() const { return m_reloads; }
     void disappear() { removeFromParentAndCleanup(true); }
 

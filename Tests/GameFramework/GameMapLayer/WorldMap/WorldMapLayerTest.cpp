@@ -1,0 +1,525 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Array.h"
+#include "Engine/Director.h"
+#include "Engine/Object.h"
+#include "Engine/Scene.h"
+#include "Engine/Sprite.h"
+#include "Engine/TMXLayer.h"
+#include "Engine/TMXTiledMap.h"
+#include "Engine/TextureCache.h"
+#include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/DataManage/LocalDataManage.h"
+#include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
+#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
+#include "GameFramework/GameClass/Modules/WorldMap/CWorldMapManage.h"
+#include "GameFramework/GameClass/Modules/WorldMap/CWorldMapModule.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinMapDataManage.h"
+#include "GameFramework/GameClass/Modules/WorldMap/WorldMapNetModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WoldMapRightLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMainLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMapRightRuinView.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "GameFramework/GameMapLayer/WorldMap/WorldMapLayer.h"
+#include "Tests/Support/ShellRecorder.h"
+#include "Tests/Support/WorldMapSession.h"
+
+using engine::Point;
+using namespace testing_support;
+
+namespace {
+
+constexpr float kCell = kWorldTileSize / 2.0f; // points
+constexpr int kMapPixels = kWorldCells * kWorldTileSize;
+
+std::vector<unsigned char> ints(std::initializer_list<int> values) {
+    return bodyOf([&](CommandMessage& m) {
+        for (int v : values)
+            m.WriteInt(v);
+    });
+}
+
+struct Entry {
+    int id, x, y;
+};
+
+BodyWriter entries(std::vector<Entry> list) {
+    return [=](CommandMessage& m) {
+        m.WriteInt(static_cast<int>(list.size()));
+        for (const Entry& e : list) {
+            m.WriteInt(e.id);
+            m.WriteShort(static_cast<short>(e.x));
+            m.WriteShort(static_cast<short>(e.y));
+        }
+    };
+}
+
+// Where a city's or a ruin's label stands on the base map.
+Point labelPlace(int x, int y) {
+    const int px = x * kWorldTileSize, py = kMapPixels - y * kWorldTileSize;
+    return Point(static_cast<float>((px + 68) / 2), static_cast<float>((py - 20) / 2));
+}
+
+RuinPosInfo ruinAt(int level, int x, int y) {
+    RuinPosInfo ruin;
+    ruin.ruinKey = 7000 + level;
+    ruin.ruinID = ruinOfLevel(level);
+    ruin.x = x;
+    ruin.y = y;
+    return ruin;
+}
+
+class WorldMapLayerTest : public WorldMapSession {
+protected:
+    WorldMapLayer* layer = nullptr;
+    engine::TMXTiledMap* map = nullptr;
+
+    void enter() {
+        layer = enterWorldMap();
+        ASSERT_NE(layer, nullptr);
+        map = layer->GetTileMap();
+        ASSERT_NE(map, nullptr);
+    }
+    unsigned cityGid(int x, int y) const { return worldGid("ShowCityBuildLayer", x, y); }
+    unsigned flagGid(int x, int y) const { return worldGid("ShowCityFlagLayer", x, y); }
+    CCLabelTTFAutoResize* label(int tag) const { return dynamic_cast<CCLabelTTFAutoResize*>(map->getChildByTag(tag)); }
+    WoldMapRightLayer* panel() const {
+        auto* hud = dynamic_cast<WorldMainLayer*>(screen(kTagWorldMainLayer));
+        return hud ? hud->getRightLayer() : nullptr;
+    }
+    static std::vector<SentCommand> blockRequests() {
+        std::vector<SentCommand> blocks;
+        for (const SentCommand& c : worldCommands())
+            if (c.cmd == 4113 && c.action == 7) blocks.push_back(c);
+        return blocks;
+    }
+    static std::vector<unsigned char> block(int bx, int by) {
+        return bodyOf([=](CommandMessage& m) {
+            m.WriteShort(static_cast<short>(bx));
+            m.WriteShort(static_cast<short>(by));
+        });
+    }
+};
+
+TEST_F(WorldMapLayerTest, TheSceneLoadsTheMapItsPiecesTheWorldCitiesAndTheMarkerAndAsksForTheOwnBlock) {
+    driver->runScene();
+    // What an earlier visit left in the grid goes when the scene's data are requested.
+    hub->GetWorldMapManage()->SetPlayerPosition(5, 5, 9);
+    hub->GetWorldMapManage()->SetBlockRequested(3, 14);
+    player->RequestGameInfoStatu(3, false, 0);
+    EXPECT_EQ(hub->GetWorldMapManage()->GetGridPlayerID(5, 5), 0);
+    EXPECT_FALSE(hub->GetWorldMapManage()->IsBlockRequested(3, 14));
+    ShellRecorder::clear();
+    driver->frames(16, 1.0 / 15);
+    ASSERT_TRUE(player->IsGameSceneShown());
+
+    layer = worldLayer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getZOrder(), 0);
+    EXPECT_EQ(world()->GetMapLayer(), layer);
+    map = layer->GetTileMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getParent(), layer);
+    engine::Array* pieces = layer->GetMapPieces();
+    ASSERT_EQ(pieces->count(), 4u);
+    for (unsigned i = 0; i < 4; ++i) {
+        auto* piece = pieces->at<engine::TMXTiledMap>(i);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->getParent(), map);
+        EXPECT_EQ(piece->getMapSize(), engine::Size(50, 50));
+    }
+
+    EXPECT_FALSE(map->layerNamed("CityBuildLayer")->isVisible());
+    EXPECT_FALSE(map->layerNamed("CityFlagLayer")->isVisible());
+    for (const char* shown : {"ShowCityBuildLayer", "ShowCityFlagLayer", "ShowSelectLayer"})
+        EXPECT_TRUE(map->layerNamed(shown)->isVisible()) << shown;
+    EXPECT_EQ(worldGid("ShowCityBuildLayer", 0, 1), 0u);
+    EXPECT_EQ(worldGid("ShowSelectLayer", 0, 1), 0u);
+    EXPECT_EQ(worldGid("ShowCityFlagLayer", 0, 0), 0u);
+
+    const std::vector<WorldMapCityStruct*> cities = LocalDataManage::GetIntance()->GetWorldAllCity();
+    ASSERT_EQ(cities.size(), 125u);
+    for (const WorldMapCityStruct* city : cities) {
+        EXPECT_EQ(cityGid(city->x, city->y), templateGid("CityBuildLayer", city->kind - 1, 3)) << city->x << "," << city->y;
+        EXPECT_EQ(world()->GetGridPlayerID(city->x, city->y), 0);
+    }
+
+    engine::Sprite* marker = layer->GetSelectSprite();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->getParent(), map);
+    EXPECT_EQ(marker->getZOrder(), WorldMapLayer::kSelectZ);
+    EXPECT_FLOAT_EQ(marker->getScale(), 2);
+    EXPECT_EQ(marker->getTextureRect(), engine::Rect(0, 0, 32, 32));
+    EXPECT_FLOAT_EQ(marker->getPositionX(), (kOwnCellX + 0.5f) * kWorldTileSize / 2);
+    EXPECT_FLOAT_EQ(marker->getPositionY(), (kWorldCells - 0.7f - kOwnCellY) * kWorldTileSize / 2);
+
+    const std::vector<SentCommand> sent = worldCommands();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name(), "4113/7");
+    EXPECT_EQ(sent[0].body, (std::vector<unsigned char>{0x03, 0x00, 0x0E, 0x00}));
+    EXPECT_FALSE(busy());
+}
+
+TEST_F(WorldMapLayerTest, ABlockAnswerDrawsCitiesAndLabelsAndAsksOnceForTheUnknownPlayers) {
+    enter();
+    cacheProfile(1000001, 1, 1, 4, 0, 2, "Alpha");
+    answer(8, entries({{1000001, 37, 142}, {1000002, 31, 145}, {1000003, 39, 140}}));
+
+    EXPECT_EQ(world()->GetGridPlayerID(37, 142), 1000001);
+    EXPECT_EQ(world()->GetGridPlayerID(31, 145), 1000002);
+    EXPECT_EQ(world()->GetGridPlayerID(39, 140), 1000003);
+    EXPECT_TRUE(world()->IsBlockRequested(3, 14));
+    EXPECT_EQ(profile(1000002)->cellX, 31);
+    EXPECT_EQ(profile(1000003)->cellY, 140);
+
+    EXPECT_EQ(cityGid(37, 142), templateGid("CityBuildLayer", 0, 1)); // castle 4
+    EXPECT_EQ(flagGid(37, 142), templateGid("CityFlagLayer", 1, 0));  // flag style 2
+    EXPECT_EQ(cityGid(31, 145), templateGid("CityBuildLayer", 0, 1));
+    EXPECT_EQ(flagGid(31, 145), 0u);
+
+    const struct {
+        int id, x, y;
+        const char* text;
+    } labels[] = {{1000001, 37, 142, "Alpha"}, {1000002, 31, 145, "1000002"}, {1000003, 39, 140, "1000003"}};
+    for (const auto& l : labels) {
+        CCLabelTTFAutoResize* name = label(l.id);
+        ASSERT_NE(name, nullptr) << l.id;
+        EXPECT_EQ(name->getString(), l.text);
+        EXPECT_EQ(name->getZOrder(), WorldMapLayer::kLabelZ);
+        EXPECT_EQ(name->getDimensions(), engine::Size(150, 20));
+        EXPECT_EQ(name->getFontName(), "Times New Roman");
+        EXPECT_FLOAT_EQ(name->getFontSize(), 10);
+        EXPECT_EQ(name->getColor(), engine::colors::white());
+        EXPECT_EQ(name->getAnchorPoint(), Point(0.5f, 0.5f));
+        EXPECT_EQ(name->getPosition(), labelPlace(l.x, l.y)) << l.id;
+    }
+
+    const std::vector<SentCommand> sent = worldCommands();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name(), "4114/20");
+    EXPECT_EQ(sent[0].body, ints({2, 1000002, 1000003}));
+    PlayerInfoQueueDataManage* queue =
+        PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    EXPECT_EQ(queue->getDelegate(), WorldMapNetModule::GetSharedInstance());
+
+    // The profiles arrive: the labels take the names and the tiles the castle and the style.
+    cacheProfile(1000002, 31, 145, 12, 0, 0, "Beta");
+    cacheProfile(1000003, 39, 140, 5, 3, 0, "Gamma");
+    queue->PlayerInfoDataInitComplete();
+    EXPECT_EQ(label(1000002)->getString(), "Beta");
+    EXPECT_EQ(label(1000003)->getString(), "Gamma");
+    EXPECT_EQ(cityGid(31, 145), templateGid("CityBuildLayer", 2, 1)); // castle 12
+    EXPECT_EQ(cityGid(39, 140), templateGid("CityBuildLayer", 2, 4)); // style 3
+}
+
+TEST_F(WorldMapLayerTest, CityPicturesFollowTheCastleLevelTheStyleAndForTheOwnCityTheCityProperties) {
+    enter();
+    const struct {
+        int castle, style, flag;
+        unsigned city, flagTile;
+    } cases[] = {
+        {4, 0, 0, templateGid("CityBuildLayer", 0, 1), 0},
+        {5, 0, 0, templateGid("CityBuildLayer", 1, 1), 0},
+        {12, 0, 1, templateGid("CityBuildLayer", 2, 1), templateGid("CityFlagLayer", 0, 0)},
+        {12, 3, 2, templateGid("CityBuildLayer", 2, 4), templateGid("CityFlagLayer", 1, 0)},
+    };
+    int x = 100;
+    for (const auto& c : cases) {
+        PlayerInfo* record = cacheProfile(3000 + x, x, 50, c.castle, c.style, c.flag);
+        layer->ShowPlayerInfo(record);
+        EXPECT_EQ(cityGid(x, 50), c.city) << c.castle << "/" << c.style;
+        EXPECT_EQ(flagGid(x, 50), c.flagTile) << c.flag;
+        ++x;
+    }
+    // A city without a position is never drawn.
+    PlayerInfo* exiled = cacheProfile(4000, -1, -1, 12);
+    layer->ShowPlayerInfo(exiled);
+    EXPECT_EQ(map->getChildByTag(4000), nullptr);
+
+    set(5025, 2);
+    set(5026, 3);
+    world()->ShowPlayerPicOnMap(kPlayer);
+    EXPECT_EQ(cityGid(kOwnCellX, kOwnCellY), templateGid("CityBuildLayer", 1, 4));
+    EXPECT_EQ(flagGid(kOwnCellX, kOwnCellY), templateGid("CityFlagLayer", 2, 0));
+    EXPECT_EQ(profile(kPlayer)->cityStyle, 2);
+
+    world()->RemovePlayerPicOnMap();
+    EXPECT_EQ(cityGid(kOwnCellX, kOwnCellY), 0u);
+    EXPECT_EQ(flagGid(kOwnCellX, kOwnCellY), 0u);
+    EXPECT_EQ(map->getChildByTag(kPlayer), nullptr);
+}
+
+TEST_F(WorldMapLayerTest, TouchesTapDragAndStayOffWhileAPopupOrThePanelStripCoversTheMap) {
+    enter();
+    cacheProfile(5000, 50, 140, 4);
+    answer(8, entries({{5000, 50, 140}})); // block (5, 14) received
+    ShellRecorder::clear();
+    WoldMapRightLayer* right = panel();
+    ASSERT_NE(right, nullptr);
+
+    // A 6-point move is a tap: the marker goes under the finger and the panel shows the cell.
+    Point start = cellOnScreen(40, 141) - Point(3, 0);
+    driver->touchDown(start);
+    driver->touchMove(start + Point(6, 0));
+    driver->touchUp(start + Point(6, 0));
+    engine::Sprite* marker = layer->GetSelectSprite();
+    EXPECT_EQ(marker->getAnchorPoint(), Point(0.5f, 0.3f));
+    EXPECT_EQ(marker->getPosition(), map->convertToNodeSpace(start + Point(6, 0)));
+    EXPECT_EQ(right->getPlayerID(), 0);
+    EXPECT_EQ(right->GetCellx(), 40);
+    EXPECT_EQ(right->GetCelly(), 141);
+    // A tap on a city shows its player.
+    driver->tap(cellOnScreen(50, 140));
+    EXPECT_EQ(right->getPlayerID(), 5000);
+    EXPECT_TRUE(worldCommands().empty());
+
+    // A 9-point move pans by half of it, selects nothing and, over a received block, redraws its cities.
+    const Point markerAt = marker->getPosition();
+    const Point mapAt = map->getPosition();
+    map->layerNamed("ShowCityBuildLayer")->removeTileAt(Point(50, 140));
+    start = cellOnScreen(50, 140);
+    driver->touchDown(start);
+    driver->touchMove(start + Point(9, 0));
+    driver->touchUp(start + Point(9, 0));
+    EXPECT_EQ(map->getPosition(), mapAt + Point(4.5f, 0));
+    EXPECT_EQ(marker->getPosition(), markerAt);
+    EXPECT_EQ(right->getPlayerID(), 5000);
+    EXPECT_EQ(cityGid(50, 140), templateGid("CityBuildLayer", 0, 1));
+    EXPECT_TRUE(worldCommands().empty());
+
+    // Released over a block not yet received, the drag asks for it once.
+    start = cellOnScreen(20, 141);
+    driver->touchDown(start);
+    driver->touchMove(start + Point(0, -10));
+    driver->touchUp(start + Point(0, -10));
+    std::vector<SentCommand> blocks = blockRequests();
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0].body, block(2, 14));
+    ShellRecorder::clear();
+
+    // Two fingers put down together never select.
+    driver->twoFingers(engine::TouchPhase::Began, cellOnScreen(40, 141), cellOnScreen(41, 141));
+    driver->twoFingers(engine::TouchPhase::Ended, cellOnScreen(40, 141), cellOnScreen(41, 141));
+    EXPECT_EQ(right->getPlayerID(), 5000);
+    EXPECT_TRUE(worldCommands().empty());
+
+    // The item popup open: neither a drag nor a tap acts.
+    engine::RefPtr<UseItemLayer> popup(UseItemLayer::create());
+    GeneralLayerManager::getInstance()->AddLayerToCurScene(popup.get(), 99, kTagUseItemLayer);
+    const Point before = map->getPosition();
+    start = cellOnScreen(40, 141);
+    driver->touchDown(start);
+    driver->touchMove(start + Point(30, 0));
+    driver->touchUp(start + Point(30, 0));
+    driver->tap(start);
+    EXPECT_EQ(map->getPosition(), before);
+    EXPECT_EQ(right->getPlayerID(), 5000);
+    GeneralLayerManager::getInstance()->closeLayer(popup.get(), true);
+
+    // With the panel shown, touches starting in the strip at the right edge are left alone; a little further left
+    // they act.
+    ASSERT_TRUE(right->getIsShow());
+    const Point strip(480 - 110, 160), outside(480 - 130, 160);
+    driver->touchDown(strip);
+    driver->touchMove(strip + Point(-30, 0));
+    driver->touchUp(strip + Point(-30, 0));
+    driver->tap(strip);
+    EXPECT_EQ(map->getPosition(), before);
+    EXPECT_EQ(right->getPlayerID(), 5000);
+    driver->tap(outside);
+    EXPECT_EQ(right->getPlayerID(), 0);
+    const Point inMap = map->convertToNodeSpace(outside);
+    EXPECT_EQ(right->GetCellx(), static_cast<int>(inMap.x / kCell));
+    EXPECT_EQ(right->GetCelly(), static_cast<int>((kWorldCells * kCell - inMap.y) / kCell));
+}
+
+TEST_F(WorldMapLayerTest, TheCameraJumpsCentresTheWorldForAMissingCellAndTheMapCoversTheWindow) {
+    enter();
+    world()->TransCameraToPlayer(150, 150);
+    const Point centre = map->getPosition();
+    const Point centreMarker = layer->GetSelectSprite()->getPosition();
+    world()->TransCameraToPlayer(kOwnCellX, kOwnCellY);
+    ASSERT_NE(map->getPosition(), centre);
+    layer->TransCameraToPlayerArea(Point(-1, 12));
+    EXPECT_EQ(map->getPosition(), centre);
+    EXPECT_EQ(layer->GetSelectSprite()->getPosition(), centreMarker);
+    EXPECT_FLOAT_EQ(centreMarker.x, 150.5f * kCell);
+    EXPECT_FLOAT_EQ(centreMarker.y, (kWorldCells - 0.7f - 150) * kCell);
+    // (-1, 40) is the own city, not column -1.
+    world()->TransCameraToPlayer(-1, 40);
+    EXPECT_FLOAT_EQ(layer->GetSelectSprite()->getPositionX(), (kOwnCellX + 0.5f) * kCell);
+
+    // The map is 4800 points wide and high in a 480 × 320 window.
+    const struct {
+        Point from, delta, expected;
+    } drags[] = {
+        {Point(-1000, -1000), Point(-100000, -100000), Point(480 - 4800, 320 - 4800)}, // right and top edges
+        {Point(-100, -100), Point(300, 300), Point(0, 0)},                             // left and bottom edges
+        {Point(-1000, -1000), Point(40, -20), Point(-980, -1010)},                     // free: half the delta
+    };
+    for (const auto& d : drags) {
+        map->setPosition(d.from);
+        layer->setViewPointCenter(d.delta);
+        EXPECT_EQ(map->getPosition(), d.expected) << d.delta.x << "," << d.delta.y;
+    }
+}
+
+TEST_F(WorldMapLayerTest, PiecesGoUnderTheWindowCornersKeepingTheOnesStillNeeded) {
+    enter();
+    // Entered at the own city, the window's corners lie in pieces 120 and 121 (row 2, columns 0 and 1).
+    engine::Array* pieces = layer->GetMapPieces();
+    EXPECT_EQ(layer->GetPieceIndex(0), 120);
+    EXPECT_EQ(layer->GetPieceIndex(1), 121);
+    EXPECT_EQ(layer->GetPieceIndex(2), -1);
+    EXPECT_EQ(layer->GetPieceIndex(3), -1);
+    EXPECT_EQ(pieces->at<engine::Node>(0)->getPosition(), Point(0, 2400));
+    EXPECT_EQ(pieces->at<engine::Node>(1)->getPosition(), Point(800, 2400));
+
+    // Only piece 121 is needed now: its slot keeps it and is not moved.
+    pieces->at<engine::Node>(1)->setPosition(Point(5, 5));
+    map->setPosition(Point(-1000, -2488));
+    layer->SetNowShowMap();
+    EXPECT_EQ(layer->GetPieceIndex(0), -1);
+    EXPECT_EQ(layer->GetPieceIndex(1), 121);
+    EXPECT_EQ(pieces->at<engine::Node>(1)->getPosition(), Point(5, 5));
+
+    // Pieces 181 and 182 in sample order take the lowest free slots.
+    map->setPosition(Point(-1300, -2000));
+    layer->SetNowShowMap();
+    EXPECT_EQ(layer->GetPieceIndex(0), 181);
+    EXPECT_EQ(layer->GetPieceIndex(1), 182);
+    EXPECT_EQ(pieces->at<engine::Node>(0)->getPosition(), Point(800, 1600));
+    EXPECT_EQ(pieces->at<engine::Node>(1)->getPosition(), Point(1600, 1600));
+
+    // Four corners in four pieces fill every slot.
+    map->setPosition(Point(-700, -3900));
+    layer->SetNowShowMap();
+    EXPECT_EQ(layer->GetPieceIndex(0), 0);
+    EXPECT_EQ(layer->GetPieceIndex(1), 1);
+    EXPECT_EQ(layer->GetPieceIndex(2), 60);
+    EXPECT_EQ(layer->GetPieceIndex(3), 61);
+    EXPECT_EQ(pieces->at<engine::Node>(3)->getPosition(), Point(800, 4800 - 2 * 800));
+}
+
+TEST_F(WorldMapLayerTest, RuinsAreDrawnByLevelMarkedInTheGridAndReplacedByTheNextList) {
+    enter();
+    const struct {
+        int level;
+        unsigned gid;
+    } levels[] = {{60, templateGid("CityBuildLayer", 0, 3)},
+                  {61, templateGid("CityBuildLayer", 1, 3)},
+                  {100, templateGid("CityBuildLayer", 1, 3)},
+                  {105, templateGid("CityBuildLayer", 0, 3)},
+                  {110, templateGid("CityBuildLayer", 2, 3)}};
+    std::vector<RuinPosInfo> list;
+    for (int i = 0; i < 5; ++i)
+        list.push_back(ruinAt(levels[i].level, 200 + i, 60));
+    RuinMapDataManage::GetSharedInstance()->SetRuinPosInfoList(list, 30);
+    world()->RefreshRuinLocation();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(cityGid(200 + i, 60), levels[i].gid) << levels[i].level;
+        EXPECT_EQ(world()->GetGridPlayerID(200 + i, 60), 100 + i);
+        CCLabelTTFAutoResize* name = label(100 + i);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getString(), "Ruin " + std::to_string(ruinOfLevel(levels[i].level)));
+        EXPECT_EQ(name->getPosition(), labelPlace(200 + i, 60));
+    }
+    EXPECT_TRUE(log->hasLine("对地图位置赋值标识 (x=200,y=60,100)"));
+
+    // A second list of two replaces all five.
+    RuinMapDataManage::GetSharedInstance()->SetRuinPosInfoList({ruinAt(60, 10, 10), ruinAt(110, 12, 13)}, 30);
+    world()->RefreshRuinLocation();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(cityGid(200 + i, 60), 0u);
+        EXPECT_EQ(world()->GetGridPlayerID(200 + i, 60), 0);
+    }
+    EXPECT_EQ(world()->GetGridPlayerID(10, 10), 100);
+    EXPECT_EQ(world()->GetGridPlayerID(12, 13), 101);
+    EXPECT_EQ(label(100)->getString(), "Ruin 1060");
+    EXPECT_EQ(label(100)->getPosition(), labelPlace(10, 10));
+    EXPECT_EQ(label(101)->getString(), "Ruin 1110");
+    for (int tag = 102; tag < 105; ++tag)
+        EXPECT_EQ(map->getChildByTag(tag), nullptr);
+
+    // A tap on a ruin opens the ruin panel for its index.
+    driver->tap(cellOnScreen(12, 13));
+    EXPECT_TRUE(WorldMapRightRuinView::GetSharedInstance()->isShown());
+    EXPECT_EQ(WorldMapRightRuinView::GetSharedInstance()->getRuinIndex(), 1);
+    EXPECT_FALSE(panel()->getIsShow());
+}
+
+class WorldMapExitTest : public WorldMapLayerTest {
+protected:
+    // After the scene was left the old layer is still alive (held here), but nothing draws on it any more.
+    void expectUnbound(const char* exit) {
+        EXPECT_EQ(world()->GetMapLayer(), nullptr) << exit;
+        const unsigned cities = static_cast<unsigned>(map->getChildrenCount());
+        cacheProfile(6000, 70, 70, 4);
+        world()->ShowPlayerPicOnMap(6000);
+        world()->TransCameraToPlayer(70, 70);
+        RuinMapDataManage::GetSharedInstance()->SetRuinPosInfoList({ruinAt(60, 71, 71)}, 30);
+        world()->RefreshRuinLocation();
+        EXPECT_EQ(cityGid(70, 70), 0u) << exit;
+        EXPECT_EQ(cityGid(71, 71), 0u) << exit;
+        EXPECT_EQ(map->getChildrenCount(), cities) << exit;
+    }
+};
+
+TEST_F(WorldMapExitTest, EnteringTheCityUnbindsTheLayerBeforeItIsDestroyed) {
+    enter();
+    engine::RefPtr<WorldMapLayer> kept(layer);
+    player->GotoCityView(hub);
+    driver->frame();
+    expectUnbound("city");
+}
+
+TEST_F(WorldMapExitTest, EnteringTheFarmUnbindsTheLayer) {
+    enter();
+    engine::RefPtr<WorldMapLayer> kept(layer);
+    player->GotoFarmView(hub);
+    driver->frame();
+    expectUnbound("farm");
+}
+
+TEST_F(WorldMapExitTest, LeavingForTheLoginSceneUnbindsTheLayer) {
+    enter();
+    engine::RefPtr<WorldMapLayer> kept(layer);
+    player->LeaveGameToLogin();
+    driver->frame();
+    expectUnbound("login");
+}
+
+TEST_F(WorldMapExitTest, ANewWorldMapStaysBoundWhenTheOldOneLeavesAfterIt) {
+    enter();
+    WorldMapLayer* first = layer;
+    enter();
+    ASSERT_NE(layer, first);
+    driver->frame();
+    EXPECT_EQ(world()->GetMapLayer(), layer);
+}
+
+TEST_F(WorldMapExitTest, TheDestroyedLayerReleasesItsPiecesAndEmptiesTheTextureCache) {
+    enter();
+    engine::RefPtr<engine::Array> pieces(layer->GetMapPieces());
+    EXPECT_EQ(pieces->count(), 4u);
+    engine::RefPtr<WorldMapLayer> kept(layer);
+    layer->removeFromParentAndCleanup(true);
+    EXPECT_EQ(world()->GetMapLayer(), nullptr);
+    ASSERT_GT(engine::TextureCache::shared()->count(), 0u);
+    kept.reset();
+    driver->frame(); // the pool lets go of the layer
+    EXPECT_EQ(pieces->count(), 0u);
+    EXPECT_EQ(pieces->retainCount(), 1u);
+    EXPECT_EQ(engine::TextureCache::shared()->count(), 0u);
+}
+
+} // namespace
