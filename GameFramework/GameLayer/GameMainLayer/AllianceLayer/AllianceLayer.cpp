@@ -53,6 +53,7 @@ bool AllianceLayer::init() {
     }
     addChild(menu, 6);
 
+    m_tabButtons[Tab_Info]->setEnabled(false); // the information tab shows first
     m_baseInfo = AllianceBaseInfoLayer::create();
     if (m_baseInfo) addChild(m_baseInfo, 2);
     setTouchEnabled(true);
