@@ -1,6 +1,12 @@
 // The alliance lottery store.
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceDraw.h"
 
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/DataManage/TaskDataProvideModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+
 namespace {
 CAllianceDraw* s_instance = nullptr;
 }
@@ -59,10 +65,40 @@ int CAllianceDraw::GetLevelConsume(int level) const {
     return found == m_consumeByLevel.end() ? 0 : found->second->GetConsume();
 }
 
+bool CAllianceDraw::SendDrawPrize(int level, int id) {
+    const CAllianceDrawPrize* prize = GetDrawPrize(level, id);
+    if (!prize) return false;
+    TaskDataProvideModule* grants = GeneralDataManage::GetIntance()->GetTaskDataProvideModulePointer();
+    if (!grants) return true;
+    for (const CPrize& item : prize->GetPrizeList()) {
+        const int type = item.GetPrizeClass();
+        switch (type) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 6:
+            grants->HandlePrize(type, item.GetPrizeNum());
+            break;
+        case 4:
+            grants->HandlePrize(4, item.GetPrizeID());
+            break;
+        default:
+            grants->HandlePrize(item.GetPrizeID(), item.GetPrizeNum());
+            break;
+        }
+    }
+    return true;
+}
+
 void CAllianceDraw::DrawBack(bool success, int level, int id, int extra) {
     ++m_lastDraw.calls;
     m_lastDraw.success = success;
     m_lastDraw.level = level;
     m_lastDraw.id = id;
     m_lastDraw.extra = extra;
+    if (success) SendDrawPrize(level, id);
+    if (auto* window =
+            dynamic_cast<AllianceLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagAllianceLayer)))
+        window->STC_LotteryBack(success, level, id);
 }

@@ -27,8 +27,13 @@ public:
     int GetLevelConsume(int level) const;
     int GetLevelConsumeCount() const { return static_cast<int>(m_consumes.size()); }
 
+    // Grants the items of the first prize row of that level with that id, in order, through the hub's
+    // TaskDataProvideModule::HandlePrize: types 0, 1, 2, 3 and 6 as (type, count), equipment (4) as (4, id), any
+    // other type as (id, count). False when the level offers no such prize.
+    bool SendDrawPrize(int level, int id);
     // The outcome of a draw (answer 4108/150): success, the lottery level, the prize id and a number not used.
-    // So far it only keeps its arguments.
+    // A success grants the prize first; then an open alliance window (tag 16) hears of the outcome. The last
+    // outcome is kept.
     void DrawBack(bool success, int level, int id, int extra);
     struct DrawOutcome {
         int calls = 0;

@@ -181,21 +181,26 @@ inline BodyWriter recordBody(unsigned int aid, unsigned int head, const std::str
     };
 }
 
+// The alliance start row (R2CRate `rate`, MaxLevel 5) and the five level rows of kLevels.
+inline std::vector<assetbuilder::ConfigTable> allianceTables(int rate) {
+    assetbuilder::ConfigTable start("L_AllianceInitData",
+                                    "CreateCoinNum InitIntroduction:text InitNotice:text R2CRate MaxLevel LordRank");
+    start.row({5000, "Welcome", "News", rate, 5, 2});
+    assetbuilder::ConfigTable levels("L_AllianceLevelData",
+                                     "AllianceLevel Construction WelfareCC WelfareGE WFProperty RAddRate MMax "
+                                     "CntrCost TradeCityNum Dispatch LordRank",
+                                     "AllianceLevel");
+    for (const LevelRow& row : kLevels)
+        levels.row({row.level, row.construction, 0, 0, 0, 0, row.members, row.cost, 0, 0, row.lordRank});
+    return {start, levels};
+}
+
 class AllianceSession : public testing_support::GameSession {
 protected:
     void SetUp() override {
         GameSession::SetUp();
         testing_support::forgetCityConfiguration();
-        assetbuilder::ConfigTable start(
-            "L_AllianceInitData", "CreateCoinNum InitIntroduction:text InitNotice:text R2CRate MaxLevel LordRank");
-        start.row({5000, "Welcome", "News", rate(), 5, 2});
-        assetbuilder::ConfigTable levels("L_AllianceLevelData",
-                                         "AllianceLevel Construction WelfareCC WelfareGE WFProperty RAddRate MMax "
-                                         "CntrCost TradeCityNum Dispatch LordRank",
-                                         "AllianceLevel");
-        for (const LevelRow& row : kLevels)
-            levels.row({row.level, row.construction, 0, 0, 0, 0, row.members, row.cost, 0, 0, row.lordRank});
-        ASSERT_TRUE(testing_support::loadCityConfiguration(*assets, scratch.path(), {start, levels}));
+        ASSERT_TRUE(testing_support::loadCityConfiguration(*assets, scratch.path(), allianceTables(rate())));
         GeneralDataManage::GetIntance()->SetPlayID(static_cast<int>(kSelf));
         cache = CAllianceInfoDataManage::GetIntance();
         cache->mDelegate = &observer;

@@ -2,6 +2,8 @@
 // castle button's three answers, the seven feature buttons and the map button, and the quest button's bounce.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Engine/Array.h"
 #include "Engine/Menu.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
@@ -227,7 +229,9 @@ TEST_F(BottomBar, TheAllianceButtonWaitsForTheAllianceId) {
     alliances->mAID = 12;
     tapButton(1);
     EXPECT_NE(dynamic_cast<AllianceLayer*>(screen(kTagAllianceLayer)), nullptr);
-    EXPECT_EQ(testing_support::sentCommandNames().size(), 1u);
+    const std::vector<std::string> sent = testing_support::sentCommandNames();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "4108/1"), 1)
+        << "the id is not asked again; the window loads the rest";
 }
 
 TEST_F(BottomBar, TheShopButtonAsksForTheBuyListUntilItIsLoaded) {

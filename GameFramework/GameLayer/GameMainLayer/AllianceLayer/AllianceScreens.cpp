@@ -1,0 +1,87 @@
+#include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreens.h"
+
+#include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/DiplomacyLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+
+namespace alliance_screens {
+
+const engine::Color3B kTextColour(204, 205, 153);
+
+const char* localized(const char* key) {
+    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
+}
+
+void playClick() {
+    playWAV(kClickSound);
+}
+
+void alert(const std::string& text) {
+    CustomAlertLayer::GetsharedInstance()->MessageTitleType(text.c_str(), 1);
+}
+
+void confirm(const std::string& text, engine::Object* target, engine::SEL_CallFuncO ok, engine::SEL_CallFuncO cancel,
+             const char* okTitle, const char* cancelTitle) {
+    CustomAlertLayer* dialog = CustomAlertLayer::GetsharedInstance();
+    dialog->MessageTitleType(text.c_str(), 0);
+    dialog->setDelegateOKMethCancelMeth(target, ok, cancel);
+    if (okTitle || cancelTitle) dialog->SetStrInYesNO(okTitle, cancelTitle);
+}
+
+void alertForError(const AllianceMessageMap& map, std::initializer_list<ErrorText> texts, const char* other) {
+    const int error = valueOf(map, AllianceOperationErrorCodeKey);
+    for (const ErrorText& text : texts)
+        if (text.error == error) {
+            alert(localized(text.key));
+            return;
+        }
+    alert(localized(other));
+}
+
+void startBusy() {
+    CustomIndicator::sharedInstance()->StartRunningWithoutText();
+}
+
+void stopBusy() {
+    CustomIndicator::sharedInstance()->StopRunning();
+}
+
+int valueOf(const AllianceMessageMap& map, const char* key) {
+    auto found = map.find(key);
+    return found == map.end() ? 0 : found->second;
+}
+
+void leaveCacheSlots(const AllianceManagerProtocol* screen) {
+    if (!CAllianceInfoDataManage::HasIntance()) return;
+    CAllianceInfoDataManage* cache = CAllianceInfoDataManage::GetIntance();
+    if (cache->mDelegate == screen) cache->mDelegate = nullptr;
+    if (cache->mNotifyDelegate == screen) cache->mNotifyDelegate = nullptr;
+}
+
+AllianceLayer* allianceWindow() {
+    return dynamic_cast<AllianceLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagAllianceLayer));
+}
+
+DiplomacyLayer* diplomacyScreen() {
+    return dynamic_cast<DiplomacyLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagDiplomacyLayer));
+}
+
+CCLabelTTFAutoResize* addLabel(engine::Node* parent, const std::string& text, const engine::Size& box, float fontSize,
+                               const engine::Point& anchor, const engine::Point& at, int z, bool shrink) {
+    CCLabelTTFAutoResize* label =
+        CCLabelTTFAutoResize::create(text, box, engine::TextAlignment::Center, kFont, fontSize, shrink);
+    label->setColor(kTextColour);
+    label->setAnchorPoint(anchor);
+    label->setPosition(at);
+    parent->addChild(label, z);
+    return label;
+}
+
+} // namespace alliance_screens

@@ -1,0 +1,174 @@
+// The alliance screens in the city: the building screens' session (CityScreenSession, player 501) with the
+// alliance start row (R2CRate from `rate()`, MaxLevel 5), the five alliance levels of the alliance data tests,
+// the two lottery tables, the sprite frames and box pictures the alliance screens name, a bad-word list whose
+// chat word is "darn", and the real alliance cache filled through the fake game server: answers of group 4108
+// delivered through the shell's socket and dispatched by one tick each, the requests read back from the shell.
+// `openWindow` opens the alliance window under tag 16 as the city's bottom bar does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/SpriteFrame.h"
+#include "Engine/SpriteFrameCache.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GeneralClass/CLeachKeyWord.h"
+#include "GameFramework/GameClass/GeneralClass/LanguageManage.h"
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
+#include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
+#include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "Tests/GameFramework/GameClass/Modules/Alliance/AllianceFixture.h"
+#include "Tests/Support/CityScreenSession.h"
+#include "Tests/Support/GameAssets.h"
+#include "Tests/Support/ImageFixtures.h"
+#include "Tests/Support/ShellRecorder.h"
+
+namespace alliance_screen_testing {
+
+using alliance_testing::failed;
+using alliance_testing::kAID;
+using alliance_testing::kSelf;
+using alliance_testing::People;
+using alliance_testing::u32s;
+using alliance_testing::withResult;
+using testing_support::BodyWriter;
+using testing_support::SentCommand;
+
+constexpr int kLordLevel = 5301;
+
+// The own alliance as the server's answers describe it: the president, the managers and ordinary members (the
+// president in neither), level, construction, rank, the player's contribution and the texts.
+struct Alliance {
+    unsigned int head = kSelf;
+    std::vector<unsigned int> managers, members;
+    int level = 3, construction = 500, rank = 4, cntr = 30;
+    std::string name = "Iron", introduction = "Intro", notice = "Notice";
+};
+
+class AllianceScreenSession : public testing_support::CityScreenSession {
+protected:
+    virtual int rate() const { return 100; }
+    std::vector<assetbuilder::ConfigTable> extraTables() const override {
+        std::vector<assetbuilder::ConfigTable> tables = alliance_testing::allianceTables(rate());
+        for (const assetbuilder::ConfigTable& table : lotteryTables())
+            tables.push_back(table);
+        return tables;
+    }
+    virtual std::vector<assetbuilder::ConfigTable> lotteryTables() const { return {}; }
+
+    void SetUp() override {
+        CityScreenSession::SetUp();
+        const std::pair<const char*, engine::Size> frames[] = {{"shop_inside_1.png", {70, 24}},
+                                                               {"shop_inside_2.png", {70, 24}},
+                                                               {"backbottom.png", {460, 150}},
+                                                               {"g_popupv.png", {250, 180}}};
+        for (const auto& f : frames) {
+            engine::SpriteFrame* frame =
+                engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, f.second.width, f.second.height));
+            engine::SpriteFrameCache::shared()->addSpriteFrame(frame, f.first);
+        }
+        for (const char* box : {"clarityFrame", "g_text_box", "exp_slider_back"})
+            assets->writeFile(std::string("Image_General/stretchImage/") + box + ".png",
+                              testing_support::pngHeader(12, 12));
+        assets->writeFile("exp_slider_cont.png", testing_support::pngHeader(12, 12));
+        assetbuilder::PlistValue words = assetbuilder::PlistValue::dictionary();
+        words.set("PlayName", assetbuilder::PlistValue::dictionary());
+        words.set("Chat", testing_support::GameAssets::texts({{"1", "darn"}}));
+        assets->write(LanguageManage::SharedIntance()->localLanguageChangePlistPath("LeachKeyWord.plist"), words);
+        CLeachKeyWord::DestoryIntance();
+        enter();
+        setLordLevel(10);
+        cache = CAllianceInfoDataManage::GetIntance();
+        clearSent();
+    }
+
+    void setLordLevel(int level) {
+        hub->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, kLordLevel, level);
+    }
+    void profile(int id, const char* name) {
+        PlayerInfo info;
+        info.playerID = id;
+        info.mName = name;
+        hub->GetPlayerInfoDataPointer()->AddPlayInfo(&info);
+    }
+
+    // A command of group 4108 from the server, dispatched.
+    void answer(unsigned short action, const BodyWriter& body = {}) {
+        deliver(4108, action, body);
+        tick();
+    }
+    static std::vector<std::string> sent() { return testing_support::sentCommandNames(); }
+    void clearSent() {
+        testing_support::ShellRecorder::clear();
+        clearSounds();
+        log->clear();
+    }
+
+    // The own alliance 7 cached through the server's answers: the id, the record, the rank, the member lists and
+    // the member state.
+    void join(const Alliance& a) {
+        answer(2, withResult(1, u32s({kSelf, kAID})));
+        answer(8, [a](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteUInt(kAID);
+            m.WriteUInt(99);
+            m.WriteUInt(a.head);
+            m.WriteString(a.name.c_str());
+            m.WriteInt(1);
+            m.WriteString(a.introduction.c_str());
+            m.WriteString(a.notice.c_str());
+            m.WriteInt(a.level);
+            m.WriteInt(a.construction);
+        });
+        answer(10, withResult(1, u32s({kAID, static_cast<unsigned int>(a.rank)})));
+        People people;
+        people.managers = a.managers;
+        people.members = a.members;
+        people.managerCntr.assign(a.managers.size(), 0);
+        people.managerAcc.assign(a.managers.size(), 0);
+        people.memberCntr.assign(a.members.size(), 0);
+        people.memberAcc.assign(a.members.size(), 0);
+        answer(14, alliance_testing::membersBody(kAID, people));
+        answer(26, withResult(1, [a](CommandMessage& m) {
+                   m.WriteUInt(kSelf);
+                   m.WriteUInt(kAID);
+                   m.WriteInt(a.cntr);
+                   m.WriteInt(1);
+               }));
+        ASSERT_EQ(cache->mInfo.mMembersReqState, 2);
+        clearSent();
+    }
+    // Forgets the alliance and the war record, so that the next `join` and window start afresh.
+    void forgetAlliance() {
+        cache->ClearAInfo();
+        cache->mAIDReqState = 0;
+        cache->mWarInfo.mReqState = 0;
+    }
+    // The war record answer for the own alliance.
+    void warRecord(int points, int attack, int defence) {
+        answer(30, withResult(1, [=](CommandMessage& m) {
+                   m.WriteUInt(kAID);
+                   m.WriteInt(points);
+                   m.WriteInt(attack);
+                   m.WriteInt(defence);
+               }));
+    }
+    // The alliance window as the bottom bar opens it (z 2 under tag 16), slid in.
+    AllianceLayer* openWindow() {
+        AllianceLayer* window = AllianceLayer::create();
+        addScreen(window, kTagAllianceLayer);
+        settle();
+        return window;
+    }
+    static SentCommand only(const std::vector<SentCommand>& commands) {
+        EXPECT_EQ(commands.size(), 1u);
+        return commands.empty() ? SentCommand() : commands.back();
+    }
+
+    CAllianceInfoDataManage* cache = nullptr;
+};
+
+} // namespace alliance_screen_testing
