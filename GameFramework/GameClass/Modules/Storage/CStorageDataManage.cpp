@@ -19,6 +19,16 @@ int CStorageDataManage::GetGoodCount(int goodsId) const {
     return found == m_goods.end() ? 0 : found->second;
 }
 
+void CStorageDataManage::UseGood(int goodsId, int count) {
+    auto found = m_goods.find(goodsId);
+    if (found == m_goods.end()) return;
+    const long long left = static_cast<long long>(found->second) - count;
+    if (left <= 0)
+        m_goods.erase(found);
+    else
+        found->second = static_cast<int>(left);
+}
+
 void CStorageDataManage::AddEquipFromID(int equipId) {
     m_equipment.push_back(new CEquipInfo(equipId, 0));
 }
@@ -32,4 +42,18 @@ int CStorageDataManage::getAllStorageCount() const {
     for (const auto& goods : m_goods)
         count += goods.second;
     return count > 0x7fffffff ? 0x7fffffff : static_cast<int>(count);
+}
+
+namespace {
+constexpr long long kBasePlaces = 500;
+}
+
+bool CStorageDataManage::isStorageFull() const {
+    return getAllStorageCount() >= kBasePlaces + m_exStorageCount;
+}
+
+bool CStorageDataManage::isStorageWillFull(int id, int count) const {
+    if (id >= 6001 && id <= 9999) return kBasePlaces + m_exStorageCount - getAllStorageCount() < count;
+    if (id > 10000) return GetGoodCount(id) == 0 && isStorageFull();
+    return false;
 }

@@ -24,6 +24,8 @@ public:
     void AddGood(int goodsId, int count);
     // 0 when absent.
     int GetGoodCount(int goodsId) const;
+    // Takes the count off the goods; the entry goes at 0 or less; nothing for goods not held.
+    void UseGood(int goodsId, int count);
     // Appends one new piece of that id at level 0.
     void AddEquipFromID(int equipId);
     // Takes ownership of the piece.
@@ -32,6 +34,11 @@ public:
 
     // Equipment pieces plus the counts of all goods.
     int getAllStorageCount() const;
+    // True when the goods and equipment held reach the 500 places plus the extra ones.
+    bool isStorageFull() const;
+    // True when adding the count of the id would overflow: goods above 10000 not yet held while the storage is
+    // full, or equipment (6001 to 9999) needing more places than are free; false for any other id.
+    bool isStorageWillFull(int id, int count) const;
     // Places bought beyond the 500 base.
     int getExStorageCount() const { return m_exStorageCount; }
     void setExStorageCount(int count) { m_exStorageCount = count; }
