@@ -117,7 +117,7 @@ std::vector<ConfigTable> QuestSession::extraTables() const {
     lords.row({201, "patrol", 5, 10, 600, 300, "0=0=1000"});
     lords.row({202, "hunt", 5, 10, 600, 300, "6=0=5"});
     lords.row({203, "war", 20, 10, 600, 300, ""});
-    lords.row({204, "march", 1, 100, 600, 300, ""});
+    lords.row({204, "march", 5, 100, 600, 300, ""});
     return {growth, events, lords};
 }
 
@@ -139,6 +139,7 @@ void QuestSession::SetUp() {
     quests = hub->GetQuestDataManage();
     setLord(5301, 10);
     setLord(5309, 50);
+    setLord(5215, 50); // the action points' cap: the city's seconds keep them at 50
 }
 
 PlayerEventQuest* QuestSession::holdEvent(int EID, int claimed) {

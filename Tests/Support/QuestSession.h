@@ -1,7 +1,7 @@
 // The quest tests' session: a city screen session (CityScreenSession) whose configuration holds growth, event
 // and lord quests (L_Task, L_EventTask, L_MonarchTask, malformed list texts among them), whose "Quest.plist"
 // holds their texts and prize entries, with a property description for an event target, the quest screen's
-// pictures as sprite frames, and a lord of level 10 with 50 action points. The game time is the session's,
+// pictures as sprite frames, and a lord of level 10 with 50 action points (their cap). The game time is the session's,
 // 2014-03-05 10:00:00 (UTC). Records are handed to the own hub's quest manager as the protocol would.
 #pragma once
 
@@ -19,7 +19,7 @@ protected:
     // (PrizeType 0) → 300 silver and 26003 × 2, texts 7; 102 no target, PrizeType 2 → 100 silver, texts 7; 103
     // ended 2014-03-04 23:59:59, texts 8; 104 ending 2014-03-05 23:59:59, texts 8; 105 no texts.
     // Lord quests: 201 level 5, 10 points, 600 s, cool-down 300 → 1000 silver; 202 level 5, 10 points, 600 s →
-    // 5 gold; 203 level 20; 204 level 1, 100 points.
+    // 5 gold; 203 level 20; 204 level 5, 100 points.
     std::vector<assetbuilder::ConfigTable> extraTables() const override;
     void addNames(assetbuilder::PlistValue& names) const override;
     void SetUp() override;
