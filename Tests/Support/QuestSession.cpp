@@ -1,7 +1,6 @@
 #include "Tests/Support/QuestSession.h"
 
 #include <cstdio>
-#include <memory>
 
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
@@ -185,12 +184,18 @@ void QuestSession::answer(unsigned short action, const BodyWriter& write) {
     tick();
 }
 
+BodyWriter QuestSession::speedUpAnswer(int MID, int seconds, int cost, int moneyType) {
+    return [=](CommandMessage& m) {
+        m.WriteByte(1);
+        m.WriteInt(MID);
+        m.WriteInt(seconds);
+        m.WriteInt(cost);
+        m.WriteByte(static_cast<char>(moneyType));
+    };
+}
+
 void QuestSession::handle(unsigned short action, const BodyWriter& write) {
-    CommandMessage built(QuestNetModule::kGroup);
-    built.PutAction(action);
-    if (write) write(built);
-    std::unique_ptr<CommandMessage> received(CommandMessage::FromWire(built.GetCmd(), built.CmdSize()));
-    QuestNetModule::GetsharedInstance()->cmdHandle(received.get());
+    handTo(QuestNetModule::GetsharedInstance(), QuestNetModule::kGroup, action, write);
 }
 
 } // namespace testing_support

@@ -33,6 +33,8 @@ protected:
     int goods(int id) const;
     // A command of group 4109 from the server, dispatched at the next socket tick (0.5 s).
     void answer(unsigned short action, const BodyWriter& write = {});
+    // The body of a successful speed-up answer (4109/17).
+    static BodyWriter speedUpAnswer(int MID, int seconds, int cost, int moneyType);
     // The same command handed to the quest module at once, read back from its wire bytes (no time passes).
     void handle(unsigned short action, const BodyWriter& write = {});
 

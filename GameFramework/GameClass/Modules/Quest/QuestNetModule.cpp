@@ -173,22 +173,20 @@ void QuestNetModule::GetMonarchQuestListBack(CommandMessage* message) {
 }
 
 void QuestNetModule::ClaimEventPrizeFinish(CommandMessage* message) {
-    if (succeeded(message)) {
-        const int EID = message->ReadInt();
-        playWAV(kClaimSound);
-        m_QuestManager->ClaimEventQuestPrizeFinish(true, EID);
-    } else {
-        m_QuestManager->ClaimEventQuestPrizeFinish(false, 0);
-    }
+    claimAnswer(message, &CQuestManager::ClaimEventQuestPrizeFinish);
 }
 
 void QuestNetModule::ClaimQuestPrizeFinish(CommandMessage* message) {
+    claimAnswer(message, &CQuestManager::ClaimQuestPrizeFinish);
+}
+
+void QuestNetModule::claimAnswer(CommandMessage* message, void (CQuestManager::*finish)(bool, int)) {
     if (succeeded(message)) {
-        const int TID = message->ReadInt();
+        const int id = message->ReadInt();
         playWAV(kClaimSound);
-        m_QuestManager->ClaimQuestPrizeFinish(true, TID);
+        (m_QuestManager->*finish)(true, id);
     } else {
-        m_QuestManager->ClaimQuestPrizeFinish(false, 0);
+        (m_QuestManager->*finish)(false, 0);
     }
 }
 

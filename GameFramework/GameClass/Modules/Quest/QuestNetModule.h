@@ -55,5 +55,8 @@ public:
     QuestNetModule();
 
 private:
+    // A claim answer: on success the id, the claim sound and the manager's finish with true; else false and 0.
+    void claimAnswer(CommandMessage* message, void (CQuestManager::*finish)(bool, int));
+
     CQuestManager* m_QuestManager = nullptr;
 };

@@ -912,10 +912,16 @@ void DoQuestView::alert(const char* key) {
     CustomAlertLayer::GetsharedInstance()->MessageTitleType(localized(key), AlertTypeConfirm);
 }
 
-void DoQuestView::Quest_Cam_AcctptReward(int id) {
+bool DoQuestView::actsOnSelected(int id) {
     engine::Array* row = selectedRow();
-    if (!row) return;
-    if (rowNumber(row, RowId) != id) return alert("执行出错了");
+    if (!row) return false;
+    if (rowNumber(row, RowId) == id) return true;
+    alert("执行出错了");
+    return false;
+}
+
+void DoQuestView::Quest_Cam_AcctptReward(int id) {
+    if (!actsOnSelected(id)) return;
     CQuestManager* manager = quests();
     if (manager && manager->IsEventQuestPrizeCanClaim(id)) {
         CustomIndicator::sharedInstance()->StartRunningWithoutText();
@@ -927,12 +933,11 @@ void DoQuestView::Quest_Cam_AcctptReward(int id) {
 
 void DoQuestView::Quest_Groth_AcctptReward(int id) {
     NoviceGuide::canStartStep(kGrowthClaimGuideStep);
-    engine::Array* row = selectedRow();
-    if (!row) return;
-    if (rowNumber(row, RowId) != id) return alert("执行出错了");
+    if (!actsOnSelected(id)) return;
     CQuestManager* manager = quests();
     if (manager && manager->IsQuestFinish(id)) {
         CustomIndicator::sharedInstance()->StartRunningWithoutText();
+        // A claim the manager refused to send (its storage alert is up) leaves no indicator running.
         if (!manager->ClaimQuestPrize(id)) CustomIndicator::sharedInstance()->StopRunning();
     } else {
         alert("成长任务领取奖励失败--条件未达到");
@@ -940,13 +945,11 @@ void DoQuestView::Quest_Groth_AcctptReward(int id) {
 }
 
 void DoQuestView::Quest_King_Implement(int id) {
-    engine::Array* row = selectedRow();
-    if (!row) return;
-    if (rowNumber(row, RowId) != id) return alert("执行出错了");
+    if (!actsOnSelected(id)) return;
     CQuestManager* manager = quests();
     if (manager && manager->IsMonarchQuestCanDo(id))
         manager->DoMonarchQuest(id);
-    else if (rowNumber(row, RowSecondStatus) == MonarchQuestStatus_Running)
+    else if (rowNumber(selectedRow(), RowSecondStatus) == MonarchQuestStatus_Running)
         Quest_King_StateSpeed(id);
     else
         alert("君主任务领取奖励失败--条件未达到");

@@ -197,6 +197,8 @@ private:
     void hideDetail();
     void setStatusLineShown(bool shown);
     static void alert(const char* key);
+    // True when a row is selected and it is the quest of the id; a mismatch shows "执行出错了".
+    bool actsOnSelected(int id);
 
     engine::Array* m_eventRows = nullptr;
     engine::Array* m_growthRows = nullptr;

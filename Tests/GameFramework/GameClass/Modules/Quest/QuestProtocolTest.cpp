@@ -447,13 +447,7 @@ TEST_F(Quests, ASpeedUpAnswerAddsItsSecondsAndPaysTheCost) {
     holdLord(201, MonarchQuestStatus_Running);
     quests->InitMonarchDataFinish();
     const int before = quests->GetMonarchQuestTime(201);
-    handle(17, [](CommandMessage& m) {
-        m.WriteByte(1);
-        m.WriteInt(201);
-        m.WriteInt(300);
-        m.WriteInt(45);
-        m.WriteByte(6);
-    });
+    handle(17, speedUpAnswer(201, 300, 45, 6));
     EXPECT_EQ(quests->GetMonarchQuestTime(201), before - 300);
     EXPECT_EQ(money(5006), 55);
 

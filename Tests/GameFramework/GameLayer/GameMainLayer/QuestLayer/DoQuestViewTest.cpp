@@ -30,6 +30,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "Tests/GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityScreensFixture.h"
 #include "Tests/Support/QuestSession.h"
 #include "Tests/Support/ShellRecorder.h"
 
@@ -41,16 +42,7 @@ using testing_support::ShellRecorder;
 
 namespace {
 
-// The novice guide as the screen sees it: every offered step is recorded and none starts.
-class StepSpy : public NoviceGuide {
-public:
-    bool init() override { return engine::Layer::init(); }
-    bool startStep(int n) override {
-        steps.push_back(n);
-        return false;
-    }
-    std::vector<int> steps;
-};
+using city_screens::StepSpy;
 
 class QuestScreen : public testing_support::QuestSession {
 protected:
@@ -487,13 +479,7 @@ TEST_F(QuestScreen, ALordQuestStartsAndItsSpeedUpGoesThroughThePopup) {
                   m.WriteByte(6);
               }));
     const int before = quests->GetMonarchQuestTime(201);
-    handle(17, [](CommandMessage& m) {
-        m.WriteByte(1);
-        m.WriteInt(201);
-        m.WriteInt(300);
-        m.WriteInt(45);
-        m.WriteByte(6);
-    });
+    handle(17, speedUpAnswer(201, 300, 45, 6));
     EXPECT_EQ(quests->GetMonarchQuestTime(201), before - 300);
     EXPECT_EQ(get(5006), 55);
     EXPECT_FALSE(busy());
