@@ -15,6 +15,7 @@
 #include "Engine/TableView.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
@@ -505,6 +506,15 @@ TEST_F(QuestScreen, ClosingSlidesOutOffersStepSevenAndLeavingTheGameLeavesNoShar
     EXPECT_EQ(unshown->getParent(), nullptr);
     unshown->DestroyInstance();
     EXPECT_FALSE(DoQuestView::HasInstance());
+}
+
+TEST_F(QuestScreen, LeavingTheGameTakesTheSharedScreenAndDropsIt) {
+    open();
+    DoQuestView::GetsharedInstance();
+    ASSERT_TRUE(DoQuestView::HasInstance());
+    player->LeaveGameToLogin();
+    EXPECT_FALSE(DoQuestView::HasInstance());
+    EXPECT_EQ(screen(kTagDoQuestView), nullptr) << "the login scene is shown";
 }
 
 } // namespace
