@@ -72,9 +72,7 @@ template <class Record> void deleteAll(std::vector<Record*>& list) {
 
 } // namespace
 
-CQuestManager::CQuestManager() {
-    questTexts();
-}
+CQuestManager::CQuestManager() = default;
 
 CQuestManager::~CQuestManager() {
     if (m_QuestDic) m_QuestDic->release();
@@ -83,7 +81,6 @@ CQuestManager::~CQuestManager() {
 }
 
 engine::Dictionary* CQuestManager::questTexts() {
-    // Taken when the manager is made; a manager made before the texts were loaded takes them at first use.
     if (!m_QuestDic) {
         LocalDataManage* local = LocalDataManage::GetIntance();
         engine::Dictionary* texts = local ? local->GetQuestDic() : nullptr;

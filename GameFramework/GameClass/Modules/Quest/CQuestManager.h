@@ -23,7 +23,8 @@ class Dictionary;
 
 class CQuestManager {
 public:
-    // Takes a retained copy of the quest texts ("Quest.plist").
+    // The quest texts ("Quest.plist") are taken as a retained copy at their first use, so that making the hub does
+    // not make the configuration store.
     CQuestManager();
     ~CQuestManager();
     CQuestManager(const CQuestManager&) = delete;
