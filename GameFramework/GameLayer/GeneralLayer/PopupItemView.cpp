@@ -270,7 +270,7 @@ void PopupItemView::dismissAlertView() {
     engine::SEL_CallFuncO handler = m_handler;
     m_target = nullptr;
     m_handler = nullptr;
-    if (handler) (target->*handler)(this);
+    if (handler) engine::invokeSelector(target, handler, this);
 }
 
 void PopupItemView::setObjAndHandle(engine::Object* target, engine::SEL_CallFuncO handler) {

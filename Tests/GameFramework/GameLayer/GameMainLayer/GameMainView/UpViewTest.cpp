@@ -83,9 +83,9 @@ TEST_F(TopBar, StocksAbove99999AreShownInThousandsWithTheFullValueInTheTooltip) 
     for (const Case& c : cases) {
         city(c.property, 100000);
         bar->Update();
-        EXPECT_EQ((bar->*c.label)()->getString(), "100K") << c.property;
-        EXPECT_EQ((bar->*c.area)()->getMessage(), name(c.property) + ":100,000") << c.property;
-        EXPECT_EQ((bar->*c.area)()->getHost(), bar);
+        EXPECT_EQ(engine::invokeSelector(bar, c.label)->getString(), "100K") << c.property;
+        EXPECT_EQ(engine::invokeSelector(bar, c.area)->getMessage(), name(c.property) + ":100,000") << c.property;
+        EXPECT_EQ(engine::invokeSelector(bar, c.area)->getHost(), bar);
     }
     EXPECT_EQ(bar->getMetalArea()->getPosition(), Point(145, 7));
     EXPECT_EQ(bar->getMetalArea()->getContentSize(), engine::Size(55, 25));
