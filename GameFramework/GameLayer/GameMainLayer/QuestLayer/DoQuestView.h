@@ -123,7 +123,9 @@ public:
     void Quest_Cam_StateUpdateboolState(int id, bool ok);
     void Quest_Groth_StateUpdateboolState(int id, bool ok);
     void Quest_King_StateUpdateboolState(int id, bool ok);
+    // Not called; they do nothing.
     void Quest_King_StateImpleboolState(int, bool) {}
+    void setLabelAlignmentTopHeight(CCLabelTTFAutoResize*, int) {}
 
     // --- per second and closing ---
     void Update();
