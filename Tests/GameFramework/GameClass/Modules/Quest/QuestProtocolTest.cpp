@@ -13,6 +13,7 @@
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
+#include "GameFramework/GameClass/Modules/Quest/CQuest.h"
 #include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainDownView.h"
@@ -99,6 +100,14 @@ TEST_F(Quests, TargetsCountTheGoodsHeldAndThePlayersValueFallsBackToTheLords) {
     EXPECT_TRUE(quests->IsEventQuestPrizeCanClaim(102)) << "no target: claimable while it runs";
     EXPECT_FALSE(quests->IsEventQuestPrizeCanClaim(103)) << "its window has ended";
     EXPECT_FALSE(quests->IsEventQuestPrizeCanClaim(999));
+
+    // Quest 306's lists hold a short item, an empty one and a trailing separator: one target, one prize.
+    const Quest* malformed = LocalDataManage::GetIntance()->GetQuestManager()->GetQuest(306);
+    ASSERT_NE(malformed, nullptr);
+    ASSERT_EQ(malformed->Target.size(), 1u);
+    EXPECT_EQ(malformed->Target[0].TargetID, 5001);
+    ASSERT_EQ(malformed->Prize.size(), 1u);
+    EXPECT_EQ(malformed->Prize[0].PrizeNum, 7);
 }
 
 TEST_F(Quests, TheCitySendsTheThreeListRequestsAndEachAnswerEndsItsLoadingWhateverItsResult) {
