@@ -5,6 +5,7 @@
 #include "Engine/AudioEngine.h"
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
+#include "Framework/NetworkFramework/SocketConn/CmdHandleDelegate.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
@@ -190,11 +191,16 @@ bool CityScreenSession::busy() {
 }
 
 void CityScreenSession::reply(unsigned short action, const BodyWriter& write) {
-    CommandMessage built(CityBuildingNetModule::kCommand);
+    handTo(CityBuildingNetModule::GetsharedInstance(), CityBuildingNetModule::kCommand, action, write);
+}
+
+void CityScreenSession::handTo(CmdHandleDelegate* module, unsigned short cmd, unsigned short action,
+                               const BodyWriter& write) {
+    CommandMessage built(cmd);
     built.PutAction(action);
     if (write) write(built);
     std::unique_ptr<CommandMessage> received(CommandMessage::FromWire(built.GetCmd(), built.CmdSize()));
-    CityBuildingNetModule::GetsharedInstance()->cmdHandle(received.get());
+    module->cmdHandle(received.get());
 }
 
 } // namespace testing_support

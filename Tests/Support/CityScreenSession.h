@@ -14,6 +14,7 @@
 #include "Tests/Support/CitySession.h"
 
 class CityBuildingNetModule;
+class CmdHandleDelegate;
 namespace engine {
 class Node;
 }
@@ -68,6 +69,8 @@ protected:
 
     // A command of the server, read back from its wire bytes, handed to the city module.
     void reply(unsigned short action, const BodyWriter& write = {});
+    // A command of the group, read back from its wire bytes, handed to the net module at once.
+    static void handTo(CmdHandleDelegate* module, unsigned short cmd, unsigned short action, const BodyWriter& write);
 
     CityBuildingNetModule* net = nullptr;
 };

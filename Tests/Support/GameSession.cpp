@@ -120,7 +120,7 @@ void GameSession::forgetGame() {
     CityBuildViewConnect::DestroyInstance();
     GameChatView::DestroyInstance();
     CAllianceInfoDataManage::DestoryIntance();
-    DoQuestView::DestroyInstance();
+    if (DoQuestView::HasInstance()) DoQuestView::GetsharedInstance()->DestroyInstance();
     MonsterRatingDataManage::DestroyInstance();
     GameRecordModule::DestoryIntance();
     MarketAPI::DestroyInstance();

@@ -489,7 +489,7 @@ void CGamePlayer::LeaveGameView() {
     CCLocalizedString::DestoryIntance();
     CustomIndicator::destoryInstance();
     if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->DestroyInstance();
-    DoQuestView::DestroyInstance();
+    if (DoQuestView* quests = DoQuestView::GetsharedInstance()) quests->DestroyInstance();
     CLeachKeyWord::DestoryIntance();
     GameResourceModule::SharedIntance()->RemoveAllImageResource();
     SocketManage::Instance()->removeAllDelegates();

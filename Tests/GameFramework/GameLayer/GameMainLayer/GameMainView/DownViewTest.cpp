@@ -194,20 +194,21 @@ TEST_F(BottomBar, FeatureButtonsOpenTheirScreensOnceWithTheirClickSounds) {
     ASSERT_NE(dynamic_cast<BackPackLayer*>(screen(kTagBackPackLayer)), nullptr);
     EXPECT_EQ(effectCount(kClickSound), 2) << "the backpack plays none";
 
-    tapButton(2);
-    auto* quests = dynamic_cast<DoQuestView*>(screen(kTagDoQuestView));
-    ASSERT_NE(quests, nullptr);
-    EXPECT_EQ(quests->getShownTab(), 2);
-    tapButton(2);
-    EXPECT_EQ(screen(kTagDoQuestView), quests);
-    EXPECT_EQ(effectCount(kClickSound), 4);
-
     tapButton(5);
     tapButton(5);
     int ranks = 0;
     for (engine::Object* child : *scene->getChildren())
         ranks += dynamic_cast<RankLayer*>(child) && static_cast<engine::Node*>(child)->getTag() == kTagRankLayer;
     EXPECT_EQ(ranks, 2) << "a new rankings screen on every tap";
+    EXPECT_EQ(effectCount(kClickSound), 4);
+
+    tapButton(2);
+    auto* quests = dynamic_cast<DoQuestView*>(screen(kTagDoQuestView));
+    ASSERT_NE(quests, nullptr);
+    EXPECT_EQ(quests->getShownTab(), 2);
+    // The quest screen swallows the touches under it: the second press comes through the button's callback.
+    bar->buttonCallBack(bar->getButton(2));
+    EXPECT_EQ(screen(kTagDoQuestView), quests);
     EXPECT_EQ(effectCount(kClickSound), 6);
 }
 
