@@ -352,7 +352,10 @@ TEST_F(Quests, AGrowthClaimThatWouldOverflowTheStorageAlertsAndSendsNothing) {
     holdGrowth(305, QuestStatus_Finished);
     holdGrowth(303, QuestStatus_InProgress);
     CStorageDataManage* storage = hub->GetPlayStorageDataPointer();
-    storage->AddGood(26009, 500);
+    // Every one of the 500 places taken: one place a goods id.
+    storage->AddGood(26009, 1);
+    for (int id = 30001; id < 30500; ++id)
+        storage->AddGood(id, 1);
     EXPECT_FALSE(quests->ClaimQuestPrize(305)) << "its second prize is equipment with no place left";
     EXPECT_EQ(alertText(), kStorageFull);
     EXPECT_TRUE(sentCommands().empty());
@@ -380,11 +383,15 @@ TEST_F(Quests, AGrowthClaimThatWouldOverflowTheStorageAlertsAndSendsNothing) {
 
 TEST_F(Quests, TheStorageOverflowTestCountsPlacesForEquipmentAndNewGoods) {
     CStorageDataManage* storage = hub->GetPlayStorageDataPointer();
-    storage->AddGood(26001, 498);
+    // 498 of the 500 places taken, one a goods id whatever its count.
+    storage->AddGood(26001, 900);
+    for (int id = 30000; id < 30497; ++id)
+        storage->AddGood(id, 1);
     EXPECT_FALSE(storage->isStorageWillFull(6101, 2));
     EXPECT_TRUE(storage->isStorageWillFull(6101, 3));
     EXPECT_FALSE(storage->isStorageWillFull(26002, 5)) << "not full yet";
     storage->AddGood(26002, 2);
+    storage->AddGood(26004, 1);
     EXPECT_TRUE(storage->isStorageFull());
     EXPECT_TRUE(storage->isStorageWillFull(26003, 1));
     EXPECT_FALSE(storage->isStorageWillFull(26001, 1)) << "already held";

@@ -421,7 +421,9 @@ TEST_F(QuestScreen, LocalRefusalsAndEventAnswersAreAlerted) {
 TEST_F(QuestScreen, AGrowthClaimAsksForTheListAgainAndAFullStorageStopsTheIndicator) {
     holdGrowth(305, QuestStatus_Finished);
     show(2);
-    hub->GetPlayStorageDataPointer()->AddGood(26009, 500);
+    // Every one of the 500 places taken: one place a goods id.
+    for (int id = 30000; id < 30500; ++id)
+        hub->GetPlayStorageDataPointer()->AddGood(id, 1);
     view->finishButtonPressed(nullptr);
     EXPECT_EQ(alertText(), "背包容量不足,请及时清理或扩充背包容量.");
     EXPECT_FALSE(busy()) << "nothing was sent";
