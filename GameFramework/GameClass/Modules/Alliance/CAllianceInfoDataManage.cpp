@@ -2,6 +2,7 @@
 
 #include "Framework/NetworkFramework/SocketConn/NetModuleBase.h"
 #include "GameFramework/GameClass/DataManage/OwnPlayerID.h"
+#include "GameFramework/GameClass/Modules/Alliance/AllianceManagerProtocol.h"
 
 namespace {
 CAllianceInfoDataManage* g_instance = nullptr;
@@ -54,4 +55,22 @@ int CAllianceInfoDataManage::GetAID(unsigned int& aid) {
     requestOwnAID();
     mAIDReqState = 1;
     return 1;
+}
+
+int CAllianceInfoDataManage::GetAllianceTroopDispatch(std::vector<ATroopDispatch>& list) {
+    if (mHasTroopDispatch) {
+        list = mTroopDispatch;
+        return 0;
+    }
+    const unsigned int own = OwnPlayerTargetID();
+    NetModuleBase::sendCommand(4108, 147, own, [own](CommandMessage& body) { body.WriteUInt(own); });
+    return 1;
+}
+
+void CAllianceInfoDataManage::SetAllianceTroopDispatch(const std::vector<ATroopDispatch>& list) {
+    mTroopDispatch = list;
+    mHasTroopDispatch = true;
+    if (!mDelegate) return;
+    AllianceMessageMap map{{"AllianceDataTypeKey", 11}};
+    mDelegate->aDataRetrieved(map);
 }

@@ -1,11 +1,14 @@
 // The alliance data cache: the one place that holds the player's alliance data, with the two receiver slots it
 // tells of answers (mDelegate: data and operations; mNotifyDelegate: server pushes). So far the player's own
-// alliance id (GetAID) and the record of his alliance once the alliance feature has cached it (SetAInfo): until
+// alliance id, its support requests (GetAllianceTroopDispatch) (GetAID) and the record of his alliance once the alliance feature has cached it (SetAInfo): until
 // then GetAInfo asks the server for the player's alliance id (group 4108, action 1, the own player id as target and
 // body) and answers 1, pending; the answer reaches mDelegate through aDataRetrieved when the alliance feature reads
 // it. One instance, made on first use. Rendering thread only.
 #pragma once
 
+#include <vector>
+
+#include "GameFramework/GameClass/Modules/Alliance/ATroopDispatch.h"
 #include "GameFramework/GameClass/Modules/Alliance/AllianceInfo.h"
 
 class AllianceManagerProtocol;
@@ -34,6 +37,17 @@ public:
     unsigned int mAID = 0;
     int mAIDReqState = 0;
 
+    // The receiver told when asked-for data arrive; null clears it.
+    void setDelegate(AllianceManagerProtocol* delegate) { mDelegate = delegate; }
+    // 0 and a copy of the alliance's support requests when they are cached; otherwise asks the server for them
+    // (4108/147, the own player id as target and body) and answers 1, leaving the list as it is.
+    int GetAllianceTroopDispatch(std::vector<ATroopDispatch>& list);
+    // Forgets the cached support requests, so that the next GetAllianceTroopDispatch asks again.
+    void ClearAllianceTroopDispatch() { mHasTroopDispatch = false; }
+    // Caches the support requests as their answer brings them and tells mDelegate (aDataRetrieved with
+    // "AllianceDataTypeKey" 11).
+    void SetAllianceTroopDispatch(const std::vector<ATroopDispatch>& list);
+
     AllianceManagerProtocol* mDelegate = nullptr;
     AllianceManagerProtocol* mNotifyDelegate = nullptr;
 
@@ -41,6 +55,8 @@ private:
     CAllianceInfoDataManage() = default;
     bool mHasAInfo = false;
     AllianceInfo mAInfo;
+    bool mHasTroopDispatch = false;
+    std::vector<ATroopDispatch> mTroopDispatch;
     // 4108/1 for the own player id (GetAIDOfPlayer).
     static void requestOwnAID();
 };
