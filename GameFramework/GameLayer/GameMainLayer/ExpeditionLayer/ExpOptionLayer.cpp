@@ -110,6 +110,11 @@ bool ExpOptionLayer::init() {
     return true;
 }
 
+void ExpOptionLayer::onExit() {
+    engine::NotificationCenter::shared()->removeObserver(this, kRatingsArrived);
+    engine::Layer::onExit();
+}
+
 ExpeditionLayer* ExpOptionLayer::window() const {
     return dynamic_cast<ExpeditionLayer*>(getParent());
 }

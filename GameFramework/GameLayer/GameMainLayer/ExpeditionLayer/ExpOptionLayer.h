@@ -4,7 +4,7 @@
 // 5212 plus the war beast's bonus), the target chooser's button and the send button with its checks in order
 // (target, action points, march limit, troops). It also carries the window's entry for the liveness tasks 12067
 // to 12070. The chooser opens once the monster ratings have arrived ("REQUEST_RATINGLIST_SUCCESS_REFRESHVIEW",
-// at most one registration, dropped by the destructor). Rendering thread only.
+// at most one registration, dropped when the tab leaves the scene). Rendering thread only.
 #pragma once
 
 #include <string>
@@ -35,6 +35,9 @@ public:
     ENGINE_CREATE_FUNC(ExpOptionLayer)
     bool init() override;
     void setTouchEnabled(bool enabled) override;
+    // Leaving the scene (its window closed) also drops the ratings registration, so a closed window that is
+    // not yet freed opens no chooser.
+    void onExit() override;
 
     void initData();
     void setView();
@@ -106,5 +109,4 @@ private:
     int m_marchCount = 0;
     int m_marchLimit = 0;
     engine::Array* m_typeTexts = nullptr;
-    bool m_observing = false;
 };
