@@ -71,6 +71,7 @@ protected:
         lord = hub->GetLordDataManagePointer();
         troops = hub->GetMilitaryDataPointer();
         military = BarbackNetModule::GetsharedInstance();
+        military->setIntArmyID(0); // a window of an earlier test may have left its monster
         lord->SetPlayerProperty(OperateType_Set, 5301, 1);
         lord->SetPlayerProperty(OperateType_Set, 5309, 5);
         lord->SetPlayerProperty(OperateType_Set, 5212, 1000);
