@@ -1,9 +1,10 @@
 // The alliance data cache: the one place that holds the player's alliance data, with the two receiver slots it
 // tells of answers (mDelegate: data and operations; mNotifyDelegate: server pushes). So far the player's own
-// alliance id, its support requests (GetAllianceTroopDispatch) (GetAID) and the record of his alliance once the alliance feature has cached it (SetAInfo): until
+// alliance id (GetAID) and the record of his alliance once the alliance feature has cached it (SetAInfo): until
 // then GetAInfo asks the server for the player's alliance id (group 4108, action 1, the own player id as target and
 // body) and answers 1, pending; the answer reaches mDelegate through aDataRetrieved when the alliance feature reads
 // it. One instance, made on first use. Rendering thread only.
+// Also the alliance's support requests (GetAllianceTroopDispatch), asked for while they are not cached.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,5 @@
-// The alliance support requests (tab 3) tab of the expedition window. So far the least the window uses: creation and the refresh
-// operations it calls, each counted (the refresh also logged); its feature builds the list.
+// The alliance support requests (tab 3) tab of the expedition window. So far the least the window uses: creation and
+// the refresh operations it calls, each counted (the refresh also logged); its feature builds the list.
 #pragma once
 
 #include "Engine/Layer.h"

@@ -64,15 +64,15 @@ void ExpMonsterBossesTableCell::setContentByStruct(CArmyDataClass* record) {
     m_record = record;
     m_armyId = record ? record->GetArmyID() : 0;
     if (!m_level) {
-        m_level = blackLabel(CCLabelTTFAutoResize::create("10", kFont, 12), engine::Point(0, 0.5f),
-                             engine::Point(50, 30));
+        m_level =
+            blackLabel(CCLabelTTFAutoResize::create("10", kFont, 12), engine::Point(0, 0.5f), engine::Point(50, 30));
         addChild(m_level);
-        m_name = blackLabel(CCLabelTTFAutoResize::create("野怪", engine::Size(100, 20), engine::TextAlignment::Left,
-                                                         kFont, 12, true),
-                            engine::Point(0, 0.5f), engine::Point(50, 10));
+        m_name = blackLabel(
+            CCLabelTTFAutoResize::create("野怪", engine::Size(100, 20), engine::TextAlignment::Left, kFont, 12, true),
+            engine::Point(0, 0.5f), engine::Point(50, 10));
         addChild(m_name);
-        m_time = blackLabel(CCLabelTTFAutoResize::create(ConvertSecondToTime(0), kFont, 12),
-                            engine::Point(0.5f, 0.5f), engine::Point(253, 20));
+        m_time = blackLabel(CCLabelTTFAutoResize::create(ConvertSecondToTime(0), kFont, 12), engine::Point(0.5f, 0.5f),
+                            engine::Point(253, 20));
         addChild(m_time);
         m_line = engine::Sprite::createWithSpriteFrameName("exp_line.png");
         m_line->setPosition(engine::Point(200, 0));

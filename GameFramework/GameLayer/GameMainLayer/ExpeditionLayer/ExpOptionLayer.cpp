@@ -85,8 +85,8 @@ int clampedSum(long long a, long long b) {
     return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
 }
 
-CCLabelTTFAutoResize* label(const std::string& text, const engine::Size& box, engine::TextAlignment align,
-                            float size, const engine::Point& anchor, const engine::Point& at, bool shrink) {
+CCLabelTTFAutoResize* label(const std::string& text, const engine::Size& box, engine::TextAlignment align, float size,
+                            const engine::Point& anchor, const engine::Point& at, bool shrink) {
     CCLabelTTFAutoResize* made = CCLabelTTFAutoResize::create(text, box, align, kFont, size, shrink);
     made->setAnchorPoint(anchor);
     made->setPosition(at);
@@ -224,9 +224,9 @@ void ExpOptionLayer::initView() {
         m_plus[i]->setPosition(engine::Point(304, y + 1));
         m_plus[i]->setTag(i);
         rowMenu->addChild(m_plus[i]);
-        m_sliders[i] =
-            CCSlider::sliderFromFrame("exp_sword.png", "exp_slider_cont.png", 12, this,
-                                      engine::menuSelector(&ExpOptionLayer::sliderTouchedCallBack), engine::Size(180, 18));
+        m_sliders[i] = CCSlider::sliderFromFrame("exp_sword.png", "exp_slider_cont.png", 12, this,
+                                                 engine::menuSelector(&ExpOptionLayer::sliderTouchedCallBack),
+                                                 engine::Size(180, 18));
         if (m_sliders[i]) {
             m_sliders[i]->setMinimum(0);
             m_sliders[i]->setMaximum(m_atHome[i]);
@@ -240,9 +240,9 @@ void ExpOptionLayer::initView() {
         m_countLabels[i]->setPosition(engine::Point(210, y - 12));
         m_countLabels[i]->setColor(kCountColour);
         rows->addChild(m_countLabels[i], 3);
-        m_ownedLabels[i] = label(localized(kOwnedKeys[i]) + ": " + std::to_string(m_atHome[i]),
-                                 engine::Size(112, 23), engine::TextAlignment::Right, 12, engine::Point(1, 1),
-                                 engine::Point(430, y + 9), false);
+        m_ownedLabels[i] =
+            label(localized(kOwnedKeys[i]) + ": " + std::to_string(m_atHome[i]), engine::Size(112, 23),
+                  engine::TextAlignment::Right, 12, engine::Point(1, 1), engine::Point(430, y + 9), false);
         rows->addChild(m_ownedLabels[i]);
     }
 

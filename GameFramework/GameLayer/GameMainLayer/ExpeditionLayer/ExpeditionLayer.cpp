@@ -158,7 +158,6 @@ void ExpeditionLayer::STC_GetDispathSuccess() {
 void ExpeditionLayer::initView() {
     m_actionCost = 1;
     initFrame();
-    setPosition(engine::Point(getPositionX(), engine::Director::shared()->getWinSize().height / 2));
     engine::Sprite* bottom = engine::Sprite::createWithSpriteFrameName("backbottom.png");
     bottom->setAnchorPoint(engine::Point(0.5f, 0.5f));
     bottom->setScaleX(1.01f);
@@ -171,9 +170,9 @@ void ExpeditionLayer::initView() {
     m_option = ExpOptionLayer::create();
     if (m_option) addChild(m_option, 3);
 
-    CCMenuItemButton* close = CCMenuItemButton::itemFromFrameAndTitle(
-        "close.png", "close2.png", nullptr, nullptr, 0, this, engine::menuSelector(&ExpeditionLayer::removeView),
-        kTextColour, kFont);
+    CCMenuItemButton* close =
+        CCMenuItemButton::itemFromFrameAndTitle("close.png", "close2.png", nullptr, nullptr, 0, this,
+                                                engine::menuSelector(&ExpeditionLayer::removeView), kTextColour, kFont);
     close->setPosition(engine::Point(466, 264));
     engine::Menu* menu = engine::Menu::create(close, nullptr);
     for (int i = 0; i < kTabCount; ++i) {

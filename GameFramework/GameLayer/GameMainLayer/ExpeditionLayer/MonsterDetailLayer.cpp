@@ -83,12 +83,12 @@ void MonsterDetailLayer::initView() {
     menu->setPosition(engine::Point(0, 0));
     addChild(menu, 1, kCloseMenuTag);
 
-    CCLabelTTFAutoResize* title = detailLabel(this, localized("怪物详情"), engine::Size(100, 20),
-                                              engine::TextAlignment::Center, engine::Point(188, 251),
-                                              engine::Point(0, 0.5f));
+    CCLabelTTFAutoResize* title =
+        detailLabel(this, localized("怪物详情"), engine::Size(100, 20), engine::TextAlignment::Center,
+                    engine::Point(188, 251), engine::Point(0, 0.5f));
     title->setColor(kTextColour);
-    m_name = detailLabel(this, "MonsterName", engine::Size(120, 20), engine::TextAlignment::Center,
-                         engine::Point(90, 220));
+    m_name =
+        detailLabel(this, "MonsterName", engine::Size(120, 20), engine::TextAlignment::Center, engine::Point(90, 220));
     detailLabel(this, localized("等级:"), engine::Size(70, 20), engine::TextAlignment::Right, engine::Point(230, 220));
     m_level = detailLabel(this, "100", engine::Size(30, 20), engine::TextAlignment::Left, engine::Point(300, 220));
     detailLabel(this, localized("胜利奖励:"), engine::Size(90, 20), engine::TextAlignment::Left,

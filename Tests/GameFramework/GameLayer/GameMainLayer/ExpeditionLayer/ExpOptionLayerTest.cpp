@@ -138,10 +138,8 @@ TEST_F(SetUpTab, TypeChangesKeepOrClearTheTarget) {
         int from, to;
         bool kept;
     } cases[] = {
-        {"plunder to destroy keeps a foe", false, 0, 1, true},
-        {"destroy to plunder keeps a foe", false, 1, 0, true},
-        {"into support clears a foe", false, 0, 2, false},
-        {"out of support clears a member", false, 2, 0, false},
+        {"plunder to destroy keeps a foe", false, 0, 1, true}, {"destroy to plunder keeps a foe", false, 1, 0, true},
+        {"into support clears a foe", false, 0, 2, false},     {"out of support clears a member", false, 2, 0, false},
         {"any change clears a monster", true, 0, 1, false},
     };
     for (const auto& c : cases) {

@@ -40,8 +40,8 @@ using testing_support::SentCommand;
 class ExpeditionSession : public testing_support::CityScreenSession {
 protected:
     std::vector<assetbuilder::ConfigTable> extraTables() const override {
-        assetbuilder::ConfigTable armies("L_ArmyList",
-                                         "armyID armyType armyLevel Time Attack Recovery armycount money exp probalility");
+        assetbuilder::ConfigTable armies(
+            "L_ArmyList", "armyID armyType armyLevel Time Attack Recovery armycount money exp probalility");
         armies.row({14002, 0, 3, 601, 1, 1, 1, 300, 30, 0})
             .row({14001, 0, 1, 900, 1, 1, 1, 200, 20, 0})
             .row({14003, 0, 5, 600, 1, 1, 1, 100, 10, 0})
@@ -63,9 +63,9 @@ protected:
         writeMonsterTexts();
         writeTypeTexts(3);
         LocalDataManage::GetIntance()->InitLocalDictionary();
-        for (const char* frame : {"shop_inside_2.png", "shop_inside_1.png", "shop_inside_2_gray.png",
-                                  "backbottom.png", "login_rmp.png", "login_rmp2.png", "exp_d1.png", "exp_d2.png",
-                                  "exp_p1.png", "exp_p2.png", "exp_sword.png", "exp_trans2.png"})
+        for (const char* frame : {"shop_inside_2.png", "shop_inside_1.png", "shop_inside_2_gray.png", "backbottom.png",
+                                  "login_rmp.png", "login_rmp2.png", "exp_d1.png", "exp_d2.png", "exp_p1.png",
+                                  "exp_p2.png", "exp_sword.png", "exp_trans2.png"})
             addFrame(frame, 60, 20);
         enter();
         lord = hub->GetLordDataManagePointer();
@@ -102,8 +102,7 @@ protected:
         assets->write("LocalPlist/ExpeditionType.plist", texts);
     }
     static void addFrame(const std::string& name, float width, float height) {
-        engine::SpriteFrame* frame =
-            engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, width, height));
+        engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, width, height));
         engine::SpriteFrameCache::shared()->addSpriteFrame(frame, name);
     }
 

@@ -65,8 +65,8 @@ TEST_F(Expedition, TheBottomBarOpensOneWindowThatAsksForTheMarchesOnce) {
     EXPECT_TRUE(busy());
     bool preloaded = false;
     for (const auto& call : engine::AudioEngine::shared()->calls())
-        preloaded = preloaded || (call.call == engine::AudioEngine::Call::PreloadEffect &&
-                                  call.path == "Sound_Android/sword.ogg");
+        preloaded = preloaded ||
+                    (call.call == engine::AudioEngine::Call::PreloadEffect && call.path == "Sound_Android/sword.ogg");
     EXPECT_TRUE(preloaded);
     EXPECT_EQ(shownTarget(window), " ");
     EXPECT_EQ(shownTime(window), "路程时间");
