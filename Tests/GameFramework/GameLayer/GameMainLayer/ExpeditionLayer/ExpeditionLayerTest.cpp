@@ -7,8 +7,11 @@
 
 #include "Engine/Array.h"
 #include "Engine/AudioEngine.h"
+#include "Engine/Menu.h"
 #include "Engine/NodeDump.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
+#include "GameFramework/GameClass/Modules/Military/BattleInfo.h"
+#include "GameFramework/GameClass/Modules/Military/CBattleDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/ActivityLayer/ActivityView.h"
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpAlliance.h"
@@ -101,13 +104,36 @@ TEST_F(Expedition, TheFrameHoldsTheTitleTheTabsAndTheClose) {
     EXPECT_NE(dump.find("close.png"), std::string::npos);
 }
 
+// A button under the window that counts its presses.
+class PressCounter : public engine::Object {
+public:
+    void pressed(engine::Object*) { ++presses; }
+    int presses = 0;
+};
+
 TEST_F(Expedition, TheWindowSwallowsTouchesAndTheCloseButtonClosesIt) {
+    PressCounter counter;
+    CCMenuItemButton* under = CCMenuItemButton::itemFromFrame("button.png", "button2.png", nullptr, &counter,
+                                                              engine::menuSelector(&PressCounter::pressed));
+    under->setPosition(engine::Point(240, 100));
+    engine::Menu* menu = engine::Menu::create(under, nullptr);
+    menu->setPosition(engine::Point(0, 0));
+    GeneralLayerManager::getInstance()->getCurrScene()->addChild(menu, 1);
+    tap(under);
+    ASSERT_EQ(counter.presses, 1) << "the button works while nothing covers it";
     ExpeditionLayer* window = openWindow();
+    CustomIndicator::sharedInstance()->StopRunning();
+    tap(under);
+    EXPECT_EQ(counter.presses, 1) << "the window takes every touch";
+    forget();
     engine::RefPtr<ExpeditionLayer> held(window);
     window->removeView();
     EXPECT_EQ(sounds(), std::vector<std::string>{"Sound_Android/click.ogg"});
     settle();
     EXPECT_EQ(screen(kTagExpeditionLayer), nullptr);
+    tap(under);
+    EXPECT_EQ(counter.presses, 2);
+    menu->removeFromParentAndCleanup(true);
 }
 
 TEST_F(Expedition, AMonsterMarchIsShortenedByTheVipBonusAboveTenMinutes) {
@@ -330,6 +356,30 @@ TEST_F(Expedition, APlayerWithoutAllianceAsksForNoSupportList) {
     openWindow(true);
     EXPECT_EQ(names(testing_support::sentCommands()), std::vector<std::string>{"4110/16"});
     EXPECT_EQ(CAllianceInfoDataManage::GetIntance()->mDelegate, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Expedition, TheDispatchedTabWaitsForTheProfilesOfItsTargets) {
+    ExpeditionLayer* window = openWindow();
+    CustomIndicator::sharedInstance()->StopRunning();
+    window->tabButtonCallBack(window->getTabButton(1));
+    hub->GetBattleDataManagePointer()->AddNewBattleFromDB(
+        new BattleInfo(AttackPlunder, 901, 600, nullptr, BattleStateGoing));
+    forget();
+    window->RefreshView();
+    EXPECT_TRUE(busy());
+    EXPECT_EQ(names(testing_support::sentCommands()).front(), "4114/20");
+    PlayerInfoQueueDataManage* queue =
+        PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    EXPECT_EQ(queue->getDelegate(), static_cast<PlayerInfoQueueInitDelegate*>(window));
+    const int before = window->getOnExpeditionLayer()->getRefreshCount();
+    profile(901, "Target");
+    queue->PlayerInfoDataInitComplete();
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(window->getOnExpeditionLayer()->getRefreshCount(), before + 1);
 }
 
 } // namespace
