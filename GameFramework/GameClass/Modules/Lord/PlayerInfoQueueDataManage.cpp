@@ -37,6 +37,11 @@ PlayerInfoQueueDataManage* PlayerInfoQueueDataManage::GetsharedInstance(PlayerIn
     return *instance;
 }
 
+PlayerInfoQueueDataManage* PlayerInfoQueueDataManage::ExistingInstance(PlayerInfoQueueDataManageType type) {
+    PlayerInfoQueueDataManage** instance = slot(type);
+    return instance ? *instance : nullptr;
+}
+
 void PlayerInfoQueueDataManage::DestroyInstance(PlayerInfoQueueDataManageType type) {
     PlayerInfoQueueDataManage** instance = slot(type);
     if (!instance) return;

@@ -25,6 +25,8 @@ public:
     // The instance of the type, made on first use; null for any other type.
     static PlayerInfoQueueDataManage* GetsharedInstance(PlayerInfoQueueDataManageType type);
     static void DestroyInstance(PlayerInfoQueueDataManageType type);
+    // The instance of the type when one was made, else null (makes none).
+    static PlayerInfoQueueDataManage* ExistingInstance(PlayerInfoQueueDataManageType type);
 
     // Appends the ids, then drops each id equal to the one just before it.
     void Feed(const std::vector<int>& ids);

@@ -145,6 +145,10 @@ BarbackNetModule* BarbackNetModule::GetsharedInstance() {
     return sharedNetModule(g_module);
 }
 
+bool BarbackNetModule::HasInstance() {
+    return g_module != nullptr;
+}
+
 void BarbackNetModule::DestroyInstance() {
     destroyNetModule(g_module);
 }
@@ -282,13 +286,16 @@ void BarbackNetModule::keepCounts(const std::vector<int>& counts) {
         m_sentCounts[i] = counts[i];
 }
 
+int BarbackNetModule::MonsterMarchTime(int time) {
+    int minutes = 0;
+    if (time <= kShortMarch || !hub()->GetVipBonusData(VIP_Bonus_MarchTime, minutes)) return time;
+    const long long reduced = static_cast<long long>(time) - 60LL * minutes;
+    return reduced < 0 ? 0 : reduced > INT_MAX ? INT_MAX : static_cast<int>(reduced);
+}
+
 void BarbackNetModule::CTS_Campaign_BPlayerID_Army_LeftTime(int type, int target, const std::vector<int>& counts,
                                                             int time) {
-    int minutes = 0;
-    if (type == AttackMonster && time > kShortMarch && hub()->GetVipBonusData(VIP_Bonus_MarchTime, minutes)) {
-        const long long reduced = static_cast<long long>(time) - 60LL * minutes;
-        time = reduced < 0 ? 0 : reduced > INT_MAX ? INT_MAX : static_cast<int>(reduced);
-    }
+    if (type == AttackMonster) time = MonsterMarchTime(time);
     m_marchTime = time;
     keepCounts(counts);
     busy();

@@ -25,6 +25,7 @@ public:
     // The module, created at the first call (remembered army id 0).
     static BarbackNetModule* GetsharedInstance();
     static void DestroyInstance();
+    static bool HasInstance();
 
     void cmdHandle(CommandMessage* message) override;
     // Registering with or leaving the socket manager also drops the view delegate.
@@ -37,6 +38,10 @@ public:
     // The march time and the troop counts of the last campaign or support request.
     int GetMarchTime() const { return m_marchTime; }
     const std::vector<int>& GetSentCounts() const { return m_sentCounts; }
+
+    // The march time to a monster as shown and sent: above 600 s a VIP bonus of kind 4 takes 60 s per minute
+    // off, never below 0.
+    static int MonsterMarchTime(int time);
 
     // ---- requests ----
     // 1: short class, byte level, int count. A count of 0 shows "士兵个数不能为0" and sends nothing.

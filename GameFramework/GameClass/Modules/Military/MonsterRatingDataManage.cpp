@@ -27,3 +27,8 @@ int MonsterRatingDataManage::GetRating(int monsterId) const {
     auto found = m_ratings.find(monsterId);
     return found == m_ratings.end() ? 0 : found->second;
 }
+
+int MonsterRatingDataManage::GetStars(int monsterId) const {
+    const int rating = GetRating(monsterId);
+    return rating < 0 ? 0 : rating > kMaxStars ? kMaxStars : rating;
+}

@@ -14,6 +14,9 @@ public:
     void AddRating(int monsterId, int rating);
     // 0 for a monster never rated.
     int GetRating(int monsterId) const;
+    // The rating as the screens draw it: held within 0 to 5 stars, whatever the server sent.
+    int GetStars(int monsterId) const;
+    static constexpr int kMaxStars = 5;
 
 private:
     MonsterRatingDataManage() = default;

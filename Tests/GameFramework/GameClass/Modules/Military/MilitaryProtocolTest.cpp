@@ -54,6 +54,8 @@ void tell(const engine::Node* screen, const char* call) {
 class ExpeditionRecorder : public ExpeditionLayer {
 public:
     ENGINE_CREATE_FUNC(ExpeditionRecorder)
+    // Only a recorder: none of the window's own content or requests.
+    bool init() override { return engine::Layer::init(); }
     void RefreshView() override { tell(this, "RefreshView"); }
     void expeditionSuccess() override { tell(this, "expeditionSuccess"); }
 };

@@ -185,10 +185,16 @@ TEST_F(BottomBar, TheCastleButtonExplainsWhatIsMissingOrAsksForTheUpgrade) {
 TEST_F(BottomBar, FeatureButtonsOpenTheirScreensOnceWithTheirClickSounds) {
     addBar();
     tapButton(0);
-    tapButton(0);
-    ASSERT_NE(dynamic_cast<ExpeditionLayer*>(screen(kTagExpeditionLayer)), nullptr);
+    engine::Node* expedition = screen(kTagExpeditionLayer);
+    // The expedition window swallows every touch: the second press reaches the bar as its menu would hand it.
+    bar->buttonCallBack(bar->getButton(0));
+    ASSERT_NE(dynamic_cast<ExpeditionLayer*>(expedition), nullptr);
+    EXPECT_EQ(screen(kTagExpeditionLayer), expedition) << "no second window";
     EXPECT_EQ(screen(kTagExpeditionLayer)->getZOrder(), 2);
     EXPECT_EQ(effectCount(kClickSound), 2);
+    // Its march-list request holds the busy indicator until the answer, which the server would send.
+    GeneralLayerManager::getInstance()->closeLayer(expedition, true);
+    CustomIndicator::sharedInstance()->StopRunning();
 
     tapButton(4);
     ASSERT_NE(dynamic_cast<BackPackLayer*>(screen(kTagBackPackLayer)), nullptr);

@@ -1,0 +1,252 @@
+// The set-up tab: its rows and buttons, the sliders held within what is at home and the march's troop limit,
+// the type buttons with their marker, bubble and the targets they keep or clear, and the send button's checks
+// in their order, each ending the press, up to the request.
+#include <gtest/gtest.h>
+
+#include "Engine/LabelBMFont.h"
+#include "Engine/NodeDump.h"
+#include "Engine/ScrollView.h"
+#include "Engine/Sprite.h"
+#include "GameFramework/GameClass/Modules/Military/BattleInfo.h"
+#include "GameFramework/GameClass/Modules/Military/CBattleDataManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCSlider.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
+#include "Tests/GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpeditionFixture.h"
+
+namespace {
+
+using expedition_testing::ExpeditionSession;
+
+const engine::Color3B kRed(255, 0, 0);
+const engine::Color3B kCaption(204, 205, 153);
+const engine::Color3B kCount(230, 230, 180);
+
+std::string titleOf(CCMenuItemButton* button) {
+    auto* label = button ? dynamic_cast<engine::LabelTTF*>(button->getTitle()) : nullptr;
+    return label ? label->getString() : "";
+}
+
+class SetUpTab : public ExpeditionSession {
+protected:
+    void open() {
+        window = openWindow();
+        CustomIndicator::sharedInstance()->StopRunning();
+        tab = window->getOptionLayer();
+    }
+    void plus(int i, int times = 1) {
+        for (int n = 0; n < times; ++n)
+            tab->plusButtonCallBack(tab->getPlusButton(i));
+    }
+    void minus(int i) { tab->minusButtonCallBack(tab->getMinusButton(i)); }
+    std::string count(int i) { return tab->getCountLabel(i)->getString(); }
+    void foe(int id) {
+        profile(id, "Foe");
+        window->setEnemyInfo(id, 300);
+    }
+    void monster() {
+        window->setCurrentArmyID(14001);
+        window->setArmyInfo();
+    }
+    std::vector<std::string> callbackLines() {
+        std::vector<std::string> out;
+        for (const auto& line : log->lines())
+            if (line.text.rfind("exp callback", 0) == 0) out.push_back(line.text);
+        return out;
+    }
+
+    ExpeditionLayer* window = nullptr;
+    ExpOptionLayer* tab = nullptr;
+};
+
+TEST_F(SetUpTab, RowsButtonsAndLabelsStandInTheirPlaces) {
+    lord->SetPlayerProperty(OperateType_Set, 5212, 5000);
+    open();
+    const char* owned[] = {"拥有步兵:500", "拥有弓兵:300", "拥有骑兵:0", "拥有车兵:0", "拥有器兵:0"};
+    for (int i = 0; i < 5; ++i) {
+        const float y = 225 - 50 * i;
+        EXPECT_EQ(tab->getMinusButton(i)->getPosition(), engine::Point(45, y + 1)) << i;
+        EXPECT_EQ(tab->getPlusButton(i)->getPosition(), engine::Point(304, y + 1)) << i;
+        EXPECT_EQ(tab->getSlider(i)->getPosition(), engine::Point(173, y)) << i;
+        EXPECT_EQ(tab->getSlider(i)->getParent()->getContentSize(), engine::Size(438, 250));
+        EXPECT_EQ(tab->getOwnedLabel(i)->getString(), owned[i]);
+        EXPECT_EQ(tab->getCountLabel(i)->getPosition(), engine::Point(210, y - 12));
+    }
+    EXPECT_EQ(count(0), "0/500");
+    EXPECT_EQ(tab->getSlider(0)->getMaximum(), 500);
+    const std::string dump = engine::NodeDump::dump(tab);
+    for (const char* frame : {"Battle_army_0.png", "Battle_army_4.png", "exp_d1.png", "exp_p1.png", "exp_sword.png"})
+        EXPECT_NE(dump.find(frame), std::string::npos) << frame;
+    EXPECT_EQ(tab->getScrollView()->getContentOffset(), engine::Point(0, -110));
+    const char* types[] = {"掠夺", "摧毁", "支援"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(tab->getTypeButton(i)->getTitleString(), types[i]);
+        EXPECT_EQ(tab->getTypeButton(i)->getPosition(), engine::Point(125 + 63 * i, 201));
+        EXPECT_EQ(tab->getTypeButton(i)->isSelected(), i == 0);
+    }
+    EXPECT_EQ(titleOf(tab->getTargetButton()), "目标");
+    EXPECT_EQ(tab->getTargetButton()->getPosition(), engine::Point(330, 201));
+    EXPECT_EQ(titleOf(tab->getSendButton()), "出征");
+    EXPECT_EQ(tab->getSendButton()->getPosition(), engine::Point(416, 201));
+    EXPECT_EQ(tab->getLimitLabel()->getString(), "最大派兵:5000") << "5212 and no war beast";
+    EXPECT_EQ(tab->getCostLabel()->getString(), "行动力消耗:1");
+    EXPECT_EQ(tab->getMarchLabel()->getString(), "军队上限:0/3");
+}
+
+TEST_F(SetUpTab, TheTroopLimitHoldsTheSlidersTogether) {
+    lord->SetPlayerProperty(OperateType_Set, 5212, 100);
+    open();
+    plus(0, 10);
+    EXPECT_EQ(tab->getTroopCounts()[0], 100);
+    EXPECT_EQ(tab->getLimitLabel()->getColor(), kRed);
+    plus(0);
+    EXPECT_EQ(tab->getTroopCounts()[0], 100) << "an eleventh press keeps the limit";
+    tab->getSlider(1)->setValue(50);
+    tab->sliderTouchedCallBack(tab->getSlider(1));
+    EXPECT_EQ(tab->getSlider(1)->getValue(), 0) << "nothing of the limit is left for the archers";
+    EXPECT_EQ(tab->getTroopCounts()[1], 0);
+    minus(0);
+    EXPECT_EQ(tab->getTroopCounts()[0], 90);
+    EXPECT_EQ(tab->getLimitLabel()->getColor(), kCaption);
+}
+
+TEST_F(SetUpTab, ACountLabelTurnsRedAtWhatIsAtHome) {
+    troopsAt({25, 0, 0, 0, 0});
+    open();
+    plus(0, 3);
+    EXPECT_EQ(count(0), "25/25");
+    EXPECT_EQ(tab->getCountLabel(0)->getColor(), kRed);
+    minus(0);
+    EXPECT_EQ(count(0), "15/25");
+    EXPECT_EQ(tab->getCountLabel(0)->getColor(), kCount);
+    EXPECT_EQ(tab->getTroopCounts()[0], 15);
+
+    plus(1);
+    EXPECT_EQ(count(1), "0/0") << "no archers at home";
+    EXPECT_EQ(tab->getCountLabel(1)->getColor(), kRed);
+    EXPECT_EQ(sounds(), std::vector<std::string>(5, "Sound_Android/click.ogg"));
+}
+
+TEST_F(SetUpTab, TypeChangesKeepOrClearTheTarget) {
+    open();
+    const struct {
+        const char* what;
+        bool monsterTarget;
+        int from, to;
+        bool kept;
+    } cases[] = {
+        {"plunder to destroy keeps a foe", false, 0, 1, true}, {"destroy to plunder keeps a foe", false, 1, 0, true},
+        {"into support clears a foe", false, 0, 2, false},     {"out of support clears a member", false, 2, 0, false},
+        {"any change clears a monster", true, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        tab->radioButtonCallBackFirstTime(tab->getTypeButton(c.from));
+        if (c.monsterTarget)
+            monster();
+        else if (c.from == 2)
+            window->setHelpPlayerID(77, 300);
+        else
+            foe(77);
+        ASSERT_NE(text(tab->getTargetLabel()), " ") << c.what;
+        tab->radioButtonCallBack(tab->getTypeButton(c.to));
+        EXPECT_EQ(window->getExpeditionType(), c.to) << c.what;
+        EXPECT_EQ(text(tab->getTargetLabel()) != " ", c.kept) << c.what;
+        window->setCurrentArmyID(0);
+    }
+}
+
+TEST_F(SetUpTab, TheMarkerAndTheBubbleFollowTheChosenType) {
+    open();
+    tab->radioButtonCallBack(tab->getTypeButton(1));
+    SelectedButton* destroy = tab->getTypeButton(1);
+    EXPECT_EQ(tab->getTypeMarker()->getPosition(),
+              engine::Point(destroy->boundingBox().getMaxX() - 39, destroy->getPositionY()));
+    PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
+    EXPECT_EQ(bubble->getParent(), window);
+    EXPECT_EQ(bubble->getZOrder(), 4);
+    EXPECT_NE(engine::NodeDump::dump(bubble).find("Destroy text"), std::string::npos);
+    EXPECT_FALSE(tab->getTypeButton(0)->isSelected());
+    EXPECT_TRUE(destroy->isSelected());
+}
+
+class TwoTypeTexts : public SetUpTab {
+protected:
+    void SetUp() override {
+        SetUpTab::SetUp();
+        writeTypeTexts(2);
+        LocalDataManage::GetIntance()->InitLocalDictionary();
+    }
+};
+
+TEST_F(TwoTypeTexts, TheSupportButtonShowsNoBubbleWithoutItsText) {
+    open();
+    PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
+    if (bubble->getParent()) bubble->removeFromParentAndCleanup(false);
+    tab->radioButtonCallBack(tab->getTypeButton(2));
+    EXPECT_EQ(bubble->getParent(), nullptr);
+    EXPECT_EQ(window->getExpeditionType(), 2);
+}
+
+TEST_F(SetUpTab, TheSendButtonChecksInOrderAndStopsAtTheFirstRefusal) {
+    open();
+    // No target.
+    tab->expeditionCallBack(tab->getSendButton());
+    EXPECT_EQ(alertText(), "请选择出征目标.");
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"Sound_Android/click.ogg", "Sound_Android/sword.ogg"}));
+    EXPECT_EQ(callbackLines(), (std::vector<std::string>{"exp callback 1", "exp callback 2", "exp callback 3"}));
+    closeAlert();
+
+    // No action points: Cancel only closes, OK offers the items.
+    monster();
+    lord->SetPlayerProperty(OperateType_Set, 5309, 0);
+    log->clear();
+    tab->expeditionCallBack(tab->getSendButton());
+    EXPECT_EQ(alertText(), "行动力不足,是否购买道具?");
+    EXPECT_EQ(alertType(), 0);
+    EXPECT_EQ(callbackLines().back(), "exp callback 4");
+    pressAlertCancel();
+    EXPECT_EQ(screen(kTagUseItemLayer), nullptr);
+    tab->expeditionCallBack(tab->getSendButton());
+    pressAlertOK();
+    auto* items = dynamic_cast<UseItemLayer*>(screen(kTagUseItemLayer));
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->getZOrder(), 99);
+    EXPECT_EQ(items->getMenuTouchPriorty(), -138);
+    EXPECT_EQ(items->getItemIds(), (std::vector<int>{20102, 20103}));
+    EXPECT_TRUE(items->isUseShown());
+    GeneralLayerManager::getInstance()->closeLayer(items, true);
+
+    // The march limit before the troops.
+    lord->SetPlayerProperty(OperateType_Set, 5309, 5);
+    for (int i = 0; i < 3; ++i)
+        hub->GetBattleDataManagePointer()->AddNewBattleFromDB(
+            new BattleInfo(AttackMonster, 14001 + i, 600, nullptr, BattleStateGoing));
+    window->expeditionSuccess();
+    log->clear();
+    tab->expeditionCallBack(tab->getSendButton());
+    EXPECT_EQ(alertText(), "已达到最大出兵数");
+    EXPECT_EQ(callbackLines().back(), "exp callback 5");
+    closeAlert();
+
+    // No troops.
+    hub->GetBattleDataManagePointer()->ClearBattleList();
+    window->expeditionSuccess();
+    log->clear();
+    tab->expeditionCallBack(tab->getSendButton());
+    EXPECT_EQ(alertText(), "请配兵");
+    EXPECT_EQ(callbackLines().back(), "exp callback 6");
+    closeAlert();
+    EXPECT_TRUE(testing_support::sentCommands().empty()) << "no refusal sends";
+
+    // Everything in order.
+    plus(0);
+    log->clear();
+    tab->expeditionCallBack(tab->getSendButton());
+    EXPECT_EQ(callbackLines().back(), "exp callback 7");
+    EXPECT_EQ(names(testing_support::sentCommands()), std::vector<std::string>{"4110/13"});
+}
+
+} // namespace
