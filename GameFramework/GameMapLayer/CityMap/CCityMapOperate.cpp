@@ -9,6 +9,7 @@
 #include "GameFramework/GameClass/GeneralClass/LanguageManage.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
+#include "GameFramework/GameMapLayer/MapGestures.h"
 
 namespace {
 
@@ -67,14 +68,7 @@ void CCityMapOperate::SetScale(float scale) {
 }
 
 void CCityMapOperate::touchesZoomInOut(float factor) {
-    const float old = m_scale;
-    float scale = old * factor;
-    if (!(scale > kMinScale))
-        scale = kMinScale;
-    else if (scale >= kMaxScale)
-        scale = kMaxScale;
-    if (scale - old > kMaxZoomStep || old - scale > kMaxZoomStep) scale = old;
-    m_scale = scale;
+    m_scale = map_gestures::zoomStep(m_scale, factor, kMinScale, kMaxScale, kMaxZoomStep);
 }
 
 engine::Point CCityMapOperate::ScreenToMap(const engine::Point& point, engine::Point& remainder) const {

@@ -4,6 +4,7 @@
 
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
+#include "GameFramework/GameMapLayer/MapGestures.h"
 
 namespace {
 CFarmMapOperate* g_instance = nullptr;
@@ -30,15 +31,7 @@ void CFarmMapOperate::SetScale(float scale) {
 }
 
 void CFarmMapOperate::touchesZoomInOut(float factor) {
-    const float old = m_scale;
-    float scale = old * factor;
-    if (!(scale > kMinScale))
-        scale = kMinScale;
-    else if (scale >= kMaxScale)
-        scale = kMaxScale;
-    const float change = scale - old;
-    if (change > kMaxZoomStep || change < -kMaxZoomStep) return;
-    m_scale = scale;
+    m_scale = map_gestures::zoomStep(m_scale, factor, kMinScale, kMaxScale, kMaxZoomStep);
 }
 
 engine::Point CFarmMapOperate::GetFarmPoint(int soilId) const {

@@ -41,6 +41,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GameMapLayer/FarmMap/CFarmMapOperate.h"
+#include "GameFramework/GameMapLayer/MapGestures.h"
 
 using namespace engine;
 
@@ -66,26 +67,10 @@ std::string resourcePath(const char* format, const char* name) {
     return buffer;
 }
 
-std::vector<Touch*> touchList(Set* touches) {
-    std::vector<Touch*> list;
-    if (!touches) return list;
-    for (Object* object : *touches)
-        if (Touch* touch = dynamic_cast<Touch*>(object)) list.push_back(touch);
-    return list;
-}
-
-float distance(const Point& a, const Point& b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-long nowSeconds() {
-    return CCDate().time();
-}
-
-int objectInt(Dictionary* object, const char* key) {
-    const String* text = object ? object->get<String>(key) : nullptr;
-    return text ? StringToInteger(text->getCString()) : 0;
-}
+using map_gestures::distance;
+using map_gestures::nowSeconds;
+using map_gestures::objectInt;
+using map_gestures::touchList;
 
 CFarmModule* farmModule() {
     return ModuleManager::GetInstance()->GetFarmModule();

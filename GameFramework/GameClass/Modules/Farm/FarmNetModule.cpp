@@ -82,6 +82,17 @@ std::vector<int> readAmounts(CommandMessage* message) {
     return amounts;
 }
 
+// A soil restarted by an answer: short soil, short crop key, byte level, text start time; growing.
+FarmStruct readGrowing(CommandMessage* message) {
+    FarmStruct record;
+    record.soilId = message->ReadShort();
+    record.cropKey = message->ReadShort();
+    record.level = message->ReadByte();
+    record.state = 1;
+    record.startTime = message->ReadString().substr(0, FarmStruct::kTimeMax);
+    return record;
+}
+
 } // namespace
 
 FarmNetModule* FarmNetModule::GetsharedInstance() {
@@ -268,12 +279,7 @@ void FarmNetModule::harvestTreeBack(CommandMessage* message) {
 void FarmNetModule::plantBack(CommandMessage* message) {
     const int result = message->ReadByte();
     if (result == 1) {
-        FarmStruct record;
-        record.soilId = message->ReadShort();
-        record.cropKey = message->ReadShort();
-        record.level = message->ReadByte();
-        record.state = 1;
-        record.startTime = message->ReadString().substr(0, FarmStruct::kTimeMax);
+        const FarmStruct record = readGrowing(message);
         if (!message->CheckError()) {
             if (m_farm) m_farm->PlantSeedSuccess(&record);
             playWAV("Sound_Android/build.ogg");
@@ -298,12 +304,7 @@ void FarmNetModule::ploughBack(CommandMessage* message) {
 void FarmNetModule::harvestBack(CommandMessage* message) {
     const int result = message->ReadByte();
     if (result == 1) {
-        FarmStruct record;
-        record.soilId = message->ReadShort();
-        record.cropKey = message->ReadShort();
-        record.level = message->ReadByte();
-        record.state = 1;
-        record.startTime = message->ReadString().substr(0, FarmStruct::kTimeMax);
+        const FarmStruct record = readGrowing(message);
         const int amount = message->ReadInt();
         if (m_farm && !message->CheckError()) m_farm->CollectionSuccess(&record, amount);
         return;
