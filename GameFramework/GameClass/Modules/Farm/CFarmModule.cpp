@@ -75,8 +75,7 @@ CFarmModule::~CFarmModule() {
     engine::log("----------------Delete CFarmModule\n");
     deleteStatuses();
     delete m_seed;
-    FarmNetModule* net = FarmNetModule::GetsharedInstance();
-    if (net->getFarmPointer() == this) net->setFarmPointer(nullptr);
+    FarmNetModule::forgetFarmPointer(this);
 }
 
 void CFarmModule::SetMapLayer(engine::Node* layer) {

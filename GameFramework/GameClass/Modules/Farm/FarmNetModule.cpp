@@ -103,6 +103,10 @@ void FarmNetModule::DestroyInstance() {
     destroyNetModule(g_module);
 }
 
+void FarmNetModule::forgetFarmPointer(const CFarmModule* module) {
+    if (g_module && g_module->m_farm == module) g_module->m_farm = nullptr;
+}
+
 int FarmNetModule::ownerId() const {
     GeneralDataManage* hub = m_farm ? m_farm->GetDataManager() : nullptr;
     return hub ? hub->GetPlayID() : ownId();

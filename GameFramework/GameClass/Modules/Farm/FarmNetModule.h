@@ -26,6 +26,8 @@ public:
     static void DestroyInstance();
 
     void setFarmPointer(CFarmModule* module) { m_farm = module; }
+    // Unbinds the farm module from the existing net module, if any (making none).
+    static void forgetFarmPointer(const CFarmModule* module);
     CFarmModule* getFarmPointer() const { return m_farm; }
     void cmdHandle(CommandMessage* message) override;
 

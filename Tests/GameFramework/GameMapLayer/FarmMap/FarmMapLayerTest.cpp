@@ -13,6 +13,7 @@
 #include "Engine/Texture2D.h"
 #include "Engine/TMXTiledMap.h"
 #include "Engine/TouchDispatcher.h"
+#include "GameFramework/GameClass/GeneralClass/JudgeData.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmModule.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmSoilStatus.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
@@ -58,6 +59,12 @@ TEST_F(FarmMapLayerTest, SoilsHaveTheirPictureTilesAndScreenPositions) {
     EXPECT_EQ(operate()->MapToScreen(operate()->GetFarmPoint(1), Point(0, 0)), Point(1020, 540));
     EXPECT_EQ(operate()->GetFarmPoint(29), Point(16, 3));
     EXPECT_EQ(operate()->GetFarmPoint(31), Point(0, 0));
+}
+
+TEST(JudgeData, GivesEveryValueBackWhateverItsCategoryAndBounds) {
+    EXPECT_EQ(JudgeData<int>(-90, JudgeCate_Point, 0, 10), -90);
+    EXPECT_FLOAT_EQ(JudgeData<float>(0.6f, JudgeCate_Size, 1, 2), 0.6f);
+    EXPECT_DOUBLE_EQ(JudgeData<double>(480.5, JudgeCate_Offset, 0, 1), 480.5);
 }
 
 TEST_F(FarmMapLayerTest, GridCellsBelongToTheirPictureTiles) {

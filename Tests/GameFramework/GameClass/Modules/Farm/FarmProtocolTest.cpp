@@ -20,6 +20,7 @@
 #include "GameFramework/GameClass/Modules/Farm/CFarmTreeStatus.h"
 #include "GameFramework/GameClass/Modules/Farm/FarmNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
+#include "Engine/ProgressTimer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameMapLayer/FarmMap/CFarmMapOperate.h"
@@ -211,6 +212,21 @@ TEST_F(FarmProtocolTest, APlantAnswerStartsTheGrowthFromItsStartAndPutsThePopula
     ASSERT_NE(soil(1)->GetProgressLabel(), nullptr);
     EXPECT_TRUE(soil(1)->GetProgressLabel()->isVisible());
     EXPECT_EQ(soil(1)->GetProgressLabel()->getString(), "0%");
+}
+
+TEST_F(FarmProtocolTest, APlantedSoilShowsItsBarWhileTheOthersStayHidden) {
+    enterOwn();
+    farm()->HiddenAllProgress(true);
+    EXPECT_FALSE(soil(2)->GetProgressBar()->isVisible());
+    EXPECT_FALSE(farm()->GetMoneyTreePoint()->GetProgressBar()->isVisible());
+    reply(8, fields({b(1), s(1), s(12003), b(1), t("2024-01-01 12:00:00")}));
+    EXPECT_TRUE(soil(1)->GetProgressBar()->isVisible());
+    EXPECT_FALSE(soil(2)->GetProgressBar()->isVisible());
+    farm()->Update();
+    EXPECT_FALSE(soil(2)->GetProgressBar()->isVisible());
+    farm()->HiddenAllProgress(false);
+    EXPECT_TRUE(soil(2)->GetProgressBar()->isVisible());
+    EXPECT_FALSE(soil(3)->GetProgressBar()); // ripe from the start: never drawn
 }
 
 TEST_F(FarmProtocolTest, AFailedPlantDeselectsEverySoilStopsTheIndicatorAndLeavesTheTreeAlone) {
