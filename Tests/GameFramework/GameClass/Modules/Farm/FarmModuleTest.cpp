@@ -18,11 +18,15 @@
 #include "GameFramework/GameClass/Modules/Farm/CFarmTreeStatus.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
+#include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuideCheck.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameMapLayer/FarmMap/CFarmMapOperate.h"
 #include "GameFramework/GameMapLayer/FarmMap/FarmMapLayer.h"
 #include "Engine/ProgressTimer.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
+#include "Tests/GameFramework/GameLayer/GameMainLayer/NoviceGuide/GuideFixture.h"
 #include "Tests/Support/FarmMapAssets.h"
 #include "Tests/Support/FarmSession.h"
 #include "Tests/Support/ShellRecorder.h"
@@ -356,6 +360,44 @@ TEST_F(FarmModuleTest, TheGoldMineAnimationLoopsWhileAnInvestmentRuns) {
     EXPECT_EQ(gold->numberOfRunningActions(), 1u);
     farm()->ShowAnmationWithGold(); // no investment in the own gold income
     EXPECT_EQ(gold->getParent(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The guide in the farm scene, with a fresh player's progress and the default step script.
+class FarmGuideTest : public FarmModuleTest {
+protected:
+    void TearDown() override {
+        NoviceGuide::DestroyInstance();
+        NoviceGuideCheck::destroyInstance();
+        wizardStep = -1;
+        FarmModuleTest::TearDown();
+    }
+    void showGuideAt(int step) {
+        NoviceGuideCheck::destroyInstance();
+        assets->writeWritable("Wizard_save.plist", guide_test::progress("0"));
+        assetbuilder::PlistValue script = assetbuilder::PlistValue::array();
+        for (int i = 0; i < guide_test::kSteps; ++i)
+            script.append(guide_test::entryValue(guide_test::defaultEntry(i)));
+        assets->write("LocalPlist/Wizard_new.plist", script);
+        GeneralLayerManager::getInstance()->AddLayerToCurScene(NoviceGuide::GetInstance(), 106, -1);
+        wizardStep = step;
+    }
+};
+
+TEST_F(FarmGuideTest, PlantingOffersStepElevenAndTheTreeStepTwelve) {
+    ASSERT_NE(enterFarm(), nullptr);
+    showGuideAt(10);
+    seed(12003, 1);
+    farm()->FarmOperateStatus(OperateStatus_Plant);
+    tapSoil(1);
+    EXPECT_EQ(wizardStep, 11);
+    // The guide's cover takes the taps now: the tree's handler is called as the map calls it.
+    farm()->MoneyTreeTouched(engine::Point(100, 100));
+    EXPECT_EQ(wizardStep, 12);
+    EXPECT_EQ(sentCommands().back().name(), "4103/3");
 }
 
 } // namespace
