@@ -323,18 +323,18 @@ void CDataInitNetModule::RequestFarmDataBack(CommandMessage* message) {
         farm->AddFarmData(&soil);
     }
     const int tree = message->ReadByte();
-    int treeStatus = 2;
+    TYPE_MoneyTreeStatus treeStatus = MoneyTree_Ripe;
     if (tree == 0) {
         std::vector<int> waterers;
         const long long count = entriesOf(message, message->ReadInt(), kIdBytes, "money-tree visitor");
         for (long long k = 0; k < count; ++k)
             waterers.push_back(message->ReadInt());
         if (farm && !message->CheckError()) farm->AddFarmMoneyTree(waterers, nullptr);
-        treeStatus = 0;
+        treeStatus = MoneyTree_Watering;
     } else if (tree == 1) {
         const std::string begin = message->ReadString();
         if (farm) farm->SetMoneyTreeBeginTime(begin.c_str());
-        treeStatus = 1;
+        treeStatus = MoneyTree_CountDown;
     }
     if (farm) farm->SetMoneyTreeStatus(treeStatus);
     const std::string now = message->ReadString();

@@ -9,6 +9,7 @@
 #include "GameFramework/GameClass/GeneralClass/LanguageManage.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
+#include "GameFramework/GameMapLayer/MapGestures.h"
 
 namespace {
 
@@ -71,13 +72,7 @@ void CCityMapOperate::touchesZoomInOut(float factor) {
 }
 
 float CCityMapOperate::ZoomedScale(float old, float factor) {
-    float scale = old * factor;
-    if (!(scale > kMinScale))
-        scale = kMinScale;
-    else if (scale >= kMaxScale)
-        scale = kMaxScale;
-    if (scale - old > kMaxZoomStep || old - scale > kMaxZoomStep) scale = old;
-    return scale;
+    return map_gestures::zoomStep(old, factor, kMinScale, kMaxScale, kMaxZoomStep);
 }
 
 engine::Point CCityMapOperate::ScreenToMap(const engine::Point& point, engine::Point& remainder) const {

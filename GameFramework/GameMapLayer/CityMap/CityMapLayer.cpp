@@ -40,6 +40,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameMapLayer/CityMap/CCityMapOperate.h"
+#include "GameFramework/GameMapLayer/MapGestures.h"
 
 using namespace engine;
 
@@ -85,26 +86,10 @@ std::string indexKey(int index) {
     return std::to_string(index);
 }
 
-float distance(const Point& a, const Point& b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-int objectInt(Dictionary* object, const char* key) {
-    const String* text = object->get<String>(key);
-    return text ? StringToInteger(text->getCString()) : 0;
-}
-
-std::vector<Touch*> touchList(Set* touches) {
-    std::vector<Touch*> list;
-    if (!touches) return list;
-    for (Object* object : *touches)
-        if (Touch* touch = dynamic_cast<Touch*>(object)) list.push_back(touch);
-    return list;
-}
-
-long nowSeconds() {
-    return CCDate().time();
-}
+using map_gestures::distance;
+using map_gestures::nowSeconds;
+using map_gestures::objectInt;
+using map_gestures::touchList;
 
 // A settings value as a finite float, or false.
 bool storedFloat(Dictionary* position, const char* key, float& value) {

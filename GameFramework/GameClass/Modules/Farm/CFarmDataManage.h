@@ -1,7 +1,7 @@
 // The farm's soils and visits (a hub's GetFarmDataPointer): the soil records in insertion order, the thefts per
 // soil, the money tree's waterers, begin time and status (0 collecting waterings, 1 counting down, 2 ripe), the
-// farm activity's yield bonus in percent and whether a gold-mine investment runs. It owns its records. So far
-// what the farm snapshot fills and the hub clears; the farm feature adds the rest. Rendering thread only.
+// farm activity's yield bonus in percent and whether a gold-mine investment runs. It owns its records; callers
+// keep their own records and lists (each add takes a copy). Rendering thread only.
 #pragma once
 
 #include <string>
@@ -9,6 +9,19 @@
 
 #include "GameFramework/GameClass/Modules/Farm/FarmStruct.h"
 #include "GameFramework/GameClass/Modules/Farm/FarmVisitStruct.h"
+
+// The second argument of the visit operations: 0 only tests, 1 records.
+enum TYPE_VisitStatus : int {
+    VisitStatus_Test = 0,
+    VisitStatus_Record = 1,
+};
+
+// The money tree: collecting waterings, counting down, ripe. Values come from the server unchecked.
+enum TYPE_MoneyTreeStatus : int {
+    MoneyTree_Watering = 0,
+    MoneyTree_CountDown = 1,
+    MoneyTree_Ripe = 2,
+};
 
 class CFarmDataManage {
 public:
@@ -26,16 +39,30 @@ public:
     // The first soil with that number, or null.
     FarmStruct* GetFarmData(int soilId) const;
     const std::vector<FarmStruct*>& GetPointer_FarmData() const { return m_soils; }
+
     // Appends a visit record of the soil holding a copy of the ids (an earlier record of the soil is not merged).
     void AddFarmVisitList(int soilId, const std::vector<int>& visitors);
+    // 0 when the soil's record already holds the player; otherwise 1, and with status 1 the player is appended
+    // (the record made when the soil has none).
+    int AddFarmVisit(int soilId, int playerId, TYPE_VisitStatus status);
     FarmVisitStruct* GetFarmVisitBySoilID(int soilId) const;
+    // The number of thieves of the soil; 0 without a record.
+    int GetSoilStealedCount(int soilId) const;
+    // Deletes the soil's record: nonzero, or 0 when it had none.
+    int ClearFarmVisitRecord(int soilId);
+    void ClearAllFarmVisitRecord();
+
     // Appends the waterers; a given begin time replaces the stored one.
     void AddFarmMoneyTree(const std::vector<int>& visitors, const char* beginTime);
+    // 0 when the player already watered; otherwise 1, and with status 1 the player is appended.
+    int AddMoneyTreeVisitWithID(int playerId, TYPE_VisitStatus status);
+    int GetMoneyTreeVisitCount() const { return static_cast<int>(m_treeVisitors.size()); }
+    void ClearMoneyTreeVisitRecord() { m_treeVisitors.clear(); }
     const std::vector<int>& GetMoneyTreeVisitors() const { return m_treeVisitors; }
     void SetMoneyTreeBeginTime(const char* beginTime);
     const std::string& GetMoneyTreeBeginTime() const { return m_treeBeginTime; }
-    void SetMoneyTreeStatus(int status) { m_treeStatus = status; }
-    int GetMoneyTreeStatus() const { return m_treeStatus; }
+    void SetMoneyTreeStatus(TYPE_MoneyTreeStatus status) { m_treeStatus = status; }
+    TYPE_MoneyTreeStatus GetMoneyTreeStatus() const { return m_treeStatus; }
     void SetActivityAddValue(int value) { m_activityAdd = value; }
     int GetActivityAddValue() const { return m_activityAdd; }
     void SetInMining(bool mining) { m_inMining = mining; }
@@ -46,7 +73,7 @@ private:
     std::vector<FarmVisitStruct*> m_visits;
     std::vector<int> m_treeVisitors;
     std::string m_treeBeginTime;
-    int m_treeStatus = 0;
+    TYPE_MoneyTreeStatus m_treeStatus = MoneyTree_Watering;
     int m_activityAdd = 0;
     bool m_inMining = false;
 };

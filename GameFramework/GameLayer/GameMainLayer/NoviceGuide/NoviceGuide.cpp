@@ -8,6 +8,7 @@
 #include "Engine/Array.h"
 #include "Engine/Dictionary.h"
 #include "Engine/Director.h"
+#include "Engine/Scene.h"
 #include "Engine/Log.h"
 #include "Engine/ScrollView.h"
 #include "Engine/Sprite.h"
@@ -32,6 +33,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameMapLayer/CityMap/CityMapLayer.h"
+#include "GameFramework/GameMapLayer/FarmMap/FarmMapLayer.h"
 #include "Platform/Android/AppsFlyerTracking.h"
 
 int wizardStep = -1;
@@ -126,7 +128,8 @@ NoviceGuide::NoviceGuide() = default;
 
 NoviceGuide::~NoviceGuide() {
     if (instance == this) instance = nullptr;
-    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    PlayerInfoQueueDataManage* queue =
+        PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
     if (queue->getDelegate() == this) queue->setDelegate(nullptr);
     if (m_steps) m_steps->release();
 }
@@ -182,7 +185,8 @@ void NoviceGuide::PlayerInfoQueueInitComplete(std::vector<int>) {
 void NoviceGuide::PlayerInfoQueueInitError(std::vector<int>) {}
 
 bool NoviceGuide::InitPlayerInfo(int playerId) {
-    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    PlayerInfoQueueDataManage* queue =
+        PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
     queue->setDelegate(this);
     queue->Request(std::vector<int>{playerId});
     return true;
@@ -537,8 +541,18 @@ void NoviceGuide::skipBtnPress(engine::Object*) {
 }
 
 void NoviceGuide::clearLayerAndDelegate() {
-    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    PlayerInfoQueueDataManage* queue =
+        PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
     if (queue->getDelegate() == this) queue->setDelegate(nullptr);
     DestroyInstance();
     NoviceSide::DestroyInstance();
+}
+
+engine::Point NoviceGuide::getFarmPoint(const engine::Point& point) {
+    engine::Scene* scene = FarmMapLayer::scene();
+    FarmMapLayer* map = dynamic_cast<FarmMapLayer*>(scene->getChildByTag(0));
+    if (!map) return engine::Point();
+    map->setViewPointCenter(engine::Point(-engine::Director::shared()->getWinSize().width, 0));
+    if (point.x == 1) return map->GetMoneyTreePositionToWorld();
+    return map->ConvertBuildIndexToUI(IntegerPart(point.y));
 }

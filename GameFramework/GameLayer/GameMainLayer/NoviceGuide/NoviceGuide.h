@@ -62,6 +62,9 @@ public:
     static bool canStartStep(int n);
     // A guide layer exists and has a parent.
     static bool inScene();
+    // Where the guide's pointer goes on the farm, from a farm scene of its own scrolled by minus the window width:
+    // the money tree for x 1, otherwise the soil numbered y in the screens' 480 × 320 space.
+    static engine::Point getFarmPoint(const engine::Point& point);
     // Takes the layer's touch handler away, closes it (with clean-up) and forgets it.
     static void DestroyInstance();
 

@@ -1,0 +1,232 @@
+#include "Tests/Support/FarmSession.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Engine/AudioEngine.h"
+#include "Engine/Clock.h"
+#include "Engine/Director.h"
+#include "Engine/Scene.h"
+#include "Engine/TMXLayer.h"
+#include "Engine/TMXTiledMap.h"
+#include "Engine/Touch.h"
+#include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
+#include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
+#include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
+#include "GameFramework/GameClass/Modules/Farm/CFarmModule.h"
+#include "GameFramework/GameClass/Modules/Farm/FarmNetModule.h"
+#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
+#include "GameFramework/GameClass/Modules/VIP/CVIPManager.h"
+#include "GameFramework/GameClass/Modules/VIP/CVIPPlayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/IndicatorManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "GameFramework/GameMapLayer/FarmMap/FarmMapLayer.h"
+#include "Tests/Support/CityConfiguration.h"
+#include "Tests/Support/FarmMapAssets.h"
+#include "Tests/Support/ShellRecorder.h"
+
+using assetbuilder::ConfigTable;
+
+namespace testing_support {
+
+std::vector<ConfigTable> FarmSession::extraTables() const {
+    ConfigTable seeds("L_ResourceSeed", "id SortId Output UseUpTime UsePopulation", "id");
+    seeds.row({1, 12001, 300, 120, 10}).row({2, 12002, 400, 240, 15}).row({1, 12003, 500, 300, kSeedPopulation});
+    ConfigTable tree("L_MoneyTree", "NeedKick Output UseUpTime");
+    tree.row({3, 50, 3600});
+    ConfigTable farmHouse("L_Build_1011", "id CurLevelOwn NextLevelOwn", "id");
+    farmHouse.row({1, 4, 1}).row({2, 6, 2}).row({3, 8, 3});
+    return {seeds, tree, farmHouse};
+}
+
+void FarmSession::SetUp() {
+    GameSession::SetUp();
+    forgetCityConfiguration();
+    engine::Clock::shared().setCalendarSeconds(kGameTime);
+    writeFarmAssets(*assets);
+    ASSERT_TRUE(loadCityConfiguration(*assets, scratch.path(), extraTables()));
+    hub = GeneralDataManage::GetIntance();
+    hub->SetPlayID(kOwn);
+    hub->SetCurGameTime("2024-01-01 12:00:00");
+    city = hub->GetPlayerSceneDataPointer();
+    set(5007, 100);
+    set(5009, 40);
+    for (int id : {kOwn, kFriend}) {
+        PlayerInfo profile;
+        profile.playerID = id;
+        profile.mName = id == kOwn ? "Own" : "Friend";
+        profile.castleLevel = 2;
+        hub->GetPlayerInfoDataPointer()->AddPlayInfo(&profile);
+    }
+    auto* vip = new CVIPPlayer();
+    vip->playerId = kOwn;
+    vip->vipPoints = 150;
+    vip->isVip = 1;
+    hub->GetVIPDataManage()->AddVIPPlayer(vip);
+    player = CGamePlayer::GetInstance();
+    // A scene runs before the farm, as the city or the login does, so the farm takes over at the next frame.
+    engine::Director::shared()->runWithScene(engine::Scene::create());
+    log->clear();
+}
+
+void FarmSession::TearDown() {
+    GameSession::TearDown();
+    forgetCityConfiguration();
+}
+
+void FarmSession::writeSnapshot(CommandMessage& m) {
+    m.WriteInt(0);
+    m.WriteInt(3);
+    m.WriteInt(1);
+    m.WriteUByte(0);
+    m.WriteInt(2);
+    m.WriteUByte(1);
+    m.WriteShort(12001);
+    m.WriteShort(1);
+    m.WriteString("2024-01-01 11:59:00");
+    m.WriteInt(3);
+    m.WriteUByte(2);
+    m.WriteShort(12002);
+    m.WriteShort(2);
+    m.WriteInt(2);
+    m.WriteInt(7);
+    m.WriteInt(8);
+    m.WriteUByte(0);
+    m.WriteInt(1);
+    m.WriteInt(7);
+    m.WriteString("2024-01-01 12:00:00");
+    m.WriteInt(10);
+    m.WriteInt(1);
+}
+
+FarmMapLayer* FarmSession::enter(bool visit, int owner, void (*snapshot)(CommandMessage&)) {
+    ShellRecorder::clear();
+    player->RequestGameInfoStatu(1, visit, owner);
+    const std::vector<SentCommand> sent = sentCommands();
+    EXPECT_EQ(sentCommandNames(), std::vector<std::string>{"4103/1"});
+    if (sent.empty()) return nullptr;
+    CommandMessage built(4103);
+    built.PutAction(2);
+    snapshot(built);
+    std::unique_ptr<CommandMessage> received(CommandMessage::FromWire(built.GetCmd(), built.CmdSize()));
+    CDataInitNetModule::GetSharedInstance()->cmdHandle(received.get());
+    driver->frame(0);
+    CustomIndicator::sharedInstance()->StopRunning();
+    ShellRecorder::clear();
+    engine::AudioEngine::shared()->clearCalls();
+    log->clear();
+    return mapLayer();
+}
+
+FarmMapLayer* FarmSession::enterFarm(void (*snapshot)(CommandMessage&)) {
+    return enter(false, 0, snapshot);
+}
+
+FarmMapLayer* FarmSession::enterFriendFarm(void (*snapshot)(CommandMessage&)) {
+    return enter(true, kFriend, snapshot);
+}
+
+FarmMapLayer* FarmSession::mapLayer() const {
+    engine::Scene* scene = GeneralLayerManager::getInstance()->getCurrScene();
+    return scene ? dynamic_cast<FarmMapLayer*>(scene->getChildByTag(0)) : nullptr;
+}
+
+CCFarm* FarmSession::farmScreen() const {
+    return dynamic_cast<CCFarm*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagCCFarm));
+}
+
+CFarmModule* FarmSession::farm() const {
+    return ModuleManager::GetInstance()->GetFarmModule();
+}
+
+void FarmSession::reply(unsigned short action, const BodyWriter& write) {
+    CommandMessage built(4103);
+    built.PutAction(action);
+    if (write) write(built);
+    std::unique_ptr<CommandMessage> received(CommandMessage::FromWire(built.GetCmd(), built.CmdSize()));
+    FarmNetModule::GetsharedInstance()->cmdHandle(received.get());
+}
+
+namespace {
+unsigned gidOf(engine::TMXTiledMap* map, const char* layer, int column, int row) {
+    engine::TMXLayer* tiles = map ? map->layerNamed(layer) : nullptr;
+    return tiles ? tiles->tileGIDAt(engine::Point(static_cast<float>(column), static_cast<float>(row))) : 0;
+}
+} // namespace
+
+unsigned FarmSession::gridGid(const char* layer, int column, int row) const {
+    FarmMapLayer* map = mapLayer();
+    return gidOf(map ? map->GetFarmMap() : nullptr, layer, column, row);
+}
+
+unsigned FarmSession::backgroundGid(const char* layer, int column, int row) const {
+    FarmMapLayer* map = mapLayer();
+    return gidOf(map ? map->GetBackGroundLayer() : nullptr, layer, column, row);
+}
+
+engine::Point FarmSession::cellPoint(int m, int n) const {
+    FarmMapLayer* map = mapLayer();
+    engine::TMXLayer* top = map && map->GetFarmMap() ? map->GetFarmMap()->layerNamed("Selected_Layer") : nullptr;
+    if (!top) return engine::Point();
+    // The inverse of the map's grid arithmetic, at the middle of the cell.
+    const double hw = 30, hh = 15, W = kFarmColumns, H = kFarmRows;
+    const double a = m, b = n + 0.5;
+    const double x = hw * (W + a - b) / 2;
+    const double y = hh * (x / hw - W / 2 + H - a);
+    return top->convertToWorldSpace(engine::Point(static_cast<float>(x), static_cast<float>(y)));
+}
+
+engine::Point FarmSession::backgroundPoint(const engine::Point& node) const {
+    FarmMapLayer* map = mapLayer();
+    return map && map->GetBackGroundLayer() ? map->GetBackGroundLayer()->convertToWorldSpace(node) : node;
+}
+
+void FarmSession::tapAt(const engine::Point& glPoint) {
+    driver->touchDown(glPoint);
+    driver->touchUp(glPoint);
+}
+
+bool FarmSession::busy() {
+    return CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator();
+}
+
+std::string FarmSession::alertText() {
+    CustomAlertLayer* alert = CustomAlertLayer::sharedInstance();
+    if (!alert || !alert->getParent()) return "";
+    return alert->getMessageLabel()->getString();
+}
+
+void FarmSession::pressAlertOK() {
+    if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->BtnOKAction(nullptr);
+}
+
+void FarmSession::closeAlert() {
+    if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->closeButtonCallBack(nullptr);
+}
+
+std::vector<std::string> FarmSession::sounds() {
+    std::vector<std::string> played;
+    for (const auto& call : engine::AudioEngine::shared()->calls())
+        if (call.call == engine::AudioEngine::Call::PlayEffect) played.push_back(call.path);
+    return played;
+}
+
+void FarmSession::set(int id, double value) {
+    city->SetPlayerProperty(OperateType_Set, id, value);
+}
+
+double FarmSession::get(int id) const {
+    return city->GetPlayerProperty(id);
+}
+
+} // namespace testing_support

@@ -1,0 +1,78 @@
+// A game session on the farm: GameSession with the city's configuration plus the farm's rows (seeds 12001 to
+// 12003, the money tree, the farm building's locked soils), the farm's assets (FarmMapAssets), the own player 77
+// (population 100, 40 at work) and the visited player 90, both cached with city level 2 (two locked soils), a VIP
+// level with 10 extra coupons for the own player, and the calendar at 2024-01-01 12:00:00 (UTC).
+// `enterFarm` asks for the farm through the controller and answers the farm request (4103/1) with the snapshot
+// below at once (the scene-data module reads it as the socket manager would hand it) and runs one frame of no
+// time, so that the farm scene takes over without a game second passing:
+//   soil 1 empty; soil 2 crop 12001 level 1 planted "2024-01-01 11:59:00"; soil 3 crop 12002 level 2 ripe,
+//   stolen from by 7 and 8; the money tree collecting waterings, watered by 7; the server time
+//   "2024-01-01 12:00:00", activity bonus 10, a gold-mine investment running.
+// Rows: {12001, 0, 1} grows in 120 s, {12003, 0, 1} needs 20 of population; the tree needs 3 waterings, counts
+// down 3600 s and yields 50.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Geometry.h"
+#include "Tests/Support/GameSession.h"
+#include "Tests/Support/TempDir.h"
+#include "Tools/AssetBuilder/ConfigTable.h"
+
+class CCFarm;
+class CCPlayerSceneData;
+class CFarmModule;
+class CGamePlayer;
+class CommandMessage;
+class FarmMapLayer;
+class GeneralDataManage;
+
+namespace testing_support {
+
+class FarmSession : public GameSession {
+protected:
+    static constexpr int kOwn = 77;
+    static constexpr int kFriend = 90;
+    static constexpr long kGameTime = 1704110400; // 2024-01-01 12:00:00 UTC
+    static constexpr int kSeedPopulation = 20;
+
+    void SetUp() override;
+    void TearDown() override;
+    virtual std::vector<assetbuilder::ConfigTable> extraTables() const;
+    // The snapshot above.
+    static void writeSnapshot(CommandMessage& m);
+    // The own farm, or player 90's; the map layer of the new scene. The writer gives the snapshot.
+    FarmMapLayer* enterFarm(void (*snapshot)(CommandMessage&) = writeSnapshot);
+    FarmMapLayer* enterFriendFarm(void (*snapshot)(CommandMessage&) = writeSnapshot);
+    FarmMapLayer* mapLayer() const;
+    CCFarm* farmScreen() const;
+    CFarmModule* farm() const;
+    // A command of the server handed to the farm protocol as the socket manager hands it.
+    static void reply(unsigned short action, const BodyWriter& write = {});
+    // The GID at a tile of a layer of the farm grid, or of the background map.
+    unsigned gridGid(const char* layer, int column, int row) const;
+    unsigned backgroundGid(const char* layer, int column, int row) const;
+    // The GL point at the middle of a touch-grid cell, and one in the background map's node space.
+    engine::Point cellPoint(int column, int row) const;
+    engine::Point backgroundPoint(const engine::Point& node) const;
+    // A one-finger tap (down and up at the point).
+    void tapAt(const engine::Point& glPoint);
+    static bool busy();
+    static std::string alertText();
+    static void pressAlertOK();
+    static void closeAlert();
+    static std::vector<std::string> sounds();
+    void set(int id, double value);
+    double get(int id) const;
+
+    TempDir scratch;
+    GeneralDataManage* hub = nullptr;
+    CCPlayerSceneData* city = nullptr;
+    CGamePlayer* player = nullptr;
+
+private:
+    FarmMapLayer* enter(bool visit, int owner, void (*snapshot)(CommandMessage&));
+};
+
+} // namespace testing_support
