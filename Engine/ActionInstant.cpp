@@ -25,7 +25,7 @@ CallFunc* CallFunc::create(Object* target, SEL_CallFunc selector) {
 }
 
 void CallFunc::update(float) {
-    if (m_callTarget && m_selector) (m_callTarget->*m_selector)();
+    if (m_callTarget && m_selector) invokeSelector(m_callTarget, m_selector);
 }
 
 CallFuncN* CallFuncN::create(Object* target, SEL_CallFuncN selector) {
@@ -35,7 +35,7 @@ CallFuncN* CallFuncN::create(Object* target, SEL_CallFuncN selector) {
 }
 
 void CallFuncN::update(float) {
-    if (m_callTarget && m_selectorN) (m_callTarget->*m_selectorN)(m_target);
+    if (m_callTarget && m_selectorN) invokeSelector(m_callTarget, m_selectorN, m_target);
 }
 
 CallFuncND* CallFuncND::create(Object* target, SEL_CallFuncND selector, void* data) {
@@ -46,7 +46,7 @@ CallFuncND* CallFuncND::create(Object* target, SEL_CallFuncND selector, void* da
 }
 
 void CallFuncND::update(float) {
-    if (m_callTarget && m_selectorND) (m_callTarget->*m_selectorND)(m_target, m_data);
+    if (m_callTarget && m_selectorND) invokeSelector(m_callTarget, m_selectorND, m_target, m_data);
 }
 
 } // namespace engine

@@ -142,7 +142,7 @@ void HttpClient::poll(float) {
         response->setErrorBuffer(done.result.error);
         if (done.result.ok) response->setResponseData(std::move(done.result.body));
         if (request->getTarget() && request->getSelector())
-            (request->getTarget()->*request->getSelector())(nullptr, response.get());
+            invokeSelector(request->getTarget(), request->getSelector(), nullptr, response.get());
     }
     if (m_pending == 0)
         Director::shared()->getScheduler()->unscheduleSelector(scheduleSelector(&HttpClient::poll), this);

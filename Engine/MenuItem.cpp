@@ -26,7 +26,7 @@ void MenuItem::setTarget(Object* target, SEL_Menu selector) {
 void MenuItem::activate() {
     if (!m_enabled || !m_target || !m_selector) return;
     RefPtr<MenuItem> keep(this);
-    (m_target->*m_selector)(this);
+    invokeSelector(m_target, m_selector, this);
 }
 
 void MenuItem::selected() {

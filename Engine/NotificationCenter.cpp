@@ -45,7 +45,7 @@ void NotificationCenter::postNotification(const std::string& name, Object* objec
     for (const auto& o : m_observers)
         if (o->name == name && (!o->object || o->object == object)) due.push_back(o);
     for (const auto& o : due)
-        if (!o->removed) (o->target->*(o->selector))(object);
+        if (!o->removed) invokeSelector(o->target, o->selector, object);
 }
 
 } // namespace engine

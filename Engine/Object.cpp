@@ -35,8 +35,9 @@ Object* Object::autorelease() {
 void Object::update(float) {}
 
 AutoreleasePool& AutoreleasePool::shared() {
-    static AutoreleasePool pool;
-    return pool;
+    // Never destroyed: what it still holds when the process ends stays held, not dropped unreleased.
+    static AutoreleasePool* pool = new AutoreleasePool();
+    return *pool;
 }
 
 void AutoreleasePool::add(Object* object) {

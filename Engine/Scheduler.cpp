@@ -172,7 +172,7 @@ void Scheduler::update(float dt) {
             t.dead = true;
             dropEntry(target);
         }
-        (target->*selector)(since);
+        invokeSelector(target, selector, since);
     }
     --m_updating;
     if (m_dirty && m_updating == 0) compact();

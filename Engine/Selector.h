@@ -3,6 +3,8 @@
 // once and non-virtually (delegate interfaces therefore do not derive from Object).
 #pragma once
 
+#include <utility>
+
 namespace engine {
 
 class Object;
@@ -23,5 +25,16 @@ template <class T> SEL_CallFuncND callfuncNDSelector(void (T::*f)(Node*, void*))
     return static_cast<SEL_CallFuncND>(f);
 }
 template <class T> SEL_CallFuncO callfuncOSelector(void (T::*f)(Object*)) { return static_cast<SEL_CallFuncO>(f); }
+
+// Calls `selector` on `target` with the arguments. Every callback goes through here.
+// A selector made from a member function of a class whose Object base is not its first base (a class that
+// derives from a delegate interface first) carries the step from the Object part back to the whole object. The
+// call is sound: the target's dynamic type holds the member. GCC's vptr check, though, tests the stepped pointer
+// as if it pointed to an Object and reports it (Clang's does not). That one check is left out of this call
+// alone; every other check, the vptr check of the arguments and of the caller included, stays on.
+template <class Target, class Selector, class... Args>
+__attribute__((no_sanitize("vptr"))) inline auto invokeSelector(Target* target, Selector selector, Args&&... args) {
+    return (target->*selector)(std::forward<Args>(args)...);
+}
 
 } // namespace engine

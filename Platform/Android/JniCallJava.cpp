@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Log.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "Platform/Android/AndroidLog.h"
 #include "Platform/Android/JniHelper.h"
 #include "Platform/Android/JniMethodLookup.h"
@@ -137,14 +138,6 @@ ShellCall activity(const char* name, const char* signature) {
     return ShellCall(JNI_ACTIVITY_CLASS, name, signature, Missing::Logged);
 }
 
-// A float handed over as an integer: truncated toward zero, out-of-range values held at the limits, NaN as 0.
-int truncated(float value) {
-    if (value != value) return 0;
-    if (value >= 2147483647.0f) return INT_MAX;
-    if (value <= -2147483648.0f) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 const char* const kTextVoid = "(Ljava/lang/String;)V";
 const char* const kIntVoid = "(I)V";
 const char* const kVoid = "()V";
@@ -210,12 +203,12 @@ void SystemViewLoadHTMLStringJNI(const char* html) {
 
 float GetMetricsWidth(const char* text, const char* fontName, int fontSize, int scale, float width) {
     return activity("GetWidth", kMetrics).text(text).text(fontName).integer(fontSize).integer(scale)
-        .integer(truncated(width)).callFloat();
+        .integer(IntegerPart(width)).callFloat();
 }
 
 float GetMetricsHeight(const char* text, const char* fontName, int fontSize, int scale, float width) {
     return activity("GetHeight", kMetrics).text(text).text(fontName).integer(fontSize).integer(scale)
-        .integer(truncated(width)).callFloat();
+        .integer(IntegerPart(width)).callFloat();
 }
 
 void HideChatView() {

@@ -14,6 +14,7 @@
 #include "Tests/Support/ChildProcess.h"
 #include "Tests/Support/DevServerProcess.h"
 #include "Tests/Support/ImageFixtures.h"
+#include "Tests/Support/Sanitizers.h"
 #include "Tests/Support/TempDir.h"
 #include "Tools/AssetBuilder/AssetBuilder.h"
 
@@ -68,10 +69,11 @@ TEST(MainRoadTest, TheDesktopHostLogsInThroughTheScreensAndShowsTheCity) {
                        "--resources", dir.file("assets"), "--writable", dir.file("writable"), "--script",
                        std::string(GAME_TEST_SOURCE_DIR) + "/scripts/main-road.script", "--dump", "--screenshot",
                        picture},
-                      dir.file("host.out"), dir.file("host.log"));
+                      dir.file("host.out"), dir.file("host.log"), testing_support::sanitizedChildEnvironment());
     const int status = host.wait(240);
     const std::string tree = host.readStdout();
     const std::string hostLog = host.readStderr();
+    EXPECT_EQ(testing_support::sanitizerReport(hostLog), "");
     ASSERT_EQ(status, 0) << hostLog.substr(hostLog.size() > 6000 ? hostLog.size() - 6000 : 0);
     EXPECT_EQ(server.stop(), 0);
 

@@ -14,6 +14,7 @@
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/CRightUINewTypeDataManage.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmDataManage.h"
 #include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
@@ -373,9 +374,9 @@ void CDataInitNetModule::RequestPlayerInfoBack(CommandMessage* message) {
         if (message->CheckError()) break;
         if (info.playerID == hub->GetPlayID()) {
             if (const CCPlayerSceneData* city = hub->GetPlayerSceneDataPointer()) {
-                info.cityStyle = static_cast<int>(city->GetPlayerProperty(5025));
-                info.flagStyle = static_cast<int>(city->GetPlayerProperty(5026));
-                info.cityState = static_cast<int>(city->GetPlayerProperty(5020));
+                info.cityStyle = IntegerPart(city->GetPlayerProperty(5025));
+                info.flagStyle = IntegerPart(city->GetPlayerProperty(5026));
+                info.cityState = IntegerPart(city->GetPlayerProperty(5020));
             }
             if (CLordDataManage* lord = hub->GetLordDataManagePointer())
                 lord->SetPlayerStringProperty(5314, info.mName);
@@ -517,8 +518,8 @@ void CDataInitNetModule::InitBuildSceneData(CommandMessage* message) {
         if (id == 5230 && value == 1 && badges) badges->setClientType(10002, 1);
         if (id == 5232 && value == 1 && badges) badges->setClientType(10009, 1);
         if (!pets) return;
-        if (id == 5233) pets->SetCurPetMaxSize(static_cast<int>(value));
-        if (id == 5234) pets->SetGoldRecruitCount(static_cast<int>(value));
+        if (id == 5233) pets->SetCurPetMaxSize(IntegerPart(value));
+        if (id == 5234) pets->SetGoldRecruitCount(IntegerPart(value));
         if (id == 5235) pets->SetRecruitDisCount(value);
         if (id == 5236) pets->SetTrainDisCount(value);
     });
@@ -531,7 +532,7 @@ void CDataInitNetModule::InitLordInfoData(CommandMessage* message) {
     const long long properties = entriesOf(message, message->ReadInt(), kPropertyBytes, "lord property");
     readPropertyList(message, properties,
                      [lord](int id, float value) { lord->SetPlayerProperty(OperateType_Set, id, value); });
-    DataTracking::GetSharedInstance()->setAccountData(hub->GetPlayID(), static_cast<int>(lord->GetPlayerProperty(5301)),
+    DataTracking::GetSharedInstance()->setAccountData(hub->GetPlayID(), IntegerPart(lord->GetPlayerProperty(5301)),
                                                       "");
     lord->SetPlayerStringProperty(5314, message->ReadString());
     lord->SetBaseValue(0);

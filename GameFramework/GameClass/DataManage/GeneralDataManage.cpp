@@ -213,13 +213,13 @@ int GeneralDataManage::GetConsumeTime(float x1, float y1, float x2, float y2) co
     const double seconds = base / (bonus + 100.0) * 100.0;
     // A bonus at or below -100 % would divide by zero or turn the time negative: no time is shorter than 0.
     if (!std::isfinite(seconds) || seconds < 0) return bonus + 100.0 <= 0 ? INT_MAX : 0;
-    return seconds >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(seconds);
+    return IntegerPart(seconds);
 }
 
 int GeneralDataManage::JudegeEquipState(int equipId, int& rank) const {
-    const int level = m_lordData ? static_cast<int>(m_lordData->GetPlayerProperty(5301)) : 0;
-    const int peerage = m_lordData ? static_cast<int>(m_lordData->GetPlayerProperty(5321)) : 0;
-    const int required = static_cast<int>(LocalDataManage::GetIntance()->GetSingleValue(equipId, 5219));
+    const int level = m_lordData ? IntegerPart(m_lordData->GetPlayerProperty(5301)) : 0;
+    const int peerage = m_lordData ? IntegerPart(m_lordData->GetPlayerProperty(5321)) : 0;
+    const int required = IntegerPart(LocalDataManage::GetIntance()->GetSingleValue(equipId, 5219));
     int result = level < required ? 1 : 0;
     if (equipId > 8999) {
         rank = rankForLevel(required);

@@ -149,7 +149,7 @@ template <class Map> typename Map::mapped_type* findIn(Map& map, int id) {
 int intProperty(const LocalDataManage::PropertyMap* row, int propertyId) {
     if (!row) return 0;
     auto found = row->find(propertyId);
-    return found == row->end() ? 0 : static_cast<int>(found->second);
+    return found == row->end() ? 0 : IntegerPart(found->second);
 }
 
 } // namespace
@@ -418,7 +418,7 @@ std::vector<int> LocalDataManage::GetPropByType(PropType type, int selector, int
                 auto attribute = item.second.find(5023);
                 take = selector == 3 || (selector == 2 && intProperty(&item.second, 5024) == 1) ||
                        (selector != 3 && selector != 2 && attribute != item.second.end() &&
-                        static_cast<int>(attribute->second) == selector);
+                        IntegerPart(attribute->second) == selector);
             }
             break;
         }
@@ -431,7 +431,7 @@ std::vector<int> LocalDataManage::GetGreenEquipUnderLevel(int level) const {
     const int band = level / 10;
     std::vector<int> ids;
     for (int id : GetPropByType(PropType_Equip, 0, 6)) {
-        const int required = static_cast<int>(GetSingleValue(id, 5219));
+        const int required = IntegerPart(GetSingleValue(id, 5219));
         if (band * 10 < required && required <= band * 10 + 10) ids.push_back(id);
     }
     return ids;
@@ -554,7 +554,7 @@ std::string LocalDataManage::GetGoodsName(int goodsId) {
     if (firstDigit(id) == 2) {
         if (isGemId(id) || isRuneId(id)) {
             const int level = id % 10;
-            const int kind = static_cast<int>(GetSingleValue(id, 5015));
+            const int kind = IntegerPart(GetSingleValue(id, 5015));
             const bool gem = isGemId(id);
             const char* format = kind == 5304   ? (gem ? "%d级攻击宝石" : "%d级攻击符文")
                                  : kind == 5305 ? (gem ? "%d级防御宝石" : "%d级防御符文")
@@ -575,8 +575,8 @@ std::string LocalDataManage::GetGoodsDescribe(int goodsId) {
     const int id = goodsId;
     if (firstDigit(id) == 2) {
         if (isGemId(id) || isRuneId(id)) {
-            const int value = static_cast<int>(GetSingleValue(id, 5018));
-            const int kind = static_cast<int>(GetSingleValue(id, 5015));
+            const int value = IntegerPart(GetSingleValue(id, 5018));
+            const int kind = IntegerPart(GetSingleValue(id, 5015));
             const char* format = kind == 5304   ? "增加君主攻击属性%d"
                                  : kind == 5305 ? "增加君主防御属性%d"
                                  : kind == 5306 ? "增加君主智力属性%d"
@@ -593,7 +593,7 @@ std::string LocalDataManage::GetGoodsDescribe(int goodsId) {
     if (id >= 1 && id <= 5999) return GetPropertyDescribe(id);
     if (isPetId(id)) return GetPetDescribe(id);
     if (id <= 6000) return std::string();
-    const int level = static_cast<int>(GetSingleValue(id, 5219));
+    const int level = IntegerPart(GetSingleValue(id, 5219));
     int peerage = 0;
     GeneralDataManage::GetIntance()->JudegeEquipState(id, peerage);
     std::string text = std::string(CCLocalizedString::SharedIntance()->GetCCLocalizedString("需要", "")) + ":Lv" +

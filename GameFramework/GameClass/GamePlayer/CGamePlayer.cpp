@@ -680,7 +680,7 @@ void CGamePlayer::GotoCityView(GeneralDataManage* hub) {
 
 void CGamePlayer::showBanishmentIfDue(GeneralDataManage* hub) {
     const CCPlayerSceneData* city = hub ? hub->GetPlayerSceneDataPointer() : nullptr;
-    bool banished = city && static_cast<int>(city->GetPlayerProperty(5020)) == 3;
+    bool banished = city && IntegerPart(city->GetPlayerProperty(5020)) == 3;
     GeneralDataManage* own = GeneralDataManage::GetIntance();
     const CGamePlayerInfoManage* profiles = own->GetPlayerInfoDataPointer();
     if (const PlayerInfo* profile = profiles ? profiles->GetPlayInfo(own->GetPlayID()) : nullptr)

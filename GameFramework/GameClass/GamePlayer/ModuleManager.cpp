@@ -3,6 +3,7 @@
 #include "Engine/Log.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/Lord/CPropertyTimerModule.h"
 #include "GameFramework/GameClass/Modules/Military/CBattleDataManage.h"
@@ -100,7 +101,7 @@ void ModuleManager::ClearData() {
 int ModuleManager::GetProperty(int kind, int id) const {
     if (kind != 1 || !m_hub) return 0;
     const CCPlayerSceneData* city = m_hub->GetPlayerSceneDataPointer();
-    return city ? static_cast<int>(city->GetPlayerProperty(id)) : 0;
+    return city ? IntegerPart(city->GetPlayerProperty(id)) : 0;
 }
 
 void ModuleManager::ShowAnmationWithGold() {

@@ -141,7 +141,7 @@ std::string GetPetAnimation(int petId) {
 
 int ConvertToOneStar(int stars) {
     const double value = std::pow(2.0, stars);
-    return value >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(value);
+    return IntegerPart(value);
 }
 
 engine::Sprite* graylightWithCCSprite(engine::Sprite* sprite, bool light) {

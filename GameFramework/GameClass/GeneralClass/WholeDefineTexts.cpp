@@ -176,10 +176,7 @@ int StringToInteger(const std::string& text) {
 }
 
 int IntegerPart(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(value);
+    return WholeNumberIn<int>(value);
 }
 
 const double SpeedValue[4][2] = {{0, 0}, {10, 5}, {60, 25}, {360, 105}};

@@ -12,7 +12,9 @@
 // Texts are UTF-8 byte strings; lengths and positions count bytes.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -50,8 +52,19 @@ std::string SeperateIntWithChar(int value);
 std::string ConvertSecondToTime(int seconds);
 // The integer a stream extraction reads from the start of the text; 0 when there is none.
 int StringToInteger(const std::string& text);
-// The integer part of a value (toward zero), held within the int range; not-a-number gives 0. For numbers that
-// came from the server or a file, where a plain cast of an out-of-range value is undefined.
+// The integer part of a value (toward zero), held within the range of the integer type `Int`; not-a-number gives
+// 0. Every stored amount or property (numbers that came from the server or a file) becomes a whole number through
+// this, since a plain cast of an out-of-range value is undefined.
+template <typename Int> Int WholeNumberIn(double value) {
+    static_assert(std::numeric_limits<Int>::is_integer, "WholeNumberIn makes integers");
+    if (std::isnan(value)) return 0;
+    // Both limits are exact in a double or rounded away from zero, so the comparisons never let an
+    // out-of-range value through.
+    if (value >= static_cast<double>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
+    return static_cast<Int>(value);
+}
+// WholeNumberIn<int>: the usual form, for amounts shown or compared as int.
 int IntegerPart(double value);
 
 // {minutes, gold} of the fixed speed-up options 1 to 3 (row 0 is not an option).

@@ -143,5 +143,5 @@ void CCSlider::ccTouchMoved(engine::Touch* touch, engine::Event*) {
     if (x < 0) x = 0;
     if (x > w) x = w;
     setValue(w > 0 ? x / w * m_maximum : 0);
-    if (m_target && m_handler) (m_target->*m_handler)(this);
+    if (m_target && m_handler) engine::invokeSelector(m_target, m_handler, this);
 }

@@ -176,7 +176,7 @@ void CustomAlertLayer::forget() {
 void CustomAlertLayer::BtnOKAction(engine::Object*) {
     engine::RefPtr<CustomAlertLayer> keep(this);
     playWAV(kClickSound);
-    if (m_target && m_okMethod) (m_target->*m_okMethod)(this);
+    if (m_target && m_okMethod) engine::invokeSelector(m_target, m_okMethod, this);
     NoviceGuide::canStartStep(kGuideStep);
     if (!m_keepOpen) dismissAlertView();
     m_keepOpen = false;
@@ -184,7 +184,7 @@ void CustomAlertLayer::BtnOKAction(engine::Object*) {
 
 void CustomAlertLayer::BtnCancelAction(engine::Object*) {
     engine::RefPtr<CustomAlertLayer> keep(this);
-    if (m_target && m_cancelMethod) (m_target->*m_cancelMethod)(this);
+    if (m_target && m_cancelMethod) engine::invokeSelector(m_target, m_cancelMethod, this);
     closeButtonCallBack(this);
     playWAV(kClickSound);
 }

@@ -24,7 +24,8 @@ class CCLabelTTFAutoResize;
 class CCMenuItemButton;
 class CCMenuManage;
 
-enum Alert_Type {
+// The type is an int from the callers (any value but 0 shows the single button), so the enum holds every int.
+enum Alert_Type : int {
     AlertTypeConfirmCancel = 0,
     AlertTypeConfirm = 1,
 };

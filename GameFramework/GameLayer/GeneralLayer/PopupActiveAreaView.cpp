@@ -96,7 +96,7 @@ bool PopupActiveAreaView::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     const engine::Size& size = getContentSize();
     if (!engine::Rect(0, 0, size.width, size.height).containsPoint(convertTouchToNodeSpace(touch))) return false;
     popUpMessage();
-    if (m_target && m_callback) (m_target->*m_callback)(this);
+    if (m_target && m_callback) engine::invokeSelector(m_target, m_callback, this);
     return true;
 }
 

@@ -156,7 +156,7 @@ void PopupItemView::setItemID(int id) {
         m_equipDescribe->setPosition(engine::Point(4, hd + 32));
         int values[4];
         for (int i = 0; i < 4; ++i)
-            values[i] = static_cast<int>(store->GetSingleValue(id, kAttributes[i]));
+            values[i] = IntegerPart(store->GetSingleValue(id, kAttributes[i]));
         setAttributes(values);
         showAttributes(true);
         m_gem->setVisible(false);
@@ -270,7 +270,7 @@ void PopupItemView::dismissAlertView() {
     engine::SEL_CallFuncO handler = m_handler;
     m_target = nullptr;
     m_handler = nullptr;
-    if (handler) (target->*handler)(this);
+    if (handler) engine::invokeSelector(target, handler, this);
 }
 
 void PopupItemView::setObjAndHandle(engine::Object* target, engine::SEL_CallFuncO handler) {

@@ -88,7 +88,7 @@ void SelectedButton::activate() {
     if (!m_target || !m_selector) return;
     // The callback may drop the last other reference to this button.
     engine::RefPtr<SelectedButton> keep(this);
-    (m_target->*m_selector)(this);
+    engine::invokeSelector(m_target, m_selector, this);
     if (m_selected)
         unselected();
     else

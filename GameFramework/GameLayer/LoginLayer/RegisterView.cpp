@@ -169,7 +169,7 @@ void RegisterView::disappear() {
     engine::RefPtr<engine::Object> target(m_target);
     const engine::SEL_CallFuncO selector = m_selector;
     m_selector = nullptr;
-    if (target && selector) (target.get()->*selector)(this);
+    if (target && selector) engine::invokeSelector(target.get(), selector, this);
     runAction(engine::Sequence::create(
         engine::DelayTime::create(0.6f),
         engine::CallFunc::create(this, engine::callfuncSelector(&RegisterView::removeRegisterView)), nullptr));

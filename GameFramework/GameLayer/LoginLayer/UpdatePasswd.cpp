@@ -310,7 +310,7 @@ void UpdatePasswd::runProtectedAction() {
     switch (m_action) {
     case kDemolishWithCallback:
         close();
-        if (m_closeTarget && m_closeSelector) (m_closeTarget->*m_closeSelector)(this);
+        if (m_closeTarget && m_closeSelector) engine::invokeSelector(m_closeTarget, m_closeSelector, this);
         demolish();
         break;
     case kDemolish:

@@ -7,7 +7,8 @@
 #include <string>
 
 // A binding state.
-enum AccountBindType {
+// Kept as the server sends it: any int, of which these three have a meaning.
+enum AccountBindType : int {
     AccountBindUnknown = 0,
     AccountBindNone = 1,
     AccountBindBound = 2,

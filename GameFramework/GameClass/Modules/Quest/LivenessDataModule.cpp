@@ -1,4 +1,5 @@
 // Daily liveness.
+#include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/Quest/LivenessDataModule.h"
 
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -6,5 +7,5 @@
 
 bool LivenessDataModule::GetTotalTaskIsComplete() const {
     CCPlayerSceneData* city = GeneralDataManage::GetIntance()->GetPlayerSceneDataPointer();
-    return city && static_cast<int>(city->GetPlayerProperty(5231)) == 1;
+    return city && IntegerPart(city->GetPlayerProperty(5231)) == 1;
 }

@@ -201,8 +201,8 @@ void UpgradeConfirmLayer::BtnOKAction(engine::Object*) {
         return;
     }
     CityBuildingNetModule::GetsharedInstance()->UpgradeBuilding(record);
-    if (m_target && m_first) (m_target->*m_first)(this);
-    if (m_target && m_second) (m_target->*m_second)(this);
+    if (m_target && m_first) engine::invokeSelector(m_target, m_first, this);
+    if (m_target && m_second) engine::invokeSelector(m_target, m_second, this);
     NoviceGuide::canStartStep(kGuideStep);
     dismissAlertView();
 }

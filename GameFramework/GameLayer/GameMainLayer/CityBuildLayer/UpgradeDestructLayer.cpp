@@ -299,7 +299,7 @@ void UpgradeDestructLayer::alertDestructCommit(engine::Object* /*sender*/) {
     if (!m_record) return;
     // Closing the owner releases the panel; it stays alive to the end of this call.
     engine::RefPtr<UpgradeDestructLayer> keep(this);
-    if (m_closeTarget && m_closeCallback) (m_closeTarget->*m_closeCallback)(this);
+    if (m_closeTarget && m_closeCallback) engine::invokeSelector(m_closeTarget, m_closeCallback, this);
     CityBuildingNetModule::GetsharedInstance()->BackoutBuilding(m_record);
     GeneralLayerManager::getInstance()->closeLayer(getParent(), true);
 }

@@ -117,7 +117,7 @@ bool CCFarmBtn::ccTouchBegan(engine::Touch* touch, engine::Event*) {
 
 void CCFarmBtn::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     if (isVisible()) unselected();
-    if (containsInNodeSpace(touch) && m_target && m_callback) (m_target->*m_callback)(this);
+    if (containsInNodeSpace(touch) && m_target && m_callback) engine::invokeSelector(m_target, m_callback, this);
 }
 
 void CCFarmBtn::ccTouchCancelled(engine::Touch*, engine::Event*) {

@@ -14,6 +14,7 @@
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
@@ -90,7 +91,7 @@ const FeatureButton kFeatureButtons[ccGameMainDownView::kButtonCount] = {
 
 int cityValue(int property) {
     CCPlayerSceneData* city = GeneralDataManage::GetIntance()->GetPlayerSceneDataPointer();
-    return city ? static_cast<int>(city->GetPlayerProperty(property)) : 0;
+    return city ? IntegerPart(city->GetPlayerProperty(property)) : 0;
 }
 
 int rowValue(int building, int level, int property) {
@@ -325,7 +326,7 @@ void ccGameMainDownView::cityLvCallBack(engine::Object*) {
     const int civilization = cityValue(kCivilization);
     const int damaged = cityValue(kDamagedCivilization);
     CLordDataManage* lord = GeneralDataManage::GetIntance()->GetLordDataManagePointer();
-    const int lordLevel = lord ? static_cast<int>(lord->GetPlayerProperty(kLordLevel)) : 0;
+    const int lordLevel = lord ? IntegerPart(lord->GetPlayerProperty(kLordLevel)) : 0;
     const int threshold = rowValue(kCastleId, level + 1, kLevelBase);
     const int requiredLordLevel = rowValue(kCastleId, level + 1, kRequiredLordLevel);
 

@@ -204,15 +204,15 @@ void ccGameMainUpView::initView() {
 }
 
 int ccGameMainUpView::cityValue(int property) const {
-    return m_cityStore ? static_cast<int>(m_cityStore->GetPlayerProperty(property)) : 0;
+    return m_cityStore ? IntegerPart(m_cityStore->GetPlayerProperty(property)) : 0;
 }
 
 int ccGameMainUpView::lordValue(int property) const {
-    return m_lordStore ? static_cast<int>(m_lordStore->GetPlayerProperty(property)) : 0;
+    return m_lordStore ? IntegerPart(m_lordStore->GetPlayerProperty(property)) : 0;
 }
 
 int ccGameMainUpView::money(int kind) const {
-    return m_money ? static_cast<int>(m_money->GetMoney(kind)) : 0;
+    return m_money ? IntegerPart(m_money->GetMoney(kind)) : 0;
 }
 
 PopupActiveAreaView* ccGameMainUpView::addArea(const Point& at, const Size& size, const std::string& text) {

@@ -9,6 +9,7 @@
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
 #include "GameFramework/GameClass/GeneralClass/LanguageManage.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 
@@ -84,7 +85,7 @@ void NoviceGuideCheck::initWithSuperView() {
     if (!own) return; // asked again once the profile is there
 
     const CCPlayerSceneData* city = hub->GetPlayerSceneDataPointer();
-    const int civilization = city ? static_cast<int>(city->GetPlayerProperty(kCivilizationProperty)) : 0;
+    const int civilization = city ? IntegerPart(city->GetPlayerProperty(kCivilizationProperty)) : 0;
     const bool fresh = own->level == kFreshLevel && own->rankNum == 0 && civilization == kFreshCivilization;
 
     if (!m_progress.has(kFirstStep) || !m_progress.has(kCityPartStep))

@@ -107,7 +107,7 @@ public:
     }
 
 private:
-    static const int kWaitMs = 10000;
+    static constexpr int kWaitMs = 10000;
 
     void readOnce(int timeoutMs) {
         pollfd entry{m_client, POLLIN, 0};

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -160,6 +163,39 @@ TEST(NumberTexts, StringToIntegerReadsTheLeadingNumber) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(StringToInteger(c.first), c.second) << c.first;
+}
+
+// Stored amounts and properties become whole numbers held within the target type: what the server sends may be
+// not a number, infinite or far past the range, where a plain cast is undefined.
+TEST(NumberTexts, WholeNumbersAreHeldWithinTheTargetRange) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        int asInt;
+        std::int16_t asShort;
+        long long asLong;
+    };
+    const Case cases[] = {
+        {std::nan(""), 0, 0, 0},
+        {inf, INT_MAX, INT16_MAX, LLONG_MAX},
+        {-inf, INT_MIN, INT16_MIN, LLONG_MIN},
+        {3.4e38, INT_MAX, INT16_MAX, LLONG_MAX},
+        {-3.4e38, INT_MIN, INT16_MIN, LLONG_MIN},
+        {INT_MAX + 0.5, INT_MAX, INT16_MAX, 2147483647LL},
+        {-2147483648.0 - 1, INT_MIN, INT16_MIN, -2147483649LL},
+        {35000.0 + 2147483648.0, INT_MAX, INT16_MAX, 2147518648LL},
+        {2.5, 2, 2, 2},
+        {-2.5, -2, -2, -2},
+        {-0.9, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IntegerPart(c.value), c.asInt) << c.value;
+        EXPECT_EQ(WholeNumberIn<int>(c.value), c.asInt) << c.value;
+        EXPECT_EQ(WholeNumberIn<std::int16_t>(c.value), c.asShort) << c.value;
+        EXPECT_EQ(WholeNumberIn<long long>(c.value), c.asLong) << c.value;
+    }
+    EXPECT_EQ(WholeNumberIn<unsigned>(-5.0), 0u);
+    EXPECT_EQ(WholeNumberIn<unsigned>(5e9), UINT_MAX);
 }
 
 TEST(SpeedUp, RemainingTimePricedByBands) {

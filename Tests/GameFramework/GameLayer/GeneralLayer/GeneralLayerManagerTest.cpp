@@ -57,7 +57,7 @@ public:
 };
 
 template <class T, void (T::*Operation)()> void refresh(engine::Node* node) {
-    if (auto* screen = dynamic_cast<T*>(node)) (screen->*Operation)();
+    if (auto* screen = dynamic_cast<T*>(node)) engine::invokeSelector(screen, Operation);
 }
 
 struct ListedScreen {

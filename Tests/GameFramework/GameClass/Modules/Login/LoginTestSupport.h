@@ -131,6 +131,7 @@ protected:
         http = testing_support::FakeHttpTransport::install();
     }
     void TearDown() override {
+        m_held.clear();
         engine::HttpClient::getInstance()->setTransport(nullptr);
         forgetLogin();
         GeneralLayerManager::destroyInstance();
@@ -236,10 +237,13 @@ protected:
     }
     engine::Node* screen(int tag) const { return scene->getChildByTag(tag); }
 
-    // The server "One" of the fixture's list, as the server list keeps it.
-    static engine::Dictionary* serverOne() {
-        return textDictionary(
+    // The server "One" of the fixture's list, as the server list keeps it. The fixture holds it until the test
+    // ends, so a test may keep using it across frames (which drain the autorelease pool).
+    engine::Dictionary* serverOne() {
+        engine::Dictionary* server = textDictionary(
             {{"ID", "1"}, {"Name", "One"}, {"Ip", "10.0.0.1"}, {"Port", "8000"}, {"Web", "w.one"}, {"Status", "0"}});
+        m_held.emplace_back(server);
+        return server;
     }
 
     // --- the e-mail login road, step by step ---
@@ -299,6 +303,9 @@ protected:
     testing_support::EngineDriver driver;
     engine::Scene* scene = nullptr;
     std::shared_ptr<testing_support::FakeHttpTransport> http;
+
+private:
+    std::vector<engine::RefPtr<engine::Dictionary>> m_held;
 };
 
 // Every file below the directory, read whole.

@@ -17,7 +17,7 @@ protected:
         return last ? last->valueForKey(key)->str() : "<none>";
     }
     // A server entry already holding an account.
-    static void saveAccount(const std::string& user, const std::string& password) {
+    void saveAccount(const std::string& user, const std::string& password) {
         engine::Dictionary* saved = serverOne();
         saved->setObject(engine::String::create(user), "UserName");
         saved->setObject(engine::String::create(ProtectPassword(password)), "Passwd");

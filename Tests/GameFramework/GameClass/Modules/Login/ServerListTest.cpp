@@ -261,10 +261,11 @@ TEST_F(ServerList, TheUpdateVersionIsReadAsVersionAndPoint) {
 }
 
 TEST_F(ServerList, TheListIsKeptAndTheLastUsedServerWinsOverTheNameMatch) {
-    // The chosen server is "Two" by name; the saved last key names "One".
-    engine::Dictionary* two = serverOne();
+    // The chosen server is "Two" by name; the saved last key names "One". The test holds the record across the
+    // frames that drain the autorelease pool.
+    engine::RefPtr<engine::Dictionary> two(serverOne());
     two->setObject(engine::String::create("Two"), "Name");
-    module()->SelectServer(two);
+    module()->SelectServer(two.get());
     loginInfo()->setObject(engine::String::create("1--10.0.0.1"), "lastKey");
 
     answer(0, object({{"serverList", twoServers()}}));
@@ -277,14 +278,14 @@ TEST_F(ServerList, TheListIsKeptAndTheLastUsedServerWinsOverTheNameMatch) {
     EXPECT_EQ(written->get<engine::Dictionary>("server1")->valueForKey("Ip")->str(), "10.0.0.2");
 
     // With kind 3 the last-used server is not searched: the name match stands.
-    module()->SelectServer(two);
+    module()->SelectServer(two.get());
     answer(3, object({{"serverList", twoServers()}}));
     EXPECT_EQ(module()->GetTempSelectServer()->valueForKey("Name")->str(), "Two");
     EXPECT_EQ(LOGIN_HOSTNAME, "10.0.0.2");
 
     // A key of a server no longer listed changes nothing; the name match stays.
     loginInfo()->setObject(engine::String::create("9--10.0.0.9"), "lastKey");
-    module()->SelectServer(two);
+    module()->SelectServer(two.get());
     answer(0, object({{"serverList", twoServers()}}));
     EXPECT_EQ(module()->GetTempSelectServer()->valueForKey("Name")->str(), "Two");
 

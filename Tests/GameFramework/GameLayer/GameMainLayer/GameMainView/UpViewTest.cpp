@@ -83,9 +83,9 @@ TEST_F(TopBar, StocksAbove99999AreShownInThousandsWithTheFullValueInTheTooltip) 
     for (const Case& c : cases) {
         city(c.property, 100000);
         bar->Update();
-        EXPECT_EQ((bar->*c.label)()->getString(), "100K") << c.property;
-        EXPECT_EQ((bar->*c.area)()->getMessage(), name(c.property) + ":100,000") << c.property;
-        EXPECT_EQ((bar->*c.area)()->getHost(), bar);
+        EXPECT_EQ(engine::invokeSelector(bar, c.label)->getString(), "100K") << c.property;
+        EXPECT_EQ(engine::invokeSelector(bar, c.area)->getMessage(), name(c.property) + ":100,000") << c.property;
+        EXPECT_EQ(engine::invokeSelector(bar, c.area)->getHost(), bar);
     }
     EXPECT_EQ(bar->getMetalArea()->getPosition(), Point(145, 7));
     EXPECT_EQ(bar->getMetalArea()->getContentSize(), engine::Size(55, 25));
@@ -108,6 +108,20 @@ TEST_F(TopBar, MoneyLabelsAndTheirTooltips) {
     bar->Update();
     EXPECT_EQ(bar->getCouponsLabel()->getString(), "8");
     EXPECT_EQ(bar->getGoldArea()->getMessage(), name(5006) + ":1,500\n" + name(5027) + ":8");
+}
+
+// Amounts past the int range (a purchase or promotion answer with a cost of -2^31 adds 2^31) are shown at the
+// int's limit, never through an undefined conversion.
+TEST_F(TopBar, AmountsPastTheIntRangeAreShownAtItsLimit) {
+    city(5005, 35000.0 + 2147483648.0);
+    city(5001, 12500.0 + 2147483648.0);
+    city(5003, -2147483648.0 - 12500.0);
+    addBar();
+    EXPECT_EQ(bar->getSilverLabel()->getString(), "2147483K");
+    EXPECT_EQ(bar->getSilverArea()->getMessage(), "银币:2,147,483,647\n每小时增加0银币");
+    EXPECT_EQ(bar->getFoodLabel()->getString(), "2147483K");
+    EXPECT_EQ(bar->getFoodArea()->getMessage(), name(5001) + ":2,147,483,647");
+    EXPECT_EQ(bar->getMetalArea()->getMessage(), name(5003) + ":-2,147,483,648");
 }
 
 TEST_F(TopBar, TheSilverIncomeTakesTheBonusAndTheVipBonusFromTheFirstUpdate) {

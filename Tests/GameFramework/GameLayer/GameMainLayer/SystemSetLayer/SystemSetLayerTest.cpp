@@ -292,7 +292,7 @@ TEST_F(SettingsScreen, TheSwitchesActAtOnceAndEveryWayOutStoresThem) {
             << "the switches read the flags";
         settings->btnFunction(settings->getSoundSwitch());
         EXPECT_TRUE(isOpenSound);
-        (settings->*way.press)(nullptr);
+        engine::invokeSelector(settings, way.press, nullptr);
         EXPECT_EQ(effectCount(kClickSound), 1) << "the switch clicked while sound was still off";
         EXPECT_EQ(storedSetting("sound"), "bool true");
         EXPECT_EQ(storedSetting("BGMusic"), "bool false");
@@ -405,7 +405,7 @@ TEST_F(SettingsScreen, EntriesAndLinksOpenTheirPagesInTheShell) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         open(c.market, 0);
-        (settings->*c.press)();
+        engine::invokeSelector(settings, c.press);
         EXPECT_EQ(shellLines(), std::vector<std::string>{c.line});
         EXPECT_EQ(effectCount(kClickSound), c.clicks);
         settings->removeFromParent();
@@ -426,7 +426,7 @@ TEST_F(SettingsScreen, EntriesAndLinksOpenTheirPagesInTheShell) {
     for (const Link& link : links) {
         SCOPED_TRACE(link.line);
         open(link.market, 3);
-        (settings->*link.press)(nullptr);
+        engine::invokeSelector(settings, link.press, nullptr);
         EXPECT_EQ(shellLines(), std::vector<std::string>{link.line});
         EXPECT_EQ(effectCount(kClickSound), 0) << "links play no click";
         settings->removeFromParent();
