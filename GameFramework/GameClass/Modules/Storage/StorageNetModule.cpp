@@ -316,6 +316,12 @@ void StorageNetModule::STC_ExpandStorageCountBack(CommandMessage* message) {
     busyOff();
 }
 
+void StorageNetModule::CTS_SendUseRequest(int goodsId) {
+    m_lastItemId = goodsId;
+    sendCommand(kCommand, 9, OwnPlayerTargetID(),
+                [&](CommandMessage& body) { body.WriteShort(static_cast<short>(goodsId)); });
+}
+
 void StorageNetModule::CTS_RequestCanBuyList() {
     busyOn();
     sendCommand(kCommand, 36, OwnPlayerTargetID());

@@ -40,6 +40,8 @@ public:
     void CTS_SetSellPassw(const std::string& password);
     void CTS_expandStorageCount(int slots);
     void CTS_RequestCanBuyList();
+    // The use request (9: i16 goods id) without busy indicator; the goods id becomes the last used.
+    void CTS_SendUseRequest(int goodsId);
 
     void STC_OperateGoodsBack(CommandMessage* message);
     void STC_SellEquipmentBack(CommandMessage* message);
