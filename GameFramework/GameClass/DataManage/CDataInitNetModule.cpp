@@ -517,8 +517,7 @@ void CDataInitNetModule::InitLordInfoData(CommandMessage* message) {
     const long long properties = entriesOf(message, message->ReadInt(), kPropertyBytes, "lord property");
     readPropertyList(message, properties,
                      [lord](int id, float value) { lord->SetPlayerProperty(OperateType_Set, id, value); });
-    DataTracking::GetSharedInstance()->setAccountData(hub->GetPlayID(), IntegerPart(lord->GetPlayerProperty(5301)),
-                                                      "");
+    DataTracking::GetSharedInstance()->setAccountData(hub->GetPlayID(), IntegerPart(lord->GetPlayerProperty(5301)), "");
     lord->SetPlayerStringProperty(5314, message->ReadString());
     lord->SetBaseValue(0);
     const long long worn = entriesOf(message, message->ReadByte(), kWornBytes, "worn equipment");

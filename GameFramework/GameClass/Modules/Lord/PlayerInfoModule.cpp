@@ -274,5 +274,6 @@ void PlayerInfoModule::STC_GetFBAppFriendInfoBack(CommandMessage* message) {
         if (nickname != m_qqNicknames.end()) info.mName = nickname->second;
         if (profiles) profiles->AddFBFriendInfo(&info);
     });
-    if (m_addFriendLayer && m_addFriendLayer->getPlayerList()) m_addFriendLayer->getPlayerList()->STC_loadQQFriendBack(1);
+    if (m_addFriendLayer && m_addFriendLayer->getPlayerList())
+        m_addFriendLayer->getPlayerList()->STC_loadQQFriendBack(1);
 }

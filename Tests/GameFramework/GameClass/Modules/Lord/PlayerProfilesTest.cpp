@@ -140,12 +140,12 @@ TEST_F(PlayerProfiles, APlayersInfoAnswerFillsOneRecordPerPlayerAndUpdatesItInPl
         const char* what;
         int got, want;
     } fields[] = {
-        {"icon", record->headIcon, 3},        {"camp", record->camp, 2},
-        {"level", record->level, 12},         {"ranking", record->rankNum, 5},
-        {"castle", record->castleLevel, 4},   {"civilization", record->civilization, 900},
-        {"x", record->cellX, -1},             {"y", record->cellY, 20},
-        {"status", record->cityState, 3},     {"look 1", record->cityStyle, 701},
-        {"look 2", record->flagStyle, 702},   {"VIP points", record->vipPoints, 3000},
+        {"icon", record->headIcon, 3},      {"camp", record->camp, 2},
+        {"level", record->level, 12},       {"ranking", record->rankNum, 5},
+        {"castle", record->castleLevel, 4}, {"civilization", record->civilization, 900},
+        {"x", record->cellX, -1},           {"y", record->cellY, 20},
+        {"status", record->cityState, 3},   {"look 1", record->cityStyle, 701},
+        {"look 2", record->flagStyle, 702}, {"VIP points", record->vipPoints, 3000},
         {"VIP shown", record->vipShown, 1},
     };
     for (const Field& f : fields)
@@ -231,7 +231,11 @@ TEST_F(PlayerProfiles, RequestsGoOutByTheirBytes) {
         unsigned action;
         storage_testing::BodyWriter body;
     } cases[] = {
-        {"players info", [&] { module->CTS_PlayersInfo({3, -9}); }, 20,
+        {"players info",
+         [&] {
+             module->CTS_PlayersInfo({3, -9});
+         },
+         20,
          [](CommandMessage& m) {
              m.WriteInt(2);
              m.WriteInt(3);
@@ -246,7 +250,11 @@ TEST_F(PlayerProfiles, RequestsGoOutByTheirBytes) {
         {"head icon", [&] { module->CTS_ModifyPlayerIcon(127); }, 5, [](CommandMessage& m) { m.WriteUByte(127); }},
         {"nickname", [&] { module->CTS_ModifyPlayerNickName("Neo"); }, 7,
          [](CommandMessage& m) { m.WriteString("Neo"); }},
-        {"platform friends", [&] { module->CTS_GetFBAppFriendInfo({"u1", "u22"}); }, 22,
+        {"platform friends",
+         [&] {
+             module->CTS_GetFBAppFriendInfo({"u1", "u22"});
+         },
+         22,
          [](CommandMessage& m) {
              m.WriteInt(2);
              m.WriteString("u1");
