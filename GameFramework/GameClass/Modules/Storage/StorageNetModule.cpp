@@ -155,6 +155,21 @@ void StorageNetModule::cmdHandle(CommandMessage* message) {
     case 41:
         STC_OpenPetCheckBack(message);
         break;
+    case 2:
+        STC_CombinationGemBack(message);
+        break;
+    case 4:
+        STC_EquipWithGemBack(message);
+        break;
+    case 19:
+        STC_EquipWithGemNewBack(message);
+        break;
+    case 21:
+        STC_LevelEquipmentBack(message);
+        break;
+    case 23:
+        STC_EquipmentSplitBack(message);
+        break;
     default:
         break;
     }
@@ -837,4 +852,243 @@ void StorageNetModule::STC_OpenPetCheckBack(CommandMessage* message) {
         }
     }
     alert("打开礼包失败");
+}
+
+// ---- gems, strengthening and decomposition ----
+
+namespace {
+
+const char kMaterialsShort[] = "装备强化材料不足,请检查你的材料";
+constexpr int kStone = 26010;
+constexpr int kSplitTextBytes = 99;
+
+// The first storage piece equal to the description (and marked, when asked), or null.
+CEquipInfo* storagePiece(const CEquipInfo& like, bool marked) {
+    CStorageDataManage* held = storage();
+    if (!held) return nullptr;
+    for (CEquipInfo* piece : held->GetEquipList())
+        if (piece->isEqual(like) && (!marked || piece->GetEquipGem())) return piece;
+    return nullptr;
+}
+
+// The slot of the first worn piece equal to the description (and marked, when asked); -1 when none.
+int wornSlot(const CEquipInfo& like, bool marked) {
+    CLordDataManage* lord = own()->GetLordDataManagePointer();
+    if (!lord) return -1;
+    for (const auto& worn : lord->GetEquipmentList())
+        if (worn.second && worn.second->isEqual(like) && (!marked || worn.second->GetEquipGem())) return worn.first;
+    return -1;
+}
+
+// Puts `copy` on in the slot in place of the worn piece, which the lord no longer holds and which is handed back
+// for the caller to delete once no screen shows it. Should the lord refuse the copy, the old piece is worn again,
+// the copy is left to the caller and null comes back.
+CEquipInfo* wearCopy(int slot, std::unique_ptr<CEquipInfo>& copy) {
+    CLordDataManage* lord = own()->GetLordDataManagePointer();
+    CEquipInfo* old = lord->GetEquipmentList()[slot];
+    lord->RemoveEquipInfo(slot);
+    if (lord->AddEquipInfo(slot, copy.get())) {
+        copy.release();
+        return old;
+    }
+    engine::log("StorageNetModule: the lord refuses the changed piece %d; the worn one stays", copy->GetEquipID());
+    lord->AddEquipInfo(slot, old);
+    return nullptr;
+}
+
+} // namespace
+
+void StorageNetModule::CTS_CombinationGem(int gemId, int count) {
+    busyOn();
+    sendCommand(kCommand, 1, OwnPlayerTargetID(), [&](CommandMessage& body) {
+        body.WriteShort(static_cast<short>(gemId));
+        body.WriteShort(static_cast<short>(count));
+    });
+}
+
+void StorageNetModule::STC_CombinationGemBack(CommandMessage* message) {
+    if (message->ReadByte() == 1) {
+        const int gemId = message->ReadShort();
+        const int count = message->ReadShort();
+        if (!cutShort(message, "gem synthesis")) {
+            if (CStorageModule* goods = storageModule()) goods->CombinationGem(gemId, count);
+            if (BlacksmithLayer* smith = openScreen<BlacksmithLayer>(kTagBlacksmithLayer)) smith->SyntheticGemSuc();
+            playWAV(kGemSound);
+            busyOff();
+            return;
+        }
+    }
+    engine::log("合成宝石失败\n");
+    alert("合成宝石失败");
+    busyOff();
+}
+
+void StorageNetModule::sendGemRequest(unsigned short action, CEquipInfo* equipment, int operation, int gemId,
+                                      int position, int itemId, int where) {
+    if (!equipment) return;
+    busyOn();
+    sendCommand(kCommand, action, OwnPlayerTargetID(), [&](CommandMessage& body) {
+        body.WriteInt(equipment->GetEquipID());
+        body.WriteUByte(static_cast<unsigned char>(equipment->GetLv()));
+        body.WriteUByte(static_cast<unsigned char>(operation));
+        body.WriteUByte(static_cast<unsigned char>(position));
+        body.WriteShort(static_cast<short>(gemId));
+        WriteGemList(body, *equipment);
+        if (action == 18) {
+            body.WriteShort(static_cast<short>(itemId));
+            body.WriteUByte(static_cast<unsigned char>(where));
+        }
+    });
+    equipment->SetEquipGem(true);
+}
+
+void StorageNetModule::CTS_EquipWithGem(CEquipInfo* equipment, int operation, int gemId, int position) {
+    sendGemRequest(3, equipment, operation, gemId, position, 0, 0);
+}
+
+void StorageNetModule::CTS_EquipWithGemNew(CEquipInfo* equipment, int operation, int gemId, int position, int itemId,
+                                           int where) {
+    sendGemRequest(18, equipment, operation, gemId, position, itemId, where);
+}
+
+void StorageNetModule::STC_EquipWithGemBack(CommandMessage* message) {
+    gemAnswer(message, false);
+}
+
+void StorageNetModule::STC_EquipWithGemNewBack(CommandMessage* message) {
+    gemAnswer(message, true);
+}
+
+void StorageNetModule::gemAnswer(CommandMessage* message, bool withWhere) {
+    if (message->ReadByte() == 1) {
+        const int equipmentId = message->ReadInt();
+        const int level = message->ReadByte();
+        const int operation = message->ReadByte();
+        const int position = message->ReadByte();
+        const int gemId = message->ReadShort();
+        std::unique_ptr<CEquipInfo> described(new CEquipInfo(equipmentId, level));
+        const bool listed = ReadGemList(message, *described);
+        const int itemId = withWhere ? message->ReadShort() : 0;
+        const int where = withWhere ? message->ReadByte() : 0;
+        if (listed && !cutShort(message, "gem")) {
+            CStorageModule* goods = storageModule();
+            std::unique_ptr<CEquipInfo> replaced;
+            if (where == 0) {
+                if (CEquipInfo* piece = storagePiece(*described, true)) {
+                    piece->SetEquipGem(false);
+                    if (goods) goods->EquipmentWithGem(piece, gemId, position, operation);
+                }
+            } else if (where == 1) {
+                const int slot = wornSlot(*described, true);
+                if (slot >= 0) {
+                    own()->GetLordDataManagePointer()->GetEquipmentList()[slot]->SetEquipGem(false);
+                    // The change is made on the copy; the storage's gem count follows.
+                    if (goods) goods->EquipmentWithGem(described.get(), gemId, position, operation);
+                    replaced.reset(wearCopy(slot, described));
+                }
+            }
+            if (BlacksmithLayer* smith = openScreen<BlacksmithLayer>(kTagBlacksmithLayer)) {
+                if (operation == GoodsOperateType_Inlay)
+                    smith->AddGemSuc();
+                else
+                    smith->RemoveGemSuc(position);
+            }
+            playWAV(kGemMoveSound);
+            if (withWhere) {
+                if (CStorageDataManage* held = storage()) held->UseGood(itemId, 1);
+            }
+            busyOff();
+            return;
+        }
+    }
+    engine::log("装备绑定宝石失败\n");
+    alert("嵌镶宝石失败");
+    busyOff();
+}
+
+void StorageNetModule::CTS_LevelEquipment(const CEquipInfo* equipment, int itemId, int where) {
+    if (!equipment) return;
+    busyOn();
+    sendCommand(kCommand, 20, OwnPlayerTargetID(), [&](CommandMessage& body) {
+        WriteEquipmentDescription(body, *equipment);
+        body.WriteShort(static_cast<short>(itemId));
+        if (where == 1) body.WriteUByte(1);
+    });
+}
+
+void StorageNetModule::STC_LevelEquipmentBack(CommandMessage* message) {
+    if (message->ReadByte() != 1) {
+        const int reason = message->ReadByte();
+        alert(reason == 5 ? "装备已经到达最高等级,无需强化!" : kMaterialsShort);
+        busyOff();
+        return;
+    }
+    const int outcome = message->ReadByte();
+    std::unique_ptr<CEquipInfo> described(ReadEquipmentDescription(message));
+    const int itemId = message->ReadShort();
+    const int where = message->ReadByte();
+    if (!described || cutShort(message, "strengthening")) {
+        if (!described) cutShort(message, "strengthening");
+        alert(kMaterialsShort);
+        busyOff();
+        return;
+    }
+    const bool success = outcome != 3;
+    CEquipInfo* target = nullptr;
+    std::unique_ptr<CEquipInfo> replaced;
+    if (where == 0) {
+        target = storagePiece(*described, false);
+        if (target && success) target->EquipLevelup();
+    } else if (where == 1) {
+        const int slot = wornSlot(*described, false);
+        if (slot >= 0) {
+            target = described.get();
+            if (success) {
+                described->EquipLevelup();
+                replaced.reset(wearCopy(slot, described));
+                if (!replaced) target = nullptr;
+            }
+        }
+    }
+    if (target) {
+        CStorageModule* goods = storageModule();
+        if (!success) {
+            alert("装备强化失败");
+        } else {
+            playWAV(kTradeSound);
+        }
+        if (goods) goods->EquitmentLevelUpdate(target, itemId, success);
+        if (success) alert("装备强化成功");
+        if (BlacksmithLayer* smith = openScreen<BlacksmithLayer>(kTagBlacksmithLayer)) smith->IntensifySuc();
+    }
+    busyOff();
+}
+
+void StorageNetModule::CTS_EquipmentSplit(const CEquipInfo* equipment) {
+    if (!equipment) return;
+    busyOn();
+    sendCommand(kCommand, 22, OwnPlayerTargetID(),
+                [&](CommandMessage& body) { WriteEquipmentDescription(body, *equipment); });
+}
+
+void StorageNetModule::STC_EquipmentSplitBack(CommandMessage* message) {
+    if (message->ReadByte() == 1) {
+        std::unique_ptr<CEquipInfo> described(ReadEquipmentDescription(message));
+        const int stones = message->ReadShort();
+        if (described && !cutShort(message, "decomposition")) {
+            if (CStorageModule* goods = storageModule()) goods->EquitSplit(described.get(), stones);
+            if (BlacksmithLayer* smith = openScreen<BlacksmithLayer>(kTagBlacksmithLayer)) smith->DecomposeSuc();
+            const std::string text =
+                CheckedFormat("%s%d %s",
+                              {FormatArg(CCLocalizedString::SharedIntance()->GetCCLocalizedString("分解装备获得:", "")),
+                               FormatArg(stones), FormatArg(LocalDataManage::GetIntance()->GetGoodsName(kStone))},
+                              kSplitTextBytes);
+            CustomAlertLayer::GetsharedInstance()->MessageTitleType(text.c_str(), AlertTypeConfirm);
+            busyOff();
+            return;
+        }
+        if (!described) cutShort(message, "decomposition");
+    }
+    alert(kMaterialsShort);
+    busyOff();
 }

@@ -61,6 +61,21 @@ public:
     void CTS_OpenChest(int chestId);
     void CTS_OpenEquipChest(int chestId);
     void CTS_OpenPetChest(int chestId);
+
+    // Gems, strengthening and decomposition; each starts the busy indicator and each answer stops it.
+    //   1 → i16 gem id, i16 count; 2 ← i16 gem id, i16 count.
+    //   3 / 18 → i32 equipment id, u8 level, u8 operation, u8 position, i16 gem id, gem list (the piece is marked);
+    //   18 adds i16 item id, u8 where (0 storage, 1 worn). 4 / 19 ← the same (the gems before the change).
+    //   20 → equipment description, i16 item id, u8 1 only for a worn piece; 21 ← u8 outcome (3 failed), description,
+    //   i16 item id, u8 where; failure: u8 reason (5 top level).
+    //   22 → equipment description; 23 ← description, i16 stones.
+    // A worn piece that an answer replaces by its changed copy is deleted at the end of the answer, after the
+    // blacksmith has been told (and its grids reloaded).
+    void CTS_CombinationGem(int gemId, int count);
+    void CTS_EquipWithGem(CEquipInfo* equipment, int operation, int gemId, int position);
+    void CTS_EquipWithGemNew(CEquipInfo* equipment, int operation, int gemId, int position, int itemId, int where);
+    void CTS_LevelEquipment(const CEquipInfo* equipment, int itemId, int where);
+    void CTS_EquipmentSplit(const CEquipInfo* equipment);
     // The use request (9: i16 goods id) without busy indicator; the goods id becomes the last used.
     void CTS_SendUseRequest(int goodsId);
 
@@ -76,6 +91,11 @@ public:
     void STC_OpenChestBack(CommandMessage* message);
     void STC_OpenEquipCheckBack(CommandMessage* message);
     void STC_OpenPetCheckBack(CommandMessage* message);
+    void STC_CombinationGemBack(CommandMessage* message);
+    void STC_EquipWithGemBack(CommandMessage* message);
+    void STC_EquipWithGemNewBack(CommandMessage* message);
+    void STC_LevelEquipmentBack(CommandMessage* message);
+    void STC_EquipmentSplitBack(CommandMessage* message);
 
     // The effects of the use answers.
     void AppendPro_(int goodsId, int count);
@@ -90,6 +110,10 @@ public:
 private:
     // The replacement question's OK.
     void onReplaceConfirmed(engine::Object* sender);
+    void sendGemRequest(unsigned short action, CEquipInfo* equipment, int operation, int gemId, int position,
+                        int itemId, int where);
+    // The gem answers 4 (no item or where) and 19.
+    void gemAnswer(CommandMessage* message, bool withWhere);
 
     int m_lastItemId = 0;
     int m_openChestId = 0;
