@@ -21,16 +21,10 @@ namespace {
 using storage_testing::BodyWriter;
 using storage_testing::SentCommand;
 
-class LordProtocol : public storage_testing::StorageProtocolTest {
+class LordProtocol : public storage_testing::LordTablesProtocolTest {
 protected:
-    std::vector<assetbuilder::ConfigTable> extraTables() const override {
-        std::vector<assetbuilder::ConfigTable> tables = StorageProtocolTest::extraTables();
-        for (const assetbuilder::ConfigTable& table : storage_testing::lordTables())
-            tables.push_back(table);
-        return tables;
-    }
     void SetUp() override {
-        StorageProtocolTest::SetUp();
+        LordTablesProtocolTest::SetUp();
         enter();
         module = LordDataNetModule::GetsharedInstance();
         module->IntoDealNetCommand();

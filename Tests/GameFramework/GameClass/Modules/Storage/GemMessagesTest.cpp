@@ -29,16 +29,10 @@ using testing_support::bodyOf;
 
 using Gems = std::vector<std::pair<int, int>>;
 
-class GemMessages : public storage_testing::StorageProtocolTest {
+class GemMessages : public storage_testing::LordTablesProtocolTest {
 protected:
-    std::vector<assetbuilder::ConfigTable> extraTables() const override {
-        std::vector<assetbuilder::ConfigTable> tables = StorageProtocolTest::extraTables();
-        for (const assetbuilder::ConfigTable& table : storage_testing::lordTables())
-            tables.push_back(table);
-        return tables;
-    }
     void SetUp() override {
-        StorageProtocolTest::SetUp();
+        LordTablesProtocolTest::SetUp();
         assets->write("LocalPlist/ProDescribe.plist",
                       PlistValue::dictionary().set("26010", PlistValue::dictionary().set("Name", "Stone")));
         LocalDataManage::GetIntance()->InitLocalDictionary();
@@ -52,15 +46,6 @@ protected:
         row(21021, {{5015, 5305}, {5018, 4}});
         smith = BlacksmithLayer::create();
         GeneralLayerManager::getInstance()->AddLayerToCurScene(smith, 2, kTagBlacksmithLayer);
-    }
-    static void describe(CommandMessage& m, int id, int level, const Gems& gems) {
-        m.WriteInt(id);
-        m.WriteUByte(static_cast<unsigned char>(level));
-        m.WriteUByte(static_cast<unsigned char>(gems.size()));
-        for (const auto& gem : gems) {
-            m.WriteUByte(static_cast<unsigned char>(gem.first));
-            m.WriteShort(static_cast<short>(gem.second));
-        }
     }
     CEquipInfo* stored(int id, int level, const Gems& gems = {}) {
         auto* piece = new CEquipInfo(id, level);
