@@ -78,6 +78,7 @@ void PlayerInfoQueueDataManage::Request() {
 }
 
 void PlayerInfoQueueDataManage::Request(const std::vector<int>& ids) {
+    PlayerInfoModule::GetsharedInstance()->setDelegate(this);
     m_batch = ids;
     if (!m_batch.empty()) send();
 }
