@@ -19,6 +19,7 @@
 #include "GameFramework/GameClass/Modules/Farm/CFarmDataManage.h"
 #include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameClass/Modules/Lord/PlayerInfoModule.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CPropertyTimerModule.h"
 #include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
@@ -67,7 +68,7 @@ long long entriesOf(CommandMessage* message, long long count, int minBytes, cons
 // Smallest wire sizes of one entry (a text counts its two length bytes).
 constexpr int kSoilBytes = 4 + 1;
 constexpr int kIdBytes = 4;
-constexpr int kProfileBytes = 4 + 2 + 1 + 2 + 1 + 2 + 4 + 1 + 4 + 2 + 2 + 1 + 2 + 2 + 4 + 1 + 2;
+constexpr int kProfileBytes = PlayerInfoModule::kEntryMinBytes;
 constexpr int kPositionBytes = 4 + 2 + 2;
 constexpr int kCityBytes = 2;
 constexpr int kBuildingBytes = 1 + 2 + 1 + 1;
@@ -355,24 +356,8 @@ void CDataInitNetModule::RequestPlayerInfoBack(CommandMessage* message) {
     const long long count = entriesOf(message, message->ReadInt(), kProfileBytes, "profile");
     for (long long i = 0; i < count; ++i) {
         PlayerInfo info;
-        info.playerID = message->ReadInt();
-        info.mName = message->ReadString();
+        PlayerInfoModule::ReadPlayerEntry(message, info);
         engine::log("name = %s", info.mName.c_str());
-        info.headIcon = message->ReadByte();
-        info.mText = message->ReadString();
-        info.camp = message->ReadByte();
-        info.level = message->ReadShort();
-        info.rankNum = message->ReadInt();
-        info.castleLevel = message->ReadByte();
-        info.civilization = message->ReadInt();
-        info.cellX = message->ReadShort();
-        info.cellY = message->ReadShort();
-        info.cityState = message->ReadByte();
-        info.cityStyle = message->ReadShort();
-        info.flagStyle = message->ReadShort();
-        info.vipPoints = message->ReadInt();
-        info.vipShown = message->ReadByte();
-        info.platformUserID = message->ReadString();
         if (message->CheckError()) break;
         if (info.playerID == hub->GetPlayID()) {
             if (const CCPlayerSceneData* city = hub->GetPlayerSceneDataPointer()) {
@@ -534,8 +519,7 @@ void CDataInitNetModule::InitLordInfoData(CommandMessage* message) {
     const long long properties = entriesOf(message, message->ReadInt(), kPropertyBytes, "lord property");
     readPropertyList(message, properties,
                      [lord](int id, float value) { lord->SetPlayerProperty(OperateType_Set, id, value); });
-    DataTracking::GetSharedInstance()->setAccountData(hub->GetPlayID(), IntegerPart(lord->GetPlayerProperty(5301)),
-                                                      "");
+    DataTracking::GetSharedInstance()->setAccountData(hub->GetPlayID(), IntegerPart(lord->GetPlayerProperty(5301)), "");
     lord->SetPlayerStringProperty(5314, message->ReadString());
     lord->SetBaseValue(0);
     const long long worn = entriesOf(message, message->ReadByte(), kWornBytes, "worn equipment");

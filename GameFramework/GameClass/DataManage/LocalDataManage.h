@@ -214,8 +214,13 @@ public:
     void SetGiftnum(int number) { m_giftNumber = number; }
     int getgiftnum() const { return m_giftNumber; }
     int getgiftid(int) const { return 0; }
-    // The store keeps no picture-icon dates: these do nothing.
-    void SetLocalAndRemoteDate(int, const char*) {}
+    // The picture stamp of a player's own head picture, kept for the process ("" when none was set); the other
+    // picture-icon dates are not kept: those calls do nothing.
+    void SetLocalAndRemoteDate(int playerId, const char* stamp) { m_pictureStamps[playerId] = stamp ? stamp : ""; }
+    std::string GetLocalAndRemoteDate(int playerId) const {
+        auto found = m_pictureStamps.find(playerId);
+        return found == m_pictureStamps.end() ? std::string() : found->second;
+    }
     void AddPicIconWithDate(int, const char*) {}
     void InitPicIconDic() {}
     void WriteBackPicIconDicToPlist() {}
@@ -245,6 +250,7 @@ private:
     std::map<int, PropertyMap> m_items;
     std::map<int, PropertyMap> m_awards;
     std::map<int, PropertyMap> m_vip;
+    std::map<int, std::string> m_pictureStamps;
     std::vector<GameIDRelateStruct*> m_relations;
     std::map<int, int> m_interiorMaxLevel;
 

@@ -7,8 +7,16 @@
 #include "GameFramework/GameClass/Modules/Friend/FriendNetManage.h"
 
 CFriendInfoDataManage::~CFriendInfoDataManage() {
-    for (friendsort* entry : m_friendList)
-        delete entry;
+    for (auto* list : {&m_friendList, &m_qqFriendList})
+        for (friendsort* entry : *list)
+            delete entry;
+}
+
+void CFriendInfoDataManage::AddQQFriend(int playerId, int level, int orderValue) {
+    for (const friendsort* entry : m_qqFriendList)
+        if (entry->playID == playerId) return;
+    engine::log("playID = %d, 添加到QQ好友队列中", playerId);
+    m_qqFriendList.push_back(new friendsort{playerId, level, orderValue});
 }
 
 int CFriendInfoDataManage::AddFriend(int playerId, int level, int orderValue) {

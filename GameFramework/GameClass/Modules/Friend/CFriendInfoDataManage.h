@@ -19,6 +19,9 @@ public:
 
     // Appends a new entry unless the player is a friend already: 1 added, 0 present.
     int AddFriend(int playerId, int level, int orderValue);
+    // Appends a platform friend (logged) unless the player is among the platform friends already.
+    void AddQQFriend(int playerId, int level, int orderValue);
+    const std::vector<friendsort*>& GetQQFriendList() const { return m_qqFriendList; }
     // The entry of that player, or null when the player is not a friend.
     friendsort* GetFriendInfo(int playerId) const;
     int GetFriendSize() const { return static_cast<int>(m_friendList.size()); }
@@ -35,5 +38,6 @@ public:
 
 private:
     std::vector<friendsort*> m_friendList;
+    std::vector<friendsort*> m_qqFriendList;
     int m_friendTotal = 0;
 };

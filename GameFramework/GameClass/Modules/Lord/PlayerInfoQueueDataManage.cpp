@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Engine/Log.h"
+#include "Engine/Selector.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/PlayerInfoQueueInitDelegate.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
@@ -12,6 +13,7 @@
 namespace {
 
 const std::size_t kBatchSize = 10;
+const long kAnswerWait = 10;
 
 } // namespace
 
@@ -19,6 +21,11 @@ PlayerInfoQueueDataManage* PlayerInfoQueueDataManage::m_instance0 = nullptr;
 PlayerInfoQueueDataManage* PlayerInfoQueueDataManage::m_instance1 = nullptr;
 
 PlayerInfoQueueDataManage::PlayerInfoQueueDataManage(PlayerInfoQueueDataManageType type) : m_type(type) {}
+
+PlayerInfoQueueDataManage::~PlayerInfoQueueDataManage() {
+    PlayerInfoModule* module = PlayerInfoModule::GetsharedInstanceIfMade();
+    if (module && module->getDelegate() == this) module->setDelegate(nullptr);
+}
 
 PlayerInfoQueueDataManage** PlayerInfoQueueDataManage::slot(PlayerInfoQueueDataManageType type) {
     switch (type) {
@@ -56,6 +63,7 @@ void PlayerInfoQueueDataManage::Feed(const std::vector<int>& ids) {
 
 void PlayerInfoQueueDataManage::Update() {
     const CCDate now;
+    dropStalledBatch(now);
     const long elapsed = (now - m_lastSend).time();
     // Whole seconds: "at least half a second" on the first tick is one clock second, as every later tick.
     if (m_firstTick && elapsed * 2 >= 1)
@@ -71,11 +79,33 @@ void PlayerInfoQueueDataManage::Request() {
     const std::size_t count = std::min(kBatchSize, m_queue.size());
     m_batch.assign(m_queue.begin(), m_queue.begin() + static_cast<long>(count));
     m_queue.erase(m_queue.begin(), m_queue.begin() + static_cast<long>(count));
+    send();
 }
 
 void PlayerInfoQueueDataManage::Request(const std::vector<int>& ids) {
+    PlayerInfoModule::GetsharedInstance()->setDelegate(this);
     m_batch = ids;
-    if (!m_batch.empty()) PlayerInfoModule::GetsharedInstance()->CTS_PlayersInfo(m_batch);
+    if (!m_batch.empty()) send();
+}
+
+void PlayerInfoQueueDataManage::send() {
+    m_batchSent = CCDate();
+    PlayerInfoModule* module = PlayerInfoModule::GetsharedInstance();
+    module->setDelegate(this);
+    module->CTS_PlayersInfo(m_batch);
+}
+
+void PlayerInfoQueueDataManage::dropStalledBatch(const CCDate& now) {
+    if (m_batch.empty()) return;
+    const CGamePlayerInfoManage* profiles = GeneralDataManage::GetIntance()->GetPlayerInfoDataPointer();
+    const bool allCached = profiles && std::all_of(m_batch.begin(), m_batch.end(),
+                                                   [profiles](int id) { return profiles->GetPlayInfo(id); });
+    if (allCached) {
+        m_batch.clear();
+    } else if ((now - m_batchSent).time() >= kAnswerWait) {
+        engine::log("player info batch of %zu ids had no answer for %ld s; given up", m_batch.size(), kAnswerWait);
+        m_batch.clear();
+    }
 }
 
 void PlayerInfoQueueDataManage::PlayerInfoDataInitComplete() {
@@ -97,5 +127,5 @@ void PlayerInfoQueueDataManage::report(void (PlayerInfoQueueInitDelegate::*tell)
     if (!m_delegate) return;
     std::vector<int> batch;
     batch.swap(m_batch);
-    (m_delegate->*tell)(batch);
+    engine::invokeSelector(m_delegate, tell, batch);
 }

@@ -4,6 +4,7 @@
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
+#include "GameFramework/GameClass/Modules/Pet/CPetData.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetStorageManage.h"
 
 namespace {
@@ -13,6 +14,20 @@ constexpr int kGuardSoldierBonus = 5238;
 
 CPetManager::~CPetManager() {
     delete m_storage;
+    for (auto& entry : m_pets)
+        delete entry.second;
+}
+
+void CPetManager::AddPet(const ObjectID& id, CPetData* pet) {
+    if (!pet) return;
+    CPetData*& held = m_pets[id];
+    if (held != pet) delete held;
+    held = pet;
+}
+
+CPetData* CPetManager::GetPet(const ObjectID& id) const {
+    auto found = m_pets.find(id);
+    return found == m_pets.end() ? nullptr : found->second;
 }
 
 void CPetManager::InitManange() {

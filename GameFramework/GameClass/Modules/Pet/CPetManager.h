@@ -1,9 +1,13 @@
 // The player's war beasts (the hub's GetPetManage). At its least here: the counters the city snapshot sets,
 // the war-soul store that prizes add to, and the soldier bonus of an appointment, which without appointed beasts
-// is the city's own bonus. Deleted through its virtual destructor.
+// is the city's own bonus; the beasts by key, owned. Deleted through its virtual destructor.
 #pragma once
 
+#include <map>
+
 #include "GameFramework/GameClass/DataManage/ObjectID.h"
+
+class CPetData;
 
 class CPetStorageManage;
 
@@ -18,6 +22,11 @@ public:
     // Creates the war-soul store (replacing one made before).
     void InitManange();
     CPetStorageManage* GetPetStorageManage() const { return m_storage; }
+    // Adds the beast under the key, or replaces (and deletes) the one held there; null is ignored.
+    void AddPet(const ObjectID& id, CPetData* pet);
+    // The beast of the key, or null.
+    CPetData* GetPet(const ObjectID& id) const;
+    int GetPetCount() const { return static_cast<int>(m_pets.size()); }
     // Adds the count to that war soul in the store (nothing before InitManange).
     void AddPetEquip(const ObjectID& id, int count);
 
@@ -36,6 +45,7 @@ public:
 
 private:
     CPetStorageManage* m_storage = nullptr;
+    std::map<ObjectID, CPetData*> m_pets;
     int m_curPetMaxSize = 0;
     int m_goldRecruitCount = 0;
     float m_recruitDisCount = 1.0f;

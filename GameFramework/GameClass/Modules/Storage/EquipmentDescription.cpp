@@ -9,6 +9,10 @@
 void WriteEquipmentDescription(CommandMessage& message, const CEquipInfo& equipment) {
     message.WriteInt(equipment.GetEquipID());
     message.WriteUByte(static_cast<unsigned char>(equipment.GetLv()));
+    WriteGemList(message, equipment);
+}
+
+void WriteGemList(CommandMessage& message, const CEquipInfo& equipment) {
     const std::vector<int> positions = equipment.GetAllGemPos();
     message.WriteUByte(static_cast<unsigned char>(positions.size()));
     for (int position : positions) {
@@ -20,6 +24,13 @@ void WriteEquipmentDescription(CommandMessage& message, const CEquipInfo& equipm
 CEquipInfo* ReadEquipmentDescription(CommandMessage* message) {
     const int id = message->ReadInt();
     const int level = message->ReadByte();
+    auto* equipment = new CEquipInfo(id, level);
+    if (ReadGemList(message, *equipment)) return equipment;
+    delete equipment;
+    return nullptr;
+}
+
+bool ReadGemList(CommandMessage* message, CEquipInfo& equipment) {
     // At most 255 entries; reads past the end give fixed values and the error flag.
     const int gems = message->ReadByte();
     std::vector<std::pair<int, int>> placed;
@@ -27,9 +38,8 @@ CEquipInfo* ReadEquipmentDescription(CommandMessage* message) {
         const int position = message->ReadByte();
         placed.emplace_back(position, message->ReadShort());
     }
-    if (message->CheckError()) return nullptr;
-    auto* equipment = new CEquipInfo(id, level);
+    if (message->CheckError()) return false;
     for (const auto& gem : placed)
-        equipment->AddGem(gem.first, gem.second);
-    return equipment;
+        equipment.AddGem(gem.first, gem.second);
+    return true;
 }

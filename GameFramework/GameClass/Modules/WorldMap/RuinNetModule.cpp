@@ -1,5 +1,7 @@
 #include "GameFramework/GameClass/Modules/WorldMap/RuinNetModule.h"
 
+#include "GameFramework/GameClass/DataManage/OwnPlayerID.h"
+
 namespace {
 RuinNetModule* g_module = nullptr;
 }
@@ -10,4 +12,8 @@ RuinNetModule* RuinNetModule::GetSharedInstance() {
 
 void RuinNetModule::DestroyInstance() {
     destroyNetModule(g_module);
+}
+
+void RuinNetModule::CTS_AddAttackTimes() {
+    sendCommand(4126, 15, OwnPlayerTargetID());
 }

@@ -4,6 +4,8 @@
 
 #include "Engine/Array.h"
 #include "Engine/LabelTTF.h"
+#include "GameFramework/GameClass/Modules/Lord/PlayerInfoModule.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 
 void PlayerListLayer::setNumAPageAndLineCount(int perPage, int lines) {
     m_perPage = perPage > 0 ? perPage : 1;
@@ -18,6 +20,16 @@ void PlayerListLayer::setPlayerList(std::vector<int>& ids) {
 void PlayerListLayer::loadNumber() {
     ++m_loads;
     reloadScrollLayer();
+}
+
+void PlayerListLayer::loadNumber(int type) {
+    constexpr int kNeighbours = 1, kPlatformFriends = 4;
+    if (type == kNeighbours) {
+        loadNumber();
+    } else if (type == kPlatformFriends) {
+        CustomIndicator::sharedInstance()->StartRunningWithoutText();
+        PlayerInfoModule::GetsharedInstance()->requestQQFriendInfo();
+    }
 }
 
 void PlayerListLayer::STC_loadNeighorBack(unsigned char /*result*/) {

@@ -33,6 +33,12 @@ public:
     int getLoadCount() const { return m_loads; }
     void STC_loadNeighorBack(unsigned char result);
     int getNeighbourReplies() const { return m_neighbourReplies; }
+    // Loads the list of the type: the platform-friends list (4) starts the busy indicator and requests the
+    // platform friends' profiles; the neighbours (1) load as above.
+    void loadNumber(int type);
+    // The platform friends' profiles have arrived: the list is redrawn; each report is kept.
+    void STC_loadQQFriendBack(unsigned char result) { m_qqFriendReports.push_back(result); }
+    const std::vector<unsigned char>& getQQFriendReports() const { return m_qqFriendReports; }
     // Rebuilds the tiles of the page shown from the ids held; counted.
     void reloadScrollLayer();
     int getRebuildCount() const { return m_rebuilds; }
@@ -64,6 +70,7 @@ private:
     int m_loads = 0;
     int m_neighbourReplies = 0;
     int m_rebuilds = 0;
+    std::vector<unsigned char> m_qqFriendReports;
     engine::Object* m_target = nullptr; // not retained: the list's owner
     engine::SEL_Menu m_callback = nullptr;
     SinglePlayerLayer* m_selected = nullptr;

@@ -1,4 +1,5 @@
-// The single-beast show screen (screen tag 97), so far the record it shows (owned from initDataWithPet on) and
+// The single-beast show screen (screen tag 97), so far the record it shows (owned from initDataWithPet on, unless the
+// player's pet manager holds it) and
 // whether its buttons are hidden (the pet buildings draw it). Rendering thread only.
 #pragma once
 
@@ -21,6 +22,7 @@ public:
 
 private:
     CPetData* m_pet = nullptr;
+    bool m_ownsPet = true;
     int m_style = 0;
     bool m_buttonsHidden = false;
 };

@@ -25,10 +25,10 @@ using testing_support::ShellRecorder;
 const int kLordIds[] = {5203, 5212, 5258, 5260, 5304, 5305, 5306, 5307, 5308};
 const int kCityIds[] = {5207, 5210, 5252, 5257};
 
-class LordData : public storage_testing::LordTablesTest {
+class LordData : public storage_testing::LordTablesProtocolTest {
 protected:
     void SetUp() override {
-        LordTablesTest::SetUp();
+        LordTablesProtocolTest::SetUp();
         useAchievementChannel({"LB_LORD_LEVEL", "GA_LORD_5", "GA_LORD_10"});
         enter();
         lord = hub->GetLordDataManagePointer();

@@ -21,10 +21,10 @@ namespace {
 using storage_testing::BodyWriter;
 using storage_testing::SentCommand;
 
-class LordProtocol : public storage_testing::LordTablesTest {
+class LordProtocol : public storage_testing::LordTablesProtocolTest {
 protected:
     void SetUp() override {
-        LordTablesTest::SetUp();
+        LordTablesProtocolTest::SetUp();
         enter();
         module = LordDataNetModule::GetsharedInstance();
         module->IntoDealNetCommand();
@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override {
         module->LeaveNetCommand();
-        LordTablesTest::TearDown();
+        StorageProtocolTest::TearDown();
     }
     SentCommand onlyLordRequest() const {
         const std::vector<SentCommand> sent = sentOf(4115);

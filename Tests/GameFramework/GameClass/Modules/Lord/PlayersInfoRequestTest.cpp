@@ -40,7 +40,8 @@ protected:
 };
 
 TEST_F(ProfileQueue, AListIsSentAtOnceAndTheDelegateHearsOfItsArrival) {
-    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    PlayerInfoQueueDataManage* queue =
+        PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
     EXPECT_EQ(PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate), queue);
     Waiter waiter;
     queue->setDelegate(&waiter);
@@ -72,7 +73,8 @@ TEST_F(ProfileQueue, AListIsSentAtOnceAndTheDelegateHearsOfItsArrival) {
 }
 
 TEST_F(ProfileQueue, AnEmptyListSendsNothingAndOnlyTheImmediateQueueTells) {
-    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    PlayerInfoQueueDataManage* queue =
+        PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
     Waiter waiter;
     queue->setDelegate(&waiter);
     queue->Request({});
@@ -80,7 +82,8 @@ TEST_F(ProfileQueue, AnEmptyListSendsNothingAndOnlyTheImmediateQueueTells) {
     queue->PlayerInfoDataInitComplete();
     EXPECT_EQ(waiter.arrived, (std::vector<std::vector<int>>{{}})) << "told of an empty batch";
 
-    PlayerInfoQueueDataManage* background = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Background);
+    PlayerInfoQueueDataManage* background =
+        PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Background);
     background->setDelegate(&waiter);
     background->Request({3});
     background->PlayerInfoDataInitComplete();

@@ -3,6 +3,7 @@
 // configuration row set in the store of the login, and the open screens added under their tags.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "Tools/AssetBuilder/ConfigTable.h"
@@ -71,10 +72,20 @@ protected:
         LocalDataManage::GetIntance()->SetSingleKeyProperty(id, values);
     }
     void money(int id, double value) { set(id, value); }
+    // An equipment description: i32 id, u8 level, u8 n, n × (u8 position, i16 gem).
+    static void describe(CommandMessage& m, int id, int level, std::vector<std::pair<int, int>> gems) {
+        m.WriteInt(id);
+        m.WriteUByte(static_cast<unsigned char>(level));
+        m.WriteUByte(static_cast<unsigned char>(gems.size()));
+        for (const auto& gem : gems) {
+            m.WriteUByte(static_cast<unsigned char>(gem.first));
+            m.WriteShort(static_cast<short>(gem.second));
+        }
+    }
 };
 
-// The storage fixture with the lord's level, camp and peerage tables loaded as well.
-class LordTablesTest : public StorageProtocolTest {
+// The same with the lord's and the items' configuration (lordTables).
+class LordTablesProtocolTest : public StorageProtocolTest {
 protected:
     std::vector<assetbuilder::ConfigTable> extraTables() const override {
         std::vector<assetbuilder::ConfigTable> tables = StorageProtocolTest::extraTables();

@@ -56,15 +56,6 @@ protected:
         exchange();
         server.forget(4112, action);
     }
-    static void describe(CommandMessage& m, int id, int level, std::vector<std::pair<int, int>> gems) {
-        m.WriteInt(id);
-        m.WriteUByte(static_cast<unsigned char>(level));
-        m.WriteUByte(static_cast<unsigned char>(gems.size()));
-        for (const auto& gem : gems) {
-            m.WriteUByte(static_cast<unsigned char>(gem.first));
-            m.WriteShort(static_cast<short>(gem.second));
-        }
-    }
     template <class Screen> Screen* openAt(int tag, int z = 2) {
         Screen* screen = Screen::create();
         GeneralLayerManager::getInstance()->AddLayerToCurScene(screen, z, tag);

@@ -1,0 +1,515 @@
+// Item use through the storage protocol (group 4112) against the real socket manager: the client-side dispatch of
+// each kind of item with what it sends or opens, the replacement question, spying, the use answers by effect kind
+// and their failures, the batch use, and chests and gift packs with what they grant and show.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Engine/Array.h"
+#include "Engine/AudioEngine.h"
+#include "Engine/Scene.h"
+#include "GameFramework/GameClass/DataManage/BuildKey.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CPropertyTimerModule.h"
+#include "GameFramework/GameClass/Modules/Military/CPlayMilitaryRelation.h"
+#include "GameFramework/GameClass/Modules/Pet/CPetData.h"
+#include "GameFramework/GameClass/Modules/Pet/CPetManager.h"
+#include "GameFramework/GameClass/Modules/Pet/CPetStorageManage.h"
+#include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
+#include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
+#include "GameFramework/GameClass/Modules/Storage/StorageNetModule.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinNetModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/LordLayer/CCLord.h"
+#include "GameFramework/GameLayer/GameMainLayer/LordLayer/ChangeUseNameLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetSummonSingleShow.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldRemoveLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "Tests/GameFramework/GameClass/Modules/Storage/StorageProtocolFixture.h"
+
+namespace {
+
+using assetbuilder::PlistValue;
+using storage_testing::BodyWriter;
+using storage_testing::SentCommand;
+using testing_support::bodyOf;
+
+class ItemUse : public storage_testing::StorageProtocolTest {
+protected:
+    void SetUp() override {
+        StorageProtocolTest::SetUp();
+        assets->write("LocalPlist/ProDescribe.plist", PlistValue::dictionary()
+                                                          .set("20200", PlistValue::dictionary().set("Name", "Harvest"))
+                                                          .set("26010", PlistValue::dictionary().set("Name", "Stone")));
+        LocalDataManage::GetIntance()->InitLocalDictionary();
+        enter();
+        module = StorageNetModule::GetsharedInstance();
+        storage = hub->GetPlayStorageDataPointer();
+        timers = hub->GetProTimerPointer();
+        lord = hub->GetLordDataManagePointer();
+    }
+    static void list(int id, const std::string& items) {
+        auto* key = new BuildKey();
+        key->id = id;
+        LocalDataManage::GetIntance()->AddLimitProperty(key, {{5015, items}});
+    }
+    void ownProfile(int x, int y) {
+        PlayerInfo info;
+        info.playerID = kPlayer;
+        info.cellX = x;
+        info.cellY = y;
+        info.camp = 1;
+        hub->GetPlayerInfoDataPointer()->AddPlayInfo(&info);
+    }
+    PlayerInfo* own() const { return hub->GetPlayerInfoDataPointer()->GetPlayInfo(kPlayer); }
+    void useAnswer(int id, int kind, const BodyWriter& more = {}) {
+        push(4112, 10, [&](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteShort(static_cast<short>(id));
+            m.WriteUByte(static_cast<unsigned char>(kind));
+            if (more) more(m);
+        });
+    }
+    static void effectEntry(CommandMessage& m, int store, std::vector<int> properties, int seconds) {
+        m.WriteUByte(static_cast<unsigned char>(store));
+        m.WriteUByte(static_cast<unsigned char>(properties.size()));
+        for (int p : properties)
+            m.WriteShort(static_cast<short>(p));
+        m.WriteInt(5);
+        m.WriteInt(1);
+        m.WriteString("2014-03-05 08:00:00");
+        m.WriteInt(seconds);
+    }
+    PropertyTimeStruct* running(int id, std::vector<int> properties) {
+        auto* effect = new PropertyTimeStruct();
+        effect->effectId = id;
+        effect->store = 1;
+        effect->propertyIds = properties;
+        effect->startTime = "2099-01-01 00:00:00";
+        effect->remainTime = 1000;
+        timers->AddTimerList(effect);
+        return timers->GetTimerStruct(id);
+    }
+    int held(int id) const { return storage->GetGoodCount(id); }
+    template <class Screen> Screen* openAt(int tag) {
+        Screen* screen = Screen::create();
+        GeneralLayerManager::getInstance()->AddLayerToCurScene(screen, 2, tag);
+        return screen;
+    }
+    static void pressAlertOK() {
+        if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->BtnOKAction(nullptr);
+    }
+    static void pressAlertCancel() {
+        if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->BtnCancelAction(nullptr);
+    }
+    static void clearSounds() { engine::AudioEngine::shared()->clearCalls(); }
+    static engine::Node* screen(int tag) { return GeneralLayerManager::getInstance()->GetUILayerByTag(tag); }
+
+    StorageNetModule* module = nullptr;
+    CStorageDataManage* storage = nullptr;
+    CPropertyTimerModule* timers = nullptr;
+    CLordDataManage* lord = nullptr;
+};
+
+TEST_F(ItemUse, EachItemGoesItsOwnWay) {
+    ownProfile(12, 34);
+    struct Case {
+        int id;
+        const char* sent; // "" for nothing
+        bool busy;
+    } cases[] = {
+        {24102, "4113/11", true}, {24101, "4112/9", false},  {24104, "4112/9", false}, {24106, "4112/9", false},
+        {24111, "4112/9", false}, {24112, "4112/9", true},   {24115, "4112/9", true},  {24119, "4112/9", true},
+        {20102, "4112/9", true},  {21011, "4112/9", true},   {24116, "", false},       {24120, "", false},
+        {7101, "", false},        {24126, "4126/15", false},
+    };
+    for (const Case& c : cases) {
+        testing_support::ShellRecorder::clear();
+        CustomIndicator::sharedInstance()->StopRunning();
+        module->CTS_UseProperty(c.id);
+        const std::vector<SentCommand> sent = testing_support::sentCommands();
+        if (std::string(c.sent).empty()) {
+            EXPECT_TRUE(sent.empty()) << c.id;
+        } else {
+            ASSERT_EQ(sent.size(), 1u) << c.id;
+            EXPECT_EQ(sent[0].name(), c.sent) << c.id;
+            if (sent[0].cmd == 4112)
+                EXPECT_EQ(sent[0].body, bodyOf([&](CommandMessage& m) { m.WriteShort(static_cast<short>(c.id)); }))
+                    << c.id;
+            else
+                EXPECT_TRUE(sent[0].body.empty()) << c.id;
+        }
+        EXPECT_EQ(busy(), c.busy) << c.id;
+        EXPECT_EQ(module->getLastItemId(), c.id);
+    }
+    EXPECT_TRUE(RuinNetModule::GetSharedInstance()->getisusinginbag());
+
+    testing_support::ShellRecorder::clear();
+    module->CTS_UseProperty(24103);
+    auto* relocation = dynamic_cast<WorldRemoveLayer*>(screen(kTagWorldRemoveLayer));
+    ASSERT_NE(relocation, nullptr);
+    EXPECT_EQ(relocation->getZOrder(), 7);
+    EXPECT_EQ(relocation->getCurrentX(), "12");
+    EXPECT_EQ(relocation->getCurrentY(), "34");
+    EXPECT_TRUE(testing_support::sentCommands().empty());
+
+    engine::Node* parent = relocation->getParent();
+    const unsigned before = parent->getChildrenCount();
+    module->CTS_UseProperty(24125);
+    ASSERT_EQ(parent->getChildrenCount(), before + 1);
+    engine::Node* rename = nullptr;
+    for (unsigned i = 0; i < parent->getChildrenCount(); ++i) {
+        auto* child = static_cast<engine::Node*>(parent->getChildren()->objectAtIndex(i));
+        if (dynamic_cast<ChangeUseNameLayer*>(child)) rename = child;
+    }
+    ASSERT_NE(rename, nullptr);
+    EXPECT_EQ(rename->getZOrder(), 99);
+    EXPECT_EQ(rename->getTag(), engine::Node::kInvalidTag);
+    EXPECT_TRUE(testing_support::sentCommands().empty());
+}
+
+TEST_F(ItemUse, RelocatingWithoutTheOwnProfileOpensNothing) {
+    hub->GetPlayerInfoDataPointer()->DeleteAll();
+    module->CTS_UseProperty(24103);
+    EXPECT_EQ(screen(kTagWorldRemoveLayer), nullptr);
+    EXPECT_TRUE(log->contains("no profile of the player to relocate from"));
+}
+
+TEST_F(ItemUse, ARunningEffectOfTheSameKindIsReplacedOnlyAfterOK) {
+    list(20201, "1,5030");
+    running(20200, {5030});
+    module->CTS_UseProperty(20201);
+    EXPECT_EQ(alertText(), "同种效果的Harvest正在使用中,确定替换吗?");
+    EXPECT_TRUE(sentOf(4112).empty());
+    pressAlertCancel();
+    EXPECT_TRUE(sentOf(4112).empty()) << "Cancel sends nothing";
+
+    module->CTS_UseProperty(20201);
+    pressAlertOK();
+    const std::vector<SentCommand> sent = sentOf(4112);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].action, 9u);
+
+    storage->AddGood(20201, 2);
+    useAnswer(20201, 2, [](CommandMessage& m) { effectEntry(m, 1, {5030}, 600); });
+    EXPECT_EQ(timers->GetTimerStruct(20200), nullptr) << "the running effect of the kind is removed";
+    ASSERT_NE(timers->GetTimerStruct(20201), nullptr);
+    EXPECT_EQ(held(20201), 1);
+}
+
+TEST_F(ItemUse, SpyingSendsTheUseAndThenTheSpyRequestToTheSpiedPlayer) {
+    module->CTS_SpyBattleInfo(24106, 777);
+    const std::vector<SentCommand> sent = sentOf(4112);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].action, 9u);
+    EXPECT_EQ(sent[1].action, 11u);
+    EXPECT_EQ(sent[1].target, 777u);
+    EXPECT_EQ(sent[1].body, bodyOf([this](CommandMessage& m) {
+                  m.WriteInt(kPlayer);
+                  m.WriteShort(24106);
+              }));
+    testing_support::ShellRecorder::clear();
+    for (int outside : {24104, 24109}) {
+        module->CTS_SpyBattleInfo(outside, 777);
+        EXPECT_EQ(alertText(), "使用道具失败");
+        EXPECT_TRUE(sentOf(4112).empty()) << outside;
+        closeAlert();
+    }
+}
+
+TEST_F(ItemUse, IncreasesFollowTheirStoreAndCap) {
+    struct Case {
+        const char* what;
+        int store, cap, property;
+        double capValue, current, second, amount;
+        int batch;
+        double expected;
+    } cases[] = {
+        {"a resource up to its cap less its second part", 1, 5201, 5001, 20000, 19000, 500, 1000, 1, 19500},
+        {"a resource below its cap", 1, 5201, 5001, 20000, 1000, 500, 1000, 1, 2000},
+        {"no cap", 1, 0, 5001, 0, 1000, 500, 700, 1, 1700},
+        {"a batch of five, capped", 1, 5201, 5002, 3000, 0, 0, 1000, 5, 3000},
+        {"a batch of five", 1, 5201, 5002, 30000, 0, 0, 1000, 5, 5000},
+        {"the lord's store", 3, 0, 5304, 0, 10, 0, 7, 1, 17},
+    };
+    int id = 20300;
+    for (const Case& c : cases) {
+        ++id;
+        row(id, {{5021, static_cast<float>(c.store)},
+                 {5019, static_cast<float>(c.cap)},
+                 {5018, static_cast<float>(c.amount)}});
+        list(id, "1," + std::to_string(c.property));
+        CSubDataProperty* store = c.store == 1 ? static_cast<CSubDataProperty*>(city) : lord;
+        store->SetPlayerProperty(OperateType_Set, c.property, c.current);
+        store->SetPlayerProperty(OperateType_Set, c.property + 30, c.second);
+        if (c.cap) store->SetPlayerProperty(OperateType_Set, c.cap, c.capValue);
+        storage->AddGood(id, c.batch);
+        if (c.batch == 1) {
+            useAnswer(id, 0);
+        } else {
+            startBusy();
+            push(4112, 33, [&](CommandMessage& m) {
+                m.WriteUByte(1);
+                m.WriteShort(static_cast<short>(id));
+                m.WriteUByte(0);
+                m.WriteInt(c.batch);
+            });
+            EXPECT_FALSE(busy()) << c.what;
+        }
+        EXPECT_EQ(store->GetPlayerProperty(c.property), c.expected) << c.what;
+        EXPECT_EQ(held(id), 0) << c.what;
+    }
+}
+
+TEST_F(ItemUse, UseAnswersApplyTheirKindThenSpendOneItem) {
+    BackPackLayer* backpack = openAt<BackPackLayer>(kTagBackPackLayer);
+    CCLord* lordScreen = openAt<CCLord>(kTagCCLord);
+    BlacksmithLayer* smith = openAt<BlacksmithLayer>(kTagBlacksmithLayer);
+    ownProfile(1, 1);
+    CPlayMilitaryRelation* battles = hub->GetPlayMilitaryRelationPointer();
+    battles->AddPassivityBattle(1);
+    battles->AddBeginBattle(2);
+    ASSERT_EQ(battles->GetPassivityBattleCount(), 1);
+    ASSERT_EQ(battles->GetBeginBattleCount(), 1);
+    storage->AddGood(22002, 1);
+    useAnswer(22002, 2, [](CommandMessage& m) { effectEntry(m, 1, {5040}, 600); });
+    EXPECT_EQ(battles->GetPassivityBattleCount(), 0);
+    EXPECT_EQ(battles->GetBeginBattleCount(), 0);
+    EXPECT_EQ(battles->GetBattleCount(), 0);
+    EXPECT_EQ(sounds().back(), "Sound_Android/use_buff.ogg");
+    EXPECT_EQ(held(22002), 0);
+    EXPECT_EQ(backpack->getUsedCount(), 1);
+
+    set(5025, 31);
+    set(5026, 32);
+    useAnswer(20124, 8, [](CommandMessage& m) { effectEntry(m, 1, {5025}, 600); });
+    EXPECT_EQ(own()->cityStyle, 5) << "the active value of the look effect";
+    EXPECT_EQ(own()->flagStyle, 32);
+
+    list(23101, "1,5316");
+    lord->SetPlayerProperty(OperateType_Set, 5316, 6);
+    lord->SetPlayerProperty(OperateType_Set, 5308, 1);
+    useAnswer(23101, 3);
+    EXPECT_EQ(lord->GetPlayerProperty(5316), 0) << "the listed points reset";
+    EXPECT_EQ(lord->GetPlayerProperty(5308), 7) << "and become free points";
+    EXPECT_EQ(lordScreen->getPropertyClears(), 1);
+
+    testing_support::ShellRecorder::clear();
+    useAnswer(20131, 20);
+    EXPECT_EQ(sentOf(4121).size(), 1u) << "the VIP state is asked for again";
+
+    startBusy();
+    useAnswer(24113, 4);
+    EXPECT_EQ(lord->GetPlayerProperty(5302), 2);
+    EXPECT_EQ(own()->camp, 2);
+    EXPECT_EQ(alertText(), "天赋转换成功!");
+    EXPECT_FALSE(busy());
+    closeAlert();
+
+    const long gameTimeBefore = hub->GetCurGameTime()->time();
+    useAnswer(24109, 4);
+    EXPECT_EQ(smith->getRefreshCount(), 1);
+    ASSERT_NE(city->GetSmithTime(), nullptr);
+    EXPECT_GE(city->GetSmithTime()->time(), gameTimeBefore) << "the game time of the answer";
+    EXPECT_LE(city->GetSmithTime()->time(), hub->GetCurGameTime()->time());
+
+    running(22001, {5040});
+    useAnswer(24119, 4); // the answer's dispatch is followed by a game second
+    EXPECT_EQ(timers->GetTimerStruct(22001), nullptr) << "the protection ended at the next tick";
+
+    clearSounds();
+    const int usedBefore = backpack->getUsedCount();
+    useAnswer(24101, 7);
+    EXPECT_TRUE(sounds().empty()) << "the share item plays nothing";
+    EXPECT_EQ(backpack->getUsedCount(), usedBefore + 1);
+}
+
+TEST_F(ItemUse, UseFailuresNameTheirCause) {
+    struct Case {
+        int id;
+        int seconds;
+        const char* alert;
+    } cases[] = {
+        {24102, 0, "迁城失败,该位置已被占用"},
+        {24103, 0, "迁城失败,该位置已被占用"},
+        {22002, 3725, "您当前处于战争状态,不能免战.剩余时间01:02:05"},
+        {20102, 0, "使用道具失败"},
+    };
+    for (const Case& c : cases) {
+        ownProfile(1, 1);
+        storage->AddGood(c.id, 1);
+        module->CTS_UseProperty(c.id);
+        startBusy();
+        push(4112, 10, [&](CommandMessage& m) {
+            m.WriteUByte(0);
+            if (c.seconds) m.WriteInt(c.seconds);
+        });
+        EXPECT_EQ(alertText(), c.alert) << c.id;
+        EXPECT_FALSE(busy()) << c.id;
+        EXPECT_EQ(held(c.id), 1) << c.id;
+        closeAlert();
+        if (auto* relocation = screen(kTagWorldRemoveLayer)) relocation->removeFromParent();
+    }
+}
+
+TEST_F(ItemUse, BatchUseRequestAndItsFailures) {
+    module->CTS_UsePropertyAbatch(20102, 7);
+    const std::vector<SentCommand> sent = sentOf(4112);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].action, 32u);
+    EXPECT_EQ(sent[0].body, bodyOf([](CommandMessage& m) {
+                  m.WriteInt(20102);
+                  m.WriteInt(7);
+              }));
+    EXPECT_TRUE(busy());
+    struct Case {
+        int reason;
+        const char* alert;
+    } cases[] = {{1, "该道具数量不足,使用失败"}, {2, "该道具不能批量使用"}, {3, ""}};
+    for (const Case& c : cases) {
+        startBusy();
+        push(4112, 33, [&](CommandMessage& m) {
+            m.WriteUByte(0);
+            m.WriteUByte(static_cast<unsigned char>(c.reason));
+        });
+        EXPECT_EQ(alertText(), c.alert) << c.reason;
+        EXPECT_FALSE(busy());
+        closeAlert();
+    }
+}
+
+TEST_F(ItemUse, AChestGivesItsGoodsMoneyAndExperienceAndSpendsItsKey) {
+    BackPackLayer* backpack = openAt<BackPackLayer>(kTagBackPackLayer);
+    list(27001, "1,24116");
+    storage->AddGood(27001, 2);
+    storage->AddGood(24116, 2);
+    money(5005, 0);
+    money(5027, 0);
+    const double experience = lord->GetPlayerProperty(5303);
+    module->CTS_OpenChest(27001);
+    ASSERT_EQ(sentOf(4112).size(), 1u);
+    EXPECT_EQ(sentOf(4112)[0].body, bodyOf([](CommandMessage& m) { m.WriteShort(27001); }));
+    push(4112, 13, [](CommandMessage& m) {
+        m.WriteUByte(1);
+        m.WriteUByte(5);
+        m.WriteUByte(4); // equipment
+        m.WriteUByte(1);
+        m.WriteShort(7001);
+        m.WriteUByte(3);
+        m.WriteUByte(0);
+        m.WriteInt(500);
+        m.WriteUByte(1);
+        m.WriteInt(20);
+        m.WriteUByte(2);
+        m.WriteInt(40);
+        m.WriteUByte(3); // goods
+        m.WriteUByte(1);
+        m.WriteShort(20102);
+        m.WriteUByte(2);
+    });
+    int pieces = 0;
+    for (CEquipInfo* piece : storage->GetEquipList())
+        if (piece->GetEquipID() == 7001) {
+            ++pieces;
+            EXPECT_EQ(piece->GetLv(), 0);
+        }
+    EXPECT_EQ(pieces, 3);
+    EXPECT_EQ(city->GetPlayerProperty(5005), 500);
+    EXPECT_EQ(city->GetPlayerProperty(5027), 20);
+    EXPECT_EQ(lord->GetPlayerProperty(5303), experience + 40);
+    EXPECT_EQ(held(20102), 2);
+    EXPECT_EQ(held(27001), 1);
+    EXPECT_EQ(held(24116), 1);
+    ASSERT_EQ(backpack->getOpenedChests().size(), 1u);
+    EXPECT_EQ(backpack->getOpenedChests()[0], (std::array<int, 5>{500, 20, 40, 20102, 0}));
+    EXPECT_FALSE(busy());
+
+    push(4112, 13, [](CommandMessage& m) { m.WriteUByte(0); });
+    EXPECT_EQ(alertText(), "打开宝箱失败");
+    EXPECT_EQ(held(27001), 1);
+}
+
+TEST_F(ItemUse, EquipmentAndPetChests) {
+    BackPackLayer* backpack = openAt<BackPackLayer>(kTagBackPackLayer);
+    storage->AddGood(27101, 1);
+    module->CTS_OpenEquipChest(27101);
+    EXPECT_EQ(sentOf(4112)[0].body, bodyOf([](CommandMessage& m) { m.WriteInt(27101); }));
+    push(4112, 39, [](CommandMessage& m) {
+        m.WriteUByte(1);
+        m.WriteInt(27101);
+        m.WriteInt(6101);
+    });
+    EXPECT_EQ(held(27101), 0);
+    ASSERT_EQ(backpack->getOpenedGifts().size(), 1u);
+    EXPECT_EQ(backpack->getOpenedGifts()[0], (std::map<int, int>{{6101, 1}}));
+
+    hub->GetPetManage()->InitManange();
+    storage->AddGood(27201, 3);
+    auto petChest = [&](int type, int prize, int count, const BodyWriter& more = {}) {
+        push(4112, 41, [&](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteInt(27201);
+            m.WriteInt(type);
+            m.WriteInt(prize);
+            m.WriteShort(static_cast<short>(count));
+            if (more) more(m);
+        });
+    };
+    petChest(14, 21601, 3);
+    EXPECT_EQ(hub->GetPetManage()->GetPetStorageManage()->GetPetEquipCount(ObjectID(21601, 1)), 3);
+    EXPECT_EQ(backpack->getOpenedGifts().back(), (std::map<int, int>{{21601, 3}}));
+    const std::size_t shown = backpack->getOpenedGifts().size();
+    petChest(20, 20102, 0);
+    EXPECT_EQ(backpack->getOpenedGifts().size(), shown) << "a count of 0 shows nothing";
+
+    petChest(13, 0, 1, [](CommandMessage& m) {
+        m.WriteShort(1);
+        m.WriteInt(46001);
+        m.WriteInt(9);
+        m.WriteShort(1);
+        m.WriteShort(5501);
+        m.WriteFloat(4);
+        m.WriteUByte(0);
+        m.WriteUByte(0);
+        m.WriteUByte(0);
+    });
+    CPetData* pet = hub->GetPetManage()->GetPet(ObjectID(46001, 9));
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->GetPlayerProperty(5501), 4);
+    auto* show = dynamic_cast<PetSummonSingleShow*>(screen(kTagPetSummonSingleShow));
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->getZOrder(), 99);
+    EXPECT_EQ(show->GetPetData(), pet);
+    EXPECT_EQ(show->GetShowStyle(), 1);
+    EXPECT_TRUE(show->AreButtonsHidden());
+    EXPECT_EQ(backpack->getOpenedGifts().size(), shown) << "beasts show no content map";
+    EXPECT_EQ(held(27201), 0);
+
+    push(4112, 41, [](CommandMessage& m) { m.WriteUByte(0); });
+    EXPECT_EQ(alertText(), "打开礼包失败");
+}
+
+TEST_F(ItemUse, AGiftPackGrantsItsPairsAndShowsTheFirstCountOfEach) {
+    BackPackLayer* backpack = openAt<BackPackLayer>(kTagBackPackLayer);
+    list(24500, "9,1,50,20102,2,20102,3,6101,1,9"); // the last, odd item is ignored
+    money(5027, 10);
+    storage->AddGood(24500, 1);
+    useAnswer(24500, 5);
+    EXPECT_EQ(city->GetPlayerProperty(5027), 60);
+    EXPECT_EQ(held(20102), 5) << "both pairs granted";
+    int pieces = 0;
+    for (CEquipInfo* piece : storage->GetEquipList())
+        pieces += piece->GetEquipID() == 6101;
+    EXPECT_EQ(pieces, 1);
+    ASSERT_EQ(backpack->getOpenedGifts().size(), 1u);
+    EXPECT_EQ(backpack->getOpenedGifts()[0], (std::map<int, int>{{1, 50}, {20102, 2}, {6101, 1}}));
+    EXPECT_EQ(held(24500), 0);
+}
+
+} // namespace
