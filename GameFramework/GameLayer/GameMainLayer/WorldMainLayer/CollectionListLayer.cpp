@@ -12,7 +12,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/CollectionListTableCell.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
-#include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
+#include "Engine/Menu.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 
 using namespace alliance_screens;
@@ -65,7 +65,7 @@ bool CollectionListLayer::init() {
     mCountLabel->setPosition(engine::Point(100, 90));
     addChild(mCountLabel, 2);
 
-    CCMenuManage* menu = CCMenuManage::create();
+    engine::Menu* menu = engine::Menu::create();
     menu->setPosition(engine::Point(0, 0));
     addChild(menu, 1);
     CCMenuItemButton* close = CCMenuItemButton::itemFromFrame(

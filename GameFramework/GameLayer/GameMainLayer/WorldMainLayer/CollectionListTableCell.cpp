@@ -15,7 +15,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMainLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
-#include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
+#include "Engine/Menu.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 
@@ -47,7 +47,7 @@ bool CollectionListTableCell::init() {
     mLine->setPosition(engine::Point(-15, -2));
     mLine->setScaleX(12);
     addChild(mLine, 1);
-    mMenu = CCMenuManage::create();
+    mMenu = engine::Menu::create();
     mMenu->setPosition(engine::Point(0, 0));
     addChild(mMenu, 2);
     struct Row {

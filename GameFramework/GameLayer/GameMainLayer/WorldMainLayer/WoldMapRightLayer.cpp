@@ -28,7 +28,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMoveLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
-#include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
+#include "Engine/Menu.h"
 #include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
@@ -40,7 +40,7 @@ namespace {
 
 constexpr int kLordLevel = 5301;
 constexpr int kCastleLevel = 5010;
-constexpr int kCivilisation = 5011;
+constexpr int kCivilisationPoints = 5011;
 constexpr int kCivilisationDeduction = 5013;
 constexpr int kOwnProtection = 5020;
 constexpr int kNoHeadPicture = 127;
@@ -148,7 +148,7 @@ bool WoldMapRightLayer::init() {
         addChild(box, 1);
     }
 
-    CCMenuManage* menu = CCMenuManage::create();
+    engine::Menu* menu = engine::Menu::create();
     menu->setPosition(engine::Point(0, 0));
     addChild(menu, 2);
     CCMenuItemButton* close = CCMenuItemButton::itemFromFrame(
@@ -292,7 +292,7 @@ void WoldMapRightLayer::PlayerInfoUpdate(int playerId, int x, int y) {
     if (playerId == own) {
         mValues[kCastle]->setString(CheckedFormat("Lv%d", {IntegerPart(cityProperty(kCastleLevel))}));
         mValues[kCivilisation]->setString(CheckedFormat(
-            "%d", {IntegerPart(cityProperty(kCivilisation) - cityProperty(kCivilisationDeduction))}));
+            "%d", {IntegerPart(cityProperty(kCivilisationPoints) - cityProperty(kCivilisationDeduction))}));
     } else {
         mValues[kCastle]->setString(CheckedFormat("Lv%d", {profile->castleLevel}));
         mValues[kCivilisation]->setString(CheckedFormat("%d", {profile->civilization}));

@@ -15,7 +15,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMoveLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
-#include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
+#include "Engine/Menu.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 
@@ -41,7 +41,7 @@ bool WorldGotoCityBtn::init() {
     ignoreAnchorPointForPosition(false);
     setAnchorPoint(engine::Point(0, 0));
     setPosition(engine::Point(0, 0));
-    CCMenuManage* menu = CCMenuManage::create();
+    engine::Menu* menu = engine::Menu::create();
     menu->setPosition(engine::Point(0, 0));
     addChild(menu);
     struct Row {

@@ -18,7 +18,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldCellInput.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
-#include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
+#include "Engine/Menu.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 
@@ -61,7 +61,7 @@ bool WorldMoveLayer::init() {
     addChild(background, 0);
     addLabel(this, localized("查  找"), engine::Size(100, 20), 14, engine::Point(0, 1), engine::Point(188, 260), 1);
 
-    CCMenuManage* menu = CCMenuManage::create();
+    engine::Menu* menu = engine::Menu::create();
     menu->setPosition(engine::Point(0, 0));
     addChild(menu, 0);
     CCMenuItemButton* close = CCMenuItemButton::itemFromFrame(

@@ -14,7 +14,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMainLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
-#include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
+#include "Engine/Menu.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 
@@ -52,7 +52,7 @@ bool WorldRemoveLayer::init() {
     addChild(background, 0);
     addLabel(this, localized("高级迁城"), engine::Size(90, 20), 14, engine::Point(0, 1), engine::Point(193, 259), 1);
 
-    CCMenuManage* menu = CCMenuManage::create();
+    engine::Menu* menu = engine::Menu::create();
     menu->setPosition(engine::Point(0, 0));
     addChild(menu, 1);
     CCMenuItemButton* close = CCMenuItemButton::itemFromFrame(
