@@ -13,6 +13,7 @@
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
 #include "GameFramework/GameClass/Modules/Alliance/AllianceBasicInfo.h"
 #include "GameFramework/GameClass/Modules/Alliance/AllianceInfo.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
@@ -488,6 +489,284 @@ TEST_F(WorldHudTest, WithoutTheOwnProfileThePanelAsksForIt) {
     EXPECT_EQ(value(Panel::kCoordinates), "-1,-1");
     EXPECT_EQ(PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate)->GetBatch(),
               (std::vector<int>{kPlayer}));
+}
+
+// ---- find-and-go ----
+
+class WorldFinderTest : public WorldHudTest {
+protected:
+    WorldMoveLayer* finder = nullptr;
+    void SetUp() override {
+        WorldHudTest::SetUp();
+        enter();
+        show(kOther, 60, 61);
+        tap(buttons()->getLookforButton());
+        finder = dynamic_cast<WorldMoveLayer*>(screen(kTagWorldMoveLayer));
+        ASSERT_NE(finder, nullptr);
+        settle();
+        ShellRecorder::clear();
+        clearSounds();
+    }
+    void type(const char* x, const char* y) {
+        finder->getEditX()->setText(x);
+        finder->getEditY()->setText(y);
+    }
+};
+
+TEST_F(WorldFinderTest, JumpingChecksTheTypedCell) {
+    EXPECT_EQ(finder->getContentSize(), engine::Size(480, 320));
+    struct Case {
+        const char* x;
+        const char* y;
+        const char* alert;
+        const char* keptX;
+    };
+    const Case cases[] = {
+        {"300", "5", "输入坐标不能大于299", ""}, {"-3", "5", "输入坐标不能小于零", ""},
+        {"12a", "5", "输入坐标必须为数字", ""},  {"abc", "5", "输入坐标必须为数字", ""},
+        {"7", "", "输入坐标不能为空", "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        type(c.x, c.y);
+        finder->btnMovJumpPressed(nullptr);
+        EXPECT_EQ(alertText(), c.alert);
+        EXPECT_STREQ(finder->getEditX()->getText(), c.keptX);
+        closeAlert();
+        EXPECT_EQ(finder->getCurXLabel()->getString(), "60");
+    }
+    type("299", "0");
+    tap(finder->getJumpButton());
+    EXPECT_EQ(alertText(), "");
+    EXPECT_EQ(world()->GetCameraTargetX(), 299);
+    EXPECT_EQ(world()->GetCameraTargetY(), 0);
+    EXPECT_EQ(finder->getCurXLabel()->getString(), "299");
+    EXPECT_EQ(finder->getCurYLabel()->getString(), "0");
+    EXPECT_EQ(screen(kTagWorldMoveLayer), finder);
+    EXPECT_EQ(soundsOf(kClick), 6);
+}
+
+TEST_F(WorldFinderTest, SearchingSendsTheIdAndTheOpenDialogTakesTheMapsTapsAndThePanelsCell) {
+    finder->btnSearchPressed(nullptr);
+    EXPECT_EQ(alertText(), "输入玩家ID不能为空");
+    closeAlert();
+    EXPECT_TRUE(worldCommands().empty());
+    finder->getEditPlayerID()->setText("0042");
+    tap(finder->getSearchButton());
+    const std::vector<SentCommand> sent = worldCommands();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name(), "4113/16");
+    EXPECT_EQ(sent[0].body, ints({42}));
+    CustomIndicator::sharedInstance()->StopRunning();
+
+    // A tap on the map selects nothing while the dialog is open; the panel keeps the dialog's labels.
+    driver->tap(cellOnScreen(40, 141));
+    EXPECT_EQ(panel()->GetCellx(), 60);
+    panel()->PlayerInfoUpdate(0, 12, 13);
+    EXPECT_EQ(finder->getCurXLabel()->getString(), "12");
+    EXPECT_EQ(finder->getCurYLabel()->getString(), "13");
+}
+
+TEST_F(WorldFinderTest, TheBookmarkButtonShowsTheListAtOnceOrAfterTheMissingProfiles) {
+    BarbackNetModule* military = BarbackNetModule::GetsharedInstance();
+    relations()->AddCollectionPlayer(kOther);
+    relations()->AddCollectionPlayer(kFriend);
+    struct Stranger : ViewShowRefreshDelegate {
+        void RefreshView() override {}
+    } stranger; // any view delegate: the button clears it
+    military->SetViewDelegate(&stranger);
+    tap(finder->getCollectButton());
+    EXPECT_NE(military->GetViewDelegate(), &stranger);
+    auto* list = dynamic_cast<CollectionListLayer*>(screen(kTagCollectionListLayer));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getZOrder(), 89);
+    EXPECT_FALSE(busy());
+    EXPECT_TRUE(sentOf(4114).empty());
+    EXPECT_EQ(list->getCountLabel()->getString(), "上限:2/50");
+    EXPECT_EQ(military->GetViewDelegate(), list);
+    list->closeButtonCallBack(nullptr);
+    EXPECT_EQ(screen(kTagCollectionListLayer), nullptr);
+    EXPECT_EQ(military->GetViewDelegate(), nullptr);
+
+    // Two bookmarks without profiles: one request for both, the list after their arrival.
+    relations()->AddCollectionPlayer(8001);
+    relations()->AddCollectionPlayer(8002);
+    finder->btnCollectPressed(nullptr);
+    EXPECT_EQ(screen(kTagCollectionListLayer), nullptr);
+    EXPECT_TRUE(busy());
+    const std::vector<SentCommand> asked = sentOf(4114);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].action, 20u);
+    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    EXPECT_EQ(queue->GetBatch(), (std::vector<int>{8001, 8002}));
+    cacheProfile(8001, 1, 2);
+    cacheProfile(8002, 3, 4);
+    queue->PlayerInfoDataInitComplete();
+    EXPECT_FALSE(busy());
+    list = dynamic_cast<CollectionListLayer*>(screen(kTagCollectionListLayer));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getCountLabel()->getString(), "上限:4/50");
+}
+
+// ---- the bookmark list ----
+
+class CollectionListTest : public WorldHudTest {
+protected:
+    CollectionListLayer* list = nullptr;
+    void open() {
+        list = CollectionListLayer::create();
+        GeneralLayerManager::getInstance()->AddLayerToCurScene(list, 89, kTagCollectionListLayer);
+    }
+    CollectionListTableCell* row(unsigned idx) const {
+        return dynamic_cast<CollectionListTableCell*>(list->getTableView()->cellAtIndex(idx));
+    }
+};
+
+TEST_F(CollectionListTest, RowsFollowTheStoreFirstBookmarkLowestAndTheCountReadsTheLimitOnceReceived) {
+    enter();
+    relations()->AddCollectionPlayer(kOther);
+    relations()->AddCollectionPlayer(kFriend);
+    open();
+    EXPECT_EQ(list->getCountLabel()->getString(), "50/50");
+    list->receiveInfo({kOther, kFriend});
+    EXPECT_EQ(list->getCountLabel()->getString(), "上限:2/50");
+    engine::TableView* table = list->getTableView();
+    EXPECT_EQ(table->getViewSize(), engine::Size(285, 113));
+    EXPECT_EQ(table->getTouchPriority(), -129);
+    ASSERT_NE(row(0), nullptr);
+    ASSERT_NE(row(1), nullptr);
+    EXPECT_EQ(row(0)->getIdLabel()->getString(), "7001");
+    EXPECT_EQ(row(0)->getNameLabel()->getString(), "Other");
+    EXPECT_EQ(row(0)->getCellLabel()->getString(), "60,61");
+    EXPECT_EQ(row(1)->getNameLabel()->getString(), "Friend");
+    EXPECT_LT(row(0)->getPosition().y, row(1)->getPosition().y);
+
+    // Go: the panel and the camera move, the list stays.
+    row(1)->btnSurePressed(nullptr);
+    EXPECT_EQ(panel()->getPlayerID(), kFriend);
+    EXPECT_EQ(world()->GetCameraTargetX(), 62);
+    EXPECT_EQ(screen(kTagCollectionListLayer), list);
+
+    // An exiled player: the alert, and the camera stays.
+    profile(kFriend)->cellX = -1;
+    profile(kFriend)->cellY = -1;
+    list->RefreshView();
+    row(1)->btnSurePressed(nullptr);
+    EXPECT_EQ(alertText(), "该玩家已被流放.");
+    EXPECT_EQ(world()->GetCameraTargetX(), 62);
+    closeAlert();
+}
+
+TEST_F(CollectionListTest, DeletingAsksFirstAndTheAnswerRemovesTheRow) {
+    enter();
+    relations()->AddCollectionPlayer(kOther);
+    relations()->AddCollectionPlayer(kFriend);
+    open();
+    list->receiveInfo({kOther, kFriend});
+    row(0)->btnDeletePressed(nullptr);
+    EXPECT_EQ(alertText(), "确定删除该玩家?");
+    EXPECT_EQ(alertType(), 0);
+    pressAlertCancel();
+    EXPECT_TRUE(sentOf(4110).empty());
+    row(0)->btnDeletePressed(nullptr);
+    pressAlertOK();
+    const std::vector<SentCommand> sent = sentOf(4110);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name(), "4110/7");
+    EXPECT_EQ(sent[0].body, bodyOf([](CommandMessage& m) {
+                  m.WriteByte(1);
+                  m.WriteInt(kOther);
+              }));
+    deliver(4110, 8, [](CommandMessage& m) {
+        m.WriteByte(1);
+        m.WriteByte(1);
+        m.WriteInt(kOther);
+    });
+    tick();
+    EXPECT_EQ(list->getTableView()->getCellCount(), 1u);
+    EXPECT_EQ(row(0)->getNameLabel()->getString(), "Friend");
+    EXPECT_EQ(list->getCountLabel()->getString(), "上限:1/50");
+}
+
+TEST_F(CollectionListTest, AnEmptyStoreHasNoRowsAndALeavingListGetsNoLaterRefresh) {
+    enter();
+    open();
+    list->receiveInfo({});
+    EXPECT_EQ(list->getTableView()->getCellCount(), 0u);
+    EXPECT_EQ(list->getCountLabel()->getString(), "上限:0/50");
+
+    // The list leaves with the scene: a later removal's answer reaches nobody.
+    relations()->AddCollectionPlayer(kOther);
+    CGamePlayer::GetInstance()->RequestGameInfoStatu(2, false, 0);
+    ASSERT_NE(enterCity(), nullptr);
+    passTime(0.2);
+    EXPECT_EQ(BarbackNetModule::GetsharedInstance()->GetViewDelegate(), nullptr);
+    ModuleManager::GetInstance()->AddNetModule();
+    deliver(4110, 8, [](CommandMessage& m) {
+        m.WriteByte(1);
+        m.WriteByte(1);
+        m.WriteInt(kOther);
+    });
+    tick();
+    EXPECT_FALSE(relations()->checkPlayInCollection(kOther));
+}
+
+// ---- relocation ----
+
+TEST_F(WorldHudTest, RelocationStartsAtThePanelsCellChecksTheTargetAndTheOrderAndSendsTheMove) {
+    enter();
+    show(0, 40, 41);
+    auto* dialog = WorldRemoveLayer::create();
+    GeneralLayerManager::getInstance()->AddLayerToCurScene(dialog, 2, kTagWorldRemoveLayer);
+    EXPECT_EQ(dialog->getMoveX(), "40");
+    EXPECT_EQ(dialog->getMoveY(), "41");
+    dialog->getEditX()->setText("300");
+    dialog->btnCellMovePressed(nullptr);
+    EXPECT_EQ(alertText(), "输入坐标不能大于299");
+    EXPECT_EQ(dialog->getMoveX(), "");
+    EXPECT_EQ(dialog->getMoveY(), "");
+    closeAlert();
+
+    dialog->setMoveCell(12, 34);
+    dialog->btnCellMovePressed(nullptr);
+    EXPECT_EQ(alertText(), "背包并无高级迁城令");
+    EXPECT_EQ(dialog->getMoveX(), "12");
+    closeAlert();
+    EXPECT_TRUE(worldCommands().empty());
+
+    GeneralDataManage::GetIntance()->GetPlayStorageDataPointer()->AddGood(24103, 1);
+    tap(dialog->getMoveButton());
+    std::vector<SentCommand> sent = worldCommands();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name(), "4113/3");
+    EXPECT_EQ(sent[0].body, bodyOf([](CommandMessage& m) {
+                  m.WriteShort(12);
+                  m.WriteShort(34);
+              }));
+    EXPECT_EQ(dialog->getCurrentX(), "12");
+    EXPECT_EQ(dialog->getCurrentY(), "34");
+    CustomIndicator::sharedInstance()->StopRunning();
+
+    ShellRecorder::clear();
+    dialog->btnMovRandomPressed(nullptr);
+    sent = worldCommands();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name(), "4113/1");
+    answer(2, [](CommandMessage& m) {
+        m.WriteByte(1);
+        m.WriteShort(12);
+        m.WriteShort(240);
+    });
+    EXPECT_EQ(dialog->getMoveX(), "12");
+    EXPECT_EQ(dialog->getMoveY(), "240");
+}
+
+TEST_F(WorldHudTest, RelocationWithoutAHudStartsAtZero) {
+    enter();
+    screen(kTagWorldMainLayer)->removeFromParentAndCleanup(true);
+    engine::RefPtr<WorldRemoveLayer> dialog(WorldRemoveLayer::create());
+    EXPECT_EQ(dialog->getMoveX(), "0");
+    EXPECT_EQ(dialog->getMoveY(), "0");
 }
 
 } // namespace
