@@ -10,6 +10,7 @@
 #include "GameFramework/GameClass/Modules/Military/CPlayMilitaryRelation.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreens.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/CollectionListTableCell.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldPopupParts.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "Engine/Menu.h"
@@ -19,7 +20,6 @@ using namespace alliance_screens;
 
 namespace {
 
-const engine::Color3B kBlack(0, 0, 0);
 const engine::Size kRow(280, 35);
 
 } // namespace
@@ -27,18 +27,8 @@ const engine::Size kRow(280, 35);
 bool CollectionListLayer::init() {
     if (!Layer::init()) return false;
     setTouchEnabled(true);
-    setContentSize(engine::Size(480, 320));
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    const engine::Size win = engine::Director::shared()->getWinSize();
-    setPosition(engine::Point(win.width / 2, win.height / 2));
+    world_popup::setUpPopup(this);
     mStore = GeneralDataManage::GetIntance()->GetPlayMilitaryRelationPointer();
-
-    engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("g_popupv.png");
-    background->setScaleX(1.2f);
-    background->setScaleY(1.3f);
-    background->setPosition(engine::Point(240, 160));
-    addChild(background, 0);
 
     mTableView = engine::TableView::create(this, engine::Size(285, 113));
     mTableView->setDelegate(this);
@@ -54,16 +44,13 @@ bool CollectionListLayer::init() {
     for (int i = 0; i < 3; ++i) {
         CCLabelTTFAutoResize* head = CCLabelTTFAutoResize::create(localized(heads[i]), engine::Size(60, 20),
                                                                   engine::TextAlignment::Center, kFont, 13, true);
-        head->setColor(kBlack);
+        head->setColor(engine::Color3B(0, 0, 0));
         head->setAnchorPoint(engine::Point(0.5f, 1));
         head->setPosition(engine::Point(headX[i], 227));
         addChild(head, 1);
     }
-    mCountLabel = CCLabelTTFAutoResize::create("50/50", engine::Size(200, 20), engine::TextAlignment::Right, kFont, 12);
-    mCountLabel->setColor(kBlack);
-    mCountLabel->setAnchorPoint(engine::Point(0, 1));
-    mCountLabel->setPosition(engine::Point(100, 90));
-    addChild(mCountLabel, 2);
+    mCountLabel = world_popup::addBlackLabel(this, "50/50", engine::Size(200, 20), engine::TextAlignment::Right,
+                                             engine::Point(100, 90), false, 12, 2);
 
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(engine::Point(0, 0));

@@ -13,6 +13,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreens.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WoldMapRightLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMainLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldPopupParts.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "Engine/Menu.h"
@@ -25,23 +26,13 @@ namespace {
 
 constexpr int kBookmarkList = 1;
 
-CCLabelTTFAutoResize* rowLabel(engine::Node* parent, const engine::Point& at) {
-    CCLabelTTFAutoResize* label =
-        CCLabelTTFAutoResize::create("", engine::Size(50, 20), engine::TextAlignment::Center, kFont, 12, true);
-    label->setColor(engine::Color3B(0, 0, 0));
-    label->setAnchorPoint(engine::Point(0, 1));
-    label->setPosition(at);
-    parent->addChild(label, 1);
-    return label;
-}
-
 } // namespace
 
 bool CollectionListTableCell::init() {
     if (!TableViewCell::init()) return false;
-    mIdLabel = rowLabel(this, engine::Point(2, 22));
-    mNameLabel = rowLabel(this, engine::Point(65, 22));
-    mCellLabel = rowLabel(this, engine::Point(130, 22));
+    mIdLabel = world_popup::addBlackLabel(this, "", {50, 20}, engine::TextAlignment::Center, {2, 22}, true);
+    mNameLabel = world_popup::addBlackLabel(this, "", {50, 20}, engine::TextAlignment::Center, {65, 22}, true);
+    mCellLabel = world_popup::addBlackLabel(this, "", {50, 20}, engine::TextAlignment::Center, {130, 22}, true);
     mLine = engine::Sprite::createWithSpriteFrameName("exp_line.png");
     mLine->setAnchorPoint(engine::Point(0, 1));
     mLine->setPosition(engine::Point(-15, -2));
@@ -87,8 +78,7 @@ void CollectionListTableCell::setContent(int playerId) {
 
 bool CollectionListTableCell::pressIsVisible(engine::Node* button) const {
     for (engine::Node* up = getParent(); up; up = up->getParent())
-        if (auto* list = dynamic_cast<engine::ScrollView*>(up))
-            return IsNodeInScrollViewVisibleRect(list, button);
+        if (auto* list = dynamic_cast<engine::ScrollView*>(up)) return IsNodeInScrollViewVisibleRect(list, button);
     return true;
 }
 

@@ -175,8 +175,8 @@ bool WoldMapRightLayer::init() {
         const bool moveCity = i == kMoveCity;
         CCMenuItemButton* button = CCMenuItemButton::itemFromFrameAndTitle(
             moveCity ? "button.png" : "exp_sbutton.png", moveCity ? "button2.png" : "exp_sbutton2.png",
-            moveCity ? "button_gray.png" : "exp_sbutton_gray.png", localized(rows[i].title), 12, this,
-            rows[i].handler, kTextColour, kFont);
+            moveCity ? "button_gray.png" : "exp_sbutton_gray.png", localized(rows[i].title), 12, this, rows[i].handler,
+            kTextColour, kFont);
         button->setPosition(rows[i].at);
         button->setScale(0.8f);
         button->setVisible(rows[i].shown);
@@ -242,8 +242,8 @@ void WoldMapRightLayer::PlayerInfoUpdate(int playerId, int x, int y) {
     mCellX = x;
     mCellY = y;
     mPlayerID = playerId;
-    if (auto* finder = dynamic_cast<WorldMoveLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(
-            kTagWorldMoveLayer)))
+    if (auto* finder =
+            dynamic_cast<WorldMoveLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagWorldMoveLayer)))
         finder->setCurrentCell(x, y);
 
     if (LocalDataManage::GetIntance()->CheckPosWorldCity(x, y) != 0) {
@@ -317,8 +317,8 @@ void WoldMapRightLayer::showVip(const PlayerInfo& profile) {
 void WoldMapRightLayer::BattleStateCheck(int playerId, const PlayerInfo& profile) {
     const CPlayMilitaryRelation* relations = hub()->GetPlayMilitaryRelationPointer();
     const bool declared = relations && relations->CheckPlayInBeginBattle(playerId);
-    const bool fighting = !declared && relations &&
-                          (relations->CheckPlayInBattle(playerId) || relations->CheckPassivityBattle(playerId));
+    const bool fighting =
+        !declared && relations && (relations->CheckPlayInBattle(playerId) || relations->CheckPassivityBattle(playerId));
     const char* state = nullptr;
     if (profile.cityState == 1)
         state = "新手保护";
@@ -406,8 +406,7 @@ void WoldMapRightLayer::BtnBattlePressed(engine::Object* /*sender*/) {
     const CPlayMilitaryRelation* relations = hub()->GetPlayMilitaryRelationPointer();
     if (IntegerPart(cityProperty(kOwnProtection)) != 0) {
         alert(localized("你处于免战状态,无法宣战!"));
-    } else if (relations &&
-               (relations->CheckPlayInBeginBattle(mPlayerID) || relations->CheckPlayInBattle(mPlayerID))) {
+    } else if (relations && (relations->CheckPlayInBeginBattle(mPlayerID) || relations->CheckPlayInBattle(mPlayerID))) {
         alert(localized("您已对该玩家宣战"));
     } else if (CAllianceInfoDataManage::GetIntance()->InOneAllianceWith(static_cast<unsigned int>(mPlayerID))) {
         alert(localized("不能对盟友宣战"));

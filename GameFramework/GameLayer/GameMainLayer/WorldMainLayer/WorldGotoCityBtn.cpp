@@ -53,13 +53,29 @@ bool WorldGotoCityBtn::init() {
         engine::SEL_Menu handler;
     };
     const Row rows[] = {
-        {&mBtnBackTown, "WM_backTown.png", {30, 45}, "回城", {29, 19},
+        {&mBtnBackTown,
+         "WM_backTown.png",
+         {30, 45},
+         "回城",
+         {29, 19},
          engine::menuSelector(&WorldGotoCityBtn::BtnGotoCityPressed)},
-        {&mBtnLookfor, "WM_lookfor.png", {90, 45}, "查找", {89, 19},
+        {&mBtnLookfor,
+         "WM_lookfor.png",
+         {90, 45},
+         "查找",
+         {89, 19},
          engine::menuSelector(&WorldGotoCityBtn::BtnlookforPressed)},
-        {&mBtnOwnerCity, "OwnerCity.png", {150, 50}, "主城", {149, 17},
+        {&mBtnOwnerCity,
+         "OwnerCity.png",
+         {150, 50},
+         "主城",
+         {149, 17},
          engine::menuSelector(&WorldGotoCityBtn::BtnSelfPressed)},
-        {&mBtnRuin, "ruinIconInterface.png", {210, 50}, "遗迹信息", {212, 19},
+        {&mBtnRuin,
+         "ruinIconInterface.png",
+         {210, 50},
+         "遗迹信息",
+         {212, 19},
          engine::menuSelector(&WorldGotoCityBtn::BtnRuinPressed)},
     };
     for (const Row& row : rows) {
@@ -67,8 +83,8 @@ bool WorldGotoCityBtn::init() {
         button->setPosition(row.at);
         menu->addChild(button);
         *row.button = button;
-        CCLabelTTFAutoResize* caption = CCLabelTTFAutoResize::create(
-            localized(row.caption), engine::Size(50, 15), engine::TextAlignment::Center, kFont, 12, true);
+        CCLabelTTFAutoResize* caption = CCLabelTTFAutoResize::create(localized(row.caption), engine::Size(50, 15),
+                                                                     engine::TextAlignment::Center, kFont, 12, true);
         caption->setColor(engine::Color3B(255, 255, 255));
         caption->setPosition(row.captionAt);
         addChild(caption, 2);

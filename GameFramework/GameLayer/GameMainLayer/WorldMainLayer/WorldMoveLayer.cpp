@@ -15,7 +15,7 @@
 #include "GameFramework/GameClass/Modules/WorldMap/WorldMapNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreens.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/CollectionListLayer.h"
-#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldCellInput.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldPopupParts.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "Engine/Menu.h"
@@ -27,20 +27,9 @@ using namespace alliance_screens;
 namespace {
 
 constexpr int kListZ = 89;
-const engine::Color3B kBlack(0, 0, 0);
 
 PlayerInfoQueueDataManage* immediateQueue() {
     return PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
-}
-
-CCLabelTTFAutoResize* addText(engine::Node* parent, const std::string& text, const engine::Size& box,
-                              engine::TextAlignment align, const engine::Point& at, bool shrink) {
-    CCLabelTTFAutoResize* label = CCLabelTTFAutoResize::create(text, box, align, kFont, 12, shrink);
-    label->setColor(kBlack);
-    label->setAnchorPoint(engine::Point(0, 1));
-    label->setPosition(at);
-    parent->addChild(label, 1);
-    return label;
 }
 
 } // namespace
@@ -48,17 +37,8 @@ CCLabelTTFAutoResize* addText(engine::Node* parent, const std::string& text, con
 bool WorldMoveLayer::init() {
     if (!Layer::init()) return false;
     setTouchEnabled(true);
-    setContentSize(engine::Size(480, 320));
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    const engine::Size win = engine::Director::shared()->getWinSize();
-    setPosition(engine::Point(win.width / 2, win.height / 2));
+    world_popup::setUpPopup(this);
 
-    engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("g_popupv.png");
-    background->setScaleX(1.2f);
-    background->setScaleY(1.3f);
-    background->setPosition(engine::Point(240, 160));
-    addChild(background, 0);
     addLabel(this, localized("查  找"), engine::Size(100, 20), 14, engine::Point(0, 1), engine::Point(188, 260), 1);
 
     engine::Menu* menu = engine::Menu::create();
@@ -89,28 +69,22 @@ bool WorldMoveLayer::init() {
     }
 
     mDescLabel = CCLabelTTFAutoResize::create(localized("输入你所要移动的指定位置坐标"), kFont, 12);
-    mDescLabel->setColor(kBlack);
-    mDescLabel->setAnchorPoint(engine::Point(0, 0));
+    world_popup::showAsDescription(this, mDescLabel);
     mDescLabel->setPosition(engine::Point(108, 200));
-    addChild(mDescLabel, 1);
-    engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("exp_line.png");
-    line->setScaleX(13);
-    line->setPosition(engine::Point(240, 183));
-    addChild(line, 1);
     using engine::TextAlignment;
-    addText(this, localized("当前坐标"), {80, 20}, TextAlignment::Right, {90, 175}, true);
-    addText(this, localized("X:"), {18, 20}, TextAlignment::Right, {172, 175}, true);
-    addText(this, localized("Y:"), {40, 20}, TextAlignment::Left, {280, 175}, false);
-    mCurXLabel = addText(this, "123", {40, 20}, TextAlignment::Center, {215, 175}, false);
-    mCurYLabel = addText(this, "456", {40, 20}, TextAlignment::Center, {315, 175}, false);
-    addText(this, localized("指定坐标"), {80, 20}, TextAlignment::Right, {90, 147}, true);
-    addText(this, localized("X:"), {18, 20}, TextAlignment::Right, {172, 147}, true);
-    addText(this, localized("Y:"), {40, 20}, TextAlignment::Center, {265, 147}, false);
-    addText(this, localized("玩家ID"), {80, 20}, TextAlignment::Right, {90, 119}, true);
-    addText(this, localized("ID:"), {40, 20}, TextAlignment::Center, {165, 119}, false);
-    mEditX = world_cell_input::addCellBox(this, this, 0.4f, engine::Point(235, 140));
-    mEditY = world_cell_input::addCellBox(this, this, 0.4f, engine::Point(335, 140));
-    mEditPlayerID = world_cell_input::addCellBox(this, this, 0.4f, engine::Point(235, 112));
+    world_popup::addBlackLabel(this, localized("当前坐标"), {80, 20}, TextAlignment::Right, {90, 175}, true);
+    world_popup::addBlackLabel(this, localized("X:"), {18, 20}, TextAlignment::Right, {172, 175}, true);
+    world_popup::addBlackLabel(this, localized("Y:"), {40, 20}, TextAlignment::Left, {280, 175}, false);
+    mCurXLabel = world_popup::addBlackLabel(this, "123", {40, 20}, TextAlignment::Center, {215, 175}, false);
+    mCurYLabel = world_popup::addBlackLabel(this, "456", {40, 20}, TextAlignment::Center, {315, 175}, false);
+    world_popup::addBlackLabel(this, localized("指定坐标"), {80, 20}, TextAlignment::Right, {90, 147}, true);
+    world_popup::addBlackLabel(this, localized("X:"), {18, 20}, TextAlignment::Right, {172, 147}, true);
+    world_popup::addBlackLabel(this, localized("Y:"), {40, 20}, TextAlignment::Center, {265, 147}, false);
+    world_popup::addBlackLabel(this, localized("玩家ID"), {80, 20}, TextAlignment::Right, {90, 119}, true);
+    world_popup::addBlackLabel(this, localized("ID:"), {40, 20}, TextAlignment::Center, {165, 119}, false);
+    mEditX = world_popup::addCellBox(this, this, 0.4f, engine::Point(235, 140));
+    mEditY = world_popup::addCellBox(this, this, 0.4f, engine::Point(335, 140));
+    mEditPlayerID = world_popup::addCellBox(this, this, 0.4f, engine::Point(235, 112));
     return mEditX && mEditY && mEditPlayerID;
 }
 
@@ -145,13 +119,13 @@ void WorldMoveLayer::btnSearchPressed(engine::Object* /*sender*/) {
         alert(localized("输入玩家ID不能为空"));
         return;
     }
-    WorldMapNetModule::GetSharedInstance()->TransCameraByPlayerID(world_cell_input::leadingNumber(id));
+    WorldMapNetModule::GetSharedInstance()->TransCameraByPlayerID(world_popup::leadingNumber(id));
 }
 
 void WorldMoveLayer::btnMovJumpPressed(engine::Object* /*sender*/) {
     playClick();
     int x = 0, y = 0;
-    if (!world_cell_input::readCell(mEditX, mEditY, x, y)) return;
+    if (!world_popup::readCell(mEditX, mEditY, x, y)) return;
     setCurrentCell(x, y);
     if (CWorldMapModule* world = ModuleManager::GetInstance()->GetWorldModule()) world->TransCameraToPlayer(x, y);
 }

@@ -10,7 +10,7 @@
 #include "GameFramework/GameClass/Modules/WorldMap/WorldMapNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreens.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WoldMapRightLayer.h"
-#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldCellInput.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldPopupParts.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMainLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -20,36 +20,11 @@
 
 using namespace alliance_screens;
 
-namespace {
-
-const engine::Color3B kBlack(0, 0, 0);
-
-CCLabelTTFAutoResize* addText(engine::Node* parent, const std::string& text, const engine::Size& box,
-                              engine::TextAlignment align, const engine::Point& at, bool shrink) {
-    CCLabelTTFAutoResize* label = CCLabelTTFAutoResize::create(text, box, align, kFont, 12, shrink);
-    label->setColor(kBlack);
-    label->setAnchorPoint(engine::Point(0, 1));
-    label->setPosition(at);
-    parent->addChild(label, 1);
-    return label;
-}
-
-} // namespace
-
 bool WorldRemoveLayer::init() {
     if (!Layer::init()) return false;
     setTouchEnabled(true);
-    setContentSize(engine::Size(480, 320));
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    const engine::Size win = engine::Director::shared()->getWinSize();
-    setPosition(engine::Point(win.width / 2, win.height / 2));
+    world_popup::setUpPopup(this);
 
-    engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("g_popupv.png");
-    background->setScaleX(1.2f);
-    background->setScaleY(1.3f);
-    background->setPosition(engine::Point(240, 160));
-    addChild(background, 0);
     addLabel(this, localized("高级迁城"), engine::Size(90, 20), 14, engine::Point(0, 1), engine::Point(193, 259), 1);
 
     engine::Menu* menu = engine::Menu::create();
@@ -60,38 +35,32 @@ bool WorldRemoveLayer::init() {
     close->setAnchorPoint(engine::Point(0, 1));
     close->setPosition(engine::Point(378, 270));
     menu->addChild(close);
-    mBtnRandom = CCMenuItemButton::itemFromFrameAndTitle("button.png", "button2.png", nullptr, localized("更新"), 12,
-                                                         this, engine::menuSelector(&WorldRemoveLayer::btnMovRandomPressed),
-                                                         kTextColour, kFont);
+    mBtnRandom = CCMenuItemButton::itemFromFrameAndTitle(
+        "button.png", "button2.png", nullptr, localized("更新"), 12, this,
+        engine::menuSelector(&WorldRemoveLayer::btnMovRandomPressed), kTextColour, kFont);
     mBtnRandom->setPosition(engine::Point(170, 87));
     menu->addChild(mBtnRandom);
-    mBtnMove = CCMenuItemButton::itemFromFrameAndTitle("button.png", "button2.png", nullptr, localized("迁城"), 12,
-                                                       this, engine::menuSelector(&WorldRemoveLayer::btnCellMovePressed),
-                                                       kTextColour, kFont);
+    mBtnMove = CCMenuItemButton::itemFromFrameAndTitle(
+        "button.png", "button2.png", nullptr, localized("迁城"), 12, this,
+        engine::menuSelector(&WorldRemoveLayer::btnCellMovePressed), kTextColour, kFont);
     mBtnMove->setPosition(engine::Point(310, 87));
     menu->addChild(mBtnMove);
 
     mDescLabel = CCLabelTTFAutoResize::create(localized("只能将城池迁往本国的空白建城点,迁城后消耗一张高级迁城令"),
                                               engine::Size(250, 40), engine::TextAlignment::Left, kFont, 11);
-    mDescLabel->setColor(kBlack);
-    mDescLabel->setAnchorPoint(engine::Point(0, 0));
+    world_popup::showAsDescription(this, mDescLabel);
     mDescLabel->setPosition(engine::Point(110, 190));
-    addChild(mDescLabel, 1);
-    engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("exp_line.png");
-    line->setScaleX(13);
-    line->setPosition(engine::Point(240, 183));
-    addChild(line, 1);
     using engine::TextAlignment;
-    addText(this, localized("当前坐标"), {90, 20}, TextAlignment::Right, {90, 172}, true);
-    addText(this, localized("X:"), {35, 20}, TextAlignment::Right, {165, 172}, false);
-    addText(this, localized("Y:"), {35, 20}, TextAlignment::Right, {265, 172}, false);
-    mCurXLabel = addText(this, "0", {40, 20}, TextAlignment::Center, {215, 172}, false);
-    mCurYLabel = addText(this, "0", {40, 20}, TextAlignment::Center, {315, 172}, false);
-    addText(this, localized("搬迁坐标"), {90, 20}, TextAlignment::Right, {90, 141}, false);
-    addText(this, localized("X:"), {35, 20}, TextAlignment::Right, {165, 141}, false);
-    addText(this, localized("Y:"), {35, 20}, TextAlignment::Right, {265, 141}, false);
-    mEditX = world_cell_input::addCellBox(this, this, 0.3f, engine::Point(235, 134));
-    mEditY = world_cell_input::addCellBox(this, this, 0.3f, engine::Point(335, 134));
+    world_popup::addBlackLabel(this, localized("当前坐标"), {90, 20}, TextAlignment::Right, {90, 172}, true);
+    world_popup::addBlackLabel(this, localized("X:"), {35, 20}, TextAlignment::Right, {165, 172}, false);
+    world_popup::addBlackLabel(this, localized("Y:"), {35, 20}, TextAlignment::Right, {265, 172}, false);
+    mCurXLabel = world_popup::addBlackLabel(this, "0", {40, 20}, TextAlignment::Center, {215, 172}, false);
+    mCurYLabel = world_popup::addBlackLabel(this, "0", {40, 20}, TextAlignment::Center, {315, 172}, false);
+    world_popup::addBlackLabel(this, localized("搬迁坐标"), {90, 20}, TextAlignment::Right, {90, 141}, false);
+    world_popup::addBlackLabel(this, localized("X:"), {35, 20}, TextAlignment::Right, {165, 141}, false);
+    world_popup::addBlackLabel(this, localized("Y:"), {35, 20}, TextAlignment::Right, {265, 141}, false);
+    mEditX = world_popup::addCellBox(this, this, 0.3f, engine::Point(235, 134));
+    mEditY = world_popup::addCellBox(this, this, 0.3f, engine::Point(335, 134));
     if (!mEditX || !mEditY) return false;
 
     auto* hud = dynamic_cast<WorldMainLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagWorldMainLayer));
@@ -142,7 +111,7 @@ void WorldRemoveLayer::btnMovRandomPressed(engine::Object* /*sender*/) {
 void WorldRemoveLayer::btnCellMovePressed(engine::Object* /*sender*/) {
     playClick();
     int x = 0, y = 0;
-    if (!world_cell_input::readCell(mEditX, mEditY, x, y)) return;
+    if (!world_popup::readCell(mEditX, mEditY, x, y)) return;
     const CStorageDataManage* storage = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer();
     if (!storage || storage->GetGoodCount(kRelocationOrder) < 1) {
         alert(localized("背包并无高级迁城令"));

@@ -252,8 +252,15 @@ TEST_F(WorldHudTest, ThePanelShowsEachKindOfCell) {
         {"empty cell", 0, 40, 41, {Panel::kMoveCity}, "--", "--", "--", "--"},
         {"own city", kPlayer, 37, 142, {Panel::kFarm}, "501", "49", "Lv7", "750"},
         {"friend", kFriend, 62, 63, {Panel::kBattle, Panel::kFriendFarm, Panel::kCheck}, "Friend", "10", "Lv5", "0"},
-        {"bookmarked other", kOther, 60, 61, {Panel::kBattle, Panel::kFriend, Panel::kCollect, Panel::kCheck},
-         "Other", "22", "Lv4", "0"},
+        {"bookmarked other",
+         kOther,
+         60,
+         61,
+         {Panel::kBattle, Panel::kFriend, Panel::kCollect, Panel::kCheck},
+         "Other",
+         "22",
+         "Lv4",
+         "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -465,7 +472,8 @@ TEST_F(WorldHudTest, AllianceLinesWaitOnTheCacheAndLeavingTheSceneWithdrawsThePa
     // An uncached player and a friend request leave the panel as the queue's and the friend manager's delegate.
     panel()->AddFriend(kOther);
     show(8001, 70, 71);
-    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    PlayerInfoQueueDataManage* queue =
+        PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
     EXPECT_EQ(queue->getDelegate(), panel());
     CFriendInfoDataManage* friends = GeneralDataManage::GetIntance()->GetPlayFriendDataPointer();
     EXPECT_EQ(friends->delegate, panel());
@@ -597,7 +605,8 @@ TEST_F(WorldFinderTest, TheBookmarkButtonShowsTheListAtOnceOrAfterTheMissingProf
     const std::vector<SentCommand> asked = sentOf(4114);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].action, 20u);
-    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    PlayerInfoQueueDataManage* queue =
+        PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
     EXPECT_EQ(queue->GetBatch(), (std::vector<int>{8001, 8002}));
     cacheProfile(8001, 1, 2);
     cacheProfile(8002, 3, 4);

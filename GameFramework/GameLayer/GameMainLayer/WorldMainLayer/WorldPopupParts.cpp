@@ -1,18 +1,55 @@
-#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldCellInput.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldPopupParts.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 
+#include "Engine/Director.h"
 #include "Engine/EditBox.h"
 #include "Engine/Scale9Sprite.h"
+#include "Engine/Sprite.h"
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreens.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 
 using namespace alliance_screens;
 
-namespace world_cell_input {
+namespace world_popup {
+
+void setUpPopup(engine::Node* layer) {
+    layer->setContentSize(engine::Size(480, 320));
+    layer->ignoreAnchorPointForPosition(false);
+    layer->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    const engine::Size win = engine::Director::shared()->getWinSize();
+    layer->setPosition(engine::Point(win.width / 2, win.height / 2));
+    engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("g_popupv.png");
+    background->setScaleX(1.2f);
+    background->setScaleY(1.3f);
+    background->setPosition(engine::Point(240, 160));
+    layer->addChild(background, 0);
+}
+
+CCLabelTTFAutoResize* addBlackLabel(engine::Node* parent, const std::string& text, const engine::Size& box,
+                                    engine::TextAlignment align, const engine::Point& at, bool shrink, float fontSize,
+                                    int z) {
+    CCLabelTTFAutoResize* label = CCLabelTTFAutoResize::create(text, box, align, kFont, fontSize, shrink);
+    label->setColor(engine::Color3B(0, 0, 0));
+    label->setAnchorPoint(engine::Point(0, 1));
+    label->setPosition(at);
+    parent->addChild(label, z);
+    return label;
+}
+
+void showAsDescription(engine::Node* parent, CCLabelTTFAutoResize* description) {
+    description->setColor(engine::Color3B(0, 0, 0));
+    description->setAnchorPoint(engine::Point(0, 0));
+    parent->addChild(description, 1);
+    engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("exp_line.png");
+    line->setScaleX(13);
+    line->setPosition(engine::Point(240, 183));
+    parent->addChild(line, 1);
+}
 
 engine::EditBox* addCellBox(engine::Node* parent, engine::EditBoxDelegate* delegate, float widthShare,
                             const engine::Point& at) {
@@ -63,4 +100,4 @@ bool readCell(engine::EditBox* xBox, engine::EditBox* yBox, int& x, int& y) {
     return false;
 }
 
-} // namespace world_cell_input
+} // namespace world_popup
