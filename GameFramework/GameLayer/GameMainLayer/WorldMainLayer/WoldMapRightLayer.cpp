@@ -330,8 +330,8 @@ void WoldMapRightLayer::BattleStateCheck(int playerId, const PlayerInfo& profile
         state = "战斗";
     else if (declared)
         state = "已宣战";
-    else if (CAllianceInfoDataManage::GetIntance()->InOneAllianceWith(static_cast<unsigned int>(playerId)) &&
-             playerId != hub()->GetPlayID())
+    else if (playerId != hub()->GetPlayID() &&
+             CAllianceInfoDataManage::GetIntance()->InOneAllianceWith(static_cast<unsigned int>(playerId)))
         state = "盟友";
     mButtons[kBattle]->setEnabled(state == nullptr);
     mValues[kState]->setString(localized(state ? state : "正常"));
