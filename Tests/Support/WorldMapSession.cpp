@@ -10,6 +10,8 @@
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
+#include "GameFramework/GameClass/Modules/Alliance/AllianceInfo.h"
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
@@ -116,6 +118,8 @@ void WorldMapSession::SetUp() {
     CityScreenSession::SetUp();
     writeWorldMapAssets(*assets);
     cacheProfile(kPlayer, kOwnCellX, kOwnCellY, 3);
+    // The player is in no alliance, as the alliance cache knows already.
+    CAllianceInfoDataManage::GetIntance()->SetAInfo(AllianceInfo());
     log->clear();
 }
 

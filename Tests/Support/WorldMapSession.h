@@ -6,7 +6,8 @@
 //   but for kCityLoadTile at (0, 1), kSelectLoadTile at (0, 1) and kFlagLoadTile at (0, 0), which loading clears);
 // - the pieces "WorldMap0.tmx" to "WorldMap3.tmx", 50 × 50 tiles each, and the marker "WapSelect.png" (64 × 64);
 // the ruin rows of L_RuinInfo (ruin id 1000 + level for the levels 60, 61, 100, 105 and 110) and their names
-// "Ruin <id>" in "RuinName.plist". The own profile is cached at (37, 142).
+// "Ruin <id>" in "RuinName.plist". The own profile is cached at (37, 142); the alliance cache knows the player is in
+// no alliance.
 // `enterWorldMap` shows the world map as the controller does when its scene is ready, with its net modules
 // registered and the commands recorded so far forgotten.
 #pragma once

@@ -39,6 +39,11 @@ void CFriendInfoDataManage::InitFriendList() {
     FriendNetManage::GetsharedInstance()->GetFriendList_size(start, kPage);
 }
 
+bool CFriendInfoDataManage::RequestAddFriend(int playerId) {
+    FriendNetManage::GetsharedInstance()->AddFriend(playerId);
+    return true;
+}
+
 std::vector<friendsort*> CFriendInfoDataManage::GetFriendList(int start, int count) const {
     const long long size = static_cast<long long>(m_friendList.size());
     if (start < 0 || count <= 0 || start >= size) return {};

@@ -33,6 +33,8 @@ public:
     // Asks for 100 friends from max(0, total - 100) (FriendNetManage::GetFriendList_size); logs
     // "get friend list start:%d size:%d\n".
     void InitFriendList();
+    // Sends the friend request 4102/3 for the player (FriendNetManage::AddFriend); true once sent.
+    bool RequestAddFriend(int playerId);
 
     FriendDataManageDelegate* delegate = nullptr;
 

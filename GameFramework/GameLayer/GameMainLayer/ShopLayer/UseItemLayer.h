@@ -21,6 +21,9 @@ public:
     // Hides (true) or shows the use part, so that with true only buying is offered.
     void setIsHiddenUse(bool hidden) { m_showUse = !hidden; }
     const std::vector<int>& getItemIds() const { return m_itemIds; }
+    // The target player of a spy item (0: none).
+    void setSpyID(int playerId) { m_spyId = playerId; }
+    int getSpyID() const { return m_spyId; }
     bool isUseShown() const { return m_showUse; }
     // After an item was used elsewhere: the goods grid and the selected item follow the storage (nothing to
     // reload while the popup draws no grid).
@@ -32,4 +35,5 @@ private:
     std::vector<int> m_itemIds;
     bool m_showUse = true;
     int m_reloads = 0;
+    int m_spyId = 0;
 };

@@ -319,8 +319,10 @@ TEST_F(GameRunTest, FromLoadToTheCityFarmAndWorldMapThroughTheShellAndBack) {
     ASSERT_TRUE(player->IsGameSceneShown());
     driver->frame(1.0 / 15);
     EXPECT_NE(dynamic_cast<WorldMainLayer*>(running()->getChildByTag(kTagWorldMainLayer)), nullptr);
-    // The camera goes to the own city, whose block has not arrived yet: its request comes before the ruins'.
-    EXPECT_EQ(namesSince(beforeWorld), (std::vector<std::string>{"4110/5", "4110/42", "4113/7", "4125/1"}));
+    // The HUD's player panel shows the own city and asks for the own alliance; the camera goes to the own city,
+    // whose block has not arrived yet: its request comes before the ruins'.
+    EXPECT_EQ(namesSince(beforeWorld),
+              (std::vector<std::string>{"4110/5", "4110/42", "4108/1", "4113/7", "4125/1"}));
 
     // 6. The schedule: the online event after 300 s, and one chat-window call on every tick.
     ShellRecorder::clear();

@@ -47,7 +47,8 @@ TEST_F(SceneRequestTest, TheWorldMapIsReadyOnTheFirstTimerTickPastOneSecondAndTh
     driver->frame(1.0 / 15);
     ASSERT_TRUE(player->IsGameSceneShown());
     EXPECT_TRUE(log->hasLine("初始化世界地图界面"));
-    EXPECT_EQ(sentCommandNames(), (std::vector<std::string>{"4110/5", "4110/42", "4125/1"}));
+    // The HUD's player panel asks for the own profile, which is not cached here.
+    EXPECT_EQ(sentCommandNames(), (std::vector<std::string>{"4110/5", "4110/42", "4114/20", "4125/1"}));
     engine::Scene* scene = GeneralLayerManager::getInstance()->getCurrScene();
     ASSERT_NE(scene, nullptr);
     EXPECT_NE(dynamic_cast<WorldMapLayer*>(scene->getChildByTag(0)), nullptr);
