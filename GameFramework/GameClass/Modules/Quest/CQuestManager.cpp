@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "Engine/Log.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
+#include "GameFramework/GameClass/DataManage/TaskDataProvideModule.h"
 #include "GameFramework/GameClass/GeneralClass/CCDate.h"
 #include "GameFramework/GameClass/Modules/Quest/CMonarchQuest.h"
 #include "GameFramework/GameClass/Modules/Quest/QuestNetModule.h"
@@ -78,5 +80,18 @@ int CQuestManager::GetMonarchQuestTime(int MID) const {
 bool CQuestManager::SpeedupMonarchQuest(int MID, int option, int moneyType) {
     if (!GetMonarchQuest(MID, MonarchQuestStatus_Running)) return false;
     QuestNetModule::GetsharedInstance()->SpeedupMonarchQuest_type_MoneyType(MID, option, moneyType);
+    return true;
+}
+
+bool CQuestManager::SendPrize(int prizeClass, int prizeId, int prizeNum) {
+    engine::log("SendPrize class:%d id:%d num:%d", prizeClass, prizeId, prizeNum);
+    TaskDataProvideModule* purse = GeneralDataManage::GetIntance()->GetTaskDataProvideModulePointer();
+    if (!purse) return true;
+    if ((prizeClass >= 0 && prizeClass <= 3) || prizeClass == 6 || prizeClass == 8)
+        purse->HandlePrize(prizeClass, prizeNum);
+    else if (prizeClass == 4)
+        purse->HandlePrize(4, prizeId);
+    else
+        purse->HandlePrize(prizeId, prizeNum);
     return true;
 }

@@ -49,6 +49,11 @@ public:
     // and answers true; otherwise sends nothing and answers false.
     bool SpeedupMonarchQuest(int MID, int option, int moneyType);
 
+    // --- prizes ---
+    // Logs the prize and grants it (TaskDataProvideModule::HandlePrize): classes 0-3, 6 and 8 as the class and
+    // the amount, class 4 as one equipment of the id, any other class as the goods id and its count. True.
+    bool SendPrize(int prizeClass, int prizeId, int prizeNum);
+
 private:
     bool m_EventDataLoading = false;
     bool m_QuestDataLoading = false;

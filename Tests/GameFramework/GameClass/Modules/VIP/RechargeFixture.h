@@ -37,6 +37,16 @@ inline testing_support::BodyWriter listBody(const std::vector<Package>& packages
     };
 }
 
+// A command of the server, read back from its wire bytes, handed to the module.
+inline void handOver(CmdHandleDelegate* module, unsigned short cmd, unsigned short action,
+                     const testing_support::BodyWriter& write) {
+    CommandMessage built(cmd);
+    built.PutAction(action);
+    if (write) write(built);
+    std::unique_ptr<CommandMessage> received(CommandMessage::FromWire(built.GetCmd(), built.CmdSize()));
+    module->cmdHandle(received.get());
+}
+
 class RechargeTest : public city_testing::CityProtocolTest {
 protected:
     CMoreMoneyDataManage* money = nullptr;
@@ -58,11 +68,7 @@ protected:
 
     // An answer of group 4119, read back from its wire bytes, handed to the recharge module.
     static void answer(unsigned short action, const testing_support::BodyWriter& write = {}) {
-        CommandMessage built(4119);
-        built.PutAction(action);
-        if (write) write(built);
-        std::unique_ptr<CommandMessage> received(CommandMessage::FromWire(built.GetCmd(), built.CmdSize()));
-        MoremoneyNetManage::GetsharedInstance()->cmdHandle(received.get());
+        handOver(MoremoneyNetManage::GetsharedInstance(), 4119, action, write);
     }
     static void list(const std::vector<Package>& packages) { answer(2, listBody(packages)); }
 };
