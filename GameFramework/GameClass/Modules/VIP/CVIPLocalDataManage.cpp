@@ -30,10 +30,8 @@ void CVIPLocalDataManage::DestoryIntance() {
 }
 
 CVIPLocalDataManage::~CVIPLocalDataManage() {
-    for (auto& level : m_levels)
-        delete level.second;
-    for (auto& gift : m_gifts)
-        delete gift.second;
+    m_levels.DelAll();
+    m_gifts.DelAll();
 }
 
 void CVIPLocalDataManage::InitVIPLocalData(SQLiteDatabase* db) {
@@ -47,8 +45,8 @@ void CVIPLocalDataManage::InitVIPLevelList(SQLiteDatabase* db) {
         const int needValue = q.getIntField("NeedValue", 0);
         const int vipLevel = q.getIntField("VipLevel", 0);
         if (q.rowFailed()) return false;
-        if (!m_levels.count(needValue)) {
-            m_levels[needValue] = new CVIPLevel{needValue, vipLevel};
+        if (!m_levels.IsExistInMap(needValue)) {
+            m_levels.AddToMap(needValue, new CVIPLevel{needValue, vipLevel});
             engine::log("add level map point:%d\n", needValue);
         }
         return true;
@@ -63,7 +61,7 @@ void CVIPLocalDataManage::InitVIPGiftList(SQLiteDatabase* db) {
         const std::string end = q.getStringField("EndTime", "");
         const std::string prize = q.getStringField("Prize", "");
         if (q.rowFailed()) return false;
-        if (m_gifts.count(id)) return true;
+        if (m_gifts.IsExistInMap(id)) return true;
         CVIPGift* gift = new CVIPGift();
         gift->ID = id;
         gift->Point = point;
@@ -75,29 +73,27 @@ void CVIPLocalDataManage::InitVIPGiftList(SQLiteDatabase* db) {
             if (parts.size() != 3) continue;
             gift->prizes.push_back({StringToInteger(parts[0]), StringToInteger(parts[1]), StringToInteger(parts[2])});
         }
-        m_gifts[id] = gift;
+        m_gifts.AddToMap(id, gift);
         return true;
     });
 }
 
 int CVIPLocalDataManage::GetVIPLevel(int points) const {
     int level = 0;
-    for (const auto& entry : m_levels) {
-        if (entry.first > points) break;
-        level = entry.second->VipLevel;
+    for (m_levels.ToFirst(); !m_levels.isEndItr(); m_levels.Next()) {
+        if (m_levels.CurItr().first > points) break;
+        level = m_levels.CurItr().second->VipLevel;
     }
     return level;
 }
 
 CVIPGift* CVIPLocalDataManage::GetVIPGiftNow(int points) const {
     CVIPGift* current = nullptr;
-    for (const auto& entry : m_gifts) {
-        if (entry.second->Point <= points) current = entry.second;
-    }
+    for (m_gifts.ToFirst(); !m_gifts.isEndItr(); m_gifts.Next())
+        if (m_gifts.CurItem()->Point <= points) current = m_gifts.CurItem();
     return current;
 }
 
 CVIPGift* CVIPLocalDataManage::GetVIPGift(int id) const {
-    auto found = m_gifts.find(id);
-    return found == m_gifts.end() ? nullptr : found->second;
+    return m_gifts.GetFromMap(id);
 }

@@ -3,10 +3,9 @@
 // Rendering thread only.
 #pragma once
 
-#include <map>
-
 #include "GameFramework/GameClass/Modules/VIP/CVIPGift.h"
 #include "GameFramework/GameClass/Modules/VIP/CVIPLevel.h"
+#include "GameFramework/GameClass/Modules/VIP/MapManager.h"
 
 class SQLiteDatabase;
 
@@ -22,7 +21,7 @@ public:
 
     // The VipLevel of the last threshold (in ascending NeedValue) not above the points; 0 when none.
     int GetVIPLevel(int points) const;
-    const std::map<int, CVIPLevel*>& GetVIPLevelList() const { return m_levels; }
+    const MapManager<int, CVIPLevel*>& GetVIPLevelList() const { return m_levels; }
     // The last pack (in ascending ID) whose Point is not above the points; null when none.
     CVIPGift* GetVIPGiftNow(int points) const;
     CVIPGift* GetVIPGift(int id) const;
@@ -31,6 +30,6 @@ private:
     CVIPLocalDataManage() = default;
     ~CVIPLocalDataManage();
 
-    std::map<int, CVIPLevel*> m_levels;
-    std::map<int, CVIPGift*> m_gifts;
+    MapManager<int, CVIPLevel*> m_levels;
+    MapManager<int, CVIPGift*> m_gifts;
 };

@@ -1,14 +1,19 @@
-// The VIP state by player.
 #include "GameFramework/GameClass/Modules/VIP/CVIPManager.h"
 
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GeneralClass/CCDate.h"
+#include "GameFramework/GameClass/Modules/VIP/CVIPLocalDataManage.h"
 #include "GameFramework/GameClass/Modules/VIP/VIPNetModule.h"
 
-#include "GameFramework/GameClass/Modules/VIP/CVIPLocalDataManage.h"
-
 void CVIPManager::ClearData() {
-    for (auto& player : m_players)
-        delete player.second;
-    m_players.clear();
+    m_players.DelAll();
+    for (m_received.ToFirst(); !m_received.isEndItr(); m_received.Next()) {
+        GiftList* list = m_received.CurItem();
+        for (CVIPGiftRev* record : *list)
+            delete record;
+        delete list;
+    }
+    m_received.ClearAll();
 }
 
 void CVIPManager::RefreshVIP() {
@@ -18,27 +23,68 @@ void CVIPManager::RefreshVIP() {
 
 bool CVIPManager::AddVIPPlayer(CVIPPlayer* record) {
     if (!record) return false;
-    auto found = m_players.find(record->playerId);
-    if (found == m_players.end()) {
-        m_players[record->playerId] = record;
-    } else {
-        *found->second = *record;
+    if (CVIPPlayer* known = m_players.GetFromMap(record->playerId)) {
+        *known = *record;
         delete record;
+    } else {
+        m_players.AddToMap(record->playerId, record);
     }
     return true;
 }
 
+bool CVIPManager::AddVIPGiftList(CVIPGiftRev* record) {
+    if (!record) return false;
+    GiftList* list = m_received.GetFromMap(record->playerId);
+    if (!list) {
+        list = new GiftList();
+        m_received.AddToMap(record->playerId, list);
+    }
+    list->push_back(record);
+    return true;
+}
+
 bool CVIPManager::IsVIP(unsigned int playerId) const {
-    auto found = m_players.find(playerId);
-    return found != m_players.end() && found->second->isVip == 1;
+    const CVIPPlayer* player = m_players.GetFromMap(playerId);
+    return player && player->isVip == 1;
 }
 
 int CVIPManager::GetVIPLevel(unsigned int playerId) const {
-    auto found = m_players.find(playerId);
-    return found == m_players.end() ? 0 : CVIPLocalDataManage::GetIntance()->GetVIPLevel(found->second->vipPoints);
+    const CVIPPlayer* player = m_players.GetFromMap(playerId);
+    return player ? CVIPLocalDataManage::GetIntance()->GetVIPLevel(player->vipPoints) : 0;
 }
 
 int CVIPManager::VIPPoint(unsigned int playerId) const {
-    auto found = m_players.find(playerId);
-    return found == m_players.end() ? 0 : found->second->vipPoints;
+    const CVIPPlayer* player = m_players.GetFromMap(playerId);
+    return player ? player->vipPoints : 0;
+}
+
+long CVIPManager::VIPRestTime(unsigned int playerId) const {
+    if (!IsVIP(playerId)) return 0;
+    const CVIPPlayer* player = m_players.GetFromMap(playerId);
+    CCDate end;
+    const long endTime = end.str_to_datetime(player->endTime);
+    return endTime - GeneralDataManage::GetIntance()->GetRemoteSystemTime()->time();
+}
+
+bool CVIPManager::IsCanGetVIPGift(unsigned int playerId) const {
+    if (!IsVIP(playerId)) return false;
+    const CVIPGift* pack = CVIPLocalDataManage::GetIntance()->GetVIPGiftNow(VIPPoint(playerId));
+    return pack && !IsGetVIPGift(pack->ID, playerId);
+}
+
+bool CVIPManager::GetVIPGift(unsigned int playerId) const {
+    if (!IsCanGetVIPGift(playerId)) return false;
+    const CVIPGift* pack = CVIPLocalDataManage::GetIntance()->GetVIPGiftNow(VIPPoint(playerId));
+    VIPNetModule::GetsharedInstance()->GetVIPGift(pack->ID);
+    return true;
+}
+
+bool CVIPManager::IsGetVIPGift(int giftId, unsigned int playerId) const {
+    const CVIPGift* pack = CVIPLocalDataManage::GetIntance()->GetVIPGiftNow(VIPPoint(playerId));
+    if (!pack || pack->ID != giftId) return false;
+    const GiftList* list = m_received.GetFromMap(playerId);
+    if (!list) return false;
+    for (const CVIPGiftRev* record : *list)
+        if (record->giftId == giftId && record->playerId == playerId) return true;
+    return false;
 }

@@ -20,6 +20,9 @@ public:
     }
     // Hides (true) or shows the use part, so that with true only buying is offered.
     void setIsHiddenUse(bool hidden) { m_showUse = !hidden; }
+    // Items are bought with gold only (the voucher payment hidden).
+    void onlyUseGoldBuy() { m_onlyGold = true; }
+    bool isOnlyGoldBuy() const { return m_onlyGold; }
     const std::vector<int>& getItemIds() const { return m_itemIds; }
     // The target player of a spy item (0: none).
     void setSpyID(int playerId) { m_spyId = playerId; }
@@ -34,6 +37,7 @@ public:
 private:
     std::vector<int> m_itemIds;
     bool m_showUse = true;
+    bool m_onlyGold = false;
     int m_reloads = 0;
     int m_spyId = 0;
 };

@@ -18,6 +18,8 @@
 #include "GameFramework/GameLayer/GameMainLayer/LordLayer/LevelUpView.h"
 #include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/VIPLayer/RechargeLayer.h"
+#include "Engine/Array.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupActiveAreaView.h"
@@ -295,9 +297,18 @@ TEST_F(TopBar, TheHeadShowsTheProfilesPicture) {
 TEST_F(TopBar, ButtonsOpenTheirScreensOnce) {
     addBar();
     tapNode(*driver, bar->getRechargeButton());
-    tapNode(*driver, bar->getRechargeButton());
+    // The open recharge screen is modal and takes the taps: the second press reaches the button directly.
+    bar->getRechargeButton()->activate();
     ASSERT_NE(dynamic_cast<RechargeLayer*>(screen(kTagRechargeLayer)), nullptr);
     EXPECT_EQ(screen(kTagRechargeLayer)->getZOrder(), 2);
+    int rechargeScreens = 0;
+    for (engine::Object* child : *bar->getParent()->getChildren())
+        rechargeScreens += dynamic_cast<RechargeLayer*>(child) != nullptr;
+    EXPECT_EQ(rechargeScreens, 1);
+    // Closed, so that the bar takes the next taps.
+    dynamic_cast<RechargeLayer*>(screen(kTagRechargeLayer))->removeview();
+    CustomIndicator::sharedInstance()->StopRunning();
+    driver->frame();
 
     tapNode(*driver, bar->getHeadButton());
     ASSERT_NE(dynamic_cast<CCLord*>(screen(kTagCCLord)), nullptr);
@@ -312,8 +323,8 @@ TEST_F(TopBar, ButtonsOpenTheirScreensOnce) {
     EXPECT_EQ(items->getItemIds(), (std::vector<int>{20102, 20103}));
     EXPECT_FALSE(items->isUseShown());
     EXPECT_EQ(effectCount(kClickSound), 4);
-    // recharge, lord, use item and the bar itself
-    EXPECT_EQ(bar->getParent()->getChildrenCount(), 4u);
+    // lord, use item and the bar itself
+    EXPECT_EQ(bar->getParent()->getChildrenCount(), 3u);
 }
 
 TEST_F(TopBar, WithNoPointsTheActionAreaAlsoOpensTheItemPopupWithItsUsePart) {
