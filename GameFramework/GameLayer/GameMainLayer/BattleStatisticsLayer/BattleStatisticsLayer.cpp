@@ -9,6 +9,7 @@
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/CBattleResult.h"
 #include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
@@ -135,6 +136,10 @@ void BattleStatisticsLayer::onEnter() {
 }
 
 void BattleStatisticsLayer::onExit() {
+    if (CAllianceInfoDataManage::HasIntance()) {
+        CAllianceInfoDataManage* alliances = CAllianceInfoDataManage::GetIntance();
+        if (alliances->getDelegate() == this) alliances->setDelegate(nullptr);
+    }
     if (PlayerInfoQueueDataManage* queue =
             PlayerInfoQueueDataManage::ExistingInstance(PlayerInfoQueueDataManageType_Immediate))
         if (queue->getDelegate() == this) queue->setDelegate(nullptr);

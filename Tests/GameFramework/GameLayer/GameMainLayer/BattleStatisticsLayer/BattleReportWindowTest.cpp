@@ -13,6 +13,8 @@
 #include "Engine/ScrollView.h"
 #include "Engine/TouchDispatcher.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
+#include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/CBattleResult.h"
 #include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
 #include "GameFramework/GameLayer/GameMainLayer/BattleStatisticsLayer/BattleStatisticsLayer.h"
@@ -217,6 +219,29 @@ TEST_F(BattleReportWindow, ClosingGivesTheMailboxItsTouchesBackAndRemovesTheWind
     report->disappear();
     passTime(1);
     EXPECT_EQ(screen(kTagBattleStatisticsLayer), nullptr) << "without a mailbox it only slides out";
+}
+
+TEST_F(BattleReportWindow, LeavingTheSceneWithdrawsFromTheAllianceCacheAndTheProfileQueue) {
+    BattleStatisticsLayer* report = openReport();
+    CAllianceInfoDataManage* alliances = CAllianceInfoDataManage::GetIntance();
+    PlayerInfoQueueDataManage* queue =
+        PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    alliances->setDelegate(report);
+    queue->setDelegate(report);
+    GeneralLayerManager::getInstance()->closeLayer(report, true);
+    EXPECT_EQ(alliances->getDelegate(), nullptr);
+    EXPECT_EQ(queue->getDelegate(), nullptr);
+
+    // Another screen's registrations stay.
+    BattleStatisticsLayer* other = openReport();
+    engine::RefPtr<BattleStatisticsLayer> waiting(BattleStatisticsLayer::create());
+    alliances->setDelegate(waiting.get());
+    queue->setDelegate(waiting.get());
+    GeneralLayerManager::getInstance()->closeLayer(other, true);
+    EXPECT_EQ(alliances->getDelegate(), waiting.get());
+    EXPECT_EQ(queue->getDelegate(), waiting.get());
+    alliances->setDelegate(nullptr);
+    queue->setDelegate(nullptr);
 }
 
 TEST_F(BattleReportWindow, TheWindowDeletesTheRecordsItHoldsWhenRefilledOrDestroyed) {
