@@ -49,6 +49,7 @@ public:
     static bool HasIntance();
 
     void setDelegate(AllianceManagerProtocol* delegate) { mDelegate = delegate; }
+    AllianceManagerProtocol* getDelegate() const { return mDelegate; }
     // Every id and request state (but the war record's) to 0, then ClearData.
     void InitData();
     // Empties the application and invitation lists, the rank list, other players' alliances and the support

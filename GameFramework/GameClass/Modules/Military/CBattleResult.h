@@ -33,7 +33,12 @@ public:
     static constexpr int kEntries = 5;
 
     // Every number, entry and flag 0, no prize goods.
-    CBattleResult(int playerId, InitiativeType type) : m_playerId(playerId), m_initiative(type) {}
+    CBattleResult(int playerId, InitiativeType type) : m_playerId(playerId), m_initiative(type) { ++s_live; }
+    CBattleResult(const CBattleResult& other) : CBattleResult(other.m_playerId, other.m_initiative) { *this = other; }
+    CBattleResult& operator=(const CBattleResult&) = default;
+    ~CBattleResult() { --s_live; }
+    // The records alive now (the owners of reports are checked with it).
+    static int liveCount() { return s_live; }
 
     const int* GetResourceValue() const { return m_resources; }
     // Five amounts (nothing for null).
@@ -83,4 +88,5 @@ private:
     int m_nowWall = 0;
     std::vector<PrizeGoodStruct> m_prizes;
     int m_rating = 0;
+    static inline int s_live = 0;
 };
