@@ -4,6 +4,7 @@
 
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 
 void CPlayerKillDataManage::addPKListByInfo(PlayerKillInfo* info) {
@@ -49,4 +50,10 @@ int CPlayerKillDataManage::getTicketCount(int grade) const {
 void CPlayerKillDataManage::Update() {
     if (m_age != 0 && m_age < INT_MAX) ++m_age;
     if (m_coolDown > 0) --m_coolDown;
+}
+
+std::string CPlayerKillDataManage::getPlayerName(int playerId) {
+    const CGamePlayerInfoManage* profiles = GeneralDataManage::GetIntance()->GetPlayerInfoDataPointer();
+    const PlayerInfo* profile = profiles ? profiles->GetPlayInfo(playerId) : nullptr;
+    return profile ? profile->mName : CheckedFormat("player%d", {playerId});
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "GameFramework/GameClass/Modules/Military/PKBattleResult.h"
@@ -32,6 +33,8 @@ public:
     PlayerKillInfo* getPKInfo(int playerId) const;
     // Frees and removes the first entry of the player: 1 when one went, 0 otherwise.
     int deletePKInfo(int playerId);
+    // A duellist's cached profile name, "player%d" with the id without a profile.
+    static std::string getPlayerName(int playerId);
     // The tickets a duel against the grade costs (its L_PKDATA row), 0 without a row.
     int getTicketCount(int grade) const;
 

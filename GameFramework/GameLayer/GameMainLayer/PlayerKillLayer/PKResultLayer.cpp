@@ -9,7 +9,6 @@
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
-#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Military/CPlayerKillDataManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
@@ -48,13 +47,6 @@ engine::Scale9Sprite* box(float width, float height, float x, float y) {
     made->setContentSize(engine::Size(width, height));
     made->setPosition(x, y);
     return made;
-}
-
-// A side's name from the profile cache, "player%d" without a profile.
-std::string nameOf(int playerId) {
-    const CGamePlayerInfoManage* profiles = GeneralDataManage::GetIntance()->GetPlayerInfoDataPointer();
-    const PlayerInfo* profile = profiles ? profiles->GetPlayInfo(playerId) : nullptr;
-    return profile ? profile->mName : CheckedFormat("player%d", {playerId});
 }
 
 } // namespace
@@ -158,8 +150,8 @@ void PKResultLayer::setPKResult() {
             break;
         }
     }
-    const std::string names[2] = {nameOf(GeneralDataManage::GetIntance()->GetPlayID()),
-                                  nameOf(result->GetTargetPlayer())};
+    const std::string names[2] = {CPlayerKillDataManage::getPlayerName(GeneralDataManage::GetIntance()->GetPlayID()),
+                                  CPlayerKillDataManage::getPlayerName(result->GetTargetPlayer())};
     for (int i = 0; i < kStatLabels; ++i) {
         const int side = i / kRows;
         const int row = i % kRows;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/CPlayerKillDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/PlayerPKNetModule.h"
@@ -163,7 +164,8 @@ TEST_F(DuelProtocol, TheListIsReplacedInOrderAndTheArenaRedrawn) {
     EXPECT_EQ(duels->getPKList()[0]->playerId, 600);
     EXPECT_EQ(duels->getPKList()[0]->losses, 2);
     EXPECT_EQ(duels->getPKList()[1]->level, 9);
-    EXPECT_EQ(open->getCalls(), (std::vector<std::string>{"loadPKList", "setUserPKInfo"}));
+    EXPECT_EQ(open->numberOfCellsInTableView(open->getTable()), 2u) << "the arena lists the opponents";
+    EXPECT_EQ(open->getStandingLabel(1)->getString(), "生命值: 79") << "and redraws the own standing";
     EXPECT_FALSE(busy());
     EXPECT_TRUE(log->contains("PlayerPKNetModule 指令类型 cmd =1018"));
 
@@ -202,6 +204,13 @@ TEST_F(DuelProtocol, ADuelFillsTheResultCountsItAndTakesOneTicket) {
     storage->AddGood(kTicket, 5);
     lord->SetPlayerProperty(OperateType_Set, 5320, 100);
     lord->SetPlayerProperty(OperateType_Set, 5303, 40);
+    // A fresh list whose profiles are cached, so the arena the duel opens asks for nothing.
+    duels->resetTimeCount();
+    for (int id : {static_cast<int>(kPlayer), 600, 601}) {
+        PlayerInfo profile;
+        profile.playerID = id;
+        hub->GetPlayerInfoDataPointer()->AddPlayInfo(&profile);
+    }
     startBusy();
     Duel first;
     first.battleResult = 1;
@@ -232,7 +241,8 @@ TEST_F(DuelProtocol, ADuelFillsTheResultCountsItAndTakesOneTicket) {
     PlayerKillLayer* made = arena();
     ASSERT_NE(made, nullptr) << "the arena is opened for the playback";
     EXPECT_EQ(made->getZOrder(), 2);
-    EXPECT_EQ(made->getCalls(), (std::vector<std::string>{"clearBattleResult", "startPK", "setTicketCount"}));
+    EXPECT_EQ(made->getEventsText().rfind("战斗开始!", 0), 0u) << "the playback started";
+    EXPECT_EQ(made->getStandingLabel(5)->getString(), "剩余战令: 4");
 
     Duel second;
     second.prizes = {{2, 26005, 1}};
@@ -288,10 +298,12 @@ TEST_F(DuelProtocol, ADuelWithoutAnOwnEntryCountsNoRecord) {
 
 TEST_F(DuelProtocol, TheCoolDownAnswerTouchesNoScreen) {
     PlayerKillLayer* open = openOn<PlayerKillLayer>(kTagPlayerKillLayer);
+    const int redraws = open->getTicketRedrawCount();
     startBusy();
     handle(4110, 67, [](CommandMessage& m) { m.WriteInt(45); });
     EXPECT_EQ(duels->getPKCD(), 45);
-    EXPECT_TRUE(open->getCalls().empty());
+    EXPECT_EQ(open->getTicketRedrawCount(), redraws);
+    EXPECT_TRUE(open->getEventsText().empty());
     EXPECT_TRUE(busy()) << "the indicator is not touched";
 }
 
