@@ -10,36 +10,32 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
 #include "GameFramework/GameClass/Modules/Military/CPlayerKillDataManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityBuildCommon.h"
+#include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PlayerKillCommon.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 
+using player_kill::kClickSound;
+using player_kill::kFont;
+using player_kill::kLight;
+using player_kill::localized;
+using player_kill::TopLeftAt;
+
 namespace {
 
-const char kFont[] = "Times New Roman";
-const char kClickSound[] = "Sound_Android/click.ogg";
 const char kBox[] = "Image_General/stretchImage/shurukuang2.png";
 const char kValueFont[] = "Font/times_new_roman.fnt";
-const engine::Color3B kLight(204, 205, 153);
 constexpr int kTouchPriority = -128;
 constexpr int kMenuTag = 1000;
 constexpr int kLost = 1;
 enum EventType : int { Hit = 0, Dodge = 1, Critical = 2, Miss = 3, RandomEvent = 4 };
 const char* const kCaptions[PKResultLayer::kRows] = {"名称:", "未命中:", "暴击:", "闪避:", "随机事件:"};
 
-std::string localized(const char* key) {
-    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
-}
-
 CCLabelTTFAutoResize* label(const std::string& text, const engine::Size& box, engine::TextAlignment align, float size) {
     CCLabelTTFAutoResize* made = CCLabelTTFAutoResize::create(text, box, align, kFont, size);
     made->setColor(kLight);
     return made;
-}
-
-void topLeftAt(engine::Node* node, float x, float y) {
-    node->setAnchorPoint(engine::Point(0, 1));
-    node->setPosition(x, y);
 }
 
 engine::Scale9Sprite* box(float width, float height, float x, float y) {
@@ -60,52 +56,44 @@ bool PKResultLayer::init() {
 }
 
 void PKResultLayer::initView() {
-    const engine::Size window = engine::Director::shared()->getWinSize();
-    setContentSize(engine::Size(480, 320));
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    ignoreAnchorPointForPosition(false);
-    setPosition(window.width / 2, window.height / 2);
+    city_build::CentreInWindow(this);
     setTouchEnabled(true);
 
-    engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("g_popupv.png");
-    background->setPosition(240, 160);
-    background->setScaleX(1.2f);
-    background->setScaleY(1.3f);
-    addChild(background);
+    player_kill::AddPopupBackground(this);
 
     engine::Layer* content = engine::Layer::create();
     content->setContentSize(engine::Size(340, 220));
     content->ignoreAnchorPointForPosition(false);
-    topLeftAt(content, 70, 270);
+    TopLeftAt(content, 70, 270);
     addChild(content);
 
     m_title = label(localized("战斗结果"), engine::Size(100, 20), engine::TextAlignment::Center, 14);
-    topLeftAt(m_title, 119, 210);
+    TopLeftAt(m_title, 119, 210);
     content->addChild(m_title, 1);
     content->addChild(box(150, 110, 95, 127), 1);
     content->addChild(box(150, 110, 245, 127), 2);
     content->addChild(box(300, 55, 170, 45), 2);
 
     m_rewardCaption = label(localized("获得奖励:"), engine::Size(200, 20), engine::TextAlignment::Left, 12);
-    topLeftAt(m_rewardCaption, 31, 66);
+    TopLeftAt(m_rewardCaption, 31, 66);
     content->addChild(m_rewardCaption, 2);
     m_honourValue = engine::LabelBMFont::create("value", kValueFont);
-    topLeftAt(m_honourValue, 62, 45);
+    TopLeftAt(m_honourValue, 62, 45);
     content->addChild(m_honourValue, 2);
     m_expValue = engine::LabelBMFont::create("value", kValueFont);
-    topLeftAt(m_expValue, 122, 45);
+    TopLeftAt(m_expValue, 122, 45);
     content->addChild(m_expValue, 2);
     m_honourIcon = engine::Sprite::createWithSpriteFrameName("honor.png");
-    topLeftAt(m_honourIcon, 31, 48);
+    TopLeftAt(m_honourIcon, 31, 48);
     content->addChild(m_honourIcon, 2);
     m_expIcon = engine::Sprite::createWithSpriteFrameName("exp_img.png");
     m_expIcon->setScale(0.6f);
-    topLeftAt(m_expIcon, 91, 52);
+    TopLeftAt(m_expIcon, 91, 52);
     content->addChild(m_expIcon, 2);
 
     CCMenuItemButton* close = CCMenuItemButton::itemFromFrame(
         "close.png", "close2.png", nullptr, this, engine::menuSelector(&PKResultLayer::closeButtonCallBack));
-    topLeftAt(close, 377, 270);
+    TopLeftAt(close, 377, 270);
     CCMenuManage* menu = CCMenuManage::menuWithItems(close, nullptr);
     menu->setPosition(0, 0);
     addChild(menu, 4, kMenuTag);

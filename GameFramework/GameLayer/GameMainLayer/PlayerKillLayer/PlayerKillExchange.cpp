@@ -14,15 +14,20 @@
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "GameFramework/GameClass/Modules/Storage/StorageNetModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityBuildCommon.h"
+#include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PlayerKillCommon.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 
+using player_kill::kClickSound;
+using player_kill::kFont;
+using player_kill::kLight;
+using player_kill::localized;
+using player_kill::TopLeftAt;
+
 namespace {
 
-const char kFont[] = "Times New Roman";
-const char kClickSound[] = "Sound_Android/click.ogg";
-const engine::Color3B kLight(204, 205, 153);
 constexpr int kMenuTag = 1000;
 constexpr int kTicket = 26005;
 constexpr int kAmountDigits = 4;
@@ -30,17 +35,8 @@ constexpr int kBoxPriority = -138;
 const int kProperties[PlayerKillExchange::kResources] = {5003, 5004, 5002, 5001};
 const char* const kIcons[PlayerKillExchange::kResources] = {"metal.png", "stone.png", "wood.png", "food.png"};
 
-std::string localized(const char* key) {
-    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
-}
-
 void alert(const char* key) {
     CustomAlertLayer::GetsharedInstance()->MessageTitleType(localized(key).c_str(), AlertTypeConfirm);
-}
-
-void topLeftAt(engine::Node* node, float x, float y) {
-    node->setAnchorPoint(engine::Point(0, 1));
-    node->setPosition(x, y);
 }
 
 engine::Point resourceAt(int index) {
@@ -81,40 +77,32 @@ void PlayerKillExchange::registerWithTouchDispatcher() {
 
 void PlayerKillExchange::initView() {
     m_selected = 0;
-    const engine::Size window = engine::Director::shared()->getWinSize();
-    setContentSize(engine::Size(480, 320));
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    ignoreAnchorPointForPosition(false);
-    setPosition(window.width / 2, window.height / 2);
+    city_build::CentreInWindow(this);
     setTouchEnabled(true);
     m_captionText = localized("资源可兑换战令数:(30000资源:1战令)");
     m_ownedPrefix = localized("当前全部战令:");
 
-    engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("g_popupv.png");
-    background->setPosition(240, 160);
-    background->setScaleX(1.2f);
-    background->setScaleY(1.3f);
-    addChild(background);
+    player_kill::AddPopupBackground(this);
 
     CCLabelTTFAutoResize* title =
         CCLabelTTFAutoResize::create(localized("兑换"), engine::Size(100, 20), engine::TextAlignment::Center, kFont, 14);
     title->setColor(kLight);
-    topLeftAt(title, 188, 257);
+    TopLeftAt(title, 188, 257);
     addChild(title, 1);
 
     m_caption =
         CCLabelTTFAutoResize::create(m_captionText, engine::Size(270, 14), engine::TextAlignment::Left, kFont, 12);
     m_caption->setColor(engine::colors::black());
-    topLeftAt(m_caption, 119, 222);
+    TopLeftAt(m_caption, 119, 222);
     addChild(m_caption, 1);
 
     CCMenuItemButton* close = CCMenuItemButton::itemFromFrame(
         "close.png", "close2.png", nullptr, this, engine::menuSelector(&PlayerKillExchange::closeButtonCallBack));
-    topLeftAt(close, 370, getContentSize().height - 56);
+    TopLeftAt(close, 370, getContentSize().height - 56);
     CCMenuItemButton* exchange = CCMenuItemButton::itemFromFrameAndTitle(
         "button.png", "button2.png", "button_gray.png", localized("兑换").c_str(), 12, this,
         engine::menuSelector(&PlayerKillExchange::exchangeButtonCallBack), kLight, kFont);
-    topLeftAt(exchange, 253, 149);
+    TopLeftAt(exchange, 253, 149);
     CCMenuManage* menu = CCMenuManage::menuWithItems(close, exchange, nullptr);
     menu->setPosition(0, 0);
     addChild(menu, 4, kMenuTag);
@@ -158,7 +146,7 @@ void PlayerKillExchange::initView() {
 
     m_owned = CCLabelTTFAutoResize::create(m_ownedPrefix, engine::Size(170, 20), engine::TextAlignment::Left, kFont, 12);
     m_owned->setColor(engine::colors::black());
-    topLeftAt(m_owned, 180, 97);
+    TopLeftAt(m_owned, 180, 97);
     addChild(m_owned, 2);
 
     m_highlight = engine::Sprite::createWithSpriteFrameName("emperorLightFrame.png");

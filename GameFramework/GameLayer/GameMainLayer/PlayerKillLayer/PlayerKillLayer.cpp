@@ -17,6 +17,8 @@
 #include "GameFramework/GameClass/Modules/Military/CPlayerKillDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/PlayerPKNetModule.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityBuildCommon.h"
+#include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PlayerKillCommon.h"
 #include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PKResultLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PlayerKillExchange.h"
 #include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PlayerKillTableCell.h"
@@ -29,12 +31,14 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 
+using player_kill::kClickSound;
+using player_kill::kFont;
+using player_kill::kLight;
+using player_kill::localized;
+
 namespace {
 
-const char kFont[] = "Times New Roman";
-const char kClickSound[] = "Sound_Android/click.ogg";
 const char kFrame[] = "Image_General/stretchImage/shurukuang.png";
-const engine::Color3B kLight(204, 205, 153);
 const engine::Color3B kRed(255, 0, 0);
 const engine::Color3B kTabColour(122, 94, 48);
 const engine::Color3B kTabSelected(197, 197, 146);
@@ -53,10 +57,6 @@ const engine::Size kTableSize(435, 120);
 const engine::Size kRowSize(435, 40);
 enum EventType : int { Hit = 0, Dodge = 1, Critical = 2, Miss = 3, RandomEvent = 4 };
 const char* const kCaptionKeys[] = {"头衔:", "生命值:", "荣誉值:", "战绩:", "需要战令:", "剩余战令:", "冷却时间:"};
-
-std::string localized(const char* key) {
-    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
-}
 
 GeneralDataManage* hub() {
     return GeneralDataManage::GetIntance();
@@ -124,11 +124,7 @@ engine::TableView* PlayerKillLayer::makeTable() {
 
 void PlayerKillLayer::initView() {
     m_playIndex = 0;
-    const engine::Size window = engine::Director::shared()->getWinSize();
-    setContentSize(engine::Size(480, 320));
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    ignoreAnchorPointForPosition(false);
-    setPosition(window.width / 2, window.height / 2);
+    city_build::CentreInWindow(this);
     setTouchEnabled(true);
 
     CCMenuItemButton* close = CCMenuItemButton::itemFromFrame(

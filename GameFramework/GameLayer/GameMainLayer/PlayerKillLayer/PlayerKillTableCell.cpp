@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Engine/Sprite.h"
 #include "Engine/Menu.h"
+#include "Engine/Sprite.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
@@ -15,6 +15,7 @@
 #include "GameFramework/GameClass/Modules/Military/CPlayerKillDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/PlayerPKNetModule.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PlayerKillCommon.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendInfoLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PlayerKillLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -22,20 +23,18 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 
+using player_kill::kClickSound;
+using player_kill::kFont;
+using player_kill::kLight;
+using player_kill::localized;
+
 namespace {
 
-const char kFont[] = "Times New Roman";
-const char kClickSound[] = "Sound_Android/click.ogg";
 const char kSwordSound[] = "Sound_Android/sword.ogg";
 const char kNoHead[] = "EP0.jpg";
-const engine::Color3B kLight(204, 205, 153);
 constexpr int kTicket = 26005;
 constexpr int kOwnPicture = 127;
 constexpr int kProfileZOrder = 2;
-
-std::string localized(const char* key) {
-    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
-}
 
 CPlayerKillDataManage* duels() {
     return GeneralDataManage::GetIntance()->GetPlayerKillDataManagePointer();
