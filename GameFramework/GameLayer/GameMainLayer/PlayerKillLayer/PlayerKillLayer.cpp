@@ -91,6 +91,11 @@ int lowered(int blood, int by) {
     return left < 0 ? 0 : (left > blood ? blood : static_cast<int>(left));
 }
 
+// The layer manager's once-a-second refresh of the open window.
+void updateArena(engine::Node* layer) {
+    if (auto* arena = dynamic_cast<PlayerKillLayer*>(layer)) arena->Update();
+}
+
 } // namespace
 
 PlayerKillLayer::~PlayerKillLayer() {
@@ -100,6 +105,8 @@ PlayerKillLayer::~PlayerKillLayer() {
 
 bool PlayerKillLayer::init() {
     if (!CCPRTLayer::init()) return false;
+    static const bool updateSet = GeneralLayerManager::SetLayerUpdate(kTagPlayerKillLayer, &updateArena);
+    (void)updateSet;
     initData();
     initView();
     return true;

@@ -145,8 +145,8 @@ TEST_F(Arena, AKeptListIsShownWithoutARequest) {
     EXPECT_TRUE(arena->getStandingLabel(6)->isVisible());
     EXPECT_EQ(arena->getStandingLabel(6)->getString(), "冷却时间: 00:00:05");
     duels->setPKCD(0);
-    arena->Update();
-    EXPECT_FALSE(arena->getStandingLabel(6)->isVisible());
+    GeneralLayerManager::getInstance()->Update();
+    EXPECT_FALSE(arena->getStandingLabel(6)->isVisible()) << "the layer manager's refresh redraws it";
 }
 
 TEST_F(Arena, AChallengeIsCheckedBeforeTheDuelIsAsked) {
