@@ -14,6 +14,7 @@
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildViewConnect.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GameMapLayer/CityMap/CCityMapOperate.h"
@@ -316,6 +317,7 @@ TEST_F(CityMapLayerTest, AFingerThatMovesEightPointsOrLessTapsTheSiteAndHighligh
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     ASSERT_NE(screens->GetUILayerByTag(kTagPlayerKillLayer), nullptr);
     screens->closeLayer(screens->GetUILayerByTag(kTagPlayerKillLayer), true);
+    CustomIndicator::sharedInstance()->StopRunning(); // as the answer to the arena's list request would
     // Empty ground only takes the highlight away.
     log->clear();
     driver->tap(map->convertToWorldSpace(layer->ConvertXYMapPosition(Point(10, 13))));

@@ -283,6 +283,7 @@ TEST_F(StorageProtocol, DiscardingUsesUpTheGoodsTheAnswerNames) {
 TEST_F(StorageProtocol, TicketsArePaidFromTheCityPropertyAndRefreshTheArenaScreens) {
     PlayerKillLayer* arena = openAt<PlayerKillLayer>(kTagPlayerKillLayer);
     PlayerKillExchange* exchangeScreen = openAt<PlayerKillExchange>(kTagPlayerKillExchange, 3);
+    const int arenaRedraws = arena->getTicketRedrawCount(); // the arena draws its tickets once as it opens
     set(5001, 1000);
     module->CTS_RechargePKTicket(5001, 4);
     const SentCommand sent = onlyStorageRequest();
@@ -296,7 +297,7 @@ TEST_F(StorageProtocol, TicketsArePaidFromTheCityPropertyAndRefreshTheArenaScree
     });
     EXPECT_DOUBLE_EQ(get(5001), 400);
     EXPECT_EQ(storage->GetGoodCount(26005), 4);
-    EXPECT_EQ(arena->getTicketRedrawCount(), 1);
+    EXPECT_EQ(arena->getTicketRedrawCount(), arenaRedraws + 1);
     EXPECT_EQ(exchangeScreen->getRecountCount(), 1);
     EXPECT_EQ(alertText(), "兑换成功");
     EXPECT_EQ(sounds(), (std::vector<std::string>{"Sound_Android/use_buff.ogg"}));

@@ -1,0 +1,282 @@
+#include "GameFramework/GameClass/Modules/Military/PlayerPKNetModule.h"
+
+#include <vector>
+
+#include "Engine/Log.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/DataManage/OwnPlayerID.h"
+#include "GameFramework/GameClass/DataManage/TaskDataProvideModule.h"
+#include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
+#include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
+#include "GameFramework/GameClass/Modules/Military/CPlayerKillDataManage.h"
+#include "GameFramework/GameClass/Modules/Quest/CardsRewardDataManage.h"
+#include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/CardsRewardsLayer/CardsRewardsView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PlayerKillLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+
+namespace {
+
+PlayerPKNetModule* g_module = nullptr;
+
+constexpr int kTicket = 26005;
+constexpr int kHonour = 5320;
+constexpr int kLordExp = 5303;
+constexpr int kArenaZOrder = 2;
+constexpr int kCardsZOrder = 10;
+constexpr int kGoodsOfId = 5;
+constexpr int kGoldMoney = 6;
+// Wire sizes of the list entries.
+constexpr int kOpponentBytes = 1 + 4 + 4 + 4 + 2;
+constexpr int kPrizeBytes = 1 + 4 + 2;
+constexpr int kEventBytes = 1 + 1 + 2;
+constexpr int kCardBytes = 4 + 4;
+
+void alert(const char* key) {
+    CustomAlertLayer::GetsharedInstance()->MessageTitleType(
+        CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, ""), AlertTypeConfirm);
+}
+
+void busy() {
+    CustomIndicator::sharedInstance()->StartRunningWithoutText();
+}
+
+void idle() {
+    CustomIndicator::sharedInstance()->StopRunning();
+}
+
+template <class Screen> Screen* openScreen(int tag) {
+    return dynamic_cast<Screen*>(GeneralLayerManager::getInstance()->GetUILayerByTag(tag));
+}
+
+GeneralDataManage* hub() {
+    return GeneralDataManage::GetIntance();
+}
+
+// Whether the answer can still hold an entry of `bytes`.
+bool roomFor(const CommandMessage* message, int bytes) {
+    return !message->CheckError() && message->BytesLeft() >= bytes;
+}
+
+// Reads up to n entries of `bytes` each with `readOne`; logs a list cut short and gives the number read whole.
+template <class ReadOne> int readEntries(CommandMessage* message, int n, int bytes, ReadOne readOne) {
+    int read = 0;
+    for (; read < n && roomFor(message, bytes); ++read)
+        readOne();
+    if (read < n)
+        engine::log("PlayerPKNetModule answer %d/%d cut short after %d of %d entries", message->Cmd(),
+                    message->Action(), read, n);
+    return read;
+}
+
+bool cutShort(const CommandMessage* message) {
+    if (!message->CheckError()) return false;
+    engine::log("PlayerPKNetModule answer %d/%d cut short; not applied", message->Cmd(), message->Action());
+    return true;
+}
+
+} // namespace
+
+PlayerPKNetModule* PlayerPKNetModule::GetsharedInstance() {
+    return sharedNetModule(g_module);
+}
+
+void PlayerPKNetModule::DestroyInstance() {
+    destroyNetModule(g_module);
+}
+
+void PlayerPKNetModule::cmdHandle(CommandMessage* message) {
+    if (!message) return;
+    engine::log("PlayerPKNetModule 指令类型 cmd =%0x", message->Cmd());
+    const unsigned short cmd = message->Cmd();
+    const unsigned short action = message->Action();
+    if (cmd == kListCommand && action == 2) {
+        STC_RequestPKListBack(message);
+    } else if (cmd == kDuelCommand && action == 65) {
+        STC_GET_PKBattle_Begin_Back(message);
+    } else if (cmd == kDuelCommand && action == 67) {
+        STC_RequestPKCDTime_Back(message);
+    } else if (cmd == kCardsCommand && action == 80) {
+        STC_BeginRewardsBack(message);
+    } else if (cmd == kCardsCommand && action == 82) {
+        STC_RequestRewardResuleBack(message);
+    }
+}
+
+void PlayerPKNetModule::CTS_RequestPKList() {
+    busy();
+    sendCommand(kListCommand, 1, OwnPlayerTargetID());
+}
+
+void PlayerPKNetModule::CTS_SEND_PKBattle_Begin(int opponentId, int tickets) {
+    busy();
+    sendCommand(kDuelCommand, 64, OwnPlayerTargetID(), [&](CommandMessage& body) {
+        body.WriteInt(opponentId);
+        body.WriteShort(static_cast<short>(tickets));
+    });
+}
+
+void PlayerPKNetModule::CTS_RequestPKCDTime() {
+    sendCommand(kDuelCommand, 66, OwnPlayerTargetID());
+}
+
+void PlayerPKNetModule::CTS_RequestRewardResult() {
+    busy();
+    sendCommand(kCardsCommand, 81, OwnPlayerTargetID());
+}
+
+void PlayerPKNetModule::STC_RequestPKListBack(CommandMessage* message) {
+    if (CPlayerKillDataManage* duels = hub()->GetPlayerKillDataManagePointer()) {
+        duels->ClearPKList();
+        const int n = message->ReadShort();
+        readEntries(message, n, kOpponentBytes, [&] {
+            const int grade = message->ReadByte();
+            const int playerId = message->ReadInt();
+            const int wins = message->ReadInt();
+            const int losses = message->ReadInt();
+            const int level = message->ReadShort();
+            duels->addPKListByInfo(new PlayerKillInfo(playerId, level, wins, losses, grade));
+        });
+        if (PlayerKillLayer* arena = openScreen<PlayerKillLayer>(kTagPlayerKillLayer)) {
+            arena->loadPKList();
+            arena->setUserPKInfo();
+        }
+    }
+    idle();
+}
+
+void PlayerPKNetModule::STC_GET_PKBattle_Begin_Back(CommandMessage* message) {
+    idle();
+    if (message->ReadByte() != 1) {
+        alert("冷却时间未到,请等待!");
+        return;
+    }
+    // The whole answer is read before anything is applied, so that one cut short changes nothing.
+    struct Prize {
+        int type, goodsId, count;
+    };
+    struct Event {
+        int side, type, value;
+    };
+    const int battleResult = message->ReadByte();
+    const int opponent = message->ReadInt();
+    const int honours = message->ReadShort();
+    const int exps = message->ReadShort();
+    std::vector<Prize> prizes;
+    readEntries(message, message->ReadShort(), kPrizeBytes, [&] {
+        const int type = message->ReadByte();
+        const int goodsId = message->ReadInt();
+        const int count = message->ReadShort();
+        prizes.push_back(Prize{type, goodsId, count});
+    });
+    std::vector<Event> events;
+    readEntries(message, message->ReadShort(), kEventBytes, [&] {
+        const int side = message->ReadByte();
+        const int type = message->ReadByte();
+        const int value = message->ReadShort();
+        events.push_back(Event{side, type, value});
+    });
+    const int coolDown = message->ReadInt();
+    CPlayerKillDataManage* duels = hub()->GetPlayerKillDataManagePointer();
+    if (cutShort(message) || !duels) return;
+
+    PKBattleResult* result = duels->getBattleResult();
+    result->ClearBattleRecord();
+    result->SetBattleResult(battleResult);
+    result->SetTargetPlayer(opponent);
+    if (PlayerKillInfo* own = duels->getLordPKInfo()) {
+        if (battleResult == 0)
+            ++own->wins;
+        else
+            ++own->losses;
+    }
+    if (CLordDataManage* lord = hub()->GetLordDataManagePointer()) {
+        lord->SetPlayerProperty(OperateType_Add, kHonour, honours);
+        lord->SetPlayerProperty(OperateType_Add, kLordExp, exps);
+    }
+    result->SetHonors(honours);
+    result->SetExps(exps);
+    for (const Prize& prize : prizes)
+        result->SetWinGoodID(prize.type, prize.goodsId, prize.count);
+    for (std::size_t i = 0; i < events.size(); ++i)
+        result->AddNewBattleResult(events[i].side, static_cast<int>(i), events[i].type, events[i].value);
+    duels->setPKCD(coolDown);
+
+    PlayerKillLayer* arena = openScreen<PlayerKillLayer>(kTagPlayerKillLayer);
+    if (!arena) {
+        arena = PlayerKillLayer::create();
+        if (!arena) return;
+        GeneralLayerManager::getInstance()->AddLayerToCurScene(arena, kArenaZOrder, kTagPlayerKillLayer);
+    }
+    arena->clearBattleResult();
+    arena->startPK();
+    if (CStorageDataManage* storage = hub()->GetPlayStorageDataPointer()) storage->UseGood(kTicket, 1);
+    arena->setTicketCount();
+}
+
+void PlayerPKNetModule::STC_RequestPKCDTime_Back(CommandMessage* message) {
+    const int coolDown = message->ReadInt();
+    if (cutShort(message)) return;
+    if (CPlayerKillDataManage* duels = hub()->GetPlayerKillDataManagePointer()) duels->setPKCD(coolDown);
+}
+
+void PlayerPKNetModule::STC_BeginRewardsBack(CommandMessage* message) {
+    if (CardsRewardDataManage* cards = hub()->GetCardsRewardDateManage()) {
+        cards->ClearData();
+        cards->SetopenCardsGold(message->ReadShort());
+        message->ReadShort();
+        cards->SetRemainOpenNum(message->ReadShort());
+        readEntries(message, message->ReadShort(), kCardBytes, [&] {
+            const int goodsId = message->ReadInt();
+            const int value = message->ReadInt();
+            engine::log("nGoodsId = %d", goodsId);
+            cards->addCardsRewardInfo(goodsId);
+            cards->addCardsRewardListInfo(goodsId, value);
+        });
+        if (!openScreen<CardsRewardsView>(kTagCardsRewardsView)) {
+            if (CardsRewardsView* view = CardsRewardsView::create())
+                GeneralLayerManager::getInstance()->AddLayerToCurScene(view, kCardsZOrder, kTagCardsRewardsView);
+        }
+    }
+    idle();
+}
+
+void PlayerPKNetModule::STC_RequestRewardResuleBack(CommandMessage* message) {
+    const int result = message->ReadByte();
+    if (result == 1) {
+        const int type = message->ReadInt();
+        const int goodsId = message->ReadInt();
+        const int count = message->ReadInt();
+        const int spent = message->ReadInt();
+        const int nextGold = message->ReadInt();
+        const int remaining = message->ReadShort();
+        CardsRewardDataManage* cards = hub()->GetCardsRewardDateManage();
+        if (!cutShort(message) && cards) {
+            cards->SetGoodsType(type);
+            cards->SetGoodsId(goodsId);
+            cards->SetGoodsNum(count);
+            cards->SetopenCardsGold(nextGold);
+            cards->SetRemainOpenNum(remaining);
+            TaskDataProvideModule* task = hub()->GetTaskDataProvideModulePointer();
+            if (task) {
+                if (type == kGoodsOfId)
+                    task->HandlePrize(goodsId, 1);
+                else
+                    task->HandlePrize(type, count);
+            }
+            cards->ClearCardsData(type, goodsId);
+            if (task) task->UseMoney(kGoldMoney, spent);
+            if (CardsRewardsView* view = openScreen<CardsRewardsView>(kTagCardsRewardsView)) view->Refresh();
+            // The view stops the indicator when the card has turned.
+            return;
+        }
+    }
+    idle();
+    if (result == 2)
+        alert("抽奖次数不足.");
+    else if (result == 3)
+        alert("当前没有举行活动.");
+}
