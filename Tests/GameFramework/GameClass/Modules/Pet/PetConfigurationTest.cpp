@@ -11,6 +11,7 @@
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetData.h"
+#include "GameFramework/GameClass/Modules/Pet/CPetManager.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetStorageManage.h"
 #include "GameFramework/GameClass/Modules/Pet/LocalPetDataManage.h"
 #include "Tests/Support/CityConfiguration.h"
@@ -433,6 +434,96 @@ TEST(PetConfigurationAbsent, EveryLookupOfAnEmptyStoreGivesItsFallback) {
     pets.GetTrainProbability(1, probability);
     pets.GetRecruitProbability(1, probability);
     EXPECT_EQ(probability.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A manager holding beasts with the given (kind, instance, star, level, position).
+class PetManagerLists : public PetConfiguration {
+protected:
+    CPetData* add(int kind, int instance, int star, int level, int position = 0, int blood = 10) {
+        auto* pet = new CPetData(ObjectID(kind, instance));
+        pet->SetPlayerProperty(OperateType_Set, 5503, star);
+        pet->SetPlayerProperty(OperateType_Set, 5501, level);
+        pet->SetPlayerProperty(OperateType_Set, 5511, position);
+        pet->SetPlayerProperty(OperateType_Set, 5506, blood);
+        manager.AddPet(pet->getPetID(), pet);
+        return pet;
+    }
+    CPetManager manager;
+};
+
+TEST_F(PetManagerLists, SortsAreStableListsFilterAndPositionsMove) {
+    manager.InitManange();
+    CPetData* a = add(46101, 2, 1, 5);
+    CPetData* b = add(46101, 1, 1, 5);
+    CPetData* high = add(47101, 1, 1, 1);
+    CPetData* guard = add(46101, 3, 5, 5, 5552);
+    CPetData* wounded = add(46101, 4, 1, 5, 0, 0);
+    std::vector<CPetData*> list{a, high, b};
+    CPetManager::SortPetList(list, PetSortType_Up);
+    EXPECT_EQ(list, (std::vector<CPetData*>{a, b, high}));
+    list = {a, high, b};
+    CPetManager::SortPetList(list, PetSortType_Desc);
+    EXPECT_EQ(list, (std::vector<CPetData*>{high, a, b}));
+    list = {high, b, a};
+    CPetManager::SortPetList(list, 2);
+    EXPECT_EQ(list, (std::vector<CPetData*>{high, b, a}));
+
+    EXPECT_EQ(manager.GetPetList(PetListType_All).size(), 5u);
+    EXPECT_EQ(manager.GetPetList(PetListType_Idle), (std::vector<CPetData*>{b, a, high}));
+    EXPECT_EQ(manager.GetPetList(PetListType_NoPosition), (std::vector<CPetData*>{b, a, wounded, high}));
+    EXPECT_EQ(manager.GetPetList(PetListType_LowStar).size(), 4u);
+    EXPECT_TRUE(manager.GetPetList(7).empty());
+    EXPECT_EQ(manager.GetSameOidPetList(ObjectID(46101, 1)), (std::vector<CPetData*>{a}));
+    EXPECT_TRUE(manager.GetSameOidPetList(ObjectID(46101, 9)).empty());
+
+    EXPECT_EQ(manager.removePetPosion(5551), 0);
+    manager.setPetPosion(5552, guard->getPetID());
+    manager.setPetPosion(5552, a->getPetID());
+    EXPECT_EQ(guard->propertyOf(5511), 0) << "the former holder is set free";
+    EXPECT_EQ(a->propertyOf(5511), 5552);
+    EXPECT_EQ(manager.GetPosPet(5552), a);
+    EXPECT_EQ(manager.removePetPosion(5552), 1);
+    EXPECT_EQ(a->propertyOf(5511), 0);
+    EXPECT_EQ(manager.GetPosPet(5552), nullptr);
+
+    EXPECT_EQ(manager.GetPetIllustrated(7), (std::map<int, bool>{{47101, true}}));
+    manager.GetPetStorageManage()->SetLoaded(true);
+    manager.SetLoaded(true);
+    manager.AddPetEquip(ObjectID(21611, 1), 1);
+    manager.setPetPosion(5551, b->getPetID());
+    manager.ClearPlayerData();
+    EXPECT_EQ(manager.GetAllPetListSize(), 0);
+    EXPECT_EQ(manager.GetPosPet(5551), nullptr);
+    EXPECT_FALSE(manager.IsLoaded());
+    EXPECT_FALSE(manager.GetPetStorageManage()->IsLoaded());
+    EXPECT_TRUE(manager.GetPetStorageManage()->GetPetEquipList().empty());
+}
+
+TEST_F(PetManagerLists, AdvancePreviewAddsTheStarRow) {
+    manager.InitManange();
+    CPetData* main = add(46101, 1, 1, 5);
+    main->initTalnetPropertyList({{101, 0.15f}});
+    main->SetPlayerProperty(OperateType_Set, 5505, 3);
+    add(46101, 2, 1, 5);
+    int star = 0, points = -1, cost = 0, troops = -1;
+    std::map<int, int> talents;
+    manager.CalculateAdvancePetData(ObjectID(46101, 1), ObjectID(46101, 2), star, points, cost, talents, troops);
+    EXPECT_EQ(star, 2);
+    EXPECT_EQ(points, 7);
+    EXPECT_EQ(cost, 2000);
+    EXPECT_EQ(troops, 30);
+    EXPECT_EQ(talents, (std::map<int, int>{{101, 20}}));
+    add(46101, 3, 5, 5);
+    manager.CalculateAdvancePetData(ObjectID(46101, 3), ObjectID(46101, 2), star, points, cost, talents, troops);
+    EXPECT_EQ(star, 5);
+    star = 9;
+    manager.CalculateAdvancePetData(ObjectID(46101, 3), ObjectID(46101, 8), star, points, cost, talents, troops);
+    EXPECT_EQ(star, 9) << "a material not held leaves the preview";
+    EXPECT_EQ(points, 0);
 }
 
 } // namespace
