@@ -32,6 +32,7 @@
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Military/MonsterRatingDataManage.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetData.h"
+#include "GameFramework/GameClass/Modules/Pet/CPetManager.h"
 #include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
 #include "GameFramework/GameClass/Modules/WorldMap/CWorldMapModule.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RuinMapNetModule.h"
@@ -478,6 +479,8 @@ void CGamePlayer::LeaveGameToLogin() {
     if (current && current->getChildByTag(kTagLoginManageScene)) return;
     log("====================CGamePlayer::LeaveGameView");
     LeaveGameView();
+    // The next account asks for its own beasts and war souls.
+    if (CPetManager* pets = GeneralDataManage::GetIntance()->GetPetManage()) pets->ClearPlayerData();
     GameResourceModule::SharedIntance()->InitModule();
     GotoLoginView();
 }

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "GameFramework/GameClass/DataManage/ObjectID.h"
 #include "GameFramework/GameClass/Modules/Pet/Local_PetAttributeInfo.h"
@@ -44,7 +46,8 @@ public:
     void AddPetRecruitInfo(Local_PetRecruitInfo info) { addRow(m_recruit, info.RecruitingType, std::move(info)); }
     void AddPetEquipInfo(const Local_PetEquipInfo& info) { m_equip.emplace(info.PEquipID, info); }
     void AddPetEquipLevelUpInfo(Local_PetEquipLevelUpInfo info) { addRow(m_equipLevel, info.Elv, std::move(info)); }
-    void AddPetEquipSuitInfo(const Local_PetEquipSuit& suit) { m_equipSuit.emplace(suit.EquipExtraID, suit); }
+    // Suits are keyed by the soul kind they belong to.
+    void AddPetEquipSuitInfo(const Local_PetEquipSuit& suit) { m_equipSuit.emplace(suit.PEquipID, suit); }
     void AddPetAttributeTypeInfo(const Local_PetAttributeTypeInfo& info) {
         m_attributeType.emplace(info.PAttribute, info);
     }
@@ -59,7 +62,9 @@ public:
     bool GetPetEquipLevelUpInfo(int level, Local_PetEquipLevelUpInfo& out) const {
         return copyRow(m_equipLevel, level, out);
     }
-    bool GetPetEquipSuitInfo(int suitId, Local_PetEquipSuit& out) const { return copyRow(m_equipSuit, suitId, out); }
+    bool GetPetEquipSuitInfo(int petEquipId, Local_PetEquipSuit& out) const {
+        return copyRow(m_equipSuit, petEquipId, out);
+    }
     bool GetPetAttributeTypeInfo(int attribute, Local_PetAttributeTypeInfo& out) const {
         return copyRow(m_attributeType, attribute, out);
     }
@@ -88,6 +93,43 @@ public:
     // colour (the third digit of its id); the soul's AttributeID is written. Absent parts count 0.
     int GetPetEquipAddValue(int petEquipId, int level, int& attribute) const;
 
+    std::map<int, Local_PetInfo> GetLocalPetDataMap() const { return m_pets; }
+    // A beast kind of the colour drawn with GetRandNum over the kinds in ascending order; 0 when none has it.
+    int GetRandPetID(int colour) const;
+    std::string GetPetGetPath(int petId) const;
+    // The localized ways to get a beast: summon, sky-city fragments, ruins fragments, joined with ",".
+    std::string GetPetGetPathVec(int petId) const;
+    // The localized ways to get a fragment (the beast kind is the fragment id - 10000): sky city, ruins.
+    std::string GetElementGetPathVec(int elementId) const;
+    int GetPetMaxLv() const;
+    // The first talent (ascending) whose related key is `relate`; -1 when none.
+    int GetPetTalentID(const ObjectID& relate) const;
+    void GetStartCostAndProAdd(int starLevel, int colour, int& price, float& talent, int& points,
+                               int& soldiers) const;
+    int GetTrainCostCount(int trainType, int& currency) const;
+    void GetTrainProbability(int trainType, std::map<int, float>& out) const;
+    int GetRecruitCostCount(int recruitType, int& currency) const;
+    void GetRecruitProbability(int recruitType, std::map<int, float>& out) const;
+    int GetRecruitMaxCount(int recruitType) const;
+    // Appends every colour with a probability above 0, ascending; the list is not cleared.
+    void GetRecruitPetColor(int recruitType, std::vector<int>& colours) const;
+    int GetPetEquipAttributeID(int petEquipId) const;
+    void GetPetEquipLUCost(int level, int colour, int& silver, int& goods) const;
+    float GetPetEquipLUSuccessRate(int level, int colour) const;
+    // The lowest-minimum range of goods got by decomposing; 0 and 0 when absent.
+    void GetPetEquipDecomposeCount(int level, int colour, int& minimum, int& maximum) const;
+    int GetPetNeedLevelToAddEquip(int level) const; // 1 without a row
+    int GetNeedSameColorEquipCount(int level) const;
+    int GetNeedEquipCount(int petEquipId, int& suitId) const;
+    int GetSuitAttributeID(int petEquipId, int& value) const;
+    // The attribute kind's fraction plus the star row's AddPositionPoint for the colour / 100.
+    float GetPetAttributeAddValue(int attributeType, int colour, int starLevel) const;
+    std::vector<int> PetAttributeIDList() const;
+    // The first attribute type (ascending) whose related key is `relate`; -1 when none.
+    int GetPetAttributeID(const ObjectID& relate) const;
+    // The price of one junior (0) or middle (1) summon at the lord level, lowered to the top lord level.
+    int GetPetRecruitCost(int lordLevel, int recruitType) const;
+
     void ClearData();
 
 private:
@@ -100,6 +142,10 @@ private:
         if (found == map.end()) return false;
         out = found->second;
         return true;
+    }
+    template <class Map> static const typename Map::mapped_type* rowOf(const Map& map, int key) {
+        auto found = map.find(key);
+        return found == map.end() ? nullptr : &found->second;
     }
     template <class Value> static Value valueOf(const std::map<int, Value>& map, int key) {
         auto found = map.find(key);

@@ -259,7 +259,7 @@ TEST_F(GameDataInitModuleTest, PetTablesAreParsedByTheirListShapes) {
     ASSERT_TRUE(pets->GetPetRecruitCostRow(10, cost));
     EXPECT_EQ(cost.MiddleRecruit, 8000);
     Local_PetEquipSuit suit;
-    ASSERT_TRUE(pets->GetPetEquipSuitInfo(2, suit));
+    ASSERT_TRUE(pets->GetPetEquipSuitInfo(21711, suit)) << "suits are keyed by their soul kind";
     EXPECT_EQ(suit.PEquipID, 21711);
     int soulAttribute = 0;
     EXPECT_EQ(pets->GetPetEquipAddValue(21611, 1, soulAttribute), 15);
