@@ -1,7 +1,16 @@
-// The farm screen (screen tag 40, z-order 1 in the farm scene), so far whether it shows the own farm or a visited
-// player's and the calls the farm module and protocol make on it, which it records until its feature draws them:
-// the warning bubbles, the plant information asked for, the news loads and clears, and whether a panel (seed
-// picker or friend list) covers the map.
+// The farm screen (screen tag 40, z-order 1 in the farm scene): the layer over the farm map that shows the farm
+// owner's head picture and name, the free population on the own farm, and the buttons that choose what a tap on
+// a soil does (view, plant, plough, harvest), harvest everything, toggle the progress bars, refresh the farm and
+// leave it. It holds no farm rules: a button sets the operation status of the farm scene module, which reads the
+// taps on the map.
+//
+// The screen is 480 × 320 design units, anchored at its centre in the middle of the window; D, the margin by
+// which the window is wider on each side, places the left column and the seed indicator against the window's
+// edges. On a friend's farm the screen opens in steal (harvest) mode with refresh, build and demolish hidden and
+// the my-farm button in the refresh button's place.
+//
+// Until their panels exist it records the calls the farm module and protocol make on it: the warning bubbles,
+// the plant information asked for, the news loads and clears, and whether a panel covers the map.
 #pragma once
 
 #include <string>
@@ -9,7 +18,16 @@
 
 #include "Engine/Geometry.h"
 #include "Engine/Layer.h"
+#include "GameFramework/GameClass/DataManage/BuildKey.h"
 #include "GameFramework/GameClass/Modules/Farm/FarmStruct.h"
+
+namespace engine {
+class Sprite;
+}
+class CCFarmBtn;
+class CCLabelTTFAutoResize;
+class CFarmModule;
+class ccSelectBuild;
 
 class CCFarm : public engine::Layer {
 public:
@@ -22,11 +40,56 @@ public:
         engine::Point point;
     };
 
-    ENGINE_CREATE_FUNC(CCFarm)
+    // Button tags.
+    enum Button : int {
+        kView = 0,
+        kBuild = 1,
+        kDemolish = 2,
+        kHarvest = 3,
+        kHarvestAll = 4,
+        kBackCity = 5,
+        kRefresh = 6,
+        kNews = 7,
+        kFriends = 8,
+        kProgress = 9,
+        kMyFarm = 10,
+        kButtonCount = 10,
+    };
+    static constexpr float kWidth = 480;
+    static constexpr float kHeight = 320;
+    static constexpr int kOwnHead = 127;
 
-    void switchToSelfFarm() { m_friendFarm = false; }
-    void switchToFriendFarm() { m_friendFarm = true; }
-    bool isFriendFarm() const { return m_friendFarm; }
+    ENGINE_CREATE_FUNC(CCFarm)
+    bool init() override;
+
+    void switchToSelfFarm();
+    void switchToFriendFarm();
+    bool isFriendFarm() const { return !m_ownFarm; }
+
+    void btnCallBack(engine::Object* sender);
+    // The view button highlighted and drawn selected, view mode; the previous highlight is not undrawn.
+    void resetSelectState();
+    void showBuildSelect();
+    void hideBuildSelect();
+    void setBuildSelect(const BuildKey& key);
+    void setSeedID(const BuildKey* key);
+    void backCity();
+    void setPlayerHead(int head);
+    // The once-a-second step: corrects the free population on the own farm.
+    void update();
+
+    int getAllianceAdd() const { return m_allianceAdd; }
+    bool returnProgressBool() const { return m_progressShown; }
+    int returnFarmPlayerID() const { return m_ownerId; }
+    int GetOperateStatus() const { return m_operateStatus; }
+    int GetFreePopulation() const { return m_freePopulation; }
+
+    CCFarmBtn* GetButton(int tag) const;
+    CCFarmBtn* GetHighlightedButton() const { return m_highlighted; }
+    ccSelectBuild* GetSeedIndicator() const { return m_seedIndicator; }
+    CCLabelTTFAutoResize* GetNameLabel() const { return m_nameLabel; }
+    CCLabelTTFAutoResize* GetFreePopulationLabel() const { return m_freeLabel; }
+    engine::Sprite* GetHeadSprite() const { return m_head; }
 
     void setWarningInfo(const char* text, const engine::Point& point) {
         m_warnings.push_back({text ? text : "", point});
@@ -47,7 +110,31 @@ public:
     int GetEventClearCount() const { return m_eventClears; }
 
 private:
-    bool m_friendFarm = false;
+    void buildHeader();
+    void buildButtons();
+    void setOperateStatus(int status);
+    void highlight(int tag);
+    void readPopulation(int& total, int& used) const;
+    void showFreePopulation();
+    float margin() const;
+
+    engine::Sprite* m_head = nullptr;
+    CCLabelTTFAutoResize* m_nameLabel = nullptr;
+    CCLabelTTFAutoResize* m_freeLabel = nullptr;
+    CCFarmBtn* m_buttons[kButtonCount] = {};
+    CCFarmBtn* m_highlighted = nullptr;
+    CCFarmBtn* m_myFarm = nullptr;
+    bool m_progressShown = true;
+    ccSelectBuild* m_seedIndicator = nullptr;
+    bool m_ownFarm = true;
+    int m_allianceAdd = 0;
+    int m_operateStatus = 0;
+    CFarmModule* m_farmModule = nullptr;
+    int m_ownerId = 0;
+    int m_totalPopulation = 0;
+    int m_usedPopulation = 0;
+    int m_freePopulation = 0;
+
     bool m_panelShown = false;
     std::vector<Warning> m_warnings;
     std::vector<PlantInfo> m_plantInfos;

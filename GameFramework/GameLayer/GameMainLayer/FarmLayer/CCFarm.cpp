@@ -1,0 +1,369 @@
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "Engine/ActionInterval.h"
+#include "Engine/Director.h"
+#include "Engine/Sprite.h"
+#include "GameFramework/GameClass/DataManage/ALevelDataStr.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/DataManage/LocalDataManage.h"
+#include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
+#include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
+#include "GameFramework/GameClass/Modules/Alliance/AllianceInfo.h"
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
+#include "GameFramework/GameClass/Modules/Farm/CFarmModule.h"
+#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccSelectBuild.h"
+#include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
+#include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceSide.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+
+using engine::Point;
+using engine::Size;
+
+namespace {
+
+constexpr const char* kFont = "Times New Roman";
+constexpr const char* kClick = "Sound_Android/click.ogg";
+const engine::Color3B kHeaderColour{204, 205, 153};
+constexpr int kTotalPopulation = 5007;
+constexpr int kUsedPopulation = 5009;
+constexpr float kIndicatorSlide = 0.3f;
+constexpr float kIndicatorY = 200;
+
+struct ButtonRow {
+    const char* normal;
+    const char* pressed;
+    const char* title;
+    int fontSize;
+};
+
+// By tag: view, build, demolish, harvest, harvest all, back to the city, refresh, news, friends, progress, my farm.
+const ButtonRow kButtonRows[] = {
+    {"farmSelect_1.png", "farmSelect_2.png", "选择", 11},
+    {"seed_1.png", "seed_2.png", "建造", 11},
+    {"breakGround_1.png", "breakGround_2.png", "拆除", 11},
+    {"collection_1.png", "collection_2.png", "征收", 11},
+    {"collectionAll_1.png", "collectionAll_2.png", "征收全部", 8},
+    {"WM_backTown.png", "WM_backTown.png", "回城", 11},
+    {"refreshFarm_1.png", "refreshFarm_2.png", "刷新", 11},
+    {"farmInfo_1.png", "farmInfo_2.png", "农场动态", 11},
+    {"farmfriend_1.png", "farmfriend_2.png", "好友", 11},
+    {"farmProgress_1.png", "farmProgress_2.png", "进度", 11},
+    {"myFarmLogo_1.png", "myFarmLogo_2.png", "我的农场", 12},
+};
+
+const char* localized(const char* key) {
+    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
+}
+
+void refreshFarmScreen(engine::Node* layer) {
+    if (auto* screen = dynamic_cast<CCFarm*>(layer)) screen->update();
+}
+
+Point rowPosition(int tag) {
+    return Point(160 + 52.0f * static_cast<float>(tag), CCFarm::kHeight - 58);
+}
+
+PlayerInfo* cachedProfile(int id) {
+    GeneralDataManage* hub = GeneralDataManage::GetIntance();
+    CGamePlayerInfoManage* profiles = hub ? hub->GetPlayerInfoDataPointer() : nullptr;
+    return profiles ? profiles->GetPlayInfo(id) : nullptr;
+}
+
+// The farm yield bonus of the player's alliance in percent: 0 while the record is pending or without alliance.
+int allianceBonus() {
+    AllianceInfo info;
+    if (CAllianceInfoDataManage::GetIntance()->GetAInfo(info) != 0 || info.mAID == 0) return 0;
+    ALevelDataStr row;
+    LocalDataManage::GetIntance()->getALevelDataOne(info.mLevel, row);
+    return row.RAddRate;
+}
+
+} // namespace
+
+float CCFarm::margin() const {
+    return (engine::Director::shared()->getWinSize().width - kWidth) / 2;
+}
+
+bool CCFarm::init() {
+    if (!Layer::init()) return false;
+    static const bool refreshSet = GeneralLayerManager::SetLayerUpdate(kTagCCFarm, &refreshFarmScreen);
+    (void)refreshSet;
+    m_farmModule = ModuleManager::GetInstance()->GetFarmModule();
+    const Size win = engine::Director::shared()->getWinSize();
+    setContentSize(Size(kWidth, kHeight));
+    setAnchorPoint(Point(0.5f, 0.5f));
+    ignoreAnchorPointForPosition(false);
+    setPosition(Point(win.width / 2, win.height / 2));
+    buildHeader();
+    buildButtons();
+    m_highlighted = m_buttons[kView];
+    m_highlighted->selected();
+    resetSelectState();
+    m_progressShown = true;
+
+    m_seedIndicator = ccSelectBuild::create();
+    m_seedIndicator->setPosition(Point(margin() + 417, kIndicatorY));
+    addChild(m_seedIndicator, 1);
+    m_seedIndicator->setPosition(Point(margin() + 500, kIndicatorY));
+
+    m_allianceAdd = allianceBonus();
+    m_ownFarm = false;
+    switchToSelfFarm();
+    return true;
+}
+
+void CCFarm::buildHeader() {
+    DecoratedBox* frame = DecoratedBox::decoratedBoxWithFile("Image_General/stretchImage/clarityFrame.png", 164, 48);
+    if (frame) {
+        frame->setAnchorPoint(Point(0, 1));
+        frame->setPosition(Point(1, kHeight - 2));
+        addChild(frame, 0);
+    }
+    engine::Sprite* headFrame = engine::Sprite::createWithSpriteFrameName("main_head_new.png");
+    headFrame->setAnchorPoint(Point(0, 1));
+    headFrame->setPosition(Point(3, kHeight - 4));
+    headFrame->setScale(0.9f);
+    addChild(headFrame, 1);
+    setPlayerHead(kOwnHead);
+    engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("headFrameLine.png");
+    line->setAnchorPoint(Point(0, 1));
+    line->setPosition(Point(50, kHeight - 25));
+    line->setScaleX(4);
+    addChild(line, 0);
+
+    m_nameLabel = CCLabelTTFAutoResize::create("Name", Size(116, 21), engine::TextAlignment::Center, kFont, 12);
+    m_nameLabel->setColor(kHeaderColour);
+    m_nameLabel->setAnchorPoint(Point(0, 1));
+    m_nameLabel->setPosition(Point(48, kHeight - 7));
+    addChild(m_nameLabel, 0);
+    m_freeLabel = CCLabelTTFAutoResize::create(CheckedFormat(localized("空闲人口:%d"), {0}), Size(110, 15),
+                                               engine::TextAlignment::Center, kFont, 12);
+    m_freeLabel->setColor(kHeaderColour);
+    m_freeLabel->setAnchorPoint(Point(0, 1));
+    m_freeLabel->setPosition(Point(48, kHeight - 30));
+    addChild(m_freeLabel, 0);
+}
+
+void CCFarm::buildButtons() {
+    const auto callback = static_cast<engine::SEL_Menu>(&CCFarm::btnCallBack);
+    for (int tag = 0; tag <= kMyFarm; ++tag) {
+        const ButtonRow& row = kButtonRows[tag];
+        CCFarmBtn* button =
+            CCFarmBtn::buttonWith(row.normal, row.pressed, localized(row.title), row.fontSize, this, callback);
+        button->setButtonTag(tag);
+        button->setAnchorPoint(Point(0, 1));
+        button->ignoreAnchorPointForPosition(false);
+        if (tag <= kBackCity)
+            button->setPosition(rowPosition(tag));
+        else if (tag < kMyFarm)
+            button->setPosition(Point(15 - margin(), kHeight - 108 - 54.0f * static_cast<float>(tag - kRefresh)));
+        else
+            button->setPosition(Point(15 - margin(), kHeight - 108));
+        addChild(button, 1);
+        if (tag < kMyFarm) {
+            m_buttons[tag] = button;
+        } else {
+            m_myFarm = button;
+            button->setVisible(false);
+        }
+    }
+}
+
+CCFarmBtn* CCFarm::GetButton(int tag) const {
+    if (tag == kMyFarm) return m_myFarm;
+    return tag >= 0 && tag < kButtonCount ? m_buttons[tag] : nullptr;
+}
+
+void CCFarm::setOperateStatus(int status) {
+    m_operateStatus = status;
+    if (m_farmModule) m_farmModule->FarmOperateStatus(static_cast<TYPE_OperateStatus>(status));
+}
+
+void CCFarm::highlight(int tag) {
+    m_highlighted = m_buttons[tag];
+}
+
+void CCFarm::resetSelectState() {
+    highlight(kView);
+    m_highlighted->selected();
+    setOperateStatus(OperateStatus_View);
+}
+
+void CCFarm::readPopulation(int& total, int& used) const {
+    ModuleManager* modules = ModuleManager::GetInstance();
+    total = modules->GetProperty(1, kTotalPopulation);
+    used = modules->GetProperty(1, kUsedPopulation);
+}
+
+void CCFarm::showFreePopulation() {
+    // Both are whole numbers of the property store; the difference is taken in a wider type.
+    const long long free = static_cast<long long>(m_totalPopulation) - m_usedPopulation;
+    m_freePopulation = free < 0 ? 0 : static_cast<int>(std::min<long long>(free, INT32_MAX));
+    m_freeLabel->setString(CheckedFormat(localized("空闲人口:%d"), {m_freePopulation}));
+}
+
+void CCFarm::switchToSelfFarm() {
+    m_ownFarm = true;
+    resetSelectState();
+    m_myFarm->setVisible(false);
+    m_buttons[kRefresh]->setVisible(true);
+    m_buttons[kBuild]->setVisible(true);
+    m_buttons[kDemolish]->setVisible(true);
+    m_buttons[kView]->setPosition(rowPosition(kView));
+    GeneralDataManage* hub = m_farmModule ? m_farmModule->GetDataManager() : nullptr;
+    if (hub) m_ownerId = hub->GetPlayID();
+    PlayerInfo* profile = cachedProfile(m_ownerId);
+    if (!profile) return;
+    setPlayerHead(profile->headIcon);
+    readPopulation(m_totalPopulation, m_usedPopulation);
+    m_nameLabel->setString(profile->mName);
+    showFreePopulation();
+    m_freeLabel->setVisible(true);
+    resetSelectState();
+}
+
+void CCFarm::switchToFriendFarm() {
+    m_ownFarm = false;
+    resetSelectState();
+    m_myFarm->setVisible(true);
+    m_buttons[kRefresh]->setVisible(false);
+    m_buttons[kBuild]->setVisible(false);
+    m_buttons[kDemolish]->setVisible(false);
+    m_buttons[kView]->setPosition(rowPosition(kDemolish));
+    m_freeLabel->setVisible(false);
+    if (PlayerInfo* profile = cachedProfile(m_ownerId)) {
+        setPlayerHead(profile->headIcon);
+        m_nameLabel->setString(profile->mName);
+    } else {
+        setPlayerHead(0);
+        m_nameLabel->setString("player" + std::to_string(m_ownerId));
+    }
+    setOperateStatus(OperateStatus_Harvest);
+    hideBuildSelect();
+    m_highlighted->unselected();
+    highlight(kHarvest);
+    m_highlighted->selected();
+}
+
+void CCFarm::setPlayerHead(int head) {
+    const std::string frame = head == kOwnHead ? std::string("EP0.jpg") : GetIconImvByTag(head);
+    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frame);
+    picture->setAnchorPoint(Point(0, 1));
+    picture->setPosition(Point(5, kHeight - 6));
+    picture->setScale(0.81f);
+    if (m_head) removeChild(m_head, true);
+    m_head = picture;
+    addChild(m_head, 0);
+}
+
+void CCFarm::btnCallBack(engine::Object* sender) {
+    auto* button = dynamic_cast<CCFarmBtn*>(sender);
+    if (!button) return;
+    const int tag = button->getTag();
+    m_highlighted->unselected();
+    switch (tag) {
+    case kView:
+        playWAV(kClick);
+        hideBuildSelect();
+        resetSelectState();
+        break;
+    case kBuild:
+        playWAV(kClick);
+        setOperateStatus(OperateStatus_Plant);
+        showBuildSelect();
+        highlight(kBuild);
+        NoviceGuide::canStartStep(9);
+        break;
+    case kDemolish:
+    case kHarvest:
+        playWAV(kClick);
+        setOperateStatus(tag == kDemolish ? OperateStatus_Plough : OperateStatus_Harvest);
+        hideBuildSelect();
+        highlight(tag);
+        break;
+    case kHarvestAll:
+        setOperateStatus(OperateStatus_HarvestAll);
+        hideBuildSelect();
+        resetSelectState();
+        break;
+    case kBackCity:
+        resetSelectState();
+        playWAV(kClick);
+        hideBuildSelect();
+        backCity();
+        break;
+    case kRefresh:
+    case kMyFarm:
+        playWAV(kClick);
+        hideBuildSelect();
+        if (tag == kRefresh) resetSelectState();
+        CGamePlayer::GetInstance()->RequestGameInfoStatu(1, false, 0);
+        break;
+    case kNews:
+    case kFriends:
+        playWAV(kClick);
+        hideBuildSelect();
+        break;
+    case kProgress:
+        playWAV(kClick);
+        if (m_farmModule) m_farmModule->HiddenAllProgress(m_progressShown);
+        m_progressShown = !m_progressShown;
+        if (m_progressShown)
+            m_buttons[kProgress]->unselected();
+        else
+            m_buttons[kProgress]->selected();
+        break;
+    default:
+        break;
+    }
+    if (tag != kBackCity) m_highlighted->selected();
+}
+
+void CCFarm::backCity() {
+    CGamePlayer::GetInstance()->RequestGameInfoStatu(2, false, 0);
+    if (NoviceSide::inScene()) NoviceSide::DestroyInstance();
+    if (NoviceGuide::inScene()) NoviceGuide::DestroyInstance();
+}
+
+void CCFarm::setBuildSelect(const BuildKey& key) {
+    m_seedIndicator->setBuildKey(key);
+}
+
+void CCFarm::setSeedID(const BuildKey* key) {
+    if (m_farmModule) m_farmModule->SelectSeed(key);
+}
+
+void CCFarm::showBuildSelect() {
+    if (!m_seedIndicator->hasSeed() || m_seedIndicator->isShown()) return;
+    m_seedIndicator->runAction(engine::MoveTo::create(kIndicatorSlide, Point(margin() + 417, kIndicatorY)));
+    m_seedIndicator->setShown(true);
+}
+
+void CCFarm::hideBuildSelect() {
+    if (!m_seedIndicator->isShown()) return;
+    m_seedIndicator->runAction(engine::MoveTo::create(kIndicatorSlide, Point(margin() + 500, kIndicatorY)));
+    m_seedIndicator->setShown(false);
+}
+
+void CCFarm::update() {
+    int total = 0;
+    int used = 0;
+    readPopulation(total, used);
+    if (!m_ownFarm || (total == m_totalPopulation && used == m_usedPopulation)) return;
+    m_totalPopulation = total;
+    m_usedPopulation = used;
+    showFreePopulation();
+}

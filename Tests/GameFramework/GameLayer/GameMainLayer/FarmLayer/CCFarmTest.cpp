@@ -1,0 +1,183 @@
+// The farm screen: its header and buttons on the own farm and on a friend's, the operation each button sets in
+// the farm module, the progress toggle, refresh and leaving for the city, and the once-a-second population step.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Sprite.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
+#include "GameFramework/GameClass/Modules/Farm/CFarmModule.h"
+#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccSelectBuild.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "Tests/Support/FarmSession.h"
+
+using engine::Point;
+
+namespace {
+
+const char kClick[] = "Sound_Android/click.ogg";
+
+class FarmScreenTest : public testing_support::FarmSession {
+protected:
+    CCFarmBtn* button(int tag) const { return farmScreen()->GetButton(tag); }
+    void press(int tag) { farmScreen()->btnCallBack(button(tag)); }
+    size_t clicks() const {
+        size_t n = 0;
+        for (const std::string& s : sounds()) n += s == kClick;
+        return n;
+    }
+};
+
+TEST_F(FarmScreenTest, OwnFarmShowsHeaderButtonsAndViewMode) {
+    enterFarm();
+    CCFarm* screen = farmScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getTag(), kTagCCFarm);
+    EXPECT_EQ(screen->getZOrder(), 1);
+    EXPECT_FALSE(screen->isFriendFarm());
+    EXPECT_EQ(screen->returnFarmPlayerID(), kOwn);
+    EXPECT_EQ(screen->GetFreePopulationLabel()->getString(), "空闲人口:60");
+    EXPECT_TRUE(screen->GetFreePopulationLabel()->isVisible());
+
+    const std::vector<std::string> titles{"选择", "建造", "拆除", "征收", "征收全部",
+                                          "回城", "刷新", "农场动态", "好友", "进度", "我的农场"};
+    const std::vector<Point> places{{160, 262}, {212, 262}, {264, 262}, {316, 262}, {368, 262}, {420, 262},
+                                    {15, 212},  {15, 158},  {15, 104},  {15, 50},   {15, 212}};
+    for (int tag = 0; tag <= CCFarm::kMyFarm; ++tag) {
+        SCOPED_TRACE(tag);
+        ASSERT_NE(button(tag), nullptr);
+        EXPECT_EQ(button(tag)->getTag(), tag);
+        EXPECT_EQ(button(tag)->getTitleLabel()->getString(), titles[tag]);
+        EXPECT_EQ(button(tag)->getPosition(), places[tag]);
+        EXPECT_EQ(button(tag)->isVisible(), tag != CCFarm::kMyFarm);
+    }
+    EXPECT_EQ(button(CCFarm::kHarvestAll)->getTitleLabel()->getBaseFontSize(), 8);
+    EXPECT_TRUE(button(CCFarm::kView)->isSelected());
+    EXPECT_EQ(screen->GetHighlightedButton(), button(CCFarm::kView));
+    EXPECT_EQ(screen->GetOperateStatus(), 0);
+    EXPECT_EQ(farm()->GetOperateStatus(), OperateStatus_View);
+    EXPECT_TRUE(screen->returnProgressBool());
+    EXPECT_EQ(screen->GetSeedIndicator()->getPosition(), Point(500, 200)) << "the indicator waits off the window";
+}
+
+TEST_F(FarmScreenTest, FriendFarmOpensInStealModeWithTheVisitButtons) {
+    enterFriendFarm();
+    CCFarm* screen = farmScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isFriendFarm());
+    EXPECT_EQ(screen->returnFarmPlayerID(), kFriend);
+    for (int tag : {CCFarm::kBuild, CCFarm::kDemolish, CCFarm::kRefresh}) EXPECT_FALSE(button(tag)->isVisible());
+    EXPECT_TRUE(button(CCFarm::kMyFarm)->isVisible());
+    EXPECT_EQ(button(CCFarm::kView)->getPosition(), Point(264, 262));
+    EXPECT_FALSE(screen->GetFreePopulationLabel()->isVisible());
+    EXPECT_EQ(screen->GetHighlightedButton(), button(CCFarm::kHarvest));
+    EXPECT_TRUE(button(CCFarm::kHarvest)->isSelected());
+    EXPECT_FALSE(button(CCFarm::kView)->isSelected());
+    EXPECT_EQ(screen->GetOperateStatus(), 3);
+    EXPECT_EQ(farm()->GetOperateStatus(), OperateStatus_Harvest);
+}
+
+TEST_F(FarmScreenTest, FriendWithoutProfileShowsPlayerNumberAndHeadZero) {
+    enterFriendFarm();
+    EXPECT_EQ(farmScreen()->GetNameLabel()->getString(), "Friend");
+    hub->GetPlayerInfoDataPointer()->DeleteAll();
+    farmScreen()->switchToFriendFarm();
+    EXPECT_EQ(farmScreen()->GetNameLabel()->getString(), "player90");
+    EXPECT_EQ(farmScreen()->GetHeadSprite()->getResourceName(), GetIconImvByTag(0));
+}
+
+TEST_F(FarmScreenTest, ModeButtonsSetTheOperationAndTheHighlight) {
+    enterFarm();
+    struct Case {
+        int tag;
+        int status;
+        int highlighted;
+        size_t clicks;
+    };
+    const Case cases[] = {
+        {CCFarm::kDemolish, 2, CCFarm::kDemolish, 1}, {CCFarm::kHarvest, 3, CCFarm::kHarvest, 1},
+        {CCFarm::kBuild, 1, CCFarm::kBuild, 1},       {CCFarm::kView, 0, CCFarm::kView, 1},
+        {CCFarm::kHarvestAll, 0, CCFarm::kView, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const size_t before = clicks();
+        press(c.tag);
+        EXPECT_EQ(farmScreen()->GetOperateStatus(), c.status);
+        EXPECT_EQ(static_cast<int>(farm()->GetOperateStatus()), c.status);
+        EXPECT_EQ(farmScreen()->GetHighlightedButton(), button(c.highlighted));
+        EXPECT_TRUE(button(c.highlighted)->isSelected());
+        EXPECT_EQ(clicks() - before, c.clicks);
+    }
+}
+
+TEST_F(FarmScreenTest, ProgressButtonTogglesTheBarsAndItsPicture) {
+    enterFarm();
+    press(CCFarm::kProgress);
+    EXPECT_FALSE(farmScreen()->returnProgressBool());
+    EXPECT_TRUE(button(CCFarm::kProgress)->isSelected());
+    EXPECT_EQ(farmScreen()->GetHighlightedButton(), button(CCFarm::kView));
+    press(CCFarm::kProgress);
+    EXPECT_TRUE(farmScreen()->returnProgressBool());
+    EXPECT_FALSE(button(CCFarm::kProgress)->isSelected());
+}
+
+TEST_F(FarmScreenTest, ChosenSeedSlidesTheIndicatorInAndOtherButtonsOut) {
+    enterFarm();
+    press(CCFarm::kBuild);
+    EXPECT_FALSE(farmScreen()->GetSeedIndicator()->isShown()) << "no seed chosen yet";
+    BuildKey seed;
+    seed.id = 12002;
+    seed.level = 2;
+    farmScreen()->setBuildSelect(seed);
+    farmScreen()->showBuildSelect();
+    farmScreen()->setSeedID(&seed);
+    ASSERT_NE(farm()->GetSelectedSeed(), nullptr);
+    EXPECT_EQ(*farm()->GetSelectedSeed(), seed);
+    driver->frame(0.3);
+    EXPECT_EQ(farmScreen()->GetSeedIndicator()->getPosition(), Point(417, 200));
+    press(CCFarm::kProgress);
+    EXPECT_TRUE(farmScreen()->GetSeedIndicator()->isShown()) << "progress leaves the indicator";
+    press(CCFarm::kHarvest);
+    EXPECT_FALSE(farmScreen()->GetSeedIndicator()->isShown());
+    driver->frame(0.3);
+    EXPECT_EQ(farmScreen()->GetSeedIndicator()->getPosition(), Point(500, 200));
+}
+
+TEST_F(FarmScreenTest, UpdateCorrectsTheFreePopulationOnTheOwnFarmOnly) {
+    enterFarm();
+    set(5009, 130);
+    farmScreen()->update();
+    EXPECT_EQ(farmScreen()->GetFreePopulation(), 0) << "never below zero";
+    EXPECT_EQ(farmScreen()->GetFreePopulationLabel()->getString(), "空闲人口:0");
+    set(5009, 10);
+    farmScreen()->update();
+    EXPECT_EQ(farmScreen()->GetFreePopulationLabel()->getString(), "空闲人口:90");
+}
+
+TEST_F(FarmScreenTest, RefreshAndBackToTheCityAskTheController) {
+    enterFarm();
+    press(CCFarm::kHarvest);
+    size_t before = testing_support::sentCommandNames().size();
+    press(CCFarm::kRefresh);
+    EXPECT_EQ(farmScreen()->GetOperateStatus(), 0);
+    std::vector<std::string> names = testing_support::sentCommandNames();
+    ASSERT_GT(names.size(), before);
+    EXPECT_EQ(names[before], "4103/1");
+
+    press(CCFarm::kHarvest);
+    before = testing_support::sentCommandNames().size();
+    press(CCFarm::kBackCity);
+    EXPECT_EQ(farmScreen()->GetOperateStatus(), 0);
+    EXPECT_EQ(farmScreen()->GetHighlightedButton(), button(CCFarm::kView));
+    names = testing_support::sentCommandNames();
+    EXPECT_GT(names.size(), before) << "the city is asked for";
+}
+
+} // namespace
