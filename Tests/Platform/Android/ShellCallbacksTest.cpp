@@ -197,6 +197,7 @@ TEST_F(ShellCallbacksTest, TheChatWindowGetsTheFriendsInOrderNamedFromTheirProfi
     PlayerInfo profile;
     profile.playerID = 41;
     profile.mName = "Ana";
+    profile.level = 2; // the cached level replaces the entry's
     own->GetPlayerInfoDataPointer()->AddPlayInfo(&profile);
     jobject list = callShellObject("com/quenbrok/tarnwickHD/ChatView", "getChatFriendList", "()Ljava/util/ArrayList;");
     ASSERT_NE(list, nullptr);
@@ -208,7 +209,7 @@ TEST_F(ShellCallbacksTest, TheChatWindowGetsTheFriendsInOrderNamedFromTheirProfi
     const struct {
         int id, level;
         const char* name;
-    } expected[] = {{41, 12, "Ana"}, {42, 3, ""}};
+    } expected[] = {{42, 3, ""}, {41, 2, "Ana"}};
     for (jint i = 0; i < 2; ++i) {
         jobject item = e->CallObjectMethod(list, get, i);
         EXPECT_EQ(e->GetIntField(item, e->GetFieldID(friendClass, "playerID", "I")), expected[i].id);

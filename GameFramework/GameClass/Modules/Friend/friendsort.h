@@ -7,3 +7,14 @@ struct friendsort {
     int level = 0;
     int orderValue = 0;
 };
+
+// The friend order: the higher level first, on equal levels the higher second value; false for a null entry.
+inline bool SortFriendByLevels(const friendsort* a, const friendsort* b) {
+    if (!a || !b) return false;
+    if (a->level != b->level) return a->level > b->level;
+    return a->orderValue > b->orderValue;
+}
+
+inline bool SortEnemyByLevels(const friendsort* a, const friendsort* b) {
+    return SortFriendByLevels(a, b);
+}

@@ -42,7 +42,7 @@ public:
     void ReloadContributeView();
     // No welfare tab yet: counted only.
     void ReloadWelfareView() { ++m_welfareReloads; }
-    void STC_loadNeighorBack(unsigned char result);
+    virtual void STC_loadNeighorBack(unsigned char result);
     void STC_LotteryBack(bool success, int level, int prizeId);
     // Click sound (with a sender), slide out, then removed from the scene.
     void pressBTNClose(engine::Object* sender);

@@ -27,7 +27,7 @@ bool GameChatView::HasInstance() {
 
 std::vector<chatfriend*> GameChatView::getChatFriendList() {
     GeneralDataManage* own = GeneralDataManage::GetIntance();
-    const CFriendInfoDataManage* friends = own->GetPlayFriendDataPointer();
+    CFriendInfoDataManage* friends = own->GetPlayFriendDataPointer();
     const CGamePlayerInfoManage* profiles = own->GetPlayerInfoDataPointer();
     const std::vector<friendsort*> entries =
         friends ? friends->GetFriendList(0, friends->GetFriendSize()) : std::vector<friendsort*>();

@@ -462,6 +462,7 @@ TEST_F(CDataInitNetModuleTest, ACityRequestSucceedsAfterItsTwoAnswersAndThenAsks
     const std::vector<std::string> names = sentCommandNames();
     EXPECT_EQ(names, (std::vector<std::string>{"4104/1", "4114/20", "4132/33", "4108/1", "4102/1", "4119/1"}));
     EXPECT_EQ(sentCommands()[4].body, bodyOf([](CommandMessage& m) {
+                  m.WriteInt(GeneralDataManage::GetIntance()->GetPlayID());
                   m.WriteInt(0);
                   m.WriteInt(100);
               }));
