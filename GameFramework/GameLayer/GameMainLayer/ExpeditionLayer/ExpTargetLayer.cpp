@@ -14,6 +14,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/TargetDeclared.h"
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/TargetEnemy.h"
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/TargetMonster.h"
+#include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpeditionTabs.h"
 #include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -27,8 +28,6 @@ constexpr const char* kFont = "Times New Roman";
 constexpr const char* kClickSound = "Sound_Android/click.ogg";
 const char* const kTabTitles[ExpTargetLayer::kTabCount] = {"普通怪", "精英怪", "仇人", "已宣战"};
 const engine::Color3B kTextColour(204, 205, 153);
-const engine::Color3B kTabColour(122, 94, 48);
-const engine::Color3B kTabSelectedColour(197, 197, 146);
 
 const char* localized(const char* key) {
     return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
@@ -81,22 +80,8 @@ void ExpTargetLayer::initView() {
     title->setPosition(engine::Point(188, 275));
     addChild(title, 1);
 
-    CCMenuItemButton* close = CCMenuItemButton::itemFromFrameAndTitle(
-        "close.png", "close2.png", nullptr, nullptr, 0, this,
-        engine::menuSelector(&ExpTargetLayer::closeButtonCallBack), kTextColour, kFont);
-    close->setPosition(engine::Point(466, 259));
-    engine::Menu* menu = engine::Menu::create(close, nullptr);
-    for (int i = 0; i < kTabCount; ++i) {
-        m_tabs[i] = CCMenuItemButton::itemFromFrameAndTitle(
-            "shop_inside_2.png", "shop_inside_1.png", "shop_inside_1.png", localized(kTabTitles[i]), 12, this,
-            engine::menuSelector(&ExpTargetLayer::tabButtonCallBack), kTabColour, kFont);
-        m_tabs[i]->setPosition(engine::Point(71 + 80 * i, 230));
-        m_tabs[i]->setTag(i);
-        m_tabs[i]->setLabelColor(kTabColour, kTabSelectedColour);
-        menu->addChild(m_tabs[i]);
-    }
-    menu->setPosition(engine::Point(0, 0));
-    addChild(menu, 4);
+    addCloseAndTabs(this, m_tabs, kTabTitles, 12, 259, engine::menuSelector(&ExpTargetLayer::closeButtonCallBack),
+                    engine::menuSelector(&ExpTargetLayer::tabButtonCallBack));
     BarbackNetModule::GetsharedInstance()->SetViewDelegate(this);
 }
 
@@ -126,12 +111,7 @@ void ExpTargetLayer::tabButtonCallBack(engine::Object* sender) {
     auto* pressed = dynamic_cast<CCMenuItemButton*>(sender);
     if (!pressed) return;
     playWAV(kClickSound);
-    for (CCMenuItemButton* tab : m_tabs) {
-        tab->unselected();
-        tab->setIsEnabled(true);
-    }
-    pressed->selected();
-    pressed->setIsEnabled(false);
+    selectTab(m_tabs, pressed);
     switchToTabByIndex(pressed->getTag());
     if (!m_tabsDisabled) return;
     for (int i = 0; i < 2; ++i) {

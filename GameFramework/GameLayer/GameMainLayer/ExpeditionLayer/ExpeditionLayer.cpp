@@ -24,6 +24,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpBattling.h"
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpOnExpedition.h"
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpOptionLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpeditionTabs.h"
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/MonsterDisplay.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -38,8 +39,6 @@ constexpr int kLordLevel = 5301;
 constexpr int kMarchLimit = 5213;
 constexpr int kLordLevelRows = 5300;
 const char* const kTabTitles[ExpeditionLayer::kTabCount] = {"配兵", "已出征", "交战中", "军情"};
-const engine::Color3B kTabColour(122, 94, 48);
-const engine::Color3B kTabSelectedColour(197, 197, 146);
 
 GeneralDataManage* hub() {
     return GeneralDataManage::GetIntance();
@@ -170,22 +169,8 @@ void ExpeditionLayer::initView() {
     m_option = ExpOptionLayer::create();
     if (m_option) addChild(m_option, 3);
 
-    CCMenuItemButton* close =
-        CCMenuItemButton::itemFromFrameAndTitle("close.png", "close2.png", nullptr, nullptr, 0, this,
-                                                engine::menuSelector(&ExpeditionLayer::removeView), kTextColour, kFont);
-    close->setPosition(engine::Point(466, 264));
-    engine::Menu* menu = engine::Menu::create(close, nullptr);
-    for (int i = 0; i < kTabCount; ++i) {
-        m_tabs[i] = CCMenuItemButton::itemFromFrameAndTitle(
-            "shop_inside_2.png", "shop_inside_1.png", "shop_inside_1.png", localized(kTabTitles[i]), 9, this,
-            engine::menuSelector(&ExpeditionLayer::tabButtonCallBack), kTabColour, kFont);
-        m_tabs[i]->setPosition(engine::Point(71 + 80 * i, 230));
-        m_tabs[i]->setTag(i);
-        m_tabs[i]->setLabelColor(kTabColour, kTabSelectedColour);
-        menu->addChild(m_tabs[i]);
-    }
-    menu->setPosition(engine::Point(0, 0));
-    addChild(menu, 4);
+    addCloseAndTabs(this, m_tabs, kTabTitles, 9, 264, engine::menuSelector(&ExpeditionLayer::removeView),
+                    engine::menuSelector(&ExpeditionLayer::tabButtonCallBack));
     m_shown = m_option;
 
     BarbackNetModule::GetsharedInstance()->CTS_ReqCampaignList();
@@ -201,12 +186,7 @@ void ExpeditionLayer::tabButtonCallBack(engine::Object* sender) {
 void ExpeditionLayer::tabButtonCallBackFirstTime(engine::Object* sender) {
     auto* pressed = dynamic_cast<CCMenuItemButton*>(sender);
     if (!pressed) return;
-    for (CCMenuItemButton* tab : m_tabs) {
-        tab->unselected();
-        tab->setIsEnabled(true);
-    }
-    pressed->selected();
-    pressed->setIsEnabled(false);
+    selectTab(m_tabs, pressed);
     switchToTabByIndex(pressed->getTag());
 }
 
