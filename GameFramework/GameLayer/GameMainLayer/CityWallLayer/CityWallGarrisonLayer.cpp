@@ -28,6 +28,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCSlider.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
+#include "GameFramework/GameLayer/GeneralLayer/TabButtons.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 
 namespace {
@@ -292,12 +293,7 @@ void CityWallGarrisonLayer::tabButtonPressed(engine::Object* sender) {
 void CityWallGarrisonLayer::tabButtonPressedFirstTime(engine::Object* sender) {
     auto* pressed = dynamic_cast<CCMenuItemButton*>(sender);
     if (!pressed) return;
-    for (CCMenuItemButton* tab : m_tabs) {
-        tab->unselected();
-        tab->setIsEnabled(true);
-    }
-    pressed->selected();
-    pressed->setIsEnabled(false);
+    selectTab(m_tabs, pressed);
     switchToTabByIndex(pressed->getTag());
 }
 

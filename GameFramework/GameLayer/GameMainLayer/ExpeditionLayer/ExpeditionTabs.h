@@ -1,6 +1,6 @@
 // The tab row that the expedition window and the target chooser share: the close button and the tab buttons
-// (tags 0 to N − 1, 80 points apart from x 71 at y 230, in the tab colours) in one menu at z 4 of the screen, and
-// the choice of one tab (the pressed one selected and disabled, the others unselected and enabled).
+// (tags 0 to N − 1, 80 points apart from x 71 at y 230, in the tab colours) in one menu at z 4 of the screen; a
+// tab is chosen with selectTab.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include "Engine/Menu.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/TabButtons.h"
 
 template <std::size_t N>
 void addCloseAndTabs(engine::Layer* screen, CCMenuItemButton* (&tabs)[N], const char* const (&titles)[N],
@@ -30,13 +31,4 @@ void addCloseAndTabs(engine::Layer* screen, CCMenuItemButton* (&tabs)[N], const 
     }
     menu->setPosition(engine::Point(0, 0));
     screen->addChild(menu, 4);
-}
-
-template <std::size_t N> void selectTab(CCMenuItemButton* (&tabs)[N], CCMenuItemButton* pressed) {
-    for (CCMenuItemButton* tab : tabs) {
-        tab->unselected();
-        tab->setIsEnabled(true);
-    }
-    pressed->selected();
-    pressed->setIsEnabled(false);
 }
