@@ -4,7 +4,9 @@
 
 #include "Engine/Log.h"
 #include "GameFramework/GameClass/DataManage/OwnPlayerID.h"
+#include "GameFramework/GameClass/DataManage/ObjectID.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetData.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 
 namespace {
 PetNetModule* g_module = nullptr;
@@ -24,6 +26,23 @@ void PetNetModule::CTS_RequestPetData() {
 
 void PetNetModule::CTS_RequestPetEquipAndElementData() {
     sendCommand(4132, 29, OwnPlayerTargetID());
+}
+
+void PetNetModule::CTS_DiscardPetElement(int fragmentId, int count) {
+    CustomIndicator::sharedInstance()->StartRunningWithoutText();
+    sendCommand(4132, 21, OwnPlayerTargetID(), [&](CommandMessage& m) {
+        m.WriteInt(fragmentId);
+        m.WriteInt(count);
+    });
+}
+
+void PetNetModule::CTS_PetEquipDiscard(const ObjectID& warSoul, int count) {
+    CustomIndicator::sharedInstance()->StartRunningWithoutText();
+    sendCommand(4132, 42, OwnPlayerTargetID(), [&](CommandMessage& m) {
+        m.WriteInt(warSoul.GetOid());
+        m.WriteInt(warSoul.GetPid());
+        m.WriteInt(count);
+    });
 }
 
 void PetNetModule::ReadCommandToPetData(std::vector<CPetData*>& pets, CommandMessage* message) {

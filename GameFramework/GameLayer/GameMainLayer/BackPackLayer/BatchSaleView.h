@@ -1,10 +1,56 @@
-// The batch-sale popup (screen tag 93, z-order 2) of the equipment chosen for sale.
-// So far only the popup itself, which its opener creates and adds; its feature builds its content.
+// The batch sale popup (screen tag 93, z-order 2): the backpack's detail panel and the smithy's sale tab open it
+// with initEquip (a piece of equipment and the count of equal pieces held). It shows the piece, its unit price
+// (silver value 5005 × 0.3, truncated) and the count; the sell button sends one sale request (4112/7) and the
+// popup goes at once. Its discard mode (initData) throws away goods (4112/16, then the popup goes), war-beast
+// fragments 50000 to 59999 (4132/21) or the war soul set with setWarSoulObjectID for ids 21601 to 21998 (4132/42),
+// the popup staying for those two. Its count box takes touches at -129. Rendering thread only.
 #pragma once
 
-#include "Engine/Layer.h"
+#include "GameFramework/GameClass/DataManage/ObjectID.h"
+#include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BatchPopupLayer.h"
 
-class BatchSaleView : public engine::Layer {
+class CEquipInfo;
+
+class BatchSaleView : public BatchPopupLayer {
 public:
+    static constexpr int kModeSale = 0;
+    static constexpr int kModeDiscard = 1;
+
     ENGINE_CREATE_FUNC(BatchSaleView)
+    void initView() override;
+
+    // The sale of equal pieces; nothing for a null piece. The piece stays the caller's.
+    void initEquip(CEquipInfo* equipment, int heldCount);
+    // The discard mode for a goods id.
+    void initData(int goodsId, int heldCount);
+    void setWarSoulObjectID(const ObjectID& warSoul) { m_warSoul = warSoul; }
+    void setInfoByItem() {}
+    void putToNormal() {}
+    void BtnSellPressed(engine::Object* sender = nullptr);
+    void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
+    void editBoxReturn(engine::EditBox* box) override;
+
+    // The unit price of an equipment id.
+    static int unitPrice(int equipId);
+
+    int getGoodsId() const { return m_goodsId; }
+    int getHeldCount() const { return m_heldCount; }
+    int getMode() const { return m_mode; }
+    CCLabelTTFAutoResize* getPriceLabel() const { return m_priceLabel; }
+    engine::Sprite* getMoneyIcon() const { return m_moneyIcon; }
+    engine::Sprite* getEquipFrame() const { return m_equipFrame; }
+
+private:
+    bool isFragment() const { return m_goodsId >= 50000 && m_goodsId <= 59999; }
+    bool isWarSoul() const { return m_goodsId >= 21601 && m_goodsId <= 21998; }
+    void showPrice(int first, int second);
+
+    CCLabelTTFAutoResize* m_priceLabel = nullptr;
+    engine::Sprite* m_equipFrame = nullptr;
+    engine::Sprite* m_moneyIcon = nullptr;
+    int m_goodsId = 0;
+    int m_heldCount = 0;
+    int m_mode = kModeSale;
+    CEquipInfo* m_equipment = nullptr;
+    ObjectID m_warSoul;
 };
