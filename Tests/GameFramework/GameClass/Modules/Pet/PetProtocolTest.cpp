@@ -23,6 +23,7 @@
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
 #include "Tests/GameFramework/GameClass/Modules/City/CityProtocolFixture.h"
 
 namespace {
@@ -131,6 +132,15 @@ protected:
         levels.row({3, "6,5", "6,100", "6,2", "6,85", "6,3,8", 1, 0});
         levels.row({15, "6,9", "6,900", "6,9", "6,5", "6,3,8", 1, 0});
         tables.push_back(levels);
+        assetbuilder::ConfigTable relations("L_PetAttributeInfo", "AttributeType RelateID:text");
+        relations.row({3001, "40101"});
+        tables.push_back(relations);
+        assetbuilder::ConfigTable talents("L_PetTalentInfo", "TalentID RelateID:text");
+        talents.row({101, "5304"});
+        tables.push_back(talents);
+        assetbuilder::ConfigTable kinds("L_PetAttribute", "PAttribute AttributeValue");
+        kinds.row({40101, 250}).row({40103, 300});
+        tables.push_back(kinds);
         return tables;
     }
 
@@ -1085,6 +1095,56 @@ TEST_F(PetProtocol, OtherGroupsAndUnknownActionsAreIgnored) {
     EXPECT_TRUE(posts.empty());
     EXPECT_EQ(pets->GetPosPet(PetPosionType_Guard), nullptr);
     EXPECT_EQ(alertText(), "");
+}
+
+TEST_F(PetProtocol, BattleQuestAndHourlyValuesOfTheManager) {
+    EXPECT_EQ(pets->GetBattlePetPropertyValue(0, 40101), 0.0f);
+    EXPECT_EQ(pets->GetBattlePetTalentValue(1, 5304), 0.0f);
+    EXPECT_EQ(pets->GetBattlePetPositionAdd(0, 40101, PowerType_Attack), 0.0f);
+    for (int event : {1501, 1502, 1503}) EXPECT_EQ(pets->GetTaskEventValue(event), 0) << event;
+
+    CPetData* war = hold();
+    war->initTalnetPropertyList({{101, 0.15f}});
+    war->SetPlayerProperty(OperateType_Set, 5504, 40101);
+    ObjectID replaced;
+    war->AddPetEquip(1, ObjectID(21601, 7), replaced);
+    pets->setPetPosion(PetPosionType_War, kBeast);
+    CPetData* other = hold(ObjectID(46101, 2));
+    other->SetPlayerProperty(OperateType_Set, 5501, 20);
+    other->SetPlayerProperty(OperateType_Set, 5503, 4);
+    store->SetPetEquip(ObjectID(21701, 9), 1);
+
+    EXPECT_FLOAT_EQ(pets->GetBattlePetPropertyValue(0, 40101), 100 + 5 + 3) << "attribute 3001 relates to 40101";
+    EXPECT_EQ(pets->GetBattlePetPropertyValue(1, 40101), 0.0f) << "no guard beast";
+    EXPECT_FLOAT_EQ(pets->GetBattlePetTalentValue(0, 5304), 0.15f);
+    EXPECT_FLOAT_EQ(pets->GetBattlePetPositionAdd(0, 40101, PowerType_Attack), 2.5f);
+    EXPECT_EQ(pets->GetBattlePetPositionAdd(0, 40101, PowerType_Defence), 0.0f);
+    EXPECT_EQ(pets->GetBattlePetPositionAdd(0, 99999, PowerType_Attack), 0.0f) << "not a base attribute";
+    war->SetPlayerProperty(OperateType_Set, 5504, 40103);
+    EXPECT_FLOAT_EQ(pets->GetBattlePetPositionAdd(0, 40101, PowerType_Attack), 1.5f);
+    EXPECT_FLOAT_EQ(pets->GetBattlePetPositionAdd(0, 40101, PowerType_Defence), 1.5f);
+
+    EXPECT_EQ(pets->GetTaskEventValue(1501), 20);
+    EXPECT_EQ(pets->GetTaskEventValue(1502), 4);
+    EXPECT_EQ(pets->GetTaskEventValue(1503), 9);
+    EXPECT_EQ(pets->GetTaskEventValue(1504), 0);
+
+    // On the hour of the server's time blood recovers by 20, once the list is loaded.
+    hub->SetRemoteSystemTime("2014-03-05 11:00:00");
+    pets->Update();
+    EXPECT_EQ(war->propertyOf(5506), 50) << "not loaded";
+    pets->SetLoaded(true);
+    pets->Update();
+    EXPECT_EQ(war->propertyOf(5506), 70);
+    EXPECT_EQ(other->propertyOf(5506), 70);
+    hub->SetRemoteSystemTime("2014-03-05 11:00:01");
+    pets->Update();
+    EXPECT_EQ(war->propertyOf(5506), 70) << "not on the hour";
+
+    war->SetPlayerProperty(OperateType_Set, 5506, 0);
+    EXPECT_EQ(pets->GetBattlePetPropertyValue(0, 40101), 0.0f) << "badly wounded";
+    EXPECT_EQ(pets->GetBattlePetTalentValue(0, 5304), 0.0f);
+    EXPECT_EQ(pets->GetBattlePetPositionAdd(0, 40101, PowerType_Attack), 0.0f);
 }
 
 } // namespace
