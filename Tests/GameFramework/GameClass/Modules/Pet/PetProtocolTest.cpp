@@ -1082,6 +1082,35 @@ TEST_F(PetProtocol, CountsPastTheBytesLeftStopAndCutEntriesAreDropped) {
     EXPECT_EQ(pets->GetPet(ObjectID(46101, 5)), nullptr);
 }
 
+TEST_F(PetProtocol, AnswersCutBeforeTheirLastFieldApplyNoHalfReadEntry) {
+    hold();
+    store->SetPetEquip(kSoul, 2);
+    goods->AddGood(26006, 10);
+    pet(28, [](CommandMessage& m) {
+        m.WriteByte(1);
+        writeShortSoul(m, kSoul);
+    });
+    EXPECT_EQ(store->GetPetEquipCount(kSoul), 2) << "decomposition without its stone count";
+    EXPECT_EQ(goods->GetGoodCount(26006), 10);
+    EXPECT_EQ(goods->GetGoodCount(-1), 0);
+    pet(14, [](CommandMessage& m) {
+        m.WriteByte(1);
+        m.WriteInt(1);
+        writeKey(m, ObjectID(21701, 2));
+        m.WriteInt(49001);
+    });
+    EXPECT_EQ(store->GetPetEquipCount(ObjectID(21701, 2)), 1) << "the whole soul is taken back";
+    EXPECT_NE(pets->GetPet(kBeast), nullptr) << "the cut key frees no beast";
+    pet(12, [](CommandMessage& m) {
+        m.WriteByte(1);
+        writeKey(m, kBeast);
+    });
+    EXPECT_EQ(pets->GetPosPet(PetPosionType_War), nullptr);
+    EXPECT_EQ(pets->GetPosPet(PetPosionType_Guard), nullptr);
+    EXPECT_EQ(postNames(), std::vector<std::string>{"REMOVE_PET_BACK"});
+    EXPECT_TRUE(log->contains("the appointment answer is cut short"));
+}
+
 TEST_F(PetProtocol, OtherGroupsAndUnknownActionsAreIgnored) {
     hold();
     startBusy();
