@@ -100,7 +100,7 @@ void writeRecords(CommandMessage& m, const std::vector<Record>& records) {
     for (const Record& r : records) writeRecord(m, r);
 }
 
-// The issue's record: level 12, star 2, guard position, one attribute, one talent, a war soul in slot 1.
+// The reference record: level 12, star 2, guard position, one attribute, one talent, a war soul in slot 1.
 Record fixtureRecord(const ObjectID& key = kBeast) {
     return {key, {{5501, 12}, {5503, 2}, {5511, 5552}}, {{3001, 100, 5, 3}}, {{101, 0.15f}}, {{1, 21601, 3}}};
 }
@@ -322,7 +322,7 @@ TEST_F(PetProtocol, RequestsCarryTheirBodiesByteForByteAndStartTheIndicator) {
     }
 }
 
-TEST_F(PetProtocol, IssueExamplesByTheirBytes) {
+TEST_F(PetProtocol, AppointPutOnAndEnhanceByTheirBytes) {
     module->CTS_AppointPet(ObjectID(49001, 7), PetPosionType_Guard);
     module->CTS_EquipPutOn(0, ObjectID(49001, 7), 2, ObjectID(21601, 3));
     module->CTS_EquipLevel(kBeast, -1, kSoul, 20123, ObjectID(21701, 2));
