@@ -30,5 +30,7 @@ struct PlayerInfo {
     int flagStyle = 0;
     int vipPoints = 0;
     int vipShown = 0;
+    // The kind id of the beast the player has appointed; 0 for none.
+    int appointedPetOid = 0;
     std::string platformUserID;
 };

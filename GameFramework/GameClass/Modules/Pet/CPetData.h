@@ -2,13 +2,15 @@
 // pet properties in the property store it derives from (5501 level, 5502 experience, 5503 star, 5504 attribute
 // kind, 5505 free points, 5506 blood, 5507 maximum blood, 5509 gold slots, 5510 level slots, 5511 position,
 // 5512 soldiers bonus), its attribute layers and talents (PetBaseProperty), the war souls in its slots
-// (slot → (soul kind, level)) and the suits those souls complete. Whoever holds a record deletes it.
+// (slot → (soul kind, level)) and the suits those souls complete. Whoever holds a record deletes it; it is an
+// engine object so that a notification can carry it.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "Engine/Object.h"
 #include "GameFramework/GameClass/DataManage/CSubDataProperty.h"
 #include "GameFramework/GameClass/DataManage/ObjectID.h"
 
@@ -46,7 +48,7 @@ struct PetEquipSuit {
     bool active = false;
 };
 
-class CPetData : public CSubDataProperty {
+class CPetData : public engine::Object, public CSubDataProperty {
 public:
     static constexpr int kMaxEquipLevel = 15;
 

@@ -6,9 +6,11 @@
 
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
+#include "GameFramework/GameClass/GeneralClass/CCDate.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
+#include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetData.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetStorageManage.h"
 #include "GameFramework/GameClass/Modules/Pet/LocalPetDataManage.h"
@@ -207,6 +209,12 @@ void CPetManager::RecoverPetBlood(int amount) {
     for (auto& entry : m_pets) entry.second->RecoverPetBlood(amount);
 }
 
+void CPetManager::Update() {
+    if (!m_loaded) return;
+    const CCDate* now = GeneralDataManage::GetIntance()->GetRemoteSystemTime();
+    if (now && now->min() == 0 && now->sec() == 0) RecoverPetBlood(20);
+}
+
 void CPetManager::AddPetEquip(const ObjectID& id, int count) {
     if (m_storage) m_storage->SetPetEquip(id, count);
 }
@@ -284,4 +292,68 @@ int CPetManager::GetPetAddArmy(int kind) const {
     CCPlayerSceneData* city = GeneralDataManage::GetIntance()->GetPlayerSceneDataPointer();
     if (!city) return 0;
     return IntegerPart(city->GetPlayerProperty(kind == 0 ? kWarSoldierBonus : kGuardSoldierBonus));
+}
+
+namespace {
+
+// The beast a battle value reads: the war beast for side 0, the guard otherwise; null when badly wounded.
+const CPetData* fightingPet(const CPetManager& manager, int side) {
+    const CPetData* pet = manager.GetPosPet(side == 0 ? PetPosionType_War : PetPosionType_Guard);
+    return pet && pet->GetPetState() != _heroState_Wounded ? pet : nullptr;
+}
+
+} // namespace
+
+float CPetManager::GetBattlePetPropertyValue(int side, int attributeKey) const {
+    const CPetData* pet = fightingPet(*this, side);
+    const LocalPetDataManage* pets = petConfiguration();
+    if (!pet || !pets) return 0;
+    return static_cast<float>(
+        pet->GetPetAllPropertyValue(PetPropertyType_Total, pets->GetPetAttributeID(ObjectID(attributeKey, 0))));
+}
+
+float CPetManager::GetBattlePetTalentValue(int side, int talentKey) const {
+    const CPetData* pet = fightingPet(*this, side);
+    const LocalPetDataManage* pets = petConfiguration();
+    if (!pet || !pets) return 0;
+    return pet->GetTalnetPropertyValue(pets->GetPetTalentID(ObjectID(talentKey, 0)));
+}
+
+float CPetManager::GetBattlePetPositionAdd(int side, int attributeKey, PowerType power) const {
+    const CPetData* pet = fightingPet(*this, side);
+    const LocalPetDataManage* pets = petConfiguration();
+    if (!pet || !pets) return 0;
+    const int attribute = pets->GetPetAttributeID(ObjectID(attributeKey, 0));
+    const std::vector<int> base = pet->GetPetPropertyList();
+    if (std::find(base.begin(), base.end(), attribute) == base.end()) return 0;
+    const float add = pet->GetPetAttributeTypeAddValue();
+    const int position = pet->propertyOf(5511);
+    const int type = pet->propertyOf(5504);
+    const bool attack = power == PowerType_Attack;
+    const bool defence = power == PowerType_Defence;
+    if (type == 40103 && (position == PetPosionType_War || position == PetPosionType_Guard))
+        return attack || defence ? add / 2 : 0;
+    if (position == PetPosionType_War && type == 40101) return attack ? add : 0;
+    if (position == PetPosionType_Guard && type == 40102) return defence ? add : 0;
+    return 0;
+}
+
+int CPetManager::GetTaskEventValue(int event) const {
+    int best = 0;
+    switch (event) {
+    case 1501:
+        for (const auto& entry : m_pets) best = std::max(best, entry.second->propertyOf(5501));
+        return best;
+    case 1502:
+        for (const auto& entry : m_pets) best = std::max(best, entry.second->propertyOf(5503));
+        return best;
+    case 1503:
+        for (const auto& entry : m_pets)
+            for (const auto& worn : entry.second->GetPetEquipList()) best = std::max(best, worn.second.GetPid());
+        if (m_storage)
+            for (const auto& stored : m_storage->GetPetEquipList()) best = std::max(best, stored.first.GetPid());
+        return best;
+    default:
+        return 0;
+    }
 }

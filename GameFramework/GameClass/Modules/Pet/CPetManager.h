@@ -11,6 +11,7 @@
 
 class CPetData;
 class CPetStorageManage;
+enum PowerType : int;
 
 // Beast lists: 0 all, 1 idle, 2 without a position, 3 of star 4 or lower.
 enum PetListType : int { PetListType_All = 0, PetListType_Idle = 1, PetListType_NoPosition = 2, PetListType_LowStar = 3 };
@@ -64,6 +65,8 @@ public:
     // Adds experience to a held beast, levelling it up to the smaller of the top beast level and the lord level.
     void AddPetExp(const ObjectID& id, int exp);
     void RecoverPetBlood(int amount);
+    // The hourly blood recovery: 20 for every beast when the list is loaded and the server time is on the hour.
+    void Update();
     // Adds the count to that war soul in the store (nothing before InitManange).
     void AddPetEquip(const ObjectID& id, int count);
 
@@ -77,6 +80,17 @@ public:
     // The troop-cap bonus of the beast at the war (kind 0) or guard (kind 1) position: 0 when it is badly
     // wounded, its soldiers bonus (5512), or, when that is 0, city property 5237 (guard: 5238).
     int GetPetAddArmy(int kind) const;
+
+    // Battle values of the beast at the war position (side 0) or the guard position (any other side); 0 without
+    // one or when it is badly wounded. The total of the attribute that the attribute key relates to.
+    float GetBattlePetPropertyValue(int side, int attributeKey) const;
+    // Its talent that the talent key relates to.
+    float GetBattlePetTalentValue(int side, int talentKey) const;
+    // Its position bonus to attack (power 0) or defence (power 1), when the attribute is one of its base ones.
+    float GetBattlePetPositionAdd(int side, int attributeKey, PowerType power) const;
+    // 1501 the highest beast level, 1502 the highest star, 1503 the highest war-soul level worn or stored; 0 when
+    // there is nothing to measure and for other events.
+    int GetTaskEventValue(int event) const;
 
     void SetCurPetMaxSize(int size) { m_curPetMaxSize = size; }
     void SetGoldRecruitCount(int count) { m_goldRecruitCount = count; }

@@ -21,6 +21,10 @@
 #include "GameFramework/GameClass/Modules/Pet/Local_PetStart.h"
 #include "GameFramework/GameClass/Modules/Pet/Local_PetTrainInfo.h"
 
+// Training kinds and summon kinds, plain keys of the training and recruiting tables (summon 2 is the gold one).
+using PetTrainType = int;
+using PetRecruitType = int;
+
 class LocalPetDataManage {
 public:
     LocalPetDataManage() = default;
