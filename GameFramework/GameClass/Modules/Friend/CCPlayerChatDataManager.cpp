@@ -24,16 +24,36 @@ namespace {
 constexpr size_t kMaxLines = 200;
 constexpr size_t kTrimmed = 20;
 
-// The content of a script string: backslashes, quote marks and angle brackets as escape sequences.
+// The content of a script string that stands inside a markup attribute: backslashes as "\\", quote marks, angle
+// brackets and "&" as hex escapes, so that neither the attribute (closed by a quote mark, or rewritten by an entity)
+// nor the string can be left.
 std::string scriptEscaped(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
         case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\'': out += "\\'"; break;
+        case '"': out += "\\x22"; break;
+        case '\'': out += "\\x27"; break;
+        case '&': out += "\\x26"; break;
         case '<': out += "\\x3c"; break;
         case '>': out += "\\x3e"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// A value for markup text or a quoted attribute: "&", "<", ">", '"' and "'" as entities.
+std::string markupEncoded(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
         default: out += c;
         }
     }
@@ -49,8 +69,9 @@ int decimal(const std::string& text) {
     return static_cast<int>(value);
 }
 
-// Fills templates placeholder by placeholder: each value takes the next "%s" at or after the position, which then
-// stays where the "%s" stood; once none is left the later values are dropped.
+// Fills templates placeholder by placeholder: each value takes the next "%s" of the template, searched behind the
+// value inserted before, so a value holding "%s" never receives the next one; once none is left the later values
+// are dropped.
 class Filler {
 public:
     explicit Filler(std::string text) : m_text(std::move(text)) {}
@@ -58,9 +79,11 @@ public:
         if (m_pos == std::string::npos) return;
         const size_t at = m_text.find("%s", m_pos);
         m_pos = at;
-        if (at != std::string::npos) m_text.replace(at, 2, value);
+        if (at == std::string::npos) return;
+        m_text.replace(at, 2, value);
+        m_pos = at + value.size();
     }
-    void value(const std::string& text) { raw(GameChatView::htmlEntityEncode(text)); }
+    void value(const std::string& text) { raw(markupEncoded(text)); }
     void colour(const engine::Color3B& c) {
         value(std::to_string(c.r));
         value(std::to_string(c.g));

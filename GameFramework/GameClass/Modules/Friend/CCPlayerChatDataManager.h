@@ -1,8 +1,9 @@
 // The chat history (the hub's GetPlayChatDataManage): one list of lines per channel, oldest first, trimmed by 20
 // when a list holding 200 lines takes one more; the combined list 5 is trimmed alike on its own. One record can sit
 // in its channel's list and in list 5; it is freed once, when no list holds it. System lines (channel 4) are
-// filled into the templates of the loaded language's "Chat.plist" when they are stored: the values are entity-encoded, the
-// template stays markup. Rendering thread only.
+// filled into the templates of the loaded language's "Chat.plist" when they are stored: each value takes the next
+// "%s" behind the value before it and is entity-encoded ("&", "<", ">" and both quote marks); the template stays
+// markup. Rendering thread only.
 #pragma once
 
 #include <deque>

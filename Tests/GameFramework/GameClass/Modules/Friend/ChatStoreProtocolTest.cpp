@@ -97,12 +97,17 @@ TEST_F(ChatTest, SystemLinesFillTheirTemplatesWithEncodedValues) {
         {106, "x,y,21011,21011", "x,y," + gemName + ",21011|" + gemColour + "|" + gemName, true},
         {111, "77|Lord|40001,3,1",
          "77|Lord|<a onclick='ShowPetInfo(\"40001,3,1\")'>" + beastColour + "</a>" + local->GetPetName(40001), true},
-        {111, "77|Lo<rd|40001,\"3\\'", "77|Lo&lt;rd|<a onclick='ShowPetInfo(\"40001,\\\"3\\\\\\'\")'>" + beastColour +
-                                             "</a>" + local->GetPetName(40001),
+        // The quoted list stands in a quoted attribute: its quote marks and "&" leave neither.
+        {111, "77|Lo<rd|40001,\"3\\'&", "77|Lo&lt;rd|<a onclick='ShowPetInfo(\"40001,\\x223\\\\\\x27\\x26\")'>" +
+                                              beastColour + "</a>" + local->GetPetName(40001),
          true},
         // Two bar parts: the generic rule splits at commas.
         {111, "77|Lord,x", "77|Lord|x|<a onclick='ShowPetInfo(%s)'>%s,%s,%s</a>%s", true},
         {300, "a,<b>,c", "[a][&lt;b&gt;]", true},
+        // Quote marks and "&" of a value are entities; a value holding "%s" does not take the next value.
+        {300, "x' onclick='y,\"&amp;", "[x&#39; onclick=&#39;y][&quot;&amp;amp;]", true},
+        {300, "a%sb,c", "[a%sb][c]", true},
+        {300, "%s%s,%s,z", "[%s%s][%s]", true},
         // Types of 1000 and more take the generic rule, without a template nothing.
         {1000, "a,b", "a,b", false},
         {0, "<script>x</script>", "<script>x</script>", false},
