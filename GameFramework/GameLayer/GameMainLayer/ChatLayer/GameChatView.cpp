@@ -196,7 +196,8 @@ void GameChatView::SendOneMessage(const std::string& line, int receiverId) {
     if (m_currentChatType == ChatType_Private && receiverId <= 0) return;
     unsigned int allianceId = 0;
     if (m_currentChatType == ChatType_Alliance) {
-        CAllianceInfoDataManage::GetIntance()->GetAID(allianceId);
+        // Only an answered id counts: while the cache asks again it may still hold the old alliance's.
+        if (CAllianceInfoDataManage::GetIntance()->GetAID(allianceId) != 0) allianceId = 0;
         if (allianceId == 0) {
             const std::string notice =
                 std::string("<font color='blue' size='4'>") + text("您还没有加入联盟,请先加入") + "</font>";
@@ -338,6 +339,11 @@ void GameChatView::PersonalChat(unsigned int playerId) {
     m_privateTargetId = static_cast<int>(playerId);
     SelectChatType(ChatType_Private);
     changeToPrivate_JNI();
+}
+
+void GameChatView::AddFriend(int playerId) {
+    if (CFriendInfoDataManage* friends = GeneralDataManage::GetIntance()->GetPlayFriendDataPointer())
+        friends->OfferFriendRequest(playerId, this);
 }
 
 void GameChatView::clearScreen() {

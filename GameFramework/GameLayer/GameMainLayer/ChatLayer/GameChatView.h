@@ -44,6 +44,8 @@ public:
     std::string CreateHtmlName(const std::string& name, const std::string& text, unsigned int writerId, int channel,
                                const ChatData* line) const;
     void PersonalChat(unsigned int playerId);
+    // Asks to befriend the player, the window listening for the outcome (an alert for a friend already).
+    void AddFriend(int playerId);
     void clearScreen();
 
     static std::string htmlEntityEncode(std::string text);

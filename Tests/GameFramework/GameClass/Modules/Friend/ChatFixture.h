@@ -1,5 +1,6 @@
 // The chat tests: the city protocol's session with the chat module registered, the own profile in the profile
-// cache, the per-language "Chat.plist" templates and the chat's word list, and the lines the store holds.
+// cache, the per-language "Chat.plist" templates, the chat's word list with its delimiters, and the lines the store
+// holds.
 #pragma once
 
 #include <string>
@@ -52,6 +53,11 @@ protected:
         words.set("PlayName", assetbuilder::PlistValue::dictionary());
         words.set("Chat", testing_support::GameAssets::texts({{"1", "darn"}}));
         assets->write(language->localLanguageChangePlistPath("LeachKeyWord.plist"), words);
+        // The session's market counts whole words only, which needs the delimiter list.
+        assetbuilder::PlistValue points = assetbuilder::PlistValue::array();
+        for (const char* point : {" ", ",", "."})
+            points.append(point);
+        assets->write(language->localLanguageChangePlistPath("PointKeyWord.plist"), points);
         CLeachKeyWord::DestoryIntance();
         LocalDataManage::GetIntance()->InitLocalDictionary();
         enter();
