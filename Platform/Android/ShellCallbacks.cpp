@@ -86,6 +86,7 @@ jobject chatFriendList(JNIEnv* env) {
                     env->SetIntField(item, level, record->playerlevel);
                     env->SetIntField(item, id, record->playerID);
                     env->CallBooleanMethod(list, add, item);
+                    if (env->ExceptionCheck()) env->ExceptionClear();
                     env->DeleteLocalRef(item);
                 }
                 if (itemName) env->DeleteLocalRef(itemName);

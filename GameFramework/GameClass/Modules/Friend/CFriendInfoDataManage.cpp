@@ -132,6 +132,21 @@ int CFriendInfoDataManage::RequestAddFriend(int playerId) {
     return 1;
 }
 
+void CFriendInfoDataManage::OfferFriendRequest(int playerId, FriendDataManageDelegate* listener) {
+    const char* key = nullptr;
+    if (GetFriendInfo(playerId)) {
+        key = "已经是好友了";
+    } else {
+        delegate = listener;
+        if (RequestAddFriend(playerId))
+            CustomIndicator::sharedInstance()->StartRunningWithoutText();
+        else
+            key = "添加好友请求失败!";
+    }
+    if (CustomAlertLayer* alert = key ? CustomAlertLayer::GetsharedInstance() : nullptr)
+        alert->MessageTitleType(CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, ""), AlertTypeConfirm);
+}
+
 int CFriendInfoDataManage::RemoveFriend(int playerId) {
     if (!GetFriendInfo(playerId)) return 0;
     FriendNetManage::GetsharedInstance()->DelFriend(playerId);

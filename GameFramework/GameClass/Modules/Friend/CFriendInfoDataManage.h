@@ -52,6 +52,9 @@ public:
     void InitFriendList();
     // Request 3 for the player; returns 1.
     int RequestAddFriend(int playerId);
+    // A screen's add-friend offer: the alert "已经是好友了" for a friend; otherwise `listener` becomes the delegate and
+    // the request goes out with the busy indicator running, or the alert "添加好友请求失败!" when it could not.
+    void OfferFriendRequest(int playerId, FriendDataManageDelegate* listener);
     // Request 7 when the player is a friend (1); otherwise nothing is sent (0). The entry stays until the answer.
     int RemoveFriend(int playerId);
     // Deletes the entry of that player: 1 found, 0 not.

@@ -1,36 +1,77 @@
-// The native side of the shell's chat window, so far its channel and the friends it hands the shell: one
-// instance, made on first use. The friends are those of the own friends store, in its order, each named from the
-// own profile cache (no name while the profile is not cached). The chat feature builds the page and sends the
-// lines; until then a written line is only kept. Rendering thread only.
+// The native side of the shell's chat window, one instance made on first use. It keeps the channel the page shows
+// (5, all, at start), builds the whole HTML page of that channel's lines (head, one row per line, tail) and hands
+// it to the shell after every change; it writes the player's lines into the chat store and sends them, and gives
+// the shell the friends to chat with. Texts of players go into the page entity-encoded with the chat's bad words
+// masked; only template output of system lines stays markup. Rows are cut at 1023 bytes on a character boundary
+// and lose four-byte sequences, which the shell's text cannot carry. Rendering thread only.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "GameFramework/GameClass/Modules/Friend/ChatData.h"
+#include "GameFramework/GameClass/Modules/Friend/FriendDataManageDelegate.h"
+#include "GameFramework/GameClass/Modules/Friend/friendsort.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChatLayer/chatfriend.h"
 
-class GameChatView {
+class GameChatView final : public FriendDataManageDelegate {
 public:
     static GameChatView* GetsharedInstance();
     static void DestroyInstance();
     static bool HasInstance();
 
+    static const char* const kHead;
+    static const char* const kTail;
+
     // The friends to chat with, in the friend list's order; each record is malloc'd for the caller to free, its
     // name held by the chat window until the next call.
     std::vector<chatfriend*> getChatFriendList();
-    // The channel the page shows and the player writes to (5, all, at start).
-    void SelectChatType(int channel) { m_currentChatType = channel; }
+    int getChatFriendNum() const;
+    // The name in the player's cached profile; empty (and logged) when it is not cached.
+    std::string getChatFriendName(unsigned int playerId) const;
+
+    // Channels outside 0 to 5 are refused.
+    void SelectChatType(int channel);
+    void ChangeChatType(int channel);
+    void LoadChatInfo();
+    // One line of the player on the current channel; the receiver id counts on the private channel.
+    void SendOneMessage(const std::string& text, int receiverId);
+    void ShowNewMessage(ChatData* line);
+    void AddText(const std::string& name, const std::string& text, unsigned int writerId, int channel,
+                 const ChatData* line);
+    void AddSystemMessageText(const std::string& name, const std::string& text, unsigned int writerId, int channel,
+                              const ChatData* line);
+    std::string CreateHtmlName(const std::string& name, const std::string& text, unsigned int writerId, int channel,
+                               const ChatData* line) const;
+    void PersonalChat(unsigned int playerId);
+    // Asks to befriend the player, the window listening for the outcome (an alert for a friend already).
+    void AddFriend(int playerId);
+    void clearScreen();
+
+    static std::string htmlEntityEncode(std::string text);
+    static std::string htmlEntityDecode(std::string text);
+
+    void AddFriendBack(unsigned char) override {}
+
     int GetCurrentChatType() const { return m_currentChatType; }
-    // One line on the current channel; the partner id counts on the private channel.
-    void SendOneMessage(const std::string& text, int playerId);
-    const std::string& GetLastLine() const { return m_lastLine; }
+    int GetSelectedChatType() const { return m_selectedChatType; }
     int GetPrivateTargetId() const { return m_privateTargetId; }
+    const std::string& GetHtml() const { return m_HtmlStr; }
+    const std::string& GetLastLine() const { return m_lastLine; }
 
 private:
-    GameChatView() = default;
+    GameChatView();
+    ~GameChatView();
 
-    int m_currentChatType = 5;
+    std::string displayName(const ChatData* line) const;
+    void appendRow(const std::string& row);
+    void sendPage() const;
+
+    std::vector<friendsort*> chatFriendList;
     int m_privateTargetId = 0;
+    int m_selectedChatType = ChatType_All;
+    std::string m_HtmlStr;
+    int m_currentChatType = ChatType_All;
     std::string m_lastLine;
     std::vector<std::string> m_friendNames;
 };

@@ -421,17 +421,7 @@ void WoldMapRightLayer::BtnFriednPressed(engine::Object* /*sender*/) {
 }
 
 void WoldMapRightLayer::AddFriend(int playerId) {
-    if (hub()->CheckIsFriend(playerId)) {
-        alert(localized("已经是好友了"));
-        return;
-    }
-    CFriendInfoDataManage* friends = hub()->GetPlayFriendDataPointer();
-    if (!friends) return;
-    friends->delegate = this;
-    if (friends->RequestAddFriend(playerId))
-        startBusy();
-    else
-        alert(localized("添加好友请求失败!"));
+    if (CFriendInfoDataManage* friends = hub()->GetPlayFriendDataPointer()) friends->OfferFriendRequest(playerId, this);
 }
 
 void WoldMapRightLayer::BtnFarmPressed(engine::Object* /*sender*/) {
