@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Array.h"
 #include "Engine/TableView.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
