@@ -24,8 +24,8 @@ bool ExpAlliance::init() {
 
 void ExpAlliance::initView() {
     setTouchEnabled(true);
-    const Header headers[] = {{"君主", 75, 95},       {"请求时间", 193, 60}, {"支援军数", 295, 60},
-                              {"路程时间", 368, 65}, {"操作", 430, 120}};
+    const Header headers[] = {
+        {"君主", 75, 95}, {"请求时间", 193, 60}, {"支援军数", 295, 60}, {"路程时间", 368, 65}, {"操作", 430, 120}};
     addHeaders(this, headers, sizeof headers / sizeof headers[0], engine::Point(231, 183));
 }
 
@@ -55,7 +55,8 @@ void ExpAlliance::takeList() {
         refresh();
         return;
     }
-    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    PlayerInfoQueueDataManage* queue =
+        PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
     queue->setDelegate(this);
     queue->Request(missing);
 }

@@ -28,8 +28,7 @@ const char* const kMemberRefusals[3] = {"该玩家处于新手保护状态,无�
                                         "该玩家已被流放."};
 
 CCLabelTTFAutoResize* leftLabel(engine::Node* row, const std::string& text, float x, const engine::Size& box) {
-    CCLabelTTFAutoResize* label =
-        CCLabelTTFAutoResize::create(text, box, engine::TextAlignment::Left, kFont, 12, true);
+    CCLabelTTFAutoResize* label = CCLabelTTFAutoResize::create(text, box, engine::TextAlignment::Left, kFont, 12, true);
     label->setColor(kTextColour);
     label->setAnchorPoint(engine::Point(0, 0.5f));
     label->setPosition(engine::Point(x, 20));

@@ -29,8 +29,8 @@ void ExpBattling::rememberCounts() {
 void ExpBattling::initView() {
     rememberCounts();
     setTouchEnabled(true);
-    const Header headers[] = {{"等级", 40, 46},     {"名称", 90, 60},      {"坐标", 147, 40}, {"路程时间", 200, 65},
-                              {"状态", 257, 40},    {"剩余时间", 318, 70}, {"操作", 407, 60}};
+    const Header headers[] = {{"等级", 40, 46},  {"名称", 90, 60},      {"坐标", 147, 40}, {"路程时间", 200, 65},
+                              {"状态", 257, 40}, {"剩余时间", 318, 70}, {"操作", 407, 60}};
     addHeaders(this, headers, sizeof headers / sizeof headers[0], engine::Point(237, 183));
     BarbackNetModule::GetsharedInstance()->CTS_RequestAllBattleRelationList(0);
 }

@@ -68,7 +68,8 @@ void ExpBattlingTableCell::commitSelect() {
     int seconds = 0;
     // Without his or the own profile after the answer nothing is chosen.
     if (!target || !travelTimeTo(*target, seconds)) return;
-    auto* window = dynamic_cast<ExpeditionLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagExpeditionLayer));
+    auto* window =
+        dynamic_cast<ExpeditionLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagExpeditionLayer));
     if (!window) return;
     const int playerId = m_playerId;
     window->switchToTab1();

@@ -33,8 +33,8 @@ void ExpOnExpedition::initView() {
     setPosition(engine::Point(win.width / 2, win.height / 2));
     setTouchEnabled(true);
     buildTable();
-    const Header headers[] = {{"目的", 48, 80},     {"军队", 109, 80},     {"状态", 162, 80},
-                              {"目标", 239, 80},    {"剩余时间", 338, 80}, {"操作", 420, 80}};
+    const Header headers[] = {{"目的", 48, 80},  {"军队", 109, 80},     {"状态", 162, 80},
+                              {"目标", 239, 80}, {"剩余时间", 338, 80}, {"操作", 420, 80}};
     addHeaders(this, headers, sizeof headers / sizeof headers[0], engine::Point(231, 183));
 }
 

@@ -38,8 +38,7 @@ CCLabelTTFAutoResize* boxLabel(engine::Node* row, const char* key, const engine:
 
 } // namespace
 
-ExpOnExpeditionTableCell::ExpOnExpeditionTableCell(const std::string& identifier)
-    : engine::TableViewCell(identifier) {
+ExpOnExpeditionTableCell::ExpOnExpeditionTableCell(const std::string& identifier) : engine::TableViewCell(identifier) {
     m_recall = rowButton("召回", this, engine::menuSelector(&ExpOnExpeditionTableCell::callBackButtonCallBack), 405);
     addRowMenu(this, m_recall);
 }

@@ -70,7 +70,8 @@ PlayerInfo* PlayerTargetCell::showProfile() {
 
 void PlayerTargetCell::selectButtonCallBack(engine::Object* /*sender*/) {
     busy();
-    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    PlayerInfoQueueDataManage* queue =
+        PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
     queue->setDelegate(this);
     m_waiting = true;
     queue->Request(std::vector<int>{m_playerId});

@@ -20,8 +20,8 @@ void PlayerTargetList::initData() {
 
 void PlayerTargetList::initView() {
     setTouchEnabled(true);
-    const Header headers[] = {{"等级", 41, 0},   {"名称", 113, 0},     {"坐标", 189, 0},
-                              {"状态", 249, 0},  {"路程时间", 308, 0}, {"操作", 391, 0}};
+    const Header headers[] = {{"等级", 41, 0},  {"名称", 113, 0},     {"坐标", 189, 0},
+                              {"状态", 249, 0}, {"路程时间", 308, 0}, {"操作", 391, 0}};
     addHeaders(this, headers, sizeof headers / sizeof headers[0], engine::Point(231, 183));
 }
 

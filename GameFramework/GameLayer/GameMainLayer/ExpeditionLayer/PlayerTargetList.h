@@ -12,9 +12,7 @@ class TableView;
 }
 class CPlayMilitaryRelation;
 
-class PlayerTargetList : public engine::Layer,
-                         public engine::TableViewDataSource,
-                         public engine::TableViewDelegate {
+class PlayerTargetList : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     bool init() override;
     void setTouchEnabled(bool enabled) override;

@@ -113,8 +113,10 @@ TEST_F(ListTabs, ADispatchedRowFollowsItsMarchState) {
         int state;
         const char* text;
         bool recall;
-    } cases[] = {{BattleStateGoing, "前往", true},       {BattleStateFighting, "战争", true},
-                 {BattleStateGarrisoned, "驻守", true},  {BattleStateReturning, "返回", false},
+    } cases[] = {{BattleStateGoing, "前往", true},
+                 {BattleStateFighting, "战争", true},
+                 {BattleStateGarrisoned, "驻守", true},
+                 {BattleStateReturning, "返回", false},
                  {BattleStateHome, "返回", false}};
     foe(705, "Destroyed", 3, 4, 5);
     BattleInfo* shown = march(AttackDestroy, 705, BattleStateGoing, 0);
@@ -402,6 +404,9 @@ TEST_F(ListTabs, SupportIsCheckedInItsOrder) {
             EXPECT_TRUE(window->getOptionLayer()->getTypeButton(2)->isSelected());
             EXPECT_EQ(text(window->getOptionLayer()->getTargetLabel()), "Asker");
             EXPECT_EQ(window->getTravelTime(), 900);
+            forget();
+            window->expedition();
+            EXPECT_EQ(names(testing_support::sentCommands()), std::vector<std::string>{"4110/26"});
         }
     }
 }

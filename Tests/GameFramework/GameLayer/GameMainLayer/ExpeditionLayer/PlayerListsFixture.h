@@ -59,9 +59,7 @@ protected:
         relations->ClearEnemyList();
         relations->ClearAllPassivityBattle();
     }
-    void ownState(int state) {
-        hub->GetPlayerSceneDataPointer()->SetPlayerProperty(OperateType_Set, 5020, state);
-    }
+    void ownState(int state) { hub->GetPlayerSceneDataPointer()->SetPlayerProperty(OperateType_Set, 5020, state); }
     void foe(int id, const char* name, int x, int y, int level, int protection = 0) {
         profile(id, name, x, y, protection);
         hub->GetPlayerInfoDataPointer()->GetPlayInfo(id)->level = level;
@@ -79,7 +77,10 @@ protected:
         return PlayerInfoQueueDataManage::ExistingInstance(PlayerInfoQueueDataManageType_Immediate);
     }
     // The profile answer stored: the queue tells its delegate.
-    static void profilesArrive() { PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate)->PlayerInfoDataInitComplete(); }
+    static void profilesArrive() {
+        PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate)
+            ->PlayerInfoDataInitComplete();
+    }
     static std::vector<unsigned char> idsBody(const std::vector<int>& ids) {
         return bodyOf([&](CommandMessage& m) {
             m.WriteInt(static_cast<int>(ids.size()));

@@ -61,8 +61,8 @@ TEST_F(TargetLists, TheFoeListHasItsHeadersAndNoTableBeforeTheFirstReload) {
     TargetEnemy* list = foes();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getTable(), nullptr);
-    const std::pair<const char*, float> headers[] = {{"等级", 41},   {"名称", 113},     {"坐标", 189},
-                                                     {"状态", 249},  {"路程时间", 308}, {"操作", 391}};
+    const std::pair<const char*, float> headers[] = {{"等级", 41},  {"名称", 113},     {"坐标", 189},
+                                                     {"状态", 249}, {"路程时间", 308}, {"操作", 391}};
     for (const auto& header : headers) {
         bool found = false;
         for (engine::Object* child : *list->getChildren()) {
@@ -113,7 +113,9 @@ TEST_F(TargetLists, AFoeRowShowsTheFoeAndTheWarRelation) {
         const char* state;
         const char* title;
         bool enabled;
-    } cases[] = {{1, "已宣战", "宣战", false}, {2, "战斗", "选择", true}, {3, "被宣战", "选择", true},
+    } cases[] = {{1, "已宣战", "宣战", false},
+                 {2, "战斗", "选择", true},
+                 {3, "被宣战", "选择", true},
                  {0, "未宣战", "宣战", true}};
     for (const auto& c : cases) {
         clearRelations();
