@@ -6,5 +6,5 @@
 struct ATroopDispatch {
     unsigned int mPID = 0;
     std::string mName;
-    int mFlag = 0; // the byte the server sends with the request; read by no screen
+    int mFlag = 0; // the number of armies already supporting him
 };

@@ -24,7 +24,7 @@ struct PlayerInfo {
     int cellY = 0;
     int castleLevel = 0;
     int civilization = 0;
-    // 3: the city was taken and the player is banished.
+    // Protection state: 0 none, 1 new-player protection, 2 truce, 3 exiled (the city was taken).
     int cityState = 0;
     int cityStyle = 0;
     int flagStyle = 0;

@@ -14,6 +14,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/TargetDeclared.h"
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/TargetEnemy.h"
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/TargetMonster.h"
+#include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpeditionLists.h"
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpeditionTabs.h"
 #include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -102,9 +103,7 @@ void ExpTargetLayer::onExit() {
 void ExpTargetLayer::withdraw() {
     if (BarbackNetModule::HasInstance() && BarbackNetModule::GetsharedInstance()->GetViewDelegate() == this)
         BarbackNetModule::GetsharedInstance()->ClearDelegate();
-    PlayerInfoQueueDataManage* queue =
-        PlayerInfoQueueDataManage::ExistingInstance(PlayerInfoQueueDataManageType_Immediate);
-    if (queue && queue->getDelegate() == this) queue->setDelegate(nullptr);
+    expedition_lists::withdrawFromProfileQueue(this);
 }
 
 void ExpTargetLayer::tabButtonCallBack(engine::Object* sender) {

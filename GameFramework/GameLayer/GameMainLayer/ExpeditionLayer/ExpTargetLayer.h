@@ -62,7 +62,8 @@ private:
     void showDeclared();
     void refreshAlready();
     void refreshEnemy();
-    // Leaves the military module and the profile queue where this chooser is still their delegate.
+    // Leaves the military module where this chooser is its delegate, and the profile queue where the chooser or
+    // one of its rows is.
     void withdraw();
 
     CCMenuItemButton* m_tabs[kTabCount] = {};

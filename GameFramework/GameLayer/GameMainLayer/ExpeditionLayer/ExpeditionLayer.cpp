@@ -24,6 +24,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpBattling.h"
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpOnExpedition.h"
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpOptionLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpeditionLists.h"
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpeditionTabs.h"
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/MonsterDisplay.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -426,9 +427,7 @@ void ExpeditionLayer::openFromActivityView() {
 void ExpeditionLayer::withdraw() {
     if (CAllianceInfoDataManage::HasIntance() && CAllianceInfoDataManage::GetIntance()->mDelegate == this)
         CAllianceInfoDataManage::GetIntance()->setDelegate(nullptr);
-    PlayerInfoQueueDataManage* queue =
-        PlayerInfoQueueDataManage::ExistingInstance(PlayerInfoQueueDataManageType_Immediate);
-    if (queue && queue->getDelegate() == this) queue->setDelegate(nullptr);
+    expedition_lists::withdrawFromProfileQueue(this);
 }
 
 void ExpeditionLayer::closeButtonCallBack() {

@@ -6,8 +6,8 @@
 // refresh it (RefreshView: every troop choice back to 0); its destructor hands the monster target to the
 // military module for the next window. A monster without a configuration record or "Monster.plist" entry is
 // no target: the target stays blank and nothing is sent for it. On closing it withdraws from the alliance cache
-// and the profile queue where it is still their delegate. Touch: swallows everything at -128. Rendering thread
-// only.
+// and the profile queue where it (or one of its tabs or rows) is still their delegate. Touch: swallows
+// everything at -128. Rendering thread only.
 #pragma once
 
 #include <vector>

@@ -1,15 +1,20 @@
-// The declared-wars tab of the expedition target chooser (tab 3). So far the least the chooser uses: creation,
-// its reload and its touch switch; the player-target feature builds the list.
+// The declared-wars tab of the expedition target chooser (tab 3): the wars in effect (ascending player id), then
+// the wars declared on the player, one TargetDeclaredTableCell each, in a table 435 × 166 at (22, 7) made by
+// reloadTableView, filling from the bottom up. Rendering thread only.
 #pragma once
 
-#include "Engine/Layer.h"
+#include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/PlayerTargetList.h"
 
-class TargetDeclared : public engine::Layer {
+class TargetDeclared : public PlayerTargetList {
 public:
+    ~TargetDeclared() override = default;
     ENGINE_CREATE_FUNC(TargetDeclared)
-    virtual void reloadTableView() { ++m_reloads; }
-    int getReloadCount() const { return m_reloads; }
 
-private:
-    int m_reloads = 0;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned int idx) override;
+    unsigned int numberOfCellsInTableView(engine::TableView* table) override;
+
+protected:
+    float tableHeight() const override { return 166; }
+    engine::Point tablePosition() const override { return engine::Point(22, 7); }
+    bool fillsTopDown() const override { return false; }
 };

@@ -1,23 +1,21 @@
-// The foes tab of the expedition target chooser (tab 2). So far the least the chooser uses: creation, whose
-// view asks the server for the foe list (4110/5, kind 0), its reload and its touch switch; the player-target
-// feature builds the list.
+// The foes tab of the expedition target chooser (tab 2): every player of the enemy list in ascending id, one
+// TargetEnemyTableCell each, from the top down in a table 435 × 160 at (22, 20) made by reloadTableView. Its
+// view asks the server for the foe list (4110/5, kind 0). Rendering thread only.
 #pragma once
 
-#include "Engine/Layer.h"
-#include "GameFramework/GameClass/Modules/Military/BarbackNetModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/PlayerTargetList.h"
 
-class TargetEnemy : public engine::Layer {
+class TargetEnemy : public PlayerTargetList {
 public:
+    ~TargetEnemy() override = default;
     ENGINE_CREATE_FUNC(TargetEnemy)
-    bool init() override {
-        if (!engine::Layer::init()) return false;
-        initView();
-        return true;
-    }
-    void initView() { BarbackNetModule::GetsharedInstance()->CTS_ReqPlayerList(0); }
-    virtual void reloadTableView() { ++m_reloads; }
-    int getReloadCount() const { return m_reloads; }
 
-private:
-    int m_reloads = 0;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned int idx) override;
+    unsigned int numberOfCellsInTableView(engine::TableView* table) override;
+
+protected:
+    void initView() override;
+    float tableHeight() const override { return 160; }
+    engine::Point tablePosition() const override { return engine::Point(22, 20); }
+    bool fillsTopDown() const override { return true; }
 };
