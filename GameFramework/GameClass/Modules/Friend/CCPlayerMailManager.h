@@ -1,5 +1,5 @@
-// The player's mail and system messages (the hub's GetPlayerMailManagerPointer). At its least here: the hub creates,
-// clears and deletes it.
+// The player's mail and system messages (the hub's GetPlayerMailManagerPointer). At its least here: the number of new
+// mails; the hub creates, clears and deletes it.
 #pragma once
 
 class CCPlayerMailManager {
@@ -9,5 +9,12 @@ public:
     CCPlayerMailManager(const CCPlayerMailManager&) = delete;
     CCPlayerMailManager& operator=(const CCPlayerMailManager&) = delete;
 
-    void ClearData() {}
+    void ClearData() { m_newMails = 0; }
+
+    // The number of new mails, at least 0.
+    void SetNewMailSize(int count) { m_newMails = count > 0 ? count : 0; }
+    int GetNewMailSize() const { return m_newMails; }
+
+private:
+    int m_newMails = 0;
 };

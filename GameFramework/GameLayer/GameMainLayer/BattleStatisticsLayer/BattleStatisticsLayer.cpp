@@ -210,3 +210,8 @@ void BattleStatisticsLayer::takeRecords(CBattleResult* own, CBattleResult* targe
     m_allies = allies;
     m_pageIndex = -1;
 }
+
+void BattleStatisticsLayer::BattleInfoSelfTargetInfoDispatchList(CBattleResult* own, CBattleResult* target,
+                                                                 const std::vector<CBattleResult*>& allies) {
+    takeRecords(own, target, allies);
+}

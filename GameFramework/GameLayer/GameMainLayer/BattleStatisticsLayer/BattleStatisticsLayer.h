@@ -60,6 +60,9 @@ public:
     CBattleResult* getOwnRecord() const { return m_own; }
     CBattleResult* getTargetRecord() const { return m_target; }
     const std::vector<CBattleResult*>& getAllyRecords() const { return m_allies; }
+    // Shows a report: the own side, the opponent and the allies' garrisons; the window takes the records.
+    void BattleInfoSelfTargetInfoDispatchList(CBattleResult* own, CBattleResult* target,
+                                              const std::vector<CBattleResult*>& allies);
     // Hands the window a set of records, deleting the set it held.
     void takeRecords(CBattleResult* own, CBattleResult* target, const std::vector<CBattleResult*>& allies);
 

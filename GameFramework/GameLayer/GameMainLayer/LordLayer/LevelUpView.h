@@ -12,6 +12,8 @@ public:
     ENGINE_CREATE_FUNC(LevelUpView)
 
     void STC_BeBanished() { m_banished = true; }
+    // Closes the popup.
+    void disappear() { removeFromParentAndCleanup(true); }
     bool isShowingBanishment() const { return m_banished; }
 
     // Replaces the message, the title and the type shown.
