@@ -93,7 +93,8 @@ bool isOpen(int tag) {
 }
 
 void deleteAll(std::vector<CBattleResult*>& records) {
-    for (CBattleResult* record : records) delete record;
+    for (CBattleResult* record : records)
+        delete record;
     records.clear();
 }
 
@@ -194,17 +195,38 @@ void GeneralNetModule::cmdHandle(CommandMessage* message) {
         break;
     case 4110:
         switch (action) {
-        case 20: STC_ReportBattleResultBack(message); break;
-        case 25: STC_ArmyReachHomeBack(message); break;
-        case 37: STC_AllianceFriendCallBackDispatch(message); break;
-        case 38: STC_AllianceFriendDemobPlayerDispatch(message); break;
-        case 39: STC_AllianceRemovePlayer(message); break;
-        case 40: STC_AllianceFriendDispatchReach(message); break;
-        case 41: STC_AllianceFriendSendDispatch(message); break;
-        case 48: STC_RemovePlayerBattleRelation(message); break;
-        case 49: STC_PlayerIntoRoveStatus(message); break;
-        case 51: STC_ResetPlayerCityStatusBack(message); break;
-        default: break;
+        case 20:
+            STC_ReportBattleResultBack(message);
+            break;
+        case 25:
+            STC_ArmyReachHomeBack(message);
+            break;
+        case 37:
+            STC_AllianceFriendCallBackDispatch(message);
+            break;
+        case 38:
+            STC_AllianceFriendDemobPlayerDispatch(message);
+            break;
+        case 39:
+            STC_AllianceRemovePlayer(message);
+            break;
+        case 40:
+            STC_AllianceFriendDispatchReach(message);
+            break;
+        case 41:
+            STC_AllianceFriendSendDispatch(message);
+            break;
+        case 48:
+            STC_RemovePlayerBattleRelation(message);
+            break;
+        case 49:
+            STC_PlayerIntoRoveStatus(message);
+            break;
+        case 51:
+            STC_ResetPlayerCityStatusBack(message);
+            break;
+        default:
+            break;
         }
         break;
     default:
@@ -310,7 +332,8 @@ void GeneralNetModule::STC_ReportBattleResultBack(CommandMessage* message) {
     const int wallBefore = message->ReadInt();
     const int wallAfter = message->ReadInt();
     int resources[kEntries] = {};
-    for (int& amount : resources) amount = message->ReadInt();
+    for (int& amount : resources)
+        amount = message->ReadInt();
     const int experience = message->ReadInt();
     const int money = message->ReadInt();
 
@@ -328,7 +351,8 @@ void GeneralNetModule::STC_ReportBattleResultBack(CommandMessage* message) {
     defender->SetResourceValue(resources);
     defender->SetWallDurability(wallBefore, wallAfter);
     std::vector<CBattleResult*> allies = readAllies(message, cut);
-    for (CBattleResult* ally : allies) ally->SetResultFlag(defender->GetResultFlag());
+    for (CBattleResult* ally : allies)
+        ally->SetResultFlag(defender->GetResultFlag());
     attacker->SetRating(message->ReadInt());
 
     GeneralDataManage* own = hub();
@@ -356,12 +380,14 @@ void GeneralNetModule::STC_ReportBattleResultBack(CommandMessage* message) {
         defender->SetResAward(0, cityDamage, 0);
         if (battles) battles->SetBattleBack(targetId, beginDate.c_str());
         if (prizeGiver) {
-            for (int i = 0; i < attacker->GetPrizeGoodCount(); ++i) grantPrize(prizeGiver, *attacker->GetPrizeGood(i));
+            for (int i = 0; i < attacker->GetPrizeGoodCount(); ++i)
+                grantPrize(prizeGiver, *attacker->GetPrizeGood(i));
             prizeGiver->HandlePrize(2, experience);
             prizeGiver->HandlePrize(0, money);
         }
         if (city)
-            for (int i = 0; i < kEntries; ++i) city->SetPlayerProperty(OperateType_Add, kFirstResource + i, resources[i]);
+            for (int i = 0; i < kEntries; ++i)
+                city->SetPlayerProperty(OperateType_Add, kFirstResource + i, resources[i]);
         const int defenderId = defender->GetPlayerID();
         LocalDataManage* config = LocalDataManage::GetIntance();
         if (config && config->GetArmyDataFromID(defenderId)) {
@@ -421,7 +447,8 @@ void GeneralNetModule::STC_ArmyReachHomeBack(CommandMessage* message) {
     const int targetId = message->ReadInt();
     const std::string beginDate = readDate(message);
     int counts[kEntries] = {};
-    for (int& count : counts) count = message->ReadInt();
+    for (int& count : counts)
+        count = message->ReadInt();
     if (cutShort(message)) return;
     GeneralDataManage* own = hub();
     if (CCMilitaryAffairsManager* troops = own->GetMilitaryDataPointer())

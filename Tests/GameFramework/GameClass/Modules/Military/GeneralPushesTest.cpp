@@ -122,7 +122,8 @@ struct Report {
         m.WriteInt(damage);
         m.WriteInt(wallBefore);
         m.WriteInt(wallAfter);
-        for (int r : resources) m.WriteInt(r);
+        for (int r : resources)
+            m.WriteInt(r);
         m.WriteInt(exp);
         m.WriteInt(money);
         m.WriteUByte(static_cast<unsigned char>(prizesAnnounced < 0 ? prizes.size() : prizesAnnounced));
@@ -358,12 +359,15 @@ TEST_F(GeneralPushes, BattleReportsChangeTheModelAndOpenTheirWindow) {
              r.target = kOwnId;
              // The attacker's flag 0 too, so that its record holds the prizes.
              r.attacker = {kFoe, 0, {{1, 5, 5}, {1, 5, 5}, {1, 5, 5}, {1, 5, 5}, {1, 5, 5}}, {}};
-             r.defender = {kOwnId, 0, {{1, 100, 10}, {1, 100, 20}, {1, 100, 30}, {1, 100, 40}, {1, 100, 50}},
+             r.defender = {kOwnId,
+                           0,
+                           {{1, 100, 10}, {1, 100, 20}, {1, 100, 30}, {1, 100, 40}, {1, 100, 50}},
                            {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}}};
              r.prizes = {{1, 20102, 2}, {1, 20103, 4}};
          },
          [this] {
-             for (int i = 0; i < 5; ++i) this->set(5108 + i, 50);
+             for (int i = 0; i < 5; ++i)
+                 this->set(5108 + i, 50);
              this->set(5107, 250);
          },
          [this] {
@@ -454,7 +458,8 @@ TEST_F(GeneralPushes, BattleReportsChangeTheModelAndOpenTheirWindow) {
         }
         MonsterRatingDataManage::DestroyInstance();
         hub->GetPlayStorageDataPointer()->ClearData();
-        for (int id : {5001, 5002, 5003, 5004, 5005}) set(id, 0);
+        for (int id : {5001, 5002, 5003, 5004, 5005})
+            set(id, 0);
         hub->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5303, 0);
         EXPECT_EQ(CBattleResult::liveCount(), 0);
     }
@@ -502,42 +507,41 @@ TEST_F(GeneralPushes, ReportsCutShortAreLoggedAndNotApplied) {
     const struct {
         const char* what;
         std::function<void(CommandMessage&)> write;
-    } cases[] = {
-        {"cut in the rating",
-         [](CommandMessage& m) {
-             Report r;
-             r.attacker.flag = 0;
-             r.rating = 3;
-             r.ratingCut = true;
-             r.write(m);
-         }},
-        {"more prizes announced than the bytes hold",
-         [](CommandMessage& m) {
-             Report r;
-             r.attacker.flag = 0;
-             r.prizes = {{1, 20102, 3}};
-             r.prizesAnnounced = 4;
-             r.write(m);
-         }},
-        {"255 allies announced",
-         [](CommandMessage& m) {
-             Report r;
-             r.attacker.flag = 0;
-             r.allies = {{kAlly, {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}}};
-             r.alliesAnnounced = 255;
-             r.write(m);
-         }},
-        {"an attacker with two entries", [](CommandMessage& m) {
-             m.WriteInt(kMonster);
-             m.WriteString(kBegin);
-             m.WriteInt(kOwnId);
-             m.WriteUByte(0);
-             for (int i = 0; i < 2; ++i) {
-                 m.WriteUByte(1);
-                 m.WriteInt(1);
-                 m.WriteInt(1);
-             }
-         }}};
+    } cases[] = {{"cut in the rating",
+                  [](CommandMessage& m) {
+                      Report r;
+                      r.attacker.flag = 0;
+                      r.rating = 3;
+                      r.ratingCut = true;
+                      r.write(m);
+                  }},
+                 {"more prizes announced than the bytes hold",
+                  [](CommandMessage& m) {
+                      Report r;
+                      r.attacker.flag = 0;
+                      r.prizes = {{1, 20102, 3}};
+                      r.prizesAnnounced = 4;
+                      r.write(m);
+                  }},
+                 {"255 allies announced",
+                  [](CommandMessage& m) {
+                      Report r;
+                      r.attacker.flag = 0;
+                      r.allies = {{kAlly, {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}}};
+                      r.alliesAnnounced = 255;
+                      r.write(m);
+                  }},
+                 {"an attacker with two entries", [](CommandMessage& m) {
+                      m.WriteInt(kMonster);
+                      m.WriteString(kBegin);
+                      m.WriteInt(kOwnId);
+                      m.WriteUByte(0);
+                      for (int i = 0; i < 2; ++i) {
+                          m.WriteUByte(1);
+                          m.WriteInt(1);
+                          m.WriteInt(1);
+                      }
+                  }}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         battles->DeleteAllInfo();
@@ -606,7 +610,8 @@ TEST_F(GeneralPushes, TheMailboxReadsTheSidesOfARebuiltBodyAlike) {
     EXPECT_EQ(std::vector<int>(counts, counts + 5), (std::vector<int>{0, 8, 10, 10, 10}));
     EXPECT_EQ(mail->BytesLeft(), 0);
     EXPECT_EQ(mail->CheckError(), 0);
-    for (CBattleResult* ally : allies) delete ally;
+    for (CBattleResult* ally : allies)
+        delete ally;
 }
 
 // ---- the other pushes ----
@@ -622,9 +627,11 @@ TEST_F(GeneralPushes, AnArmyHomeJoinsTheTroopsEndsTheMarchAndTellsTheOpenScreens
     push(4110, 25, [](CommandMessage& m) {
         m.WriteInt(kFoe);
         m.WriteString(kBegin);
-        for (int i = 0; i < 5; ++i) m.WriteInt(i + 1);
+        for (int i = 0; i < 5; ++i)
+            m.WriteInt(i + 1);
     });
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(home(i), 1000 + i + 1);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(home(i), 1000 + i + 1);
     EXPECT_EQ(battles->GetBattleCount(), 0);
     EXPECT_EQ(expedition->refreshes, 1);
     EXPECT_EQ(challenge->resets, 1);
