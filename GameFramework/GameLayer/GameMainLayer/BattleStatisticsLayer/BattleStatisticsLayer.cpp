@@ -27,6 +27,7 @@
 #include "GameFramework/GameClass/Modules/Military/CBattleResult.h"
 #include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
 #include "GameFramework/GameLayer/GameMainLayer/BattleStatisticsLayer/PlayerAttackDefendInfo.h"
+#include "GameFramework/GameLayer/GameMainLayer/BattleStatisticsLayer/ReportDisplay.h"
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/MonsterDisplay.h"
 #include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
@@ -41,8 +42,8 @@
 
 namespace {
 
-constexpr const char* kFont = "Times New Roman";
-const engine::Color3B kCaptionColour(204, 205, 153);
+using namespace report_display;
+
 constexpr float kContentWidth = 460;
 constexpr float kContentHeight = 330;
 constexpr float kViewHeight = 232;
@@ -57,81 +58,10 @@ const char* const kResourceIcons[5] = {"food.png", "wood.png", "metal.png", "sto
 const engine::Point kTopLeft(0, 1);
 const engine::Point kTopCentre(0.5f, 1);
 
-std::string localized(const char* key) {
-    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
-}
-
-CCMenuManage* menuAt(engine::Node* parent, int priority, int z = 0) {
-    CCMenuManage* menu = CCMenuManage::menuWithItems(nullptr);
-    menu->setPosition(engine::Point(0, 0));
-    menu->setMenuTouchPri(priority, true);
-    parent->addChild(menu, z);
-    return menu;
-}
-
-// A node placed by its anchor at a point and added to the parent.
-template <class N>
-N* place(engine::Node* parent, N* node, const engine::Point& anchor, const engine::Point& at, int z = 0) {
-    node->setAnchorPoint(anchor);
-    node->setPosition(at);
-    parent->addChild(node, z);
-    return node;
-}
-
-// Scales the node so that it is drawn at the size (a node without a size keeps its scale).
-void fitTo(engine::Node* node, float width, float height) {
-    const engine::Size size = node->getContentSize();
-    if (size.width > 0) node->setScaleX(width / size.width);
-    if (size.height > 0) node->setScaleY(height / size.height);
-}
-
-engine::Sprite* sprite(const std::string& frame) {
-    return engine::Sprite::createWithSpriteFrameName(frame);
-}
-
-// Shows another sprite frame in the sprite, drawn at the size; a frame the cache lacks makes the sprite name it.
-void showFrame(engine::Sprite* target, const std::string& frame, float width, float height) {
-    if (engine::SpriteFrame* shown = engine::SpriteFrameCache::shared()->spriteFrameByName(frame))
-        target->setDisplayFrame(shown);
-    else
-        target->initWithSpriteFrameName(frame);
-    fitTo(target, width, height);
-}
-
-CCLabelTTFAutoResize* caption(const char* key, float width, float height, float size, bool shrink = false,
-                              engine::TextAlignment align = engine::TextAlignment::Center) {
-    CCLabelTTFAutoResize* label =
-        CCLabelTTFAutoResize::create(localized(key), engine::Size(width, height), align, kFont, size, shrink);
-    label->setColor(kCaptionColour);
-    return label;
-}
-
 engine::LabelTTF* number(const std::string& text) {
     engine::LabelBMFont* label = engine::LabelBMFont::create(text, kNumberFont);
     label->setScale(0.8f);
     return label;
-}
-
-std::string formatted(const char* key, std::initializer_list<FormatArg> arguments) {
-    return CheckedFormat(localized(key), arguments);
-}
-
-CArmyDataClass* armyOf(int id) {
-    LocalDataManage* config = LocalDataManage::GetIntance();
-    return config ? config->GetArmyDataFromID(id) : nullptr;
-}
-
-PlayerInfo* profileOf(int id) {
-    GeneralDataManage* hub = GeneralDataManage::GetIntance();
-    CGamePlayerInfoManage* profiles = hub ? hub->GetPlayerInfoDataPointer() : nullptr;
-    return profiles ? profiles->GetPlayInfo(id) : nullptr;
-}
-
-std::string allianceText(unsigned int aid, const std::string& name) {
-    if (aid == 0 || name.empty()) return localized("无");
-    std::string shown = name;
-    FilterEmoji(shown);
-    return shown;
 }
 
 } // namespace
@@ -382,10 +312,7 @@ void BattleStatisticsLayer::onEnter() {
 }
 
 void BattleStatisticsLayer::onExit() {
-    if (CAllianceInfoDataManage::HasIntance()) {
-        CAllianceInfoDataManage* alliances = CAllianceInfoDataManage::GetIntance();
-        if (alliances->getDelegate() == this) alliances->setDelegate(nullptr);
-    }
+    withdrawFromAllianceCache(this);
     if (PlayerInfoQueueDataManage* queue =
             PlayerInfoQueueDataManage::ExistingInstance(PlayerInfoQueueDataManageType_Immediate))
         if (queue->getDelegate() == this) queue->setDelegate(nullptr);
@@ -405,11 +332,10 @@ void BattleStatisticsLayer::loadPlayerInfoSuccess() {
 }
 
 void BattleStatisticsLayer::aDataRetrieved(AllianceMessageMap& map) {
-    const auto kind = map.find("AllianceDataTypeKey");
-    if (kind == map.end()) return;
-    if (kind->second == 1)
+    const int kind = allianceDataKind(map);
+    if (kind == 1)
         STC_GetAInfo(map);
-    else if (kind->second == 7)
+    else if (kind == 7)
         STC_GetABasicInfoOfTDPlayer(map);
 }
 
@@ -423,44 +349,19 @@ void BattleStatisticsLayer::requestPlayerInfo(int playerId) {
 }
 
 void BattleStatisticsLayer::SetAllianceName(unsigned int playerId) {
-    CAllianceInfoDataManage* alliances = CAllianceInfoDataManage::GetIntance();
-    GeneralDataManage* hub = GeneralDataManage::GetIntance();
-    if (static_cast<int>(playerId) == hub->GetPlayID() || alliances->InOneAllianceWith(playerId)) {
-        GetAInfo();
-        return;
-    }
-    AllianceBasicInfo info;
-    if (alliances->GetABasicInfoOfTDPlayer(playerId, info) != 0) {
-        alliances->setDelegate(this);
-        m_alliance[kRight]->setString(localized("正在获取"));
-        return;
-    }
-    m_alliance[kRight]->setString(allianceText(info.mAID, info.mName));
+    showAllianceOf(this, playerId, m_alliance[kLeft], m_alliance[kRight]);
 }
 
 void BattleStatisticsLayer::GetAInfo() {
-    CAllianceInfoDataManage* alliances = CAllianceInfoDataManage::GetIntance();
-    AllianceInfo info;
-    if (alliances->GetAInfo(info) != 0) {
-        alliances->setDelegate(this);
-        CustomIndicator::sharedInstance()->StartRunningWithoutText();
-        return;
-    }
-    m_alliance[kLeft]->setString(allianceText(info.mAID, info.mName));
+    showOwnAlliance(this, m_alliance[kLeft]);
 }
 
 void BattleStatisticsLayer::STC_GetAInfo(AllianceMessageMap& /*map*/) {
-    CAllianceInfoDataManage::GetIntance()->setDelegate(nullptr);
-    CustomIndicator::sharedInstance()->StopRunning();
-    GetAInfo();
+    ownAllianceArrived(this, m_alliance[kLeft]);
 }
 
 void BattleStatisticsLayer::STC_GetABasicInfoOfTDPlayer(AllianceMessageMap& /*map*/) {
-    CAllianceInfoDataManage* alliances = CAllianceInfoDataManage::GetIntance();
-    alliances->setDelegate(nullptr);
-    AllianceBasicInfo info;
-    alliances->GetABasicInfoOfTDPlayer(static_cast<unsigned int>(m_columnId[kRight]), info);
-    m_alliance[kRight]->setString(info.mAID == 0 ? localized("无") : allianceText(info.mAID, info.mName));
+    otherAllianceArrived(static_cast<unsigned int>(m_columnId[kRight]), m_alliance[kRight]);
 }
 
 void BattleStatisticsLayer::setReportScrollTouchEnabled(bool enabled) {

@@ -41,6 +41,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/Support/CityScreenSession.h"
+#include "Tests/Support/MonsterArmies.h"
 #include "Tests/Support/ShellRecorder.h"
 
 namespace {
@@ -172,10 +173,7 @@ public:
 class GeneralPushes : public testing_support::CityScreenSession {
 protected:
     std::vector<assetbuilder::ConfigTable> extraTables() const override {
-        assetbuilder::ConfigTable armies(
-            "L_ArmyList", "armyID armyType armyLevel Time Attack Recovery armycount money exp probalility");
-        armies.row({kMonster, 0, 1, 900, 1, 1, 1, 200, 20, 0});
-        return {armies};
+        return {testing_support::monsterArmies({{kMonster, 1}})};
     }
 
     void SetUp() override {

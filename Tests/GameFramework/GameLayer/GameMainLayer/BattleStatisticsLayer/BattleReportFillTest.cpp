@@ -25,6 +25,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/Support/CityScreenSession.h"
+#include "Tests/Support/MonsterArmies.h"
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/ShellRecorder.h"
 
@@ -66,18 +67,11 @@ std::string frame(engine::Node* node) {
 class BattleReportFill : public testing_support::CityScreenSession {
 protected:
     std::vector<assetbuilder::ConfigTable> extraTables() const override {
-        assetbuilder::ConfigTable armies(
-            "L_ArmyList", "armyID armyType armyLevel Time Attack Recovery armycount money exp probalility");
-        armies.row({kMonster, 0, 7, 900, 1, 1, 1, 200, 20, 0});
-        return {armies};
+        return {testing_support::monsterArmies({{kMonster, 7}})};
     }
     void SetUp() override {
         CityScreenSession::SetUp();
-        using assetbuilder::PlistValue;
-        assets->write("LocalPlist/Monster.plist",
-                      PlistValue::dictionary().set(std::to_string(kMonster),
-                                                   PlistValue::dictionary().set("Name", PlistValue::string("Wolf"))));
-        LocalDataManage::GetIntance()->InitLocalDictionary();
+        testing_support::writeMonsterNames(*assets, {{kMonster, "Wolf"}});
         engine::SpriteFrameCache::shared()->addSpriteFrame(
             engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 50, 50)), "EP14001.jpg");
         enter();
