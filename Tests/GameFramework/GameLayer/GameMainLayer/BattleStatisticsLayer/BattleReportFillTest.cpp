@@ -24,16 +24,13 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
-#include "Tests/Support/CityScreenSession.h"
-#include "Tests/Support/MonsterArmies.h"
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/ShellRecorder.h"
+#include "Tests/GameFramework/GameLayer/GameMainLayer/BattleStatisticsLayer/ReportSession.h"
 
 namespace {
 
-constexpr int kOwnId = 501;
 constexpr int kFoe = 1000123;
-constexpr int kMonster = 14001;
 constexpr int kAlly = 1000200;
 constexpr int kAlly2 = 1000201;
 
@@ -59,39 +56,12 @@ std::string text(engine::Node* node) {
     auto* label = dynamic_cast<engine::LabelTTF*>(node);
     return label ? label->getString() : "<none>";
 }
-std::string frame(engine::Node* node) {
-    auto* sprite = dynamic_cast<engine::Sprite*>(node);
-    return sprite ? sprite->getResourceName() : "<none>";
-}
 
-class BattleReportFill : public testing_support::CityScreenSession {
+class BattleReportFill : public testing_support::ReportSession {
 protected:
-    std::vector<assetbuilder::ConfigTable> extraTables() const override {
-        return {testing_support::monsterArmies({{kMonster, 7}})};
-    }
     void SetUp() override {
-        CityScreenSession::SetUp();
-        testing_support::writeMonsterNames(*assets, {{kMonster, "Wolf"}});
-        engine::SpriteFrameCache::shared()->addSpriteFrame(
-            engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 50, 50)), "EP14001.jpg");
-        enter();
-        hub->SetPlayID(kOwnId);
+        ReportSession::SetUp();
         profile(kOwnId, "Me", 12, 127);
-        AllianceInfo none;
-        CAllianceInfoDataManage::GetIntance()->SetAInfo(none);
-    }
-    void TearDown() override {
-        CAllianceInfoDataManage::GetIntance()->setDelegate(nullptr);
-        CityScreenSession::TearDown();
-        EXPECT_EQ(CBattleResult::liveCount(), 0);
-    }
-    void profile(int id, const char* name, int level, int icon) {
-        PlayerInfo info;
-        info.playerID = id;
-        info.mName = name;
-        info.level = level;
-        info.headIcon = icon;
-        hub->GetPlayerInfoDataPointer()->AddPlayInfo(&info);
     }
     BattleStatisticsLayer* show(CBattleResult* own, CBattleResult* target, std::vector<CBattleResult*> allies = {}) {
         auto* report = dynamic_cast<BattleStatisticsLayer*>(screen(kTagBattleStatisticsLayer));
@@ -120,7 +90,7 @@ TEST_F(BattleReportFill, AWonAttackOnAPlayer) {
     target->SetWallDurability(500, 420);
     BattleStatisticsLayer* r = show(own, target);
 
-    EXPECT_EQ(frame(r->getBanner()), "Battle_Win.png");
+    EXPECT_EQ(frameOf(r->getBanner()), "Battle_Win.png");
     EXPECT_EQ(text(r->getWallLossCaption()), "敌方损失");
     EXPECT_EQ(row([&](int i) { return r->getWallLossLabel(i); }), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
     const std::vector<std::string> plunder{"100", "200", "300", "400", "123K"};
@@ -152,7 +122,7 @@ TEST_F(BattleReportFill, ALostAttackOnAPlayer) {
     CBattleResult* target = record(kFoe, InitiativeDefend, 0);
     target->SetWinGoodID(1, 20103, 2);
     BattleStatisticsLayer* r = show(own, target);
-    EXPECT_EQ(frame(r->getBanner()), "Battle_Lose.png");
+    EXPECT_EQ(frameOf(r->getBanner()), "Battle_Lose.png");
     EXPECT_EQ(row([&](int i) { return r->getResourceLabel(0, i); }), five("0"));
     EXPECT_EQ(row([&](int i) { return r->getResourceLabel(1, i); }), five("--")) << "kept as it was";
     EXPECT_EQ(row([&](int i) { return r->getArmyCell(1, 0, i); }), five("--"));
@@ -193,7 +163,7 @@ TEST_F(BattleReportFill, ALostAttackOnAMonster) {
         for (int n = 0; n < c.prizes; ++n)
             own->SetWinGoodID(1, 20100 + n, n + 1);
         BattleStatisticsLayer* r = show(own, record(kMonster, InitiativeDefend, 0));
-        EXPECT_EQ(r->getHeadButton(1)->getNormalImage() ? frame(r->getHeadButton(1)->getNormalImage()) : "",
+        EXPECT_EQ(r->getHeadButton(1)->getNormalImage() ? frameOf(r->getHeadButton(1)->getNormalImage()) : "",
                   "EP14001.jpg");
         EXPECT_EQ(text(r->getLordLabel(1)), "Wolf");
         EXPECT_EQ(text(r->getLevelLabel(1)), "7");
@@ -207,10 +177,10 @@ TEST_F(BattleReportFill, ALostAttackOnAMonster) {
         const bool money = c.money != 0;
         EXPECT_EQ(r->getGridFrame(0)->isVisible(), money);
         EXPECT_EQ(r->getGridFrame(1)->isVisible(), money);
-        EXPECT_EQ(frame(r->getGridPicture(0)), "exp_img.png");
+        EXPECT_EQ(frameOf(r->getGridPicture(0)), "exp_img.png");
         EXPECT_EQ(text(r->getGridCount(0)), "+40");
         if (money) {
-            EXPECT_EQ(frame(r->getGridFrame(1)), "recharge_Ag_4.png");
+            EXPECT_EQ(frameOf(r->getGridFrame(1)), "recharge_Ag_4.png");
             EXPECT_EQ(text(r->getGridCount(1)), "+50");
         }
         for (int k = 2; k < 8; ++k) {

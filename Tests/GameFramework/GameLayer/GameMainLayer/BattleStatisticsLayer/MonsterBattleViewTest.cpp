@@ -26,45 +26,12 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
-#include "Tests/Support/CityScreenSession.h"
-#include "Tests/Support/MonsterArmies.h"
+#include "Tests/GameFramework/GameLayer/GameMainLayer/BattleStatisticsLayer/ReportSession.h"
 
 namespace {
 
-constexpr int kOwnId = 501;
-constexpr int kMonster = 14001;
-
-std::string frameOf(engine::Node* node) {
-    auto* sprite = dynamic_cast<engine::Sprite*>(node);
-    return sprite ? sprite->getResourceName() : "<none>";
-}
-
-class MonsterReport : public testing_support::CityScreenSession {
+class MonsterReport : public testing_support::ReportSession {
 protected:
-    std::vector<assetbuilder::ConfigTable> extraTables() const override {
-        return {testing_support::monsterArmies({{kMonster, 7}})};
-    }
-    void SetUp() override {
-        CityScreenSession::SetUp();
-        testing_support::writeMonsterNames(*assets, {{kMonster, "Wolf"}});
-        engine::SpriteFrameCache::shared()->addSpriteFrame(
-            engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 50, 50)), "EP14001.jpg");
-        enter();
-        hub->SetPlayID(kOwnId);
-        CAllianceInfoDataManage::GetIntance()->SetAInfo(AllianceInfo());
-    }
-    void TearDown() override {
-        CityScreenSession::TearDown();
-        EXPECT_EQ(CBattleResult::liveCount(), 0) << "the view frees its records";
-    }
-    void profile(const char* name, int level) {
-        PlayerInfo info;
-        info.playerID = kOwnId;
-        info.mName = name;
-        info.level = level;
-        info.headIcon = 3;
-        hub->GetPlayerInfoDataPointer()->AddPlayInfo(&info);
-    }
     // The own record: rating, flag, experience, money, prizes and the army entries (level, count, loss).
     static CBattleResult* own(int rating, int flag = 0, int exp = 30, int money = 40, int prizes = 0) {
         auto* r = new CBattleResult(kOwnId, InitiativeAttack);
@@ -123,7 +90,7 @@ TEST_F(MonsterReport, ARatingOutsideOneToFiveShowsNoStars) {
 }
 
 TEST_F(MonsterReport, LordsBannerAndArmyRows) {
-    profile("Me", 12);
+    profile(kOwnId, "Me", 12, 3);
     MonsterBattleView* view = open(own(2));
     EXPECT_EQ(frameOf(view->getBanner()), "Battle_Win.png");
     EXPECT_EQ(view->getNameLabel(0)->getString(), "Me");
