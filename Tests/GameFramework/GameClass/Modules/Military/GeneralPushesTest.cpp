@@ -43,6 +43,7 @@
 #include "Tests/Support/CityScreenSession.h"
 #include "Tests/Support/MonsterArmies.h"
 #include "Tests/Support/ShellRecorder.h"
+#include "Tests/Support/WorldMapSession.h"
 
 namespace {
 
@@ -841,6 +842,30 @@ TEST_F(GeneralPushes, PushesDeliveredByTheSocketReachTheModuleInTheCity) {
     tick();
     EXPECT_EQ(battles->GetBattleCount(), 0);
     EXPECT_NE(report(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// On the world map the general push module is not registered: a battle report pushed there changes nothing.
+class GeneralPushesOnTheWorldMap : public testing_support::WorldMapSession {};
+
+TEST_F(GeneralPushesOnTheWorldMap, AReportChangesNothing) {
+    ASSERT_NE(enterWorldMap(), nullptr);
+    hub->SetPlayID(kOwnId);
+    CBattleDataManage* battles = hub->GetBattleDataManagePointer();
+    battles->AddNewBattleFromDB(new BattleInfo(AttackMonster, kMonster, 600, kBegin, BattleStateFighting));
+    Report r;
+    r.attacker.flag = 1;
+    testing_support::deliverFromServer(4110, 20, r.body());
+    tick();
+    tick();
+    EXPECT_EQ(battles->GetBattleCount(), 1);
+    EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagBattleStatisticsLayer), nullptr);
+    EXPECT_TRUE(log->contains("BarbackNetModule 指令类型 cmd =100e")) << "the push was delivered";
+    EXPECT_FALSE(log->contains("GeneralNetMoule")) << "the module saw no command";
+    EXPECT_EQ(CBattleResult::liveCount(), 0);
 }
 
 } // namespace
