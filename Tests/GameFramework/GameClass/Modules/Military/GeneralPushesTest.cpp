@@ -13,6 +13,7 @@
 
 #include "Engine/Array.h"
 #include "Engine/Dictionary.h"
+#include "Engine/Sprite.h"
 #include "Engine/String.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "Framework/NetworkFramework/SocketConn/ViewShowRefreshDelegate.h"
@@ -35,8 +36,11 @@
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/ChallengeActionLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/DeployArmyLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/EverydayRewardLayer/EverydayReward.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainLeftView.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainView.h"
 #include "GameFramework/GameLayer/GameMainLayer/GroupBuyLayer/GroupBuyLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/LordLayer/LevelUpView.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
@@ -752,6 +756,10 @@ TEST_F(GeneralPushes, FarmPeopleAndTheNewMailCount) {
     EXPECT_EQ(get(5009), 42);
     push(4106, 22, [](CommandMessage& m) { m.WriteShort(6); });
     EXPECT_EQ(hub->GetPlayerMailManagerPointer()->GetNewMailSize(), 6);
+    auto* main = dynamic_cast<ccGameMainView*>(shown(kTagccGameMainView));
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->getLeftView()->getMailCountLabel()->getString(), "6") << "shown on the main screen";
+    EXPECT_TRUE(main->getLeftView()->getMailBadge()->isVisible());
     push(4106, 22, [](CommandMessage& m) { m.WriteShort(-3); });
     EXPECT_EQ(hub->GetPlayerMailManagerPointer()->GetNewMailSize(), 0);
     push(4106, 22); // cut short
