@@ -746,6 +746,8 @@ TEST_F(GeneralPushes, ExileShowsTheBanishmentOnceAndTheResetClosesIt) {
     EXPECT_EQ(shown(kTagLevelUpView), view) << "no second view";
     push(4110, 51);
     EXPECT_EQ(get(5020), 0);
+    EXPECT_EQ(shown(kTagLevelUpView), view) << "it slides out first";
+    passTime(1);
     EXPECT_EQ(shown(kTagLevelUpView), nullptr);
     push(4110, 51);
     EXPECT_EQ(get(5020), 0);
