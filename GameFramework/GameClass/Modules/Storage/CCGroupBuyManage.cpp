@@ -1,6 +1,10 @@
 // Group-buy offers.
 #include "GameFramework/GameClass/Modules/Storage/CCGroupBuyManage.h"
 
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/DataManage/TaskDataProvideModule.h"
+#include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
+
 namespace {
 
 void replace(GroupInfo*& held, GroupInfo* offer) {
@@ -30,4 +34,16 @@ void CCGroupBuyManage::ClearData() {
 void CCGroupBuyManage::updateLastTime() {
     countDown(m_groupBuy);
     countDown(m_discount);
+}
+
+void CCGroupBuyManage::setGoodIdAndCount(int goodsId, int count) {
+    m_boughtId = goodsId;
+    m_boughtCount = count;
+    if (CStorageDataManage* storage = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer())
+        storage->AddGood(goodsId, count);
+}
+
+void CCGroupBuyManage::groupBuyFailed(int reason, int value) {
+    if (TaskDataProvideModule* prizes = GeneralDataManage::GetIntance()->GetTaskDataProvideModulePointer())
+        prizes->HandlePrize(reason, value);
 }

@@ -1,6 +1,6 @@
 // Group-buy offers (the hub's GetGroupBuyManage): today's group-buy offer and today's discount offer, each owned
 // and possibly absent, counted down once a game second in the city scene. At its least here: the two offers and
-// their countdown; the player's records and the purchase results come with the group-buy screens.
+// their countdown, and the result of the last group buy; the player's records come with the group-buy screens.
 // Rendering thread only.
 #pragma once
 
@@ -23,8 +23,16 @@ public:
     void ClearData();
     // Each offer that exists loses one second while it has any left.
     void updateLastTime();
+    // The goods the group buy brought: recorded and put into the own storage.
+    void setGoodIdAndCount(int goodsId, int count);
+    int getBoughtGoodId() const { return m_boughtId; }
+    int getBoughtCount() const { return m_boughtCount; }
+    // A failed group buy is refunded as a prize of the reason's type and the value's amount.
+    void groupBuyFailed(int reason, int value);
 
 private:
     GroupInfo* m_groupBuy = nullptr;
     GroupInfo* m_discount = nullptr;
+    int m_boughtId = 0;
+    int m_boughtCount = 0;
 };

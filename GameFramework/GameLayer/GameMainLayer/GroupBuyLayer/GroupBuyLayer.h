@@ -7,4 +7,7 @@
 class GroupBuyLayer : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(GroupBuyLayer)
+
+    // Told of a group buy's outcome; it shows nothing of it.
+    virtual void setGoodIDisSuccess(int /*goodsId*/, bool /*success*/) {}
 };

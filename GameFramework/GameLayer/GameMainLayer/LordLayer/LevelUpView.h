@@ -6,12 +6,16 @@
 #include <string>
 
 #include "Engine/Layer.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 
 class LevelUpView : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(LevelUpView)
 
     void STC_BeBanished() { m_banished = true; }
+    // Slides the popup out and closes it.
+    void disappear() { LayerExitAnimation(this, engine::callfuncSelector(&LevelUpView::removeView)); }
+    void removeView() { removeFromParentAndCleanup(true); }
     bool isShowingBanishment() const { return m_banished; }
 
     // Replaces the message, the title and the type shown.

@@ -1,0 +1,60 @@
+// The battle reports' tests: a city screen session with the monster army 14001 ("Wolf", level 7) configured and
+// its portrait frame, the player's id 501 with no alliance, profiles added by the test, and a check that every
+// battle record was freed by the end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Sprite.h"
+#include "Engine/SpriteFrame.h"
+#include "Engine/SpriteFrameCache.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/Modules/Alliance/AllianceInfo.h"
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
+#include "GameFramework/GameClass/Modules/Military/CBattleResult.h"
+#include "Tests/Support/CityScreenSession.h"
+#include "Tests/Support/MonsterArmies.h"
+
+namespace testing_support {
+
+class ReportSession : public CityScreenSession {
+protected:
+    static constexpr int kOwnId = 501;
+    static constexpr int kMonster = 14001;
+
+    std::vector<assetbuilder::ConfigTable> extraTables() const override { return {monsterArmies({{kMonster, 7}})}; }
+    void SetUp() override {
+        CityScreenSession::SetUp();
+        writeMonsterNames(*assets, {{kMonster, "Wolf"}});
+        engine::SpriteFrameCache::shared()->addSpriteFrame(
+            engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 50, 50)), "EP14001.jpg");
+        enter();
+        hub->SetPlayID(kOwnId);
+        CAllianceInfoDataManage::GetIntance()->SetAInfo(AllianceInfo());
+    }
+    void TearDown() override {
+        CAllianceInfoDataManage::GetIntance()->setDelegate(nullptr);
+        CityScreenSession::TearDown();
+        EXPECT_EQ(CBattleResult::liveCount(), 0) << "every record freed";
+    }
+    void profile(int id, const char* name, int level, int icon) {
+        PlayerInfo info;
+        info.playerID = id;
+        info.mName = name;
+        info.level = level;
+        info.headIcon = icon;
+        hub->GetPlayerInfoDataPointer()->AddPlayInfo(&info);
+    }
+    // The sprite frame or file a node shows ("<none>" for no sprite).
+    static std::string frameOf(engine::Node* node) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(node);
+        return sprite ? sprite->getResourceName() : "<none>";
+    }
+};
+
+} // namespace testing_support
