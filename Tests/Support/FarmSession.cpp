@@ -14,6 +14,7 @@
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
@@ -33,6 +34,7 @@
 #include "GameFramework/GameMapLayer/FarmMap/FarmMapLayer.h"
 #include "Tests/Support/CityConfiguration.h"
 #include "Tests/Support/FarmMapAssets.h"
+#include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/ShellRecorder.h"
 
 using assetbuilder::ConfigTable;
@@ -54,6 +56,9 @@ void FarmSession::SetUp() {
     forgetCityConfiguration();
     engine::Clock::shared().setCalendarSeconds(kGameTime);
     writeFarmAssets(*assets);
+    // The screens' box pictures, 12 × 12 pixels.
+    for (const char* box : {"clarityFrame", "seedBG", "seedBG_2", "exp_line"})
+        assets->writeFile(std::string("Image_General/stretchImage/") + box + ".png", pngHeader(12, 12));
     ASSERT_TRUE(loadCityConfiguration(*assets, scratch.path(), extraTables()));
     hub = GeneralDataManage::GetIntance();
     hub->SetPlayID(kOwn);
@@ -194,6 +199,12 @@ engine::Point FarmSession::backgroundPoint(const engine::Point& node) const {
 void FarmSession::tapAt(const engine::Point& glPoint) {
     driver->touchDown(glPoint);
     driver->touchUp(glPoint);
+}
+
+void FarmSession::tapSoil(int soilId) {
+    const int p = LocalDataManage::GetIntance()->GetFarmPicturePosition(soilId, 0);
+    const int m = p <= 25 ? 3 * ((p - 1) % 5) + 1 : 16, n = p <= 25 ? 3 * ((p - 1) / 5) + 1 : 3 * (p - 26) + 1;
+    tapAt(cellPoint(m, n));
 }
 
 bool FarmSession::busy() {

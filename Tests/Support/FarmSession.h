@@ -1,7 +1,7 @@
 // A game session on the farm: GameSession with the city's configuration plus the farm's rows (seeds 12001 to
-// 12003, the money tree, the farm building's locked soils), the farm's assets (FarmMapAssets), the own player 77
-// (population 100, 40 at work) and the visited player 90, both cached with city level 2 (two locked soils), a VIP
-// level with 10 extra coupons for the own player, and the calendar at 2024-01-01 12:00:00 (UTC).
+// 12003, the money tree, the farm building's locked soils), the farm's assets (FarmMapAssets) and the farm
+// screens' box pictures, the own player 77 (population 100, 40 at work) and the visited player 90, both cached
+// with city level 2 (two locked soils), a VIP level with 10 extra coupons for the own player, and the calendar at 2024-01-01 12:00:00 (UTC).
 // `enterFarm` asks for the farm through the controller and answers the farm request (4103/1) with the snapshot
 // below at once (the scene-data module reads it as the socket manager would hand it) and runs one frame of no
 // time, so that the farm scene takes over without a game second passing:
@@ -58,6 +58,8 @@ protected:
     engine::Point backgroundPoint(const engine::Point& node) const;
     // A one-finger tap (down and up at the point).
     void tapAt(const engine::Point& glPoint);
+    // A tap on the middle of the soil's touch patch.
+    void tapSoil(int soilId);
     static bool busy();
     static std::string alertText();
     static void pressAlertOK();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Engine/ActionInstant.h"
 #include "Engine/ActionInterval.h"
 #include "Engine/Director.h"
 #include "Engine/Sprite.h"
@@ -21,6 +22,7 @@
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccScrollBuild.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccSelectBuild.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceSide.h"
@@ -41,6 +43,7 @@ constexpr int kTotalPopulation = 5007;
 constexpr int kUsedPopulation = 5009;
 constexpr float kIndicatorSlide = 0.3f;
 constexpr float kIndicatorY = 200;
+constexpr float kPickerSlide = 0.5f;
 
 struct ButtonRow {
     const char* normal;
@@ -282,9 +285,21 @@ void CCFarm::btnCallBack(engine::Object* sender) {
         break;
     case kBuild:
         playWAV(kClick);
+        if (!m_seedPicker) {
+            m_seedPicker = ccScrollBuild::create();
+            m_seedPicker->setFarm(this);
+            m_seedPicker->setPosition(Point(240, 0));
+            m_seedPicker->setVisible(false);
+            addChild(m_seedPicker, 1);
+            m_seedPicker->setShown(false);
+        }
         setOperateStatus(OperateStatus_Plant);
         showBuildSelect();
         highlight(kBuild);
+        if (m_seedPicker->isShown())
+            hideBuild();
+        else
+            showBuild();
         NoviceGuide::canStartStep(9);
         break;
     case kDemolish:
@@ -344,6 +359,33 @@ void CCFarm::setBuildSelect(const BuildKey& key) {
 
 void CCFarm::setSeedID(const BuildKey* key) {
     if (m_farmModule) m_farmModule->SelectSeed(key);
+}
+
+void CCFarm::showBuild() {
+    if (!m_seedPicker) return;
+    m_seedPicker->stopAllActions();
+    m_seedPicker->runAction(engine::MoveTo::create(kPickerSlide, Point(240, 160)));
+    m_seedPicker->setVisible(true);
+    m_seedPicker->setShown(true);
+}
+
+void CCFarm::hideBuild() {
+    if (!m_seedPicker) return;
+    m_seedPicker->stopAllActions();
+    m_seedPicker->runAction(engine::Sequence::create(
+        engine::MoveTo::create(kPickerSlide, Point(240, 0)),
+        engine::CallFunc::create(this, static_cast<engine::SEL_CallFunc>(&CCFarm::delayHideBuildScroll)), nullptr));
+}
+
+void CCFarm::delayHideBuildScroll() {
+    if (!m_seedPicker) return;
+    m_seedPicker->setVisible(false);
+    m_seedPicker->setShown(false);
+}
+
+bool CCFarm::GetIsFriendsLayerShow() const {
+    if (m_seedPicker && m_seedPicker->isShown()) return true;
+    return m_panelShown;
 }
 
 void CCFarm::showBuildSelect() {

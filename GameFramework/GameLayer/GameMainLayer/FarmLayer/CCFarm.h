@@ -27,6 +27,7 @@ class Sprite;
 class CCFarmBtn;
 class CCLabelTTFAutoResize;
 class CFarmModule;
+class ccScrollBuild;
 class ccSelectBuild;
 
 class CCFarm : public engine::Layer {
@@ -69,6 +70,10 @@ public:
     void btnCallBack(engine::Object* sender);
     // The view button highlighted and drawn selected, view mode; the previous highlight is not undrawn.
     void resetSelectState();
+    // The seed picker slides in to (240, 160), or out to (240, 0) and is hidden when the slide ends.
+    void showBuild();
+    void hideBuild();
+    void delayHideBuildScroll();
     void showBuildSelect();
     void hideBuildSelect();
     void setBuildSelect(const BuildKey& key);
@@ -87,6 +92,7 @@ public:
     CCFarmBtn* GetButton(int tag) const;
     CCFarmBtn* GetHighlightedButton() const { return m_highlighted; }
     ccSelectBuild* GetSeedIndicator() const { return m_seedIndicator; }
+    ccScrollBuild* GetSeedPicker() const { return m_seedPicker; }
     CCLabelTTFAutoResize* GetNameLabel() const { return m_nameLabel; }
     CCLabelTTFAutoResize* GetFreePopulationLabel() const { return m_freeLabel; }
     engine::Sprite* GetHeadSprite() const { return m_head; }
@@ -100,7 +106,8 @@ public:
     void loadFarmDataSuccess() { ++m_loadSuccesses; }
     void loadFarmDataFailed() { ++m_loadFailures; }
     void STC_ClearFarmEvent() { ++m_eventClears; }
-    bool GetIsFriendsLayerShow() const { return m_panelShown; }
+    // True while the seed picker is in or a panel covers the map: the map then neither scrolls nor taps.
+    bool GetIsFriendsLayerShow() const;
     void SetFriendsLayerShow(bool shown) { m_panelShown = shown; }
 
     const std::vector<Warning>& GetWarnings() const { return m_warnings; }
@@ -125,6 +132,7 @@ private:
     CCFarmBtn* m_highlighted = nullptr;
     CCFarmBtn* m_myFarm = nullptr;
     bool m_progressShown = true;
+    ccScrollBuild* m_seedPicker = nullptr;
     ccSelectBuild* m_seedIndicator = nullptr;
     bool m_ownFarm = true;
     int m_allianceAdd = 0;
