@@ -51,6 +51,16 @@ std::vector<ConfigTable> FarmSession::extraTables() const {
     return {seeds, tree, farmHouse};
 }
 
+assetbuilder::PlistValue FarmSession::farmNames() {
+    assetbuilder::PlistValue names = cityNames();
+    const char* resources[][2] = {{"5001", "Grain"}, {"5002", "Wood"}, {"5003", "Stone"}, {"5004", "Iron"},
+                                  {"5027", "Silver"}};
+    for (const auto& r : resources) names.set(r[0], assetbuilder::PlistValue::dictionary().set("Name", r[1]));
+    const char* crops[][2] = {{"12001", "Rice"}, {"12002", "Pine"}, {"12003", "Ore"}, {"12004", "Rock"}};
+    for (const auto& c : crops) names.set(c[0], assetbuilder::PlistValue::dictionary().set("Other", c[1]));
+    return names;
+}
+
 void FarmSession::SetUp() {
     GameSession::SetUp();
     forgetCityConfiguration();
@@ -59,7 +69,7 @@ void FarmSession::SetUp() {
     // The screens' box pictures, 12 × 12 pixels.
     for (const char* box : {"clarityFrame", "seedBG", "seedBG_2", "exp_line"})
         assets->writeFile(std::string("Image_General/stretchImage/") + box + ".png", pngHeader(12, 12));
-    ASSERT_TRUE(loadCityConfiguration(*assets, scratch.path(), extraTables()));
+    ASSERT_TRUE(loadCityConfiguration(*assets, scratch.path(), extraTables(), farmNames()));
     hub = GeneralDataManage::GetIntance();
     hub->SetPlayID(kOwn);
     hub->SetCurGameTime("2024-01-01 12:00:00");
@@ -205,6 +215,11 @@ void FarmSession::tapSoil(int soilId) {
     const int p = LocalDataManage::GetIntance()->GetFarmPicturePosition(soilId, 0);
     const int m = p <= 25 ? 3 * ((p - 1) % 5) + 1 : 16, n = p <= 25 ? 3 * ((p - 1) / 5) + 1 : 3 * (p - 26) + 1;
     tapAt(cellPoint(m, n));
+}
+
+void FarmSession::dismissPopups() {
+    driver->tap(engine::Point(1, 1));
+    driver->runFor(0.6);
 }
 
 bool FarmSession::busy() {

@@ -19,6 +19,7 @@
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/TempDir.h"
 #include "Tools/AssetBuilder/ConfigTable.h"
+#include "Tools/AssetBuilder/PlistValue.h"
 
 class CCFarm;
 class CCPlayerSceneData;
@@ -40,6 +41,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
     virtual std::vector<assetbuilder::ConfigTable> extraTables() const;
+    // The city's names, the resources 5001 to 5004 and 5027 ("Grain", "Wood", "Stone", "Iron", "Silver") and
+    // the crops' "Other" names 12001 to 12004 ("Rice", "Pine", "Ore", "Rock").
+    static assetbuilder::PlistValue farmNames();
     // The snapshot above.
     static void writeSnapshot(CommandMessage& m);
     // The own farm, or player 90's; the map layer of the new scene. The writer gives the snapshot.
@@ -60,6 +64,9 @@ protected:
     void tapAt(const engine::Point& glPoint);
     // A tap on the middle of the soil's touch patch.
     void tapSoil(int soilId);
+    // The touch that closes a shown plant popup or warning bubble (it reaches nothing else), and the half
+    // second in which they shrink away and leave the scene.
+    void dismissPopups();
     static bool busy();
     static std::string alertText();
     static void pressAlertOK();

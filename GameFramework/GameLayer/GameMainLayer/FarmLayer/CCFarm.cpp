@@ -21,7 +21,9 @@
 #include "GameFramework/GameClass/Modules/Farm/CFarmModule.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/AlertUserInfo.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/PlantInfoView.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccScrollBuild.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccSelectBuild.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
@@ -44,6 +46,8 @@ constexpr int kUsedPopulation = 5009;
 constexpr float kIndicatorSlide = 0.3f;
 constexpr float kIndicatorY = 200;
 constexpr float kPickerSlide = 0.5f;
+constexpr int kPopupZOrder = 99;
+
 
 struct ButtonRow {
     const char* normal;
@@ -400,7 +404,41 @@ void CCFarm::hideBuildSelect() {
     m_seedIndicator->setShown(false);
 }
 
+void CCFarm::setWarningInfo(const char* text, const Point& point) {
+    m_warnings.push_back({text ? text : "", point});
+    if (!m_warning) {
+        AlertUserInfo* bubble = AlertUserInfo::create();
+        GeneralLayerManager::getInstance()->AddLayerToCurScene(bubble, kPopupZOrder, engine::Node::kInvalidTag);
+        if (!bubble->getParent()) return; // no scene to show it in
+        m_warning = bubble;
+    }
+    m_warning->setFarm(this);
+    m_warning->setWarningInfo(text ? text : "", point);
+}
+
+void CCFarm::setPlantLabText(const FarmStruct* record, const Point& point) {
+    if (!record) return;
+    m_plantInfos.push_back({*record, point});
+    if (!m_plantInfo) {
+        PlantInfoView* view = PlantInfoView::create();
+        GeneralLayerManager::getInstance()->AddLayerToCurScene(view, kPopupZOrder, engine::Node::kInvalidTag);
+        if (!view->getParent()) return; // no scene to show it in
+        m_plantInfo = view;
+    }
+    m_plantInfo->setFarm(this);
+    m_plantInfo->setText(record, point);
+}
+
+void CCFarm::forgetPlantInfo(const PlantInfoView* view) {
+    if (view == m_plantInfo) m_plantInfo = nullptr;
+}
+
+void CCFarm::forgetWarning(const AlertUserInfo* bubble) {
+    if (bubble == m_warning) m_warning = nullptr;
+}
+
 void CCFarm::update() {
+    if (m_plantInfo) m_plantInfo->update();
     int total = 0;
     int used = 0;
     readPopulation(total, used);

@@ -27,6 +27,8 @@ class Sprite;
 class CCFarmBtn;
 class CCLabelTTFAutoResize;
 class CFarmModule;
+class AlertUserInfo;
+class PlantInfoView;
 class ccScrollBuild;
 class ccSelectBuild;
 
@@ -97,12 +99,14 @@ public:
     CCLabelTTFAutoResize* GetFreePopulationLabel() const { return m_freeLabel; }
     engine::Sprite* GetHeadSprite() const { return m_head; }
 
-    void setWarningInfo(const char* text, const engine::Point& point) {
-        m_warnings.push_back({text ? text : "", point});
-    }
-    void setPlantLabText(const FarmStruct* record, const engine::Point& point) {
-        if (record) m_plantInfos.push_back({*record, point});
-    }
+    // The warning bubble and the plant popup, made on first need and added to the scene at z 99; each is
+    // forgotten when it has closed, so the next request makes a new one. Both calls are also recorded.
+    void setWarningInfo(const char* text, const engine::Point& point);
+    void setPlantLabText(const FarmStruct* record, const engine::Point& point);
+    void forgetPlantInfo(const PlantInfoView* view);
+    void forgetWarning(const AlertUserInfo* bubble);
+    PlantInfoView* GetPlantInfoView() const { return m_plantInfo; }
+    AlertUserInfo* GetWarningBubble() const { return m_warning; }
     void loadFarmDataSuccess() { ++m_loadSuccesses; }
     void loadFarmDataFailed() { ++m_loadFailures; }
     void STC_ClearFarmEvent() { ++m_eventClears; }
@@ -142,6 +146,8 @@ private:
     int m_totalPopulation = 0;
     int m_usedPopulation = 0;
     int m_freePopulation = 0;
+    PlantInfoView* m_plantInfo = nullptr;
+    AlertUserInfo* m_warning = nullptr;
 
     bool m_panelShown = false;
     std::vector<Warning> m_warnings;

@@ -33,27 +33,41 @@ const char* localized(const char* key) {
     return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
 }
 
-// The lord's production bonus in percent, single precision; a value past the float range counts as none.
-float lordBonus() {
-    GeneralDataManage* hub = GeneralDataManage::GetIntance();
-    CLordDataManage* lord = hub ? hub->GetLordDataManagePointer() : nullptr;
-    const double value = lord ? lord->GetPlayerProperty(kLordBonus) : 0;
-    return value > -1e9 && value < 1e9 ? static_cast<float>(value) : 0.0f;
-}
-
-int vipBonus() {
-    GeneralDataManage* hub = GeneralDataManage::GetIntance();
-    int value = 0;
-    if (!hub || !hub->GetVipBonusData(VIP_Bonus_Production, value)) return 0;
-    return value;
-}
-
 int allianceBonus() {
     auto* screen = dynamic_cast<CCFarm*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagCCFarm));
     return screen ? screen->getAllianceAdd() : 0;
 }
 
 } // namespace
+
+float FarmLordBonus() {
+    GeneralDataManage* hub = GeneralDataManage::GetIntance();
+    CLordDataManage* lord = hub ? hub->GetLordDataManagePointer() : nullptr;
+    const double value = lord ? lord->GetPlayerProperty(kLordBonus) : 0;
+    return value > -1e9 && value < 1e9 ? static_cast<float>(value) : 0.0f;
+}
+
+int FarmVipBonus() {
+    GeneralDataManage* hub = GeneralDataManage::GetIntance();
+    int value = 0;
+    if (!hub || !hub->GetVipBonusData(VIP_Bonus_Production, value)) return 0;
+    return value;
+}
+
+int FarmTechnologyBonus(int cropKey) {
+    return ModuleManager::GetInstance()->GetProperty(1, cropKey - kTechnologyOffset);
+}
+
+int FarmYield(int base, int technology, float lord, int alliance, int vip, int activity) {
+    float rate = static_cast<float>(technology) + 100;
+    rate += lord;
+    rate += static_cast<float>(alliance);
+    rate += static_cast<float>(vip);
+    rate += static_cast<float>(activity);
+    rate *= static_cast<float>(base);
+    rate /= 100;
+    return IntegerPart(rate);
+}
 
 BuildKey SeedForNumber(int number) {
     BuildKey seed;
@@ -82,16 +96,6 @@ std::string SeedTitle(const BuildKey& seed) {
     return CheckedFormat(localized("%s LV%d"), {name, seed.level});
 }
 
-int ccBuildCell::TotalYield(int base, int technology, float lord, int alliance, int vip) {
-    float rate = static_cast<float>(technology) + 100;
-    rate += lord;
-    rate += static_cast<float>(alliance);
-    rate += static_cast<float>(vip);
-    rate *= static_cast<float>(base);
-    rate /= 100;
-    return IntegerPart(rate);
-}
-
 ccBuildCell* ccBuildCell::cellWith(const BuildKey& seed, int number) {
     auto* cell = new ccBuildCell();
     if (!cell->init()) {
@@ -108,10 +112,10 @@ std::string ccBuildCell::infoText(const BuildKey& seed) const {
     const int population = data->GetSingleProperty(&seed, 5007);
     const int seconds = data->GetSingleProperty(&seed, 5453);
     const int base = data->GetSingleProperty(&seed, 12005);
-    const int technology = ModuleManager::GetInstance()->GetProperty(1, seed.id - kTechnologyOffset);
-    const float lord = lordBonus();
+    const int technology = FarmTechnologyBonus(seed.id);
+    const float lord = FarmLordBonus();
     const int alliance = allianceBonus();
-    const int vip = vipBonus();
+    const int vip = FarmVipBonus();
     const int total = TotalYield(base, technology, lord, alliance, vip);
     std::string text;
     text += CheckedFormat(localized("占用人口: %d"), {population}) + "\n";

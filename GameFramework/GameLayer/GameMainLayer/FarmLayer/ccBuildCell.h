@@ -24,6 +24,14 @@ BuildKey SeedForNumber(int number);
 const char* SeedIconFrame(int cropKey);
 // "%s LV%d" with the crop's name and the level.
 std::string SeedTitle(const BuildKey& seed);
+// The player's yield bonuses in percent: the lord's (property 5258 of the lord data, single precision; a value
+// past the float range counts as none), the VIP's (0 when not VIP) and the technology's for a crop.
+float FarmLordBonus();
+int FarmVipBonus();
+int FarmTechnologyBonus(int cropKey);
+// base × (100 + technology + lord + alliance + VIP + activity) / 100 in single precision, added in that order,
+// truncated toward zero.
+int FarmYield(int base, int technology, float lord, int alliance, int vip, int activity);
 
 class ccBuildCell : public UITableCellLayer {
 public:
@@ -37,8 +45,10 @@ public:
     void selected() override;
     void unselected() override;
 
-    // The total yield: base × (100 + technology + lord + alliance + VIP) / 100 in single precision.
-    static int TotalYield(int base, int technology, float lord, int alliance, int vip);
+    // The total yield of a card: FarmYield without activity bonus.
+    static int TotalYield(int base, int technology, float lord, int alliance, int vip) {
+        return FarmYield(base, technology, lord, alliance, vip, 0);
+    }
 
     CCMenuItemButton* getButton() const { return m_button; }
     CCLabelTTFAutoResize* getNameLabel() const { return m_name; }

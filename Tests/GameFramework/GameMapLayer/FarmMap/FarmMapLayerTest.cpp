@@ -126,6 +126,7 @@ TEST_F(FarmMapLayerTest, AFingerThatMovesEightPointsTapsAndOneThatMovesFurtherSc
     driver->touchUp(soilTwo() + Point(0, 8));
     EXPECT_EQ(farm()->GetCurSoilIndex(), 13);
     EXPECT_EQ(plantInfos(), 1u);
+    dismissPopups();
 
     background()->setPosition(Point(-60, 0));
     driver->touchDown(soilTwo());

@@ -173,6 +173,7 @@ TEST_F(FarmModuleTest, ViewModeShowsACropsInformationOrWarns) {
     tapSoil(2);
     ASSERT_EQ(farmScreen()->GetPlantInfos().size(), 1u);
     EXPECT_EQ(farmScreen()->GetPlantInfos()[0].record.soilId, 2);
+    dismissPopups();
     tapSoil(1);
     tapSoil(4);
     EXPECT_EQ(warnings(), (std::vector<std::string>{"该田地为空!", "下一级开放该田地!"}));
