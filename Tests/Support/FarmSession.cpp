@@ -66,6 +66,12 @@ void FarmSession::SetUp() {
     forgetCityConfiguration();
     engine::Clock::shared().setCalendarSeconds(kGameTime);
     writeFarmAssets(*assets);
+    // The news formats by event kind, taking the arguments in the order the news gives them.
+    assets->write("LocalPlist/FarmEvent.plist", assetbuilder::PlistValue::dictionary()
+                                                    .set("0", "%s stole%s")
+                                                    .set("1", "%s watered")
+                                                    .set("2", "%s took%s")
+                                                    .set("3", "%s gave %d %s"));
     // The screens' box pictures, 12 × 12 pixels.
     for (const char* box : {"clarityFrame", "seedBG", "seedBG_2", "exp_line"})
         assets->writeFile(std::string("Image_General/stretchImage/") + box + ".png", pngHeader(12, 12));

@@ -1,7 +1,9 @@
 // A game session on the farm: GameSession with the city's configuration plus the farm's rows (seeds 12001 to
 // 12003, the money tree, the farm building's locked soils), the farm's assets (FarmMapAssets) and the farm
-// screens' box pictures, the own player 77 (population 100, 40 at work) and the visited player 90, both cached
-// with city level 2 (two locked soils), a VIP level with 10 extra coupons for the own player, and the calendar at 2024-01-01 12:00:00 (UTC).
+// screens' box pictures, the news formats ("%s stole%s", "%s watered", "%s took%s", "%s gave %d %s" for the kinds
+// 0 to 3), the own player 77 (population 100, 40 at work) and the visited player 90, both cached with city
+// level 2 (two locked soils), a VIP level with 10 extra coupons for the own player, and the calendar at
+// 2024-01-01 12:00:00 (UTC).
 // `enterFarm` asks for the farm through the controller and answers the farm request (4103/1) with the snapshot
 // below at once (the scene-data module reads it as the socket manager would hand it) and runs one frame of no
 // time, so that the farm scene takes over without a game second passing:

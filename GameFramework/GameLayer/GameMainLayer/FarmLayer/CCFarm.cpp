@@ -24,6 +24,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/AlertUserInfo.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/PlantInfoView.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccFarmInfo.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccScrollBuild.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccSelectBuild.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
@@ -332,6 +333,15 @@ void CCFarm::btnCallBack(engine::Object* sender) {
         CGamePlayer::GetInstance()->RequestGameInfoStatu(1, false, 0);
         break;
     case kNews:
+        playWAV(kClick);
+        hideBuildSelect();
+        if (!m_newsPanel) {
+            ccFarmInfo* news = ccFarmInfo::create();
+            news->setFarm(this);
+            GeneralLayerManager::getInstance()->AddLayerToCurScene(news, 1, kTagccFarmInfo);
+            if (news->getParent()) m_newsPanel = news;
+        }
+        break;
     case kFriends:
         playWAV(kClick);
         hideBuildSelect();
@@ -435,6 +445,29 @@ void CCFarm::forgetPlantInfo(const PlantInfoView* view) {
 
 void CCFarm::forgetWarning(const AlertUserInfo* bubble) {
     if (bubble == m_warning) m_warning = nullptr;
+}
+
+void CCFarm::loadFarmDataSuccess() {
+    ++m_loadSuccesses;
+    if (m_newsPanel) m_newsPanel->loadDataSuccess();
+}
+
+void CCFarm::loadFarmDataFailed() {
+    ++m_loadFailures;
+    if (m_newsPanel) m_newsPanel->loadDataFailed();
+}
+
+void CCFarm::STC_ClearFarmEvent() {
+    ++m_eventClears;
+    if (m_newsPanel) m_newsPanel->STC_ClearFarmEvent();
+}
+
+void CCFarm::closeFarmInfo() {
+    if (!m_newsPanel) return;
+    ccFarmInfo* news = m_newsPanel;
+    m_newsPanel = nullptr;
+    news->setFarm(nullptr);
+    news->removeFromParentAndCleanup(true);
 }
 
 void CCFarm::update() {

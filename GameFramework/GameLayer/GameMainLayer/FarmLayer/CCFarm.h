@@ -29,6 +29,7 @@ class CCLabelTTFAutoResize;
 class CFarmModule;
 class AlertUserInfo;
 class PlantInfoView;
+class ccFarmInfo;
 class ccScrollBuild;
 class ccSelectBuild;
 
@@ -107,9 +108,13 @@ public:
     void forgetWarning(const AlertUserInfo* bubble);
     PlantInfoView* GetPlantInfoView() const { return m_plantInfo; }
     AlertUserInfo* GetWarningBubble() const { return m_warning; }
-    void loadFarmDataSuccess() { ++m_loadSuccesses; }
-    void loadFarmDataFailed() { ++m_loadFailures; }
-    void STC_ClearFarmEvent() { ++m_eventClears; }
+    // Forwarded to the news window while it is open (and counted).
+    void loadFarmDataSuccess();
+    void loadFarmDataFailed();
+    void STC_ClearFarmEvent();
+    // Removes the news window from the scene and forgets it.
+    void closeFarmInfo();
+    ccFarmInfo* GetNewsPanel() const { return m_newsPanel; }
     // True while the seed picker is in or a panel covers the map: the map then neither scrolls nor taps.
     bool GetIsFriendsLayerShow() const;
     void SetFriendsLayerShow(bool shown) { m_panelShown = shown; }
@@ -139,6 +144,7 @@ private:
     ccScrollBuild* m_seedPicker = nullptr;
     ccSelectBuild* m_seedIndicator = nullptr;
     bool m_ownFarm = true;
+    ccFarmInfo* m_newsPanel = nullptr;
     int m_allianceAdd = 0;
     int m_operateStatus = 0;
     CFarmModule* m_farmModule = nullptr;
