@@ -19,6 +19,7 @@
 #include "GameFramework/GameClass/Modules/Alliance/AllianceInfo.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmModule.h"
+#include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/AlertUserInfo.h"
@@ -27,6 +28,8 @@
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccFarmInfo.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccScrollBuild.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccSelectBuild.h"
+#include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendListLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/FriendLayer/PlayerListLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceSide.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -345,6 +348,7 @@ void CCFarm::btnCallBack(engine::Object* sender) {
     case kFriends:
         playWAV(kClick);
         hideBuildSelect();
+        pressBTNFriend();
         break;
     case kProgress:
         playWAV(kClick);
@@ -361,7 +365,45 @@ void CCFarm::btnCallBack(engine::Object* sender) {
     if (tag != kBackCity) m_highlighted->selected();
 }
 
+void CCFarm::storeFriendsPage() const {
+    if (!m_friendsPanel || !m_friendsPanel->GetPlayerListLayer()) return;
+    GeneralDataManage* hub = GeneralDataManage::GetIntance();
+    if (CFriendInfoDataManage* friends = hub ? hub->GetPlayFriendDataPointer() : nullptr)
+        friends->setFriendCurPage(m_friendsPanel->GetPlayerListLayer()->getCurPage());
+}
+
+void CCFarm::pressBTNFriend() {
+    if (!m_friendsPanel) {
+        m_friendsPanel = FriendListLayer::create();
+        m_friendsPanel->setDelegate(this, engine::menuSelector(&CCFarm::pressFriendList));
+        addChild(m_friendsPanel, 3);
+    }
+    if (m_friendsPanel->getIsShow())
+        m_friendsPanel->disappear();
+    else
+        m_friendsPanel->appear();
+}
+
+void CCFarm::pressFriendList(engine::Object* sender) {
+    (void)sender;
+    if (!m_friendsPanel) return;
+    storeFriendsPage();
+    m_friendsPanel->disappear();
+    const int id = m_friendsPanel->getCurFriendID();
+    if (id <= 0) return;
+    m_ownerId = id;
+    if (!cachedProfile(id)) return;
+    switchToFriendFarm();
+    CGamePlayer::GetInstance()->RequestGameInfoStatu(1, true, id);
+}
+
+void CCFarm::STC_laodSendFriendBack() {
+    if (m_friendsPanel && m_friendsPanel->GetPlayerListLayer())
+        m_friendsPanel->GetPlayerListLayer()->reloadSendList();
+}
+
 void CCFarm::backCity() {
+    storeFriendsPage();
     CGamePlayer::GetInstance()->RequestGameInfoStatu(2, false, 0);
     if (NoviceSide::inScene()) NoviceSide::DestroyInstance();
     if (NoviceGuide::inScene()) NoviceGuide::DestroyInstance();
@@ -399,7 +441,7 @@ void CCFarm::delayHideBuildScroll() {
 
 bool CCFarm::GetIsFriendsLayerShow() const {
     if (m_seedPicker && m_seedPicker->isShown()) return true;
-    return m_panelShown;
+    return m_friendsPanel && m_friendsPanel->getIsShow();
 }
 
 void CCFarm::showBuildSelect() {

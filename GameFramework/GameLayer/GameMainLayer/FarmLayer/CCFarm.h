@@ -28,6 +28,7 @@ class CCFarmBtn;
 class CCLabelTTFAutoResize;
 class CFarmModule;
 class AlertUserInfo;
+class FriendListLayer;
 class PlantInfoView;
 class ccFarmInfo;
 class ccScrollBuild;
@@ -115,9 +116,16 @@ public:
     // Removes the news window from the scene and forgets it.
     void closeFarmInfo();
     ccFarmInfo* GetNewsPanel() const { return m_newsPanel; }
-    // True while the seed picker is in or a panel covers the map: the map then neither scrolls nor taps.
+    // True while the seed picker is in or the friends panel is shown: the map then neither scrolls nor taps.
     bool GetIsFriendsLayerShow() const;
-    void SetFriendsLayerShow(bool shown) { m_panelShown = shown; }
+    // The friends panel: made on the first press of the friends button, then slid in and out.
+    void pressBTNFriend();
+    // A friend was chosen in the panel: stores the panel's page, slides it out and visits the friend's farm
+    // when the friend's profile is cached.
+    void pressFriendList(engine::Object* sender = nullptr);
+    // The send list of the friends has arrived: the panel's list is rebuilt as a send list.
+    void STC_laodSendFriendBack();
+    FriendListLayer* GetFriendsPanel() const { return m_friendsPanel; }
 
     const std::vector<Warning>& GetWarnings() const { return m_warnings; }
     const std::vector<PlantInfo>& GetPlantInfos() const { return m_plantInfos; }
@@ -133,6 +141,7 @@ private:
     void readPopulation(int& total, int& used) const;
     void showFreePopulation();
     float margin() const;
+    void storeFriendsPage() const;
 
     engine::Sprite* m_head = nullptr;
     CCLabelTTFAutoResize* m_nameLabel = nullptr;
@@ -145,6 +154,7 @@ private:
     ccSelectBuild* m_seedIndicator = nullptr;
     bool m_ownFarm = true;
     ccFarmInfo* m_newsPanel = nullptr;
+    FriendListLayer* m_friendsPanel = nullptr;
     int m_allianceAdd = 0;
     int m_operateStatus = 0;
     CFarmModule* m_farmModule = nullptr;
@@ -155,7 +165,6 @@ private:
     PlantInfoView* m_plantInfo = nullptr;
     AlertUserInfo* m_warning = nullptr;
 
-    bool m_panelShown = false;
     std::vector<Warning> m_warnings;
     std::vector<PlantInfo> m_plantInfos;
     int m_loadSuccesses = 0;

@@ -17,6 +17,7 @@
 #include "GameFramework/GameClass/Modules/Farm/CFarmModule.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmSoilStatus.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
 #include "GameFramework/GameLayer/GameMainLayer/VIPLayer/GoldFieldView.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -166,7 +167,8 @@ TEST_F(FarmMapLayerTest, TwoFingersOnOnePointChangeNothing) {
 
 TEST_F(FarmMapLayerTest, ThePanelsOverTheMapStopItsTapsAndScrolls) {
     ASSERT_NE(enterFarm(), nullptr);
-    farmScreen()->SetFriendsLayerShow(true);
+    farmScreen()->btnCallBack(farmScreen()->GetButton(CCFarm::kFriends));
+    ASSERT_TRUE(farmScreen()->GetIsFriendsLayerShow());
     const Point before = background()->getPosition();
     tapAt(soilTwo());
     driver->touchDown(soilTwo());
