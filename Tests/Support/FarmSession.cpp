@@ -7,6 +7,7 @@
 #include "Engine/AudioEngine.h"
 #include "Engine/Clock.h"
 #include "Engine/Director.h"
+#include "Engine/GLView.h"
 #include "Engine/Scene.h"
 #include "Engine/TMXLayer.h"
 #include "Engine/TMXTiledMap.h"
@@ -53,11 +54,13 @@ std::vector<ConfigTable> FarmSession::extraTables() const {
 
 assetbuilder::PlistValue FarmSession::farmNames() {
     assetbuilder::PlistValue names = cityNames();
-    const char* resources[][2] = {{"5001", "Grain"}, {"5002", "Wood"}, {"5003", "Stone"}, {"5004", "Iron"},
-                                  {"5027", "Silver"}};
-    for (const auto& r : resources) names.set(r[0], assetbuilder::PlistValue::dictionary().set("Name", r[1]));
+    const char* resources[][2] = {
+        {"5001", "Grain"}, {"5002", "Wood"}, {"5003", "Stone"}, {"5004", "Iron"}, {"5027", "Silver"}};
+    for (const auto& r : resources)
+        names.set(r[0], assetbuilder::PlistValue::dictionary().set("Name", r[1]));
     const char* crops[][2] = {{"12001", "Rice"}, {"12002", "Pine"}, {"12003", "Ore"}, {"12004", "Rock"}};
-    for (const auto& c : crops) names.set(c[0], assetbuilder::PlistValue::dictionary().set("Other", c[1]));
+    for (const auto& c : crops)
+        names.set(c[0], assetbuilder::PlistValue::dictionary().set("Other", c[1]));
     return names;
 }
 
@@ -98,6 +101,12 @@ void FarmSession::SetUp() {
     // A scene runs before the farm, as the city or the login does, so the farm takes over at the next frame.
     engine::Director::shared()->runWithScene(engine::Scene::create());
     log->clear();
+}
+
+void FarmSession::useWideWindow() {
+    engine::GLView* view = engine::GLView::shared();
+    view->setFrameSize(1136, 640);
+    view->setDesignResolutionSize(480, 320, engine::ResolutionPolicy::FixedHeight);
 }
 
 void FarmSession::TearDown() {

@@ -42,6 +42,9 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // Widens the frame to 1136 × 640 pixels: a window of 568 × 320 points, 44 wider than the screens on each
+    // side. Called after SetUp, before entering the farm.
+    static void useWideWindow();
     virtual std::vector<assetbuilder::ConfigTable> extraTables() const;
     // The city's names, the resources 5001 to 5004 and 5027 ("Grain", "Wood", "Stone", "Iron", "Silver") and
     // the crops' "Other" names 12001 to 12004 ("Rice", "Pine", "Ore", "Rock").

@@ -157,7 +157,7 @@ void GameSession::SetUp() {
     JvmFixture::SetUp();
     assets.reset(new GameAssets());
     log.reset(new LogCapture());
-    driver.reset(new EngineDriver(frameWidth, 640));
+    driver.reset(new EngineDriver(960, 640));
     forgetGame();
     ShellRecorder::clear();
     engine::AudioEngine::shared()->clearCalls();

@@ -52,8 +52,6 @@ protected:
     std::unique_ptr<GameAssets> assets;
     std::unique_ptr<LogCapture> log;
     std::unique_ptr<EngineDriver> driver;
-    // The engine's frame in pixels, read by SetUp: 960 × 640 is the 480 × 320 window; a fixture may widen it.
-    float frameWidth = 960;
 
     void SetUp() override;
     void TearDown() override;

@@ -3,6 +3,7 @@
 #include "Engine/Director.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/FarmScreenShared.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 
@@ -13,12 +14,13 @@ bool AlertUserInfo::init() {
     if (!Layer::init()) return false;
     initPopup();
     setTouchEnabled(false);
-    if (DecoratedBox* box = DecoratedBox::decoratedBoxWithFile("Image_General/stretchImage/clarityFrame.png", 200, 52)) {
+    if (DecoratedBox* box =
+            DecoratedBox::decoratedBoxWithFile("Image_General/stretchImage/clarityFrame.png", 200, 52)) {
         box->setAnchorPoint(Point(0.5f, 0.5f));
         box->setPosition(Point(0, 0));
         addChild(box, 0);
     }
-    m_label = CCLabelTTFAutoResize::create("-", Size(200, 0), engine::TextAlignment::Center, "Times New Roman", 12);
+    m_label = CCLabelTTFAutoResize::create("-", Size(200, 0), engine::TextAlignment::Center, farm_screens::kFont, 12);
     m_label->setColor(engine::Color3B{255, 255, 255});
     m_label->setAnchorPoint(Point(0, 0));
     m_label->setPosition(Point(-100, -7));

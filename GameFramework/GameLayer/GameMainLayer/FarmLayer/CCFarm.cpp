@@ -24,6 +24,7 @@
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/AlertUserInfo.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/FarmScreenShared.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/PlantInfoView.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccFarmInfo.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccScrollBuild.h"
@@ -39,19 +40,20 @@
 
 using engine::Point;
 using engine::Size;
+using farm_screens::cachedProfile;
+using farm_screens::kClick;
+using farm_screens::kFont;
+using farm_screens::kTextColour;
+using farm_screens::localized;
 
 namespace {
 
-constexpr const char* kFont = "Times New Roman";
-constexpr const char* kClick = "Sound_Android/click.ogg";
-const engine::Color3B kHeaderColour{204, 205, 153};
 constexpr int kTotalPopulation = 5007;
 constexpr int kUsedPopulation = 5009;
 constexpr float kIndicatorSlide = 0.3f;
 constexpr float kIndicatorY = 200;
 constexpr float kPickerSlide = 0.5f;
 constexpr int kPopupZOrder = 99;
-
 
 struct ButtonRow {
     const char* normal;
@@ -75,22 +77,12 @@ const ButtonRow kButtonRows[] = {
     {"myFarmLogo_1.png", "myFarmLogo_2.png", "我的农场", 12},
 };
 
-const char* localized(const char* key) {
-    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
-}
-
 void refreshFarmScreen(engine::Node* layer) {
     if (auto* screen = dynamic_cast<CCFarm*>(layer)) screen->update();
 }
 
 Point rowPosition(int tag) {
     return Point(160 + 52.0f * static_cast<float>(tag), CCFarm::kHeight - 58);
-}
-
-PlayerInfo* cachedProfile(int id) {
-    GeneralDataManage* hub = GeneralDataManage::GetIntance();
-    CGamePlayerInfoManage* profiles = hub ? hub->GetPlayerInfoDataPointer() : nullptr;
-    return profiles ? profiles->GetPlayInfo(id) : nullptr;
 }
 
 // The farm yield bonus of the player's alliance in percent: 0 while the record is pending or without alliance.
@@ -156,13 +148,13 @@ void CCFarm::buildHeader() {
     addChild(line, 0);
 
     m_nameLabel = CCLabelTTFAutoResize::create("Name", Size(116, 21), engine::TextAlignment::Center, kFont, 12);
-    m_nameLabel->setColor(kHeaderColour);
+    m_nameLabel->setColor(kTextColour);
     m_nameLabel->setAnchorPoint(Point(0, 1));
     m_nameLabel->setPosition(Point(48, kHeight - 7));
     addChild(m_nameLabel, 0);
     m_freeLabel = CCLabelTTFAutoResize::create(CheckedFormat(localized("空闲人口:%d"), {0}), Size(110, 15),
                                                engine::TextAlignment::Center, kFont, 12);
-    m_freeLabel->setColor(kHeaderColour);
+    m_freeLabel->setColor(kTextColour);
     m_freeLabel->setAnchorPoint(Point(0, 1));
     m_freeLabel->setPosition(Point(48, kHeight - 30));
     addChild(m_freeLabel, 0);
@@ -398,8 +390,7 @@ void CCFarm::pressFriendList(engine::Object* sender) {
 }
 
 void CCFarm::STC_laodSendFriendBack() {
-    if (m_friendsPanel && m_friendsPanel->GetPlayerListLayer())
-        m_friendsPanel->GetPlayerListLayer()->reloadSendList();
+    if (m_friendsPanel && m_friendsPanel->GetPlayerListLayer()) m_friendsPanel->GetPlayerListLayer()->reloadSendList();
 }
 
 void CCFarm::backCity() {

@@ -18,8 +18,7 @@ void FarmPopupLayer::appear() {
     m_shown = true;
     runAction(engine::Sequence::create(
         engine::ScaleBy::create(kAnimationTime, 1 / kHiddenScale),
-        engine::CallFunc::create(this, static_cast<engine::SEL_CallFunc>(&FarmPopupLayer::appearCallBack)),
-        nullptr));
+        engine::CallFunc::create(this, static_cast<engine::SEL_CallFunc>(&FarmPopupLayer::appearCallBack)), nullptr));
 }
 
 void FarmPopupLayer::disappear() {

@@ -14,6 +14,7 @@
 #include "GameFramework/GameClass/Modules/Farm/CFarmModule.h"
 #include "GameFramework/GameClass/Modules/Farm/FarmStruct.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/FarmScreenShared.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccBuildCell.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
@@ -33,7 +34,7 @@ std::string format(const char* key, std::initializer_list<FormatArg> arguments) 
 
 CCLabelTTFAutoResize* line(const char* text, float width, const Point& at) {
     CCLabelTTFAutoResize* label =
-        CCLabelTTFAutoResize::create(text, Size(width, 14), engine::TextAlignment::Left, "Times New Roman", 11);
+        CCLabelTTFAutoResize::create(text, Size(width, 14), engine::TextAlignment::Left, farm_screens::kFont, 11);
     label->setColor(engine::Color3B{255, 255, 255});
     label->setAnchorPoint(Point(0, 0));
     label->setPosition(at);

@@ -10,6 +10,7 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/FarmScreenShared.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -20,6 +21,10 @@
 
 using engine::Point;
 using engine::Size;
+using farm_screens::kClick;
+using farm_screens::kFont;
+using farm_screens::kTextColour;
+using farm_screens::localized;
 
 namespace {
 
@@ -27,11 +32,6 @@ constexpr int kFirstCrop = 12001;
 constexpr int kCropKinds = 4;
 constexpr int kTechnologyOffset = 6748;
 constexpr int kLordBonus = 5258;
-const engine::Color3B kTextColour{204, 205, 153};
-
-const char* localized(const char* key) {
-    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
-}
 
 int allianceBonus() {
     auto* screen = dynamic_cast<CCFarm*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagCCFarm));
@@ -170,14 +170,12 @@ void ccBuildCell::initCellWith(const BuildKey& seed, int number) {
     m_icon->setScale(0.9f);
     frame->addChild(m_icon);
 
-    m_name = CCLabelTTFAutoResize::create(SeedTitle(seed), Size(51, 30), engine::TextAlignment::Left,
-                                          "Times New Roman", 10);
+    m_name = CCLabelTTFAutoResize::create(SeedTitle(seed), Size(51, 30), engine::TextAlignment::Left, kFont, 10);
     m_name->setColor(kTextColour);
     m_name->setAnchorPoint(Point(0, 0));
     m_name->setPosition(Point(2, 10));
     addChild(m_name, 1);
-    m_info = CCLabelTTFAutoResize::create(infoText(seed), Size(95, 0), engine::TextAlignment::Left,
-                                          "Times New Roman", 7);
+    m_info = CCLabelTTFAutoResize::create(infoText(seed), Size(95, 0), engine::TextAlignment::Left, kFont, 7);
     m_info->setColor(kTextColour);
     m_info->setAnchorPoint(Point(0, 0));
     m_info->setPosition(Point(55, 3));
@@ -190,7 +188,7 @@ void ccBuildCell::setBtnTarget(engine::Object* target, engine::SEL_Menu action) 
 
 void ccBuildCell::buttonCallBack(engine::Object* sender) {
     (void)sender;
-    playWAV("Sound_Android/click.ogg");
+    playWAV(kClick);
     NoviceGuide::canStartStep(10);
 }
 

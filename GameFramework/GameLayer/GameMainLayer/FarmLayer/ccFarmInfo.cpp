@@ -23,6 +23,7 @@
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/FarmScreenShared.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccFarmMenu.h"
 #include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -33,22 +34,17 @@
 
 using engine::Point;
 using engine::Size;
+using farm_screens::kClick;
+using farm_screens::kFont;
+using farm_screens::kTextColour;
+using farm_screens::localized;
 
 namespace {
 
-constexpr const char* kFont = "Times New Roman";
-constexpr const char* kClick = "Sound_Android/click.ogg";
-const engine::Color3B kTitleColour{204, 205, 153};
 const Size kRow(428, 34);
 
-const char* localized(const char* key) {
-    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
-}
-
 std::string playerName(int id) {
-    GeneralDataManage* hub = GeneralDataManage::GetIntance();
-    CGamePlayerInfoManage* profiles = hub ? hub->GetPlayerInfoDataPointer() : nullptr;
-    PlayerInfo* profile = profiles ? profiles->GetPlayInfo(id) : nullptr;
+    PlayerInfo* profile = farm_screens::cachedProfile(id);
     return profile ? profile->mName : std::to_string(id);
 }
 
@@ -86,7 +82,8 @@ std::string ccFarmInfoCell::EventText(const FarmEventStruct& event, const CFarmE
     case 3: {
         std::string text;
         for (const auto& [id, amount] : event.amounts)
-            text += CheckedFormat(format, {name, IntegerPart(amount), LocalDataManage::GetIntance()->GetPropertyName(id)});
+            text +=
+                CheckedFormat(format, {name, IntegerPart(amount), LocalDataManage::GetIntance()->GetPropertyName(id)});
         return text;
     }
     default:
@@ -120,8 +117,8 @@ void ccFarmInfoCell::initCellWith(const FarmEventStruct* event, const CFarmEvent
     m_time->setPosition(Point(120, 0));
     addChild(m_time);
 
-    m_text = CCLabelTTFAutoResize::create(EventText(*event, *events), Size(300, 20), engine::TextAlignment::Left,
-                                          kFont, 12, true);
+    m_text = CCLabelTTFAutoResize::create(EventText(*event, *events), Size(300, 20), engine::TextAlignment::Left, kFont,
+                                          12, true);
     m_text->setColor(EventColour(event->kind));
     m_text->setAnchorPoint(Point(0, 0));
     m_text->setPosition(Point(125, 0));
@@ -145,17 +142,16 @@ bool ccFarmInfo::init() {
     addChild(CBackImageLayer::create());
     CCLabelTTFAutoResize* title =
         CCLabelTTFAutoResize::create(localized("农场动态"), Size(80, 20), engine::TextAlignment::Center, kFont, 14);
-    title->setColor(kTitleColour);
+    title->setColor(kTextColour);
     title->setPosition(Point(235, 266));
     addChild(title, 1);
 
     CCMenuItemButton* close = CCMenuItemButton::itemFromFrame("close.png", "close2.png", nullptr, this,
                                                               engine::menuSelector(&ccFarmInfo::closeCallBack));
     close->setPosition(Point(466, 264));
-    m_deleteAll = CCMenuItemButton::itemFromFrameAndTitle("button.png", "button2.png", "button_gray.png",
-                                                          localized("全部删除"), 12, this,
-                                                          engine::menuSelector(&ccFarmInfo::cleanAllCallBack),
-                                                          kTitleColour, kFont);
+    m_deleteAll = CCMenuItemButton::itemFromFrameAndTitle(
+        "button.png", "button2.png", "button_gray.png", localized("全部删除"), 12, this,
+        engine::menuSelector(&ccFarmInfo::cleanAllCallBack), kTextColour, kFont);
     m_deleteAll->setAnchorPoint(Point(0, 1));
     m_deleteAll->setPosition(Point(25, 40));
     m_deleteAll->setVisible(false);

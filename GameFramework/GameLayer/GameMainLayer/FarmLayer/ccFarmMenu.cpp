@@ -7,6 +7,7 @@
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/FarmScreenShared.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccFarmInfo.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendInfoLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -17,14 +18,12 @@
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 
 using engine::Point;
+using farm_screens::kClick;
+using farm_screens::kFont;
+using farm_screens::kTextColour;
+using farm_screens::localized;
 
 namespace {
-
-constexpr const char* kClick = "Sound_Android/click.ogg";
-
-const char* localized(const char* key) {
-    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
-}
 
 Point windowCentre() {
     const engine::Size win = engine::Director::shared()->getWinSize();
@@ -40,7 +39,8 @@ bool ccFarmMenu::init() {
     ignoreAnchorPointForPosition(false);
     setPosition(windowCentre());
     setTouchEnabled(true);
-    if (DecoratedBox* frame = DecoratedBox::decoratedBoxWithFile("Image_General/stretchImage/clarityFrame.png", 95, 130)) {
+    if (DecoratedBox* frame =
+            DecoratedBox::decoratedBoxWithFile("Image_General/stretchImage/clarityFrame.png", 95, 130)) {
         frame->setAnchorPoint(Point(0, 0));
         frame->setPosition(Point(-2, -35));
         addChild(frame, 0);
@@ -61,7 +61,7 @@ bool ccFarmMenu::init() {
     for (const Row& row : rows) {
         CCMenuItemButton* button = CCMenuItemButton::itemFromFrameAndTitle(
             "button.png", "button2.png", "button_gray.png", localized(row.title), 12, this,
-            engine::menuSelector(row.action), engine::Color3B{204, 205, 153}, "Times New Roman");
+            engine::menuSelector(row.action), kTextColour, kFont);
         button->setAnchorPoint(Point(0, 0));
         button->setPosition(Point(0, row.y));
         menu->addChild(button);

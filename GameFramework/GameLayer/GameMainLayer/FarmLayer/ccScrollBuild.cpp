@@ -7,6 +7,7 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/FarmScreenShared.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccBuildCell.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -59,7 +60,8 @@ bool ccScrollBuild::init() {
     m_scroll->setMoveTime(0.5f);
     addChild(m_scroll, 1);
 
-    m_pageLabel = CCLabelTTFAutoResize::create("1/6", Size(80, 20), engine::TextAlignment::Center, "Times New Roman", 15);
+    m_pageLabel =
+        CCLabelTTFAutoResize::create("1/6", Size(80, 20), engine::TextAlignment::Center, farm_screens::kFont, 15);
     m_pageLabel->setColor(engine::Color3B{255, 255, 255});
     m_pageLabel->setPosition(Point(240, 12));
     m_pageLabel->EnableInvertedShadow(0.5f, engine::Color3B{0, 0, 0});
@@ -72,7 +74,7 @@ void ccScrollBuild::closeBuild() {
 }
 
 void ccScrollBuild::cellSelected(engine::Object* sender) {
-    playWAV("Sound_Android/click.ogg");
+    playWAV(farm_screens::kClick);
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (!node) return;
     const int number = node->getTag();

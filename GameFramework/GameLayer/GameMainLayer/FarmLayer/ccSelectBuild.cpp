@@ -1,6 +1,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccSelectBuild.h"
 
 #include "Engine/Sprite.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/FarmScreenShared.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccBuildCell.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
@@ -24,8 +25,9 @@ bool ccSelectBuild::init() {
     addChild(frame);
     m_frame = frame;
     showIcon("farmFood.png");
-    m_name = CCLabelTTFAutoResize::create("粮食 LV1", Size(55, 15), engine::TextAlignment::Center, "Times New Roman", 10);
-    m_name->setColor(engine::Color3B{204, 205, 153});
+    m_name =
+        CCLabelTTFAutoResize::create("粮食 LV1", Size(55, 15), engine::TextAlignment::Center, farm_screens::kFont, 10);
+    m_name->setColor(farm_screens::kTextColour);
     m_name->setPosition(Point(27, 9));
     addChild(m_name);
     return true;

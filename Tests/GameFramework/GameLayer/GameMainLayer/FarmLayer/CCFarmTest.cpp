@@ -34,7 +34,8 @@ protected:
     void press(int tag) { farmScreen()->btnCallBack(button(tag)); }
     size_t clicks() const {
         size_t n = 0;
-        for (const std::string& s : sounds()) n += s == kClick;
+        for (const std::string& s : sounds())
+            n += s == kClick;
         return n;
     }
 };
@@ -50,8 +51,8 @@ TEST_F(FarmScreenTest, OwnFarmShowsHeaderButtonsAndViewMode) {
     EXPECT_EQ(screen->GetFreePopulationLabel()->getString(), "空闲人口:60");
     EXPECT_TRUE(screen->GetFreePopulationLabel()->isVisible());
 
-    const std::vector<std::string> titles{"选择", "建造", "拆除", "征收", "征收全部",
-                                          "回城", "刷新", "农场动态", "好友", "进度", "我的农场"};
+    const std::vector<std::string> titles{"选择", "建造",     "拆除", "征收", "征收全部", "回城",
+                                          "刷新", "农场动态", "好友", "进度", "我的农场"};
     const std::vector<Point> places{{160, 262}, {212, 262}, {264, 262}, {316, 262}, {368, 262}, {420, 262},
                                     {15, 212},  {15, 158},  {15, 104},  {15, 50},   {15, 212}};
     for (int tag = 0; tag <= CCFarm::kMyFarm; ++tag) {
@@ -77,7 +78,8 @@ TEST_F(FarmScreenTest, FriendFarmOpensInStealModeWithTheVisitButtons) {
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isFriendFarm());
     EXPECT_EQ(screen->returnFarmPlayerID(), kFriend);
-    for (int tag : {CCFarm::kBuild, CCFarm::kDemolish, CCFarm::kRefresh}) EXPECT_FALSE(button(tag)->isVisible());
+    for (int tag : {CCFarm::kBuild, CCFarm::kDemolish, CCFarm::kRefresh})
+        EXPECT_FALSE(button(tag)->isVisible());
     EXPECT_TRUE(button(CCFarm::kMyFarm)->isVisible());
     EXPECT_EQ(button(CCFarm::kView)->getPosition(), Point(264, 262));
     EXPECT_FALSE(screen->GetFreePopulationLabel()->isVisible());
@@ -203,7 +205,8 @@ TEST_F(FarmScreenTest, TheFriendsButtonTogglesThePanelWhichStopsTheMap) {
 
 TEST_F(FarmScreenTest, ChoosingACachedFriendVisitsAndOthersOnlyCloseThePanel) {
     CFriendInfoDataManage* friends = hub->GetPlayFriendDataPointer();
-    for (int id = 81; id <= 88; ++id) friends->AddFriend(id, 1, 0);
+    for (int id = 81; id <= 88; ++id)
+        friends->AddFriend(id, 1, 0);
     PlayerInfo profile;
     profile.playerID = 88;
     profile.mName = "Eighty-eight";
@@ -234,7 +237,8 @@ TEST_F(FarmScreenTest, TheSendListRebuildsThePanelsListAndLeavingKeepsItsPage) {
     enterFarm();
     farmScreen()->STC_laodSendFriendBack(); // no panel yet: nothing to rebuild
     CFriendInfoDataManage* friends = hub->GetPlayFriendDataPointer();
-    for (int id = 81; id <= 88; ++id) friends->AddFriend(id, 1, 0);
+    for (int id = 81; id <= 88; ++id)
+        friends->AddFriend(id, 1, 0);
     press(CCFarm::kFriends);
     PlayerListLayer* list = farmScreen()->GetFriendsPanel()->GetPlayerListLayer();
     EXPECT_FALSE(list->isSendList());

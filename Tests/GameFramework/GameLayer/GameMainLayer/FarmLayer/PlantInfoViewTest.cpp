@@ -30,7 +30,6 @@ constexpr int kCrop = 12004;
 
 class FarmPopupTest : public testing_support::FarmSession {
 protected:
-    FarmPopupTest() { frameWidth = 1136; }
     std::vector<assetbuilder::ConfigTable> extraTables() const override {
         std::vector<assetbuilder::ConfigTable> tables = FarmSession::extraTables();
         tables[0].row({2, kCrop, 1000, 120, 7});
@@ -48,9 +47,11 @@ protected:
         if (!thieves.empty()) data->AddFarmVisitList(soilId, thieves);
         return data->GetFarmData(soilId);
     }
-    // The own player without VIP bonus: the yields below carry only the bonuses a test sets.
+    // The wide window, and the own player without VIP bonus: the yields below carry only the bonuses a test
+    // sets.
     void SetUp() override {
         FarmSession::SetUp();
+        useWideWindow();
         hub->GetVIPDataManage()->ClearData();
     }
     PlantInfoView* popup() const { return farmScreen()->GetPlantInfoView(); }
@@ -186,8 +187,7 @@ TEST_F(FarmPopupTest, WarningBubblePlacesItsLabelByHeightAndKeepsInsideTheRightE
         AlertUserInfo* bubble = farmScreen()->GetWarningBubble();
         ASSERT_NE(bubble, nullptr);
         EXPECT_EQ(bubble->getLabel()->getString(), c.text);
-        EXPECT_EQ(bubble->getLabel()->getPosition(), Point(-100, c.y))
-            << bubble->getLabel()->getContentSize().height;
+        EXPECT_EQ(bubble->getLabel()->getPosition(), Point(-100, c.y)) << bubble->getLabel()->getContentSize().height;
         EXPECT_EQ(bubble->getPosition(), Point(100, 220));
     }
     farmScreen()->setWarningInfo("edge", Point(560, 100));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Array.h"
+#include "Engine/AudioEngine.h"
 #include "Engine/LabelTTF.h"
 #include "Engine/Sprite.h"
 #include "Engine/TableView.h"
@@ -94,7 +95,8 @@ protected:
     }
     static std::vector<Event> events(int count) {
         std::vector<Event> list;
-        for (int n = 0; n < count; ++n) list.push_back({1, "2024-01-01 10:00:00", kVisitor, {}});
+        for (int n = 0; n < count; ++n)
+            list.push_back({1, "2024-01-01 10:00:00", kVisitor, {}});
         return list;
     }
     // A touch beginning on the news window, as the player's finger records it, then the row touched.
@@ -221,6 +223,22 @@ TEST_F(FarmNewsTest, AnEmptyListShowsNoDeleteButtonAndAFriendsFarmNeverDoes) {
     EXPECT_FALSE(news()->getDeleteAllButton()->isVisible());
     touchRow(2);
     EXPECT_EQ(menu(), nullptr) << "a friend's farm opens no menu";
+}
+
+TEST_F(FarmNewsTest, TheCloseButtonSlidesTheWindowOutAndTheScreenForgetsIt) {
+    enterFarm();
+    openWith(threeEvents());
+    engine::AudioEngine::shared()->clearCalls();
+    news()->closeCallBack(nullptr);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Sound_Android/click.ogg"});
+    EXPECT_NE(news(), nullptr) << "still sliding";
+    driver->runFor(0.4);
+    EXPECT_EQ(news(), nullptr);
+    EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagccFarmInfo), nullptr);
+    ShellRecorder::clear();
+    press(CCFarm::kNews);
+    EXPECT_NE(news(), nullptr) << "a new window";
+    EXPECT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{"4103/19"});
 }
 
 TEST_F(FarmNewsTest, ArrowsFollowTheOffsetFromSevenEventsOn) {

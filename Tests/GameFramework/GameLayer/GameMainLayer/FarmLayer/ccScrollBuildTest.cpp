@@ -34,7 +34,10 @@ namespace {
 
 class SeedPickerTest : public testing_support::FarmSession {
 protected:
-    SeedPickerTest() { frameWidth = 1136; }
+    void SetUp() override {
+        FarmSession::SetUp();
+        useWideWindow();
+    }
     std::vector<assetbuilder::ConfigTable> extraTables() const override {
         std::vector<assetbuilder::ConfigTable> tables = FarmSession::extraTables();
         tables[0].row({2, 12004, 1000, 3725, 7});
