@@ -7,6 +7,7 @@
 #include "Engine/AudioEngine.h"
 #include "Engine/Clock.h"
 #include "Engine/Director.h"
+#include "Engine/GLView.h"
 #include "Engine/Scene.h"
 #include "Engine/TMXLayer.h"
 #include "Engine/TMXTiledMap.h"
@@ -14,6 +15,7 @@
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
@@ -33,6 +35,7 @@
 #include "GameFramework/GameMapLayer/FarmMap/FarmMapLayer.h"
 #include "Tests/Support/CityConfiguration.h"
 #include "Tests/Support/FarmMapAssets.h"
+#include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/ShellRecorder.h"
 
 using assetbuilder::ConfigTable;
@@ -49,12 +52,33 @@ std::vector<ConfigTable> FarmSession::extraTables() const {
     return {seeds, tree, farmHouse};
 }
 
+assetbuilder::PlistValue FarmSession::farmNames() {
+    assetbuilder::PlistValue names = cityNames();
+    const char* resources[][2] = {
+        {"5001", "Grain"}, {"5002", "Wood"}, {"5003", "Stone"}, {"5004", "Iron"}, {"5027", "Silver"}};
+    for (const auto& r : resources)
+        names.set(r[0], assetbuilder::PlistValue::dictionary().set("Name", r[1]));
+    const char* crops[][2] = {{"12001", "Rice"}, {"12002", "Pine"}, {"12003", "Ore"}, {"12004", "Rock"}};
+    for (const auto& c : crops)
+        names.set(c[0], assetbuilder::PlistValue::dictionary().set("Other", c[1]));
+    return names;
+}
+
 void FarmSession::SetUp() {
     GameSession::SetUp();
     forgetCityConfiguration();
     engine::Clock::shared().setCalendarSeconds(kGameTime);
     writeFarmAssets(*assets);
-    ASSERT_TRUE(loadCityConfiguration(*assets, scratch.path(), extraTables()));
+    // The news formats by event kind, taking the arguments in the order the news gives them.
+    assets->write("LocalPlist/FarmEvent.plist", assetbuilder::PlistValue::dictionary()
+                                                    .set("0", "%s stole%s")
+                                                    .set("1", "%s watered")
+                                                    .set("2", "%s took%s")
+                                                    .set("3", "%s gave %d %s"));
+    // The screens' box pictures, 12 × 12 pixels.
+    for (const char* box : {"clarityFrame", "seedBG", "seedBG_2", "exp_line"})
+        assets->writeFile(std::string("Image_General/stretchImage/") + box + ".png", pngHeader(12, 12));
+    ASSERT_TRUE(loadCityConfiguration(*assets, scratch.path(), extraTables(), farmNames()));
     hub = GeneralDataManage::GetIntance();
     hub->SetPlayID(kOwn);
     hub->SetCurGameTime("2024-01-01 12:00:00");
@@ -77,6 +101,12 @@ void FarmSession::SetUp() {
     // A scene runs before the farm, as the city or the login does, so the farm takes over at the next frame.
     engine::Director::shared()->runWithScene(engine::Scene::create());
     log->clear();
+}
+
+void FarmSession::useWideWindow() {
+    engine::GLView* view = engine::GLView::shared();
+    view->setFrameSize(1136, 640);
+    view->setDesignResolutionSize(480, 320, engine::ResolutionPolicy::FixedHeight);
 }
 
 void FarmSession::TearDown() {
@@ -194,6 +224,17 @@ engine::Point FarmSession::backgroundPoint(const engine::Point& node) const {
 void FarmSession::tapAt(const engine::Point& glPoint) {
     driver->touchDown(glPoint);
     driver->touchUp(glPoint);
+}
+
+void FarmSession::tapSoil(int soilId) {
+    const int p = LocalDataManage::GetIntance()->GetFarmPicturePosition(soilId, 0);
+    const int m = p <= 25 ? 3 * ((p - 1) % 5) + 1 : 16, n = p <= 25 ? 3 * ((p - 1) / 5) + 1 : 3 * (p - 26) + 1;
+    tapAt(cellPoint(m, n));
+}
+
+void FarmSession::dismissPopups() {
+    driver->tap(engine::Point(1, 1));
+    driver->runFor(0.6);
 }
 
 bool FarmSession::busy() {

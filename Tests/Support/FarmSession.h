@@ -1,7 +1,9 @@
 // A game session on the farm: GameSession with the city's configuration plus the farm's rows (seeds 12001 to
-// 12003, the money tree, the farm building's locked soils), the farm's assets (FarmMapAssets), the own player 77
-// (population 100, 40 at work) and the visited player 90, both cached with city level 2 (two locked soils), a VIP
-// level with 10 extra coupons for the own player, and the calendar at 2024-01-01 12:00:00 (UTC).
+// 12003, the money tree, the farm building's locked soils), the farm's assets (FarmMapAssets) and the farm
+// screens' box pictures, the news formats ("%s stole%s", "%s watered", "%s took%s", "%s gave %d %s" for the kinds
+// 0 to 3), the own player 77 (population 100, 40 at work) and the visited player 90, both cached with city
+// level 2 (two locked soils), a VIP level with 10 extra coupons for the own player, and the calendar at
+// 2024-01-01 12:00:00 (UTC).
 // `enterFarm` asks for the farm through the controller and answers the farm request (4103/1) with the snapshot
 // below at once (the scene-data module reads it as the socket manager would hand it) and runs one frame of no
 // time, so that the farm scene takes over without a game second passing:
@@ -19,6 +21,7 @@
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/TempDir.h"
 #include "Tools/AssetBuilder/ConfigTable.h"
+#include "Tools/AssetBuilder/PlistValue.h"
 
 class CCFarm;
 class CCPlayerSceneData;
@@ -39,7 +42,13 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // Widens the frame to 1136 × 640 pixels: a window of 568 × 320 points, 44 wider than the screens on each
+    // side. Called after SetUp, before entering the farm.
+    static void useWideWindow();
     virtual std::vector<assetbuilder::ConfigTable> extraTables() const;
+    // The city's names, the resources 5001 to 5004 and 5027 ("Grain", "Wood", "Stone", "Iron", "Silver") and
+    // the crops' "Other" names 12001 to 12004 ("Rice", "Pine", "Ore", "Rock").
+    static assetbuilder::PlistValue farmNames();
     // The snapshot above.
     static void writeSnapshot(CommandMessage& m);
     // The own farm, or player 90's; the map layer of the new scene. The writer gives the snapshot.
@@ -58,6 +67,11 @@ protected:
     engine::Point backgroundPoint(const engine::Point& node) const;
     // A one-finger tap (down and up at the point).
     void tapAt(const engine::Point& glPoint);
+    // A tap on the middle of the soil's touch patch.
+    void tapSoil(int soilId);
+    // The touch that closes a shown plant popup or warning bubble (it reaches nothing else), and the half
+    // second in which they shrink away and leave the scene.
+    void dismissPopups();
     static bool busy();
     static std::string alertText();
     static void pressAlertOK();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Engine/ActionInstant.h"
 #include "Engine/ActionInterval.h"
 #include "Engine/Director.h"
 #include "Engine/Sprite.h"
@@ -18,10 +19,18 @@
 #include "GameFramework/GameClass/Modules/Alliance/AllianceInfo.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmModule.h"
+#include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/AlertUserInfo.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/FarmScreenShared.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/PlantInfoView.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccFarmInfo.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccScrollBuild.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccSelectBuild.h"
+#include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendListLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/FriendLayer/PlayerListLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceSide.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -31,16 +40,20 @@
 
 using engine::Point;
 using engine::Size;
+using farm_screens::cachedProfile;
+using farm_screens::kClick;
+using farm_screens::kFont;
+using farm_screens::kTextColour;
+using farm_screens::localized;
 
 namespace {
 
-constexpr const char* kFont = "Times New Roman";
-constexpr const char* kClick = "Sound_Android/click.ogg";
-const engine::Color3B kHeaderColour{204, 205, 153};
 constexpr int kTotalPopulation = 5007;
 constexpr int kUsedPopulation = 5009;
 constexpr float kIndicatorSlide = 0.3f;
 constexpr float kIndicatorY = 200;
+constexpr float kPickerSlide = 0.5f;
+constexpr int kPopupZOrder = 99;
 
 struct ButtonRow {
     const char* normal;
@@ -64,22 +77,12 @@ const ButtonRow kButtonRows[] = {
     {"myFarmLogo_1.png", "myFarmLogo_2.png", "我的农场", 12},
 };
 
-const char* localized(const char* key) {
-    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
-}
-
 void refreshFarmScreen(engine::Node* layer) {
     if (auto* screen = dynamic_cast<CCFarm*>(layer)) screen->update();
 }
 
 Point rowPosition(int tag) {
     return Point(160 + 52.0f * static_cast<float>(tag), CCFarm::kHeight - 58);
-}
-
-PlayerInfo* cachedProfile(int id) {
-    GeneralDataManage* hub = GeneralDataManage::GetIntance();
-    CGamePlayerInfoManage* profiles = hub ? hub->GetPlayerInfoDataPointer() : nullptr;
-    return profiles ? profiles->GetPlayInfo(id) : nullptr;
 }
 
 // The farm yield bonus of the player's alliance in percent: 0 while the record is pending or without alliance.
@@ -145,13 +148,13 @@ void CCFarm::buildHeader() {
     addChild(line, 0);
 
     m_nameLabel = CCLabelTTFAutoResize::create("Name", Size(116, 21), engine::TextAlignment::Center, kFont, 12);
-    m_nameLabel->setColor(kHeaderColour);
+    m_nameLabel->setColor(kTextColour);
     m_nameLabel->setAnchorPoint(Point(0, 1));
     m_nameLabel->setPosition(Point(48, kHeight - 7));
     addChild(m_nameLabel, 0);
     m_freeLabel = CCLabelTTFAutoResize::create(CheckedFormat(localized("空闲人口:%d"), {0}), Size(110, 15),
                                                engine::TextAlignment::Center, kFont, 12);
-    m_freeLabel->setColor(kHeaderColour);
+    m_freeLabel->setColor(kTextColour);
     m_freeLabel->setAnchorPoint(Point(0, 1));
     m_freeLabel->setPosition(Point(48, kHeight - 30));
     addChild(m_freeLabel, 0);
@@ -282,9 +285,21 @@ void CCFarm::btnCallBack(engine::Object* sender) {
         break;
     case kBuild:
         playWAV(kClick);
+        if (!m_seedPicker) {
+            m_seedPicker = ccScrollBuild::create();
+            m_seedPicker->setFarm(this);
+            m_seedPicker->setPosition(Point(240, 0));
+            m_seedPicker->setVisible(false);
+            addChild(m_seedPicker, 1);
+            m_seedPicker->setShown(false);
+        }
         setOperateStatus(OperateStatus_Plant);
         showBuildSelect();
         highlight(kBuild);
+        if (m_seedPicker->isShown())
+            hideBuild();
+        else
+            showBuild();
         NoviceGuide::canStartStep(9);
         break;
     case kDemolish:
@@ -313,9 +328,19 @@ void CCFarm::btnCallBack(engine::Object* sender) {
         CGamePlayer::GetInstance()->RequestGameInfoStatu(1, false, 0);
         break;
     case kNews:
+        playWAV(kClick);
+        hideBuildSelect();
+        if (!m_newsPanel) {
+            ccFarmInfo* news = ccFarmInfo::create();
+            news->setFarm(this);
+            GeneralLayerManager::getInstance()->AddLayerToCurScene(news, 1, kTagccFarmInfo);
+            if (news->getParent()) m_newsPanel = news;
+        }
+        break;
     case kFriends:
         playWAV(kClick);
         hideBuildSelect();
+        pressBTNFriend();
         break;
     case kProgress:
         playWAV(kClick);
@@ -332,7 +357,44 @@ void CCFarm::btnCallBack(engine::Object* sender) {
     if (tag != kBackCity) m_highlighted->selected();
 }
 
+void CCFarm::storeFriendsPage() const {
+    if (!m_friendsPanel || !m_friendsPanel->GetPlayerListLayer()) return;
+    GeneralDataManage* hub = GeneralDataManage::GetIntance();
+    if (CFriendInfoDataManage* friends = hub ? hub->GetPlayFriendDataPointer() : nullptr)
+        friends->setFriendCurPage(m_friendsPanel->GetPlayerListLayer()->getCurPage());
+}
+
+void CCFarm::pressBTNFriend() {
+    if (!m_friendsPanel) {
+        m_friendsPanel = FriendListLayer::create();
+        m_friendsPanel->setDelegate(this, engine::menuSelector(&CCFarm::pressFriendList));
+        addChild(m_friendsPanel, 3);
+    }
+    if (m_friendsPanel->getIsShow())
+        m_friendsPanel->disappear();
+    else
+        m_friendsPanel->appear();
+}
+
+void CCFarm::pressFriendList(engine::Object* sender) {
+    (void)sender;
+    if (!m_friendsPanel) return;
+    storeFriendsPage();
+    m_friendsPanel->disappear();
+    const int id = m_friendsPanel->getCurFriendID();
+    if (id <= 0) return;
+    m_ownerId = id;
+    if (!cachedProfile(id)) return;
+    switchToFriendFarm();
+    CGamePlayer::GetInstance()->RequestGameInfoStatu(1, true, id);
+}
+
+void CCFarm::STC_laodSendFriendBack() {
+    if (m_friendsPanel && m_friendsPanel->GetPlayerListLayer()) m_friendsPanel->GetPlayerListLayer()->reloadSendList();
+}
+
 void CCFarm::backCity() {
+    storeFriendsPage();
     CGamePlayer::GetInstance()->RequestGameInfoStatu(2, false, 0);
     if (NoviceSide::inScene()) NoviceSide::DestroyInstance();
     if (NoviceGuide::inScene()) NoviceGuide::DestroyInstance();
@@ -344,6 +406,33 @@ void CCFarm::setBuildSelect(const BuildKey& key) {
 
 void CCFarm::setSeedID(const BuildKey* key) {
     if (m_farmModule) m_farmModule->SelectSeed(key);
+}
+
+void CCFarm::showBuild() {
+    if (!m_seedPicker) return;
+    m_seedPicker->stopAllActions();
+    m_seedPicker->runAction(engine::MoveTo::create(kPickerSlide, Point(240, 160)));
+    m_seedPicker->setVisible(true);
+    m_seedPicker->setShown(true);
+}
+
+void CCFarm::hideBuild() {
+    if (!m_seedPicker) return;
+    m_seedPicker->stopAllActions();
+    m_seedPicker->runAction(engine::Sequence::create(
+        engine::MoveTo::create(kPickerSlide, Point(240, 0)),
+        engine::CallFunc::create(this, static_cast<engine::SEL_CallFunc>(&CCFarm::delayHideBuildScroll)), nullptr));
+}
+
+void CCFarm::delayHideBuildScroll() {
+    if (!m_seedPicker) return;
+    m_seedPicker->setVisible(false);
+    m_seedPicker->setShown(false);
+}
+
+bool CCFarm::GetIsFriendsLayerShow() const {
+    if (m_seedPicker && m_seedPicker->isShown()) return true;
+    return m_friendsPanel && m_friendsPanel->getIsShow();
 }
 
 void CCFarm::showBuildSelect() {
@@ -358,7 +447,64 @@ void CCFarm::hideBuildSelect() {
     m_seedIndicator->setShown(false);
 }
 
+void CCFarm::setWarningInfo(const char* text, const Point& point) {
+    m_warnings.push_back({text ? text : "", point});
+    if (!m_warning) {
+        AlertUserInfo* bubble = AlertUserInfo::create();
+        GeneralLayerManager::getInstance()->AddLayerToCurScene(bubble, kPopupZOrder, engine::Node::kInvalidTag);
+        if (!bubble->getParent()) return; // no scene to show it in
+        m_warning = bubble;
+    }
+    m_warning->setFarm(this);
+    m_warning->setWarningInfo(text ? text : "", point);
+}
+
+void CCFarm::setPlantLabText(const FarmStruct* record, const Point& point) {
+    if (!record) return;
+    m_plantInfos.push_back({*record, point});
+    if (!m_plantInfo) {
+        PlantInfoView* view = PlantInfoView::create();
+        GeneralLayerManager::getInstance()->AddLayerToCurScene(view, kPopupZOrder, engine::Node::kInvalidTag);
+        if (!view->getParent()) return; // no scene to show it in
+        m_plantInfo = view;
+    }
+    m_plantInfo->setFarm(this);
+    m_plantInfo->setText(record, point);
+}
+
+void CCFarm::forgetPlantInfo(const PlantInfoView* view) {
+    if (view == m_plantInfo) m_plantInfo = nullptr;
+}
+
+void CCFarm::forgetWarning(const AlertUserInfo* bubble) {
+    if (bubble == m_warning) m_warning = nullptr;
+}
+
+void CCFarm::loadFarmDataSuccess() {
+    ++m_loadSuccesses;
+    if (m_newsPanel) m_newsPanel->loadDataSuccess();
+}
+
+void CCFarm::loadFarmDataFailed() {
+    ++m_loadFailures;
+    if (m_newsPanel) m_newsPanel->loadDataFailed();
+}
+
+void CCFarm::STC_ClearFarmEvent() {
+    ++m_eventClears;
+    if (m_newsPanel) m_newsPanel->STC_ClearFarmEvent();
+}
+
+void CCFarm::closeFarmInfo() {
+    if (!m_newsPanel) return;
+    ccFarmInfo* news = m_newsPanel;
+    m_newsPanel = nullptr;
+    news->setFarm(nullptr);
+    news->removeFromParentAndCleanup(true);
+}
+
 void CCFarm::update() {
+    if (m_plantInfo) m_plantInfo->update();
     int total = 0;
     int used = 0;
     readPopulation(total, used);

@@ -27,6 +27,11 @@ class Sprite;
 class CCFarmBtn;
 class CCLabelTTFAutoResize;
 class CFarmModule;
+class AlertUserInfo;
+class FriendListLayer;
+class PlantInfoView;
+class ccFarmInfo;
+class ccScrollBuild;
 class ccSelectBuild;
 
 class CCFarm : public engine::Layer {
@@ -69,6 +74,10 @@ public:
     void btnCallBack(engine::Object* sender);
     // The view button highlighted and drawn selected, view mode; the previous highlight is not undrawn.
     void resetSelectState();
+    // The seed picker slides in to (240, 160), or out to (240, 0) and is hidden when the slide ends.
+    void showBuild();
+    void hideBuild();
+    void delayHideBuildScroll();
     void showBuildSelect();
     void hideBuildSelect();
     void setBuildSelect(const BuildKey& key);
@@ -87,21 +96,36 @@ public:
     CCFarmBtn* GetButton(int tag) const;
     CCFarmBtn* GetHighlightedButton() const { return m_highlighted; }
     ccSelectBuild* GetSeedIndicator() const { return m_seedIndicator; }
+    ccScrollBuild* GetSeedPicker() const { return m_seedPicker; }
     CCLabelTTFAutoResize* GetNameLabel() const { return m_nameLabel; }
     CCLabelTTFAutoResize* GetFreePopulationLabel() const { return m_freeLabel; }
     engine::Sprite* GetHeadSprite() const { return m_head; }
 
-    void setWarningInfo(const char* text, const engine::Point& point) {
-        m_warnings.push_back({text ? text : "", point});
-    }
-    void setPlantLabText(const FarmStruct* record, const engine::Point& point) {
-        if (record) m_plantInfos.push_back({*record, point});
-    }
-    void loadFarmDataSuccess() { ++m_loadSuccesses; }
-    void loadFarmDataFailed() { ++m_loadFailures; }
-    void STC_ClearFarmEvent() { ++m_eventClears; }
-    bool GetIsFriendsLayerShow() const { return m_panelShown; }
-    void SetFriendsLayerShow(bool shown) { m_panelShown = shown; }
+    // The warning bubble and the plant popup, made on first need and added to the scene at z 99; each is
+    // forgotten when it has closed, so the next request makes a new one. Both calls are also recorded.
+    void setWarningInfo(const char* text, const engine::Point& point);
+    void setPlantLabText(const FarmStruct* record, const engine::Point& point);
+    void forgetPlantInfo(const PlantInfoView* view);
+    void forgetWarning(const AlertUserInfo* bubble);
+    PlantInfoView* GetPlantInfoView() const { return m_plantInfo; }
+    AlertUserInfo* GetWarningBubble() const { return m_warning; }
+    // Forwarded to the news window while it is open (and counted).
+    void loadFarmDataSuccess();
+    void loadFarmDataFailed();
+    void STC_ClearFarmEvent();
+    // Removes the news window from the scene and forgets it.
+    void closeFarmInfo();
+    ccFarmInfo* GetNewsPanel() const { return m_newsPanel; }
+    // True while the seed picker is in or the friends panel is shown: the map then neither scrolls nor taps.
+    bool GetIsFriendsLayerShow() const;
+    // The friends panel: made on the first press of the friends button, then slid in and out.
+    void pressBTNFriend();
+    // A friend was chosen in the panel: stores the panel's page, slides it out and visits the friend's farm
+    // when the friend's profile is cached.
+    void pressFriendList(engine::Object* sender = nullptr);
+    // The send list of the friends has arrived: the panel's list is rebuilt as a send list.
+    void STC_laodSendFriendBack();
+    FriendListLayer* GetFriendsPanel() const { return m_friendsPanel; }
 
     const std::vector<Warning>& GetWarnings() const { return m_warnings; }
     const std::vector<PlantInfo>& GetPlantInfos() const { return m_plantInfos; }
@@ -117,6 +141,7 @@ private:
     void readPopulation(int& total, int& used) const;
     void showFreePopulation();
     float margin() const;
+    void storeFriendsPage() const;
 
     engine::Sprite* m_head = nullptr;
     CCLabelTTFAutoResize* m_nameLabel = nullptr;
@@ -125,8 +150,11 @@ private:
     CCFarmBtn* m_highlighted = nullptr;
     CCFarmBtn* m_myFarm = nullptr;
     bool m_progressShown = true;
+    ccScrollBuild* m_seedPicker = nullptr;
     ccSelectBuild* m_seedIndicator = nullptr;
     bool m_ownFarm = true;
+    ccFarmInfo* m_newsPanel = nullptr;
+    FriendListLayer* m_friendsPanel = nullptr;
     int m_allianceAdd = 0;
     int m_operateStatus = 0;
     CFarmModule* m_farmModule = nullptr;
@@ -134,8 +162,9 @@ private:
     int m_totalPopulation = 0;
     int m_usedPopulation = 0;
     int m_freePopulation = 0;
+    PlantInfoView* m_plantInfo = nullptr;
+    AlertUserInfo* m_warning = nullptr;
 
-    bool m_panelShown = false;
     std::vector<Warning> m_warnings;
     std::vector<PlantInfo> m_plantInfos;
     int m_loadSuccesses = 0;

@@ -41,6 +41,12 @@ public:
     const std::vector<unsigned char>& getQQFriendReports() const { return m_qqFriendReports; }
     // Rebuilds the tiles of the page shown from the ids held; counted.
     void reloadScrollLayer();
+    // Marks the list as a send list (the friends to whom action points can be sent) and rebuilds its pages.
+    void reloadSendList() {
+        m_sendList = true;
+        reloadScrollLayer();
+    }
+    bool isSendList() const { return m_sendList; }
     int getRebuildCount() const { return m_rebuilds; }
 
     // The page shown, kept within the pages there are (0 when there are none).
@@ -67,6 +73,7 @@ private:
     int m_lines = 1;
     std::vector<int> m_ids;
     int m_page = 0;
+    bool m_sendList = false;
     int m_loads = 0;
     int m_neighbourReplies = 0;
     int m_rebuilds = 0;

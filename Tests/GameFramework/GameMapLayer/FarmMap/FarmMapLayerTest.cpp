@@ -17,6 +17,7 @@
 #include "GameFramework/GameClass/Modules/Farm/CFarmModule.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmSoilStatus.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
 #include "GameFramework/GameLayer/GameMainLayer/VIPLayer/GoldFieldView.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -126,6 +127,7 @@ TEST_F(FarmMapLayerTest, AFingerThatMovesEightPointsTapsAndOneThatMovesFurtherSc
     driver->touchUp(soilTwo() + Point(0, 8));
     EXPECT_EQ(farm()->GetCurSoilIndex(), 13);
     EXPECT_EQ(plantInfos(), 1u);
+    dismissPopups();
 
     background()->setPosition(Point(-60, 0));
     driver->touchDown(soilTwo());
@@ -165,7 +167,8 @@ TEST_F(FarmMapLayerTest, TwoFingersOnOnePointChangeNothing) {
 
 TEST_F(FarmMapLayerTest, ThePanelsOverTheMapStopItsTapsAndScrolls) {
     ASSERT_NE(enterFarm(), nullptr);
-    farmScreen()->SetFriendsLayerShow(true);
+    farmScreen()->btnCallBack(farmScreen()->GetButton(CCFarm::kFriends));
+    ASSERT_TRUE(farmScreen()->GetIsFriendsLayerShow());
     const Point before = background()->getPosition();
     tapAt(soilTwo());
     driver->touchDown(soilTwo());

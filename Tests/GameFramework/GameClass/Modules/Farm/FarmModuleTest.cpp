@@ -72,12 +72,6 @@ protected:
     engine::Point soilBarPoint(int soilId) const {
         return mapLayer()->ConvertSoilIndexToMapPosition(soilId) + engine::Point(-475, -70);
     }
-    // A tap on the middle of the soil's touch patch.
-    void tapSoil(int soilId) {
-        const int p = LocalDataManage::GetIntance()->GetFarmPicturePosition(soilId, 0);
-        const int m = p <= 25 ? 3 * ((p - 1) % 5) + 1 : 16, n = p <= 25 ? 3 * ((p - 1) / 5) + 1 : 3 * (p - 26) + 1;
-        tapAt(cellPoint(m, n));
-    }
     void tapTree() {
         tapAt(backgroundPoint(
             engine::Point(testing_support::kTreeObject[0] / 2 + 50.0f, testing_support::kTreeObject[1] / 2 + 50.0f)));
@@ -179,6 +173,7 @@ TEST_F(FarmModuleTest, ViewModeShowsACropsInformationOrWarns) {
     tapSoil(2);
     ASSERT_EQ(farmScreen()->GetPlantInfos().size(), 1u);
     EXPECT_EQ(farmScreen()->GetPlantInfos()[0].record.soilId, 2);
+    dismissPopups();
     tapSoil(1);
     tapSoil(4);
     EXPECT_EQ(warnings(), (std::vector<std::string>{"该田地为空!", "下一级开放该田地!"}));

@@ -1,5 +1,6 @@
 // The farm screen: its header and buttons on the own farm and on a friend's, the operation each button sets in
-// the farm module, the progress toggle, refresh and leaving for the city, and the once-a-second population step.
+// the farm module, the progress toggle, refresh and leaving for the city, the once-a-second population step and
+// the friends panel with its visits.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,10 +10,14 @@
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmModule.h"
+#include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
+#include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccSelectBuild.h"
+#include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendListLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/FriendLayer/PlayerListLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/Support/FarmSession.h"
@@ -29,7 +34,8 @@ protected:
     void press(int tag) { farmScreen()->btnCallBack(button(tag)); }
     size_t clicks() const {
         size_t n = 0;
-        for (const std::string& s : sounds()) n += s == kClick;
+        for (const std::string& s : sounds())
+            n += s == kClick;
         return n;
     }
 };
@@ -45,8 +51,8 @@ TEST_F(FarmScreenTest, OwnFarmShowsHeaderButtonsAndViewMode) {
     EXPECT_EQ(screen->GetFreePopulationLabel()->getString(), "空闲人口:60");
     EXPECT_TRUE(screen->GetFreePopulationLabel()->isVisible());
 
-    const std::vector<std::string> titles{"选择", "建造", "拆除", "征收", "征收全部",
-                                          "回城", "刷新", "农场动态", "好友", "进度", "我的农场"};
+    const std::vector<std::string> titles{"选择", "建造",     "拆除", "征收", "征收全部", "回城",
+                                          "刷新", "农场动态", "好友", "进度", "我的农场"};
     const std::vector<Point> places{{160, 262}, {212, 262}, {264, 262}, {316, 262}, {368, 262}, {420, 262},
                                     {15, 212},  {15, 158},  {15, 104},  {15, 50},   {15, 212}};
     for (int tag = 0; tag <= CCFarm::kMyFarm; ++tag) {
@@ -72,7 +78,8 @@ TEST_F(FarmScreenTest, FriendFarmOpensInStealModeWithTheVisitButtons) {
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isFriendFarm());
     EXPECT_EQ(screen->returnFarmPlayerID(), kFriend);
-    for (int tag : {CCFarm::kBuild, CCFarm::kDemolish, CCFarm::kRefresh}) EXPECT_FALSE(button(tag)->isVisible());
+    for (int tag : {CCFarm::kBuild, CCFarm::kDemolish, CCFarm::kRefresh})
+        EXPECT_FALSE(button(tag)->isVisible());
     EXPECT_TRUE(button(CCFarm::kMyFarm)->isVisible());
     EXPECT_EQ(button(CCFarm::kView)->getPosition(), Point(264, 262));
     EXPECT_FALSE(screen->GetFreePopulationLabel()->isVisible());
@@ -178,6 +185,71 @@ TEST_F(FarmScreenTest, RefreshAndBackToTheCityAskTheController) {
     EXPECT_EQ(farmScreen()->GetHighlightedButton(), button(CCFarm::kView));
     names = testing_support::sentCommandNames();
     EXPECT_GT(names.size(), before) << "the city is asked for";
+}
+
+TEST_F(FarmScreenTest, TheFriendsButtonTogglesThePanelWhichStopsTheMap) {
+    enterFarm();
+    EXPECT_EQ(farmScreen()->GetFriendsPanel(), nullptr);
+    press(CCFarm::kFriends);
+    FriendListLayer* panel = farmScreen()->GetFriendsPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getParent(), farmScreen());
+    EXPECT_EQ(panel->getZOrder(), 3);
+    EXPECT_TRUE(panel->getIsShow());
+    EXPECT_TRUE(farmScreen()->GetIsFriendsLayerShow());
+    press(CCFarm::kFriends);
+    EXPECT_EQ(farmScreen()->GetFriendsPanel(), panel);
+    EXPECT_FALSE(panel->getIsShow());
+    EXPECT_FALSE(farmScreen()->GetIsFriendsLayerShow());
+}
+
+TEST_F(FarmScreenTest, ChoosingACachedFriendVisitsAndOthersOnlyCloseThePanel) {
+    CFriendInfoDataManage* friends = hub->GetPlayFriendDataPointer();
+    for (int id = 81; id <= 88; ++id)
+        friends->AddFriend(id, 1, 0);
+    PlayerInfo profile;
+    profile.playerID = 88;
+    profile.mName = "Eighty-eight";
+    hub->GetPlayerInfoDataPointer()->AddPlayInfo(&profile);
+    enterFarm();
+    press(CCFarm::kFriends);
+    PlayerListLayer* list = farmScreen()->GetFriendsPanel()->GetPlayerListLayer();
+    ASSERT_NE(list, nullptr);
+    list->setCurPage(1);
+    ASSERT_EQ(list->getCurPage(), 1);
+
+    // Friend 87 has no cached profile: the page is stored and the panel closes, nothing else.
+    ASSERT_TRUE(list->pressPlayer(87));
+    EXPECT_EQ(friends->getFriendCurPage(), 1);
+    EXPECT_FALSE(farmScreen()->GetFriendsPanel()->getIsShow());
+    EXPECT_FALSE(farmScreen()->isFriendFarm());
+    EXPECT_TRUE(testing_support::sentCommandNames().empty());
+
+    press(CCFarm::kFriends);
+    ASSERT_TRUE(list->pressPlayer(88));
+    EXPECT_TRUE(farmScreen()->isFriendFarm());
+    EXPECT_EQ(farmScreen()->returnFarmPlayerID(), 88);
+    EXPECT_EQ(farmScreen()->GetNameLabel()->getString(), "Eighty-eight");
+    EXPECT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{"4103/1"});
+}
+
+TEST_F(FarmScreenTest, TheSendListRebuildsThePanelsListAndLeavingKeepsItsPage) {
+    enterFarm();
+    farmScreen()->STC_laodSendFriendBack(); // no panel yet: nothing to rebuild
+    CFriendInfoDataManage* friends = hub->GetPlayFriendDataPointer();
+    for (int id = 81; id <= 88; ++id)
+        friends->AddFriend(id, 1, 0);
+    press(CCFarm::kFriends);
+    PlayerListLayer* list = farmScreen()->GetFriendsPanel()->GetPlayerListLayer();
+    EXPECT_FALSE(list->isSendList());
+    const int rebuilds = list->getRebuildCount();
+    farmScreen()->STC_laodSendFriendBack();
+    EXPECT_TRUE(list->isSendList());
+    EXPECT_EQ(list->getRebuildCount(), rebuilds + 1);
+
+    list->setCurPage(1);
+    press(CCFarm::kBackCity);
+    EXPECT_EQ(friends->getFriendCurPage(), 1);
 }
 
 } // namespace
