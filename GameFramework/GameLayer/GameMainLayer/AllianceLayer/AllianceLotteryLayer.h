@@ -9,6 +9,7 @@ class AllianceLotteryLayer : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(AllianceLotteryLayer)
 
+    void ReloadView() {}
     void STC_LotteryBack(bool success, int level, int prizeId);
 
     struct Outcome {

@@ -1,8 +1,12 @@
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreens.h"
 
+#include "Engine/Director.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/DiplomacyLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -63,6 +67,30 @@ void leaveCacheSlots(const AllianceManagerProtocol* screen) {
     CAllianceInfoDataManage* cache = CAllianceInfoDataManage::GetIntance();
     if (cache->mDelegate == screen) cache->mDelegate = nullptr;
     if (cache->mNotifyDelegate == screen) cache->mNotifyDelegate = nullptr;
+}
+
+bool askMissingProfiles(PlayerInfoQueueInitDelegate* screen, const std::vector<unsigned int>& ids) {
+    CGamePlayerInfoManage* profiles = GeneralDataManage::GetIntance()->GetPlayerInfoDataPointer();
+    std::vector<int> missing;
+    for (unsigned int id : ids)
+        if (!profiles->GetPlayInfo(static_cast<int>(id))) missing.push_back(static_cast<int>(id));
+    if (missing.empty()) return false;
+    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    queue->setDelegate(screen);
+    queue->Request(missing);
+    return true;
+}
+
+void leaveProfileQueue(const PlayerInfoQueueInitDelegate* screen) {
+    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    if (queue && queue->getDelegate() == screen) queue->setDelegate(nullptr);
+}
+
+float tableWidth(float width) {
+    const engine::Director* director = engine::Director::shared();
+    const float points = director->getWinSize().width, pixels = director->getWinSizeInPixels().width;
+    if (points <= 0 || pixels <= 0) return width;
+    return width / (2 * points / pixels);
 }
 
 AllianceLayer* allianceWindow() {

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "Engine/Geometry.h"
 #include "Engine/Selector.h"
@@ -13,6 +14,7 @@
 class AllianceLayer;
 class CCLabelTTFAutoResize;
 class DiplomacyLayer;
+class PlayerInfoQueueInitDelegate;
 namespace engine {
 class Node;
 class Object;
@@ -43,6 +45,13 @@ int valueOf(const AllianceMessageMap& map, const char* key);
 // A screen that leaves: the cache's data and push slots that still point at it go back to null (nothing when
 // the cache is gone already).
 void leaveCacheSlots(const AllianceManagerProtocol* screen);
+// The ids of players whose profiles are not cached asked of profile queue 1 at once, with the screen as its
+// delegate; false (and nothing asked) when every profile is cached.
+bool askMissingProfiles(PlayerInfoQueueInitDelegate* screen, const std::vector<unsigned int>& ids);
+// A screen that leaves: profile queue 1 forgets it when it is still its delegate.
+void leaveProfileQueue(const PlayerInfoQueueInitDelegate* screen);
+// The table width of a 2x screen (460 or 435 points at content scale 2), in the window's points.
+float tableWidth(float width);
 AllianceLayer* allianceWindow();
 DiplomacyLayer* diplomacyScreen();
 // A standard label of the box in the text colour, anchored as given, added to the parent at z.

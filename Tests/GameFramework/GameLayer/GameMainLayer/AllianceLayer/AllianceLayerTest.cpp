@@ -21,12 +21,14 @@ TEST_F(Window, TheTabButtonsShowOneTabAndMakeTheLaterTabsOnce) {
     join(Alliance());
     AllianceLayer* window = openWindow();
     warRecord(0, 0, 0);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Sound_Android/click.ogg"}) << "the information tab chosen";
+    clearSounds();
     AllianceBaseInfoLayer* info = window->getBaseInfoLayer();
     EXPECT_FALSE(window->getTabButton(AllianceLayer::Tab_Info)->isEnabled());
     EXPECT_EQ(window->getContributeLayer(), nullptr);
     EXPECT_EQ(window->GetCurContribute(), 0) << "no contribution tab yet";
 
-    window->pressTab(window->getTabButton(AllianceLayer::Tab_Contribute));
+    window->tabButtonCallBack(window->getTabButton(AllianceLayer::Tab_Contribute));
     EXPECT_EQ(sounds(), std::vector<std::string>{"Sound_Android/click.ogg"});
     EXPECT_FALSE(info->isVisible());
     EXPECT_FALSE(info->isTouchEnabled());
@@ -35,14 +37,14 @@ TEST_F(Window, TheTabButtonsShowOneTabAndMakeTheLaterTabsOnce) {
     EXPECT_TRUE(contribute->isVisible());
     EXPECT_EQ(window->GetCurContribute(), 30);
 
-    window->pressTab(window->getTabButton(AllianceLayer::Tab_Lottery));
+    window->tabButtonCallBack(window->getTabButton(AllianceLayer::Tab_Lottery));
     EXPECT_FALSE(contribute->isVisible());
     ASSERT_NE(window->getLotteryLayer(), nullptr);
-    window->pressTab(window->getTabButton(AllianceLayer::Tab_Contribute));
+    window->tabButtonCallBack(window->getTabButton(AllianceLayer::Tab_Contribute));
     EXPECT_EQ(window->getContributeLayer(), contribute) << "made once";
 
     cache->mInfo.mInfo.mName = "Renamed";
-    window->pressTab(window->getTabButton(AllianceLayer::Tab_Info));
+    window->tabButtonCallBack(window->getTabButton(AllianceLayer::Tab_Info));
     EXPECT_TRUE(info->isVisible());
     EXPECT_TRUE(info->isTouchEnabled());
     EXPECT_EQ(info->getValueLabel(AllianceBaseInfoLayer::Value_Name)->getString(), "Renamed") << "reloaded";
