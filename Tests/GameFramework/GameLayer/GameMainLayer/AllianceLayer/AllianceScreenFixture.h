@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Array.h"
+#include "Engine/Node.h"
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -38,6 +40,15 @@ using testing_support::BodyWriter;
 using testing_support::SentCommand;
 
 constexpr int kLordLevel = 5301;
+
+// The node's direct children of the class, in child order.
+template <class T> std::vector<T*> childrenOf(engine::Node* node) {
+    std::vector<T*> found;
+    if (node && node->getChildren())
+        for (engine::Object* child : *node->getChildren())
+            if (T* typed = dynamic_cast<T*>(child)) found.push_back(typed);
+    return found;
+}
 
 // The own alliance as the server's answers describe it: the president, the managers and ordinary members (the
 // president in neither), level, construction, rank, the player's contribution and the texts.
