@@ -1,6 +1,8 @@
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreens.h"
 
 #include "Engine/Director.h"
+#include "Engine/Sprite.h"
+#include "Engine/SpriteFrameCache.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
@@ -99,6 +101,18 @@ AllianceLayer* allianceWindow() {
 
 DiplomacyLayer* diplomacyScreen() {
     return dynamic_cast<DiplomacyLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagDiplomacyLayer));
+}
+
+engine::Sprite* frameSprite(const std::string& frame) {
+    if (engine::SpriteFrameCache::shared()->spriteFrameByName(frame))
+        return engine::Sprite::createWithSpriteFrameName(frame);
+    return engine::Sprite::create();
+}
+
+void setFrame(engine::Sprite* sprite, const std::string& frame) {
+    if (!sprite) return;
+    if (engine::SpriteFrame* found = engine::SpriteFrameCache::shared()->spriteFrameByName(frame))
+        sprite->setDisplayFrame(found);
 }
 
 CCLabelTTFAutoResize* addLabel(engine::Node* parent, const std::string& text, const engine::Size& box, float fontSize,

@@ -18,6 +18,7 @@ class PlayerInfoQueueInitDelegate;
 namespace engine {
 class Node;
 class Object;
+class Sprite;
 } // namespace engine
 
 namespace alliance_screens {
@@ -54,6 +55,10 @@ void leaveProfileQueue(const PlayerInfoQueueInitDelegate* screen);
 float tableWidth(float width);
 AllianceLayer* allianceWindow();
 DiplomacyLayer* diplomacyScreen();
+// A sprite of the frame, or an empty one while there is no such frame (a goods without a picture).
+engine::Sprite* frameSprite(const std::string& frame);
+// The sprite shows the frame when there is one; otherwise it keeps what it showed.
+void setFrame(engine::Sprite* sprite, const std::string& frame);
 // A standard label of the box in the text colour, anchored as given, added to the parent at z.
 CCLabelTTFAutoResize* addLabel(engine::Node* parent, const std::string& text, const engine::Size& box, float fontSize,
                                const engine::Point& anchor, const engine::Point& at, int z, bool shrink = false);

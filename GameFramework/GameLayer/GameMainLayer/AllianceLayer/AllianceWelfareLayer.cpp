@@ -3,7 +3,6 @@
 #include "Engine/LabelBMFont.h"
 #include "Engine/Menu.h"
 #include "Engine/Sprite.h"
-#include "Engine/SpriteFrameCache.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/DataManage/TaskDataProvideModule.h"
@@ -24,18 +23,6 @@ namespace {
 
 const char* const kResourceIcons[4] = {"metal.png", "stone.png", "wood.png", "food.png"};
 const char* const kBonusTexts[4] = {"铁矿产量+%d%%", "石矿产量+%d%%", "木材产量+%d%%", "粮食产量+%d%%"};
-
-// A sprite of the frame, or an empty one while the goods has no picture.
-engine::Sprite* frameSprite(const std::string& frame) {
-    if (engine::SpriteFrameCache::shared()->spriteFrameByName(frame)) return engine::Sprite::createWithSpriteFrameName(frame);
-    return engine::Sprite::create();
-}
-
-void setFrame(engine::Sprite* sprite, const std::string& frame) {
-    if (!sprite) return;
-    if (engine::SpriteFrame* found = engine::SpriteFrameCache::shared()->spriteFrameByName(frame))
-        sprite->setDisplayFrame(found);
-}
 
 } // namespace
 
