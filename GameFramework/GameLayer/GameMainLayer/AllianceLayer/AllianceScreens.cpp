@@ -1,11 +1,15 @@
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreens.h"
 
+#include <cmath>
+
+#include "Engine/ActionInterval.h"
 #include "Engine/Director.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrameCache.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
@@ -101,6 +105,19 @@ AllianceLayer* allianceWindow() {
 
 DiplomacyLayer* diplomacyScreen() {
     return dynamic_cast<DiplomacyLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagDiplomacyLayer));
+}
+
+void moveScreen(engine::Node* screen, float xShare, float yShare) {
+    if (!screen) return;
+    const engine::Size win = engine::Director::shared()->getWinSize();
+    screen->stopAllActions();
+    screen->runAction(engine::MoveTo::create(0.3f, engine::Point(win.width * xShare, win.height * yShare)));
+}
+
+bool isDrag(const engine::Point& from, const engine::Point& to) {
+    const int dx = IntegerPart(std::fabs(static_cast<double>(to.x) - from.x));
+    const int dy = IntegerPart(std::fabs(static_cast<double>(to.y) - from.y));
+    return dx > 5 || dy > 5;
 }
 
 engine::Sprite* frameSprite(const std::string& frame) {

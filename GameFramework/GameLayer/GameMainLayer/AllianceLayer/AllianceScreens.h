@@ -55,6 +55,10 @@ void leaveProfileQueue(const PlayerInfoQueueInitDelegate* screen);
 float tableWidth(float width);
 AllianceLayer* allianceWindow();
 DiplomacyLayer* diplomacyScreen();
+// The screen slides in 0.3 s to the window's width and height times the shares (nothing without a screen).
+void moveScreen(engine::Node* screen, float xShare, float yShare);
+// Whether a touch moved more than 5 points along either axis (differences truncated to whole points).
+bool isDrag(const engine::Point& from, const engine::Point& to);
 // A sprite of the frame, or an empty one while there is no such frame (a goods without a picture).
 engine::Sprite* frameSprite(const std::string& frame);
 // The sprite shows the frame when there is one; otherwise it keeps what it showed.
