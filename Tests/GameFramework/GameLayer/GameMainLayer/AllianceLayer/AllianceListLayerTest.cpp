@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "Engine/Director.h"
+#include "Engine/IMEDispatcher.h"
 #include "Engine/TableView.h"
 #include "Engine/TextFieldTTF.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceListLayer.h"
@@ -222,6 +223,24 @@ TEST_F(AllianceList, AnAttachedFieldLiftsTheDiplomacyScreenAndADetachLowersIt) {
     list->getNameField()->detachWithIME();
     passTime(0.4);
     EXPECT_EQ(diplomacy->getPosition(), engine::Point(win.width / 2, win.height / 2));
+}
+
+TEST_F(AllianceList, ATapOnAFieldFocusesItAndADragFocusesNothing) {
+    open(0);
+    auto attached = [](engine::TextFieldTTF* field) {
+        return engine::IMEDispatcher::shared()->getAttachedDelegate() == field;
+    };
+    driver->touchDown(engine::Point(80, 25));
+    driver->touchUp(engine::Point(86, 25));
+    EXPECT_FALSE(attached(list->getNameField())) << "a move of 6 points is a drag";
+    driver->touchDown(engine::Point(80, 25));
+    driver->touchUp(engine::Point(83, 27));
+    EXPECT_TRUE(attached(list->getNameField()));
+    driver->touchDown(engine::Point(355, 25));
+    driver->touchUp(engine::Point(355, 25));
+    EXPECT_TRUE(attached(list->getPageField())) << "the other field";
+    EXPECT_FALSE(attached(list->getNameField()));
+    list->getPageField()->detachWithIME();
 }
 
 } // namespace
