@@ -33,8 +33,6 @@ using namespace alliance_screens;
 namespace {
 
 constexpr int kLordLevel = 5301;
-constexpr float kMoveTime = 0.3f;
-constexpr int kDragLimit = 5;
 const engine::Rect kNoticeArea(240, 130, 215, 55);
 const engine::Rect kIntroductionArea(240, 30, 215, 55);
 
@@ -75,18 +73,7 @@ void addBox(engine::Node* parent, float width, float x, float top) {
 }
 
 void moveWindow(float xShare, float yShare) {
-    AllianceLayer* window = allianceWindow();
-    if (!window) return;
-    const engine::Size win = engine::Director::shared()->getWinSize();
-    window->stopAllActions();
-    window->runAction(engine::MoveTo::create(kMoveTime, engine::Point(win.width * xShare, win.height * yShare)));
-}
-
-// Whether the touch moved more than the drag limit along either axis (differences truncated to whole points).
-bool isDrag(const engine::Point& from, const engine::Point& to) {
-    const int dx = IntegerPart(std::fabs(static_cast<double>(to.x) - from.x));
-    const int dy = IntegerPart(std::fabs(static_cast<double>(to.y) - from.y));
-    return dx > kDragLimit || dy > kDragLimit;
+    moveScreen(allianceWindow(), xShare, yShare);
 }
 
 } // namespace

@@ -1,8 +1,18 @@
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreens.h"
 
+#include <cmath>
+
+#include "Engine/ActionInterval.h"
+#include "Engine/Director.h"
+#include "Engine/Sprite.h"
+#include "Engine/SpriteFrameCache.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/DiplomacyLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -65,12 +75,61 @@ void leaveCacheSlots(const AllianceManagerProtocol* screen) {
     if (cache->mNotifyDelegate == screen) cache->mNotifyDelegate = nullptr;
 }
 
+bool askMissingProfiles(PlayerInfoQueueInitDelegate* screen, const std::vector<unsigned int>& ids) {
+    CGamePlayerInfoManage* profiles = GeneralDataManage::GetIntance()->GetPlayerInfoDataPointer();
+    std::vector<int> missing;
+    for (unsigned int id : ids)
+        if (!profiles->GetPlayInfo(static_cast<int>(id))) missing.push_back(static_cast<int>(id));
+    if (missing.empty()) return false;
+    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    queue->setDelegate(screen);
+    queue->Request(missing);
+    return true;
+}
+
+void leaveProfileQueue(const PlayerInfoQueueInitDelegate* screen) {
+    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    if (queue && queue->getDelegate() == screen) queue->setDelegate(nullptr);
+}
+
+float tableWidth(float width) {
+    const engine::Director* director = engine::Director::shared();
+    const float points = director->getWinSize().width, pixels = director->getWinSizeInPixels().width;
+    if (points <= 0 || pixels <= 0) return width;
+    return width / (2 * points / pixels);
+}
+
 AllianceLayer* allianceWindow() {
     return dynamic_cast<AllianceLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagAllianceLayer));
 }
 
 DiplomacyLayer* diplomacyScreen() {
     return dynamic_cast<DiplomacyLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagDiplomacyLayer));
+}
+
+void moveScreen(engine::Node* screen, float xShare, float yShare) {
+    if (!screen) return;
+    const engine::Size win = engine::Director::shared()->getWinSize();
+    screen->stopAllActions();
+    screen->runAction(engine::MoveTo::create(0.3f, engine::Point(win.width * xShare, win.height * yShare)));
+}
+
+bool isDrag(const engine::Point& from, const engine::Point& to) {
+    const int dx = IntegerPart(std::fabs(static_cast<double>(to.x) - from.x));
+    const int dy = IntegerPart(std::fabs(static_cast<double>(to.y) - from.y));
+    return dx > 5 || dy > 5;
+}
+
+engine::Sprite* frameSprite(const std::string& frame) {
+    if (engine::SpriteFrameCache::shared()->spriteFrameByName(frame))
+        return engine::Sprite::createWithSpriteFrameName(frame);
+    return engine::Sprite::create();
+}
+
+void setFrame(engine::Sprite* sprite, const std::string& frame) {
+    if (!sprite) return;
+    if (engine::SpriteFrame* found = engine::SpriteFrameCache::shared()->spriteFrameByName(frame))
+        sprite->setDisplayFrame(found);
 }
 
 CCLabelTTFAutoResize* addLabel(engine::Node* parent, const std::string& text, const engine::Size& box, float fontSize,

@@ -131,6 +131,7 @@ TEST_F(OtherAlliancePopup, EachAnswerHasItsAlertAndASuccessReloadsThePendingAppl
                                  {7, "申请失败."},
                                  {3, "申请失败."},
                                  {0, "成功发送申请."}};
+    const int reloads = diplomacy->getAppealReloads(); // the screen's own first reading
     for (const ApplyAnswer& c : cases) {
         SCOPED_TRACE(c.error);
         cache->mAppliedReqState = 2;
@@ -141,9 +142,15 @@ TEST_F(OtherAlliancePopup, EachAnswerHasItsAlertAndASuccessReloadsThePendingAppl
         else
             answer(112, failed(static_cast<unsigned char>(c.error), u32s({kSelf, 44})));
         EXPECT_EQ(alertText(), c.alert);
-        EXPECT_FALSE(busy());
-        EXPECT_EQ(cache->mDelegate, nullptr);
-        EXPECT_EQ(diplomacy->getAppealReloads(), c.error == 0 ? 1 : 0);
+        EXPECT_EQ(diplomacy->getAppealReloads(), reloads + (c.error == 0 ? 1 : 0));
+        if (c.error == 0) {
+            // The diplomacy screen asks the cache for its application again and waits for it.
+            EXPECT_TRUE(busy());
+            EXPECT_EQ(cache->mDelegate, diplomacy);
+        } else {
+            EXPECT_FALSE(busy());
+            EXPECT_EQ(cache->mDelegate, nullptr);
+        }
         closeAlert();
     }
     EXPECT_NE(cache->mAppliedReqState, 2) << "the cache forgot its application";

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Array.h"
+#include "Engine/Node.h"
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -39,6 +41,15 @@ using testing_support::SentCommand;
 
 constexpr int kLordLevel = 5301;
 
+// The node's direct children of the class, in child order.
+template <class T> std::vector<T*> childrenOf(engine::Node* node) {
+    std::vector<T*> found;
+    if (node && node->getChildren())
+        for (engine::Object* child : *node->getChildren())
+            if (T* typed = dynamic_cast<T*>(child)) found.push_back(typed);
+    return found;
+}
+
 // The own alliance as the server's answers describe it: the president, the managers and ordinary members (the
 // president in neither), level, construction, rank, the player's contribution and the texts.
 struct Alliance {
@@ -46,6 +57,7 @@ struct Alliance {
     std::vector<unsigned int> managers, members;
     int level = 3, construction = 500, rank = 4, cntr = 30;
     std::string name = "Iron", introduction = "Intro", notice = "Notice";
+    People people; // the contributions (the id lists are those above)
 };
 
 class AllianceScreenSession : public testing_support::CityScreenSession {
@@ -124,13 +136,13 @@ protected:
             m.WriteInt(a.construction);
         });
         answer(10, withResult(1, u32s({kAID, static_cast<unsigned int>(a.rank)})));
-        People people;
+        People people = a.people;
         people.managers = a.managers;
         people.members = a.members;
-        people.managerCntr.assign(a.managers.size(), 0);
-        people.managerAcc.assign(a.managers.size(), 0);
-        people.memberCntr.assign(a.members.size(), 0);
-        people.memberAcc.assign(a.members.size(), 0);
+        people.managerCntr.resize(a.managers.size(), 0);
+        people.managerAcc.resize(a.managers.size(), 0);
+        people.memberCntr.resize(a.members.size(), 0);
+        people.memberAcc.resize(a.members.size(), 0);
         answer(14, alliance_testing::membersBody(kAID, people));
         answer(26, withResult(1, [a](CommandMessage& m) {
                    m.WriteUInt(kSelf);

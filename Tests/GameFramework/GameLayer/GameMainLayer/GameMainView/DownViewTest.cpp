@@ -234,7 +234,8 @@ TEST_F(BottomBar, TheAllianceButtonWaitsForTheAllianceId) {
     EXPECT_EQ(screen(kTagAllianceLayer), nullptr);
 
     alliances->mAID = 12;
-    tapButton(1);
+    // The diplomacy screen swallows the touches under it: the press comes through the button's callback.
+    bar->buttonCallBack(bar->getButton(1));
     EXPECT_NE(dynamic_cast<AllianceLayer*>(screen(kTagAllianceLayer)), nullptr);
     const std::vector<std::string> sent = testing_support::sentCommandNames();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "4108/1"), 1)
