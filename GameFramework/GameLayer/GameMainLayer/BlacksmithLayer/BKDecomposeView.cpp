@@ -4,7 +4,6 @@
 #include "Engine/Sprite.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
-#include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
@@ -13,6 +12,8 @@
 #include "GameFramework/GameClass/Modules/Storage/StorageNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKScrollLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSingleGoods.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithTabParts.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
@@ -24,30 +25,12 @@ using engine::Point;
 namespace {
 constexpr const char* kFont = "Times New Roman";
 const engine::Color3B kCaption(204, 205, 153);
-const engine::Color3B kNeed(197, 197, 146);
-const engine::Color3B kRed(255, 0, 0);
 constexpr int kAttributes[4] = {5304, 5305, 5306, 5307};
 constexpr const char* kCaptionKeys[4] = {"攻击", "防御", "智力", "体力"};
 
-std::string localized(const char* key) {
-    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
-}
-
-CCLabelTTFAutoResize* label(engine::Node* parent, const Point& at, float width, float size,
-                            engine::TextAlignment align = engine::TextAlignment::Left) {
-    CCLabelTTFAutoResize* made = CCLabelTTFAutoResize::create("", engine::Size(width, 16), align, kFont, size);
-    made->setAnchorPoint(Point(align == engine::TextAlignment::Right ? 1.0f : 0.0f, 0.5f));
-    made->setPosition(at);
-    parent->addChild(made, 2);
-    return made;
-}
-
-engine::Sprite* framed(engine::Node* parent, const std::string& name, const Point& at, int z) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
-}
+using blacksmith_tab::addLabel;
+using blacksmith_tab::addPicture;
+using main_view::localized;
 } // namespace
 
 bool BKDecomposeView::init() {
@@ -57,12 +40,14 @@ bool BKDecomposeView::init() {
 }
 
 void BKDecomposeView::initView() {
-    engine::Scale9Sprite* gridArea = engine::Scale9Sprite::createWithSpriteFrameName("Image_General/stretchImage/BSKFrame.png");
+    engine::Scale9Sprite* gridArea =
+        engine::Scale9Sprite::createWithSpriteFrameName("Image_General/stretchImage/BSKFrame.png");
     gridArea->setContentSize(engine::Size(236, 131));
     gridArea->setAnchorPoint(Point(0, 0));
     gridArea->setPosition(4, 4);
     addChild(gridArea);
-    engine::Scale9Sprite* infoArea = engine::Scale9Sprite::createWithSpriteFrameName("Image_General/stretchImage/BSKFrame.png");
+    engine::Scale9Sprite* infoArea =
+        engine::Scale9Sprite::createWithSpriteFrameName("Image_General/stretchImage/BSKFrame.png");
     infoArea->setContentSize(engine::Size(202, 131));
     infoArea->setAnchorPoint(Point(0, 0));
     infoArea->setPosition(244, 4);
@@ -79,23 +64,26 @@ void BKDecomposeView::initView() {
     addChild(m_grid, 1);
     m_grid->addScrollLayer();
 
-    m_equipFrame = framed(this, "goods_bg.png", Point(274, 110), 2);
-    m_equipIcon = framed(this, "goods_bg.png", Point(274, 110), 3);
-    m_nameLabel = label(this, Point(296, 118), 156, 12);
-    m_needLabel = label(this, Point(296, 100), 156, 12);
-    m_needLabel->setColor(kNeed);
+    m_equipFrame = addPicture(this, "goods_bg.png", Point(274, 110), 2);
+    m_equipIcon = addPicture(this, "goods_bg.png", Point(274, 110), 3);
+    m_nameLabel = addLabel(this, Point(296, 118), 156, 12);
+    m_needLabel = addLabel(this, Point(296, 100), 156, 12);
+    m_needLabel->setColor(engine::Color3B(197, 197, 146));
     for (int i = 0; i < 4; ++i) {
         const Point at(252.0f + 98.0f * static_cast<float>(i % 2), 78.0f - 18.0f * static_cast<float>(i / 2));
-        m_captions[i] = label(this, at, 30, 10);
+        m_captions[i] = addLabel(this, at, 30, 10);
         m_captions[i]->setString(localized(kCaptionKeys[i]));
         m_captions[i]->setColor(kCaption);
-        m_values[i] = label(this, Point(at.x + 32, at.y), 60, 10);
+        m_values[i] = addLabel(this, Point(at.x + 32, at.y), 60, 10);
     }
-    framed(this, "exp_line.png", Point(345, 38), 2);
-    m_obtainLabel = label(this, Point(300, 22), 50, 10, engine::TextAlignment::Right);
+    addPicture(this, "exp_line.png", Point(345, 38), 2);
+    m_obtainLabel = CCLabelTTFAutoResize::create("", engine::Size(50, 16), engine::TextAlignment::Right, kFont, 10);
+    m_obtainLabel->setAnchorPoint(Point(1, 0.5f));
+    m_obtainLabel->setPosition(300, 22);
+    addChild(m_obtainLabel, 2);
     m_obtainLabel->setString(localized("获得1:"));
-    m_rangeLabel = label(this, Point(330, 22), 50, 10);
-    m_stoneFrame = framed(this, "goods_bg.png", Point(314, 22), 2);
+    m_rangeLabel = addLabel(this, Point(330, 22), 50, 10);
+    m_stoneFrame = addPicture(this, "goods_bg.png", Point(314, 22), 2);
     m_stoneFrame->setScale(0.5f);
 
     m_hintButton = CCMenuItemButton::itemFromFrame("26010.jpg", "26010.jpg", nullptr, this,
@@ -103,7 +91,7 @@ void BKDecomposeView::initView() {
     m_hintButton->setScale(0.5f);
     m_hintButton->setPosition(314, 22);
     m_decomposeButton = CCMenuItemButton::itemFromFrameAndTitle(
-        "button.png", "button2.png", "button_gray.png", localized("分解").c_str(), 12, this,
+        "button.png", "button2.png", "button_gray.png", localized("分解"), 12, this,
         engine::menuSelector(&BKDecomposeView::pressDecompose), kCaption, kFont);
     m_decomposeButton->setPosition(410, 22);
     CCMenuManage* menu = CCMenuManage::menuWithItems(m_hintButton, m_decomposeButton, nullptr);
@@ -115,8 +103,7 @@ void BKDecomposeView::initView() {
 }
 
 CEquipInfo* BKDecomposeView::selectedEquip() const {
-    BKSingleGoods* slot = m_grid ? m_grid->getCurrentGoods() : nullptr;
-    return slot ? slot->getEquipInfo() : nullptr;
+    return blacksmith_tab::selectedPiece(m_grid);
 }
 
 void BKDecomposeView::pressScrollLayer(engine::Object* /*sender*/) {
@@ -132,15 +119,7 @@ void BKDecomposeView::pressScrollLayer(engine::Object* /*sender*/) {
 void BKDecomposeView::setEquipInfo(CEquipInfo* equipment) {
     if (!equipment) return;
     const int id = equipment->GetEquipID();
-    LocalDataManage* config = LocalDataManage::GetIntance();
-    m_nameLabel->setString(CheckedFormat("%s Lv%d", {config->GetGoodsName(id), equipment->GetLv()}));
-    m_nameLabel->setColor(GetEquipNameColor(id));
-    const int required = IntegerPart(config->GetSingleValue(id, 5219));
-    int rank = 0;
-    const int state = GeneralDataManage::GetIntance()->JudegeEquipState(id, rank);
-    m_needLabel->setString(
-        CheckedFormat("%s:Lv%d,%s", {localized("需要"), required, config->GetPeerageName(rank)}));
-    m_needLabel->setColor(state != 0 ? kRed : kNeed);
+    const int required = blacksmith_tab::showNameAndNeed(*equipment, m_nameLabel, m_needLabel);
     const std::string plus = localized("+%d");
     for (int i = 0; i < 4; ++i)
         m_values[i]->setString(CheckedFormat(plus, {equipment->GetEquipProperty(kAttributes[i], true)}));
@@ -155,8 +134,8 @@ void BKDecomposeView::showPictures(int equipmentId) {
     const Point at = m_equipFrame->getPosition();
     m_equipFrame->removeFromParentAndCleanup(true);
     m_equipIcon->removeFromParentAndCleanup(true);
-    m_equipFrame = framed(this, GetGoodsBGImg(equipmentId), at, 2);
-    m_equipIcon = framed(this, GetGoodsImg(equipmentId), at, 3);
+    m_equipFrame = addPicture(this, GetGoodsBGImg(equipmentId), at, 2);
+    m_equipIcon = addPicture(this, GetGoodsImg(equipmentId), at, 3);
 }
 
 void BKDecomposeView::hiddenEquipInfo() {
@@ -205,7 +184,7 @@ void BKDecomposeView::pressDecompose(engine::Object* /*sender*/) {
 
 void BKDecomposeView::hintEquipHaveGem() {
     CustomAlertLayer* question = CustomAlertLayer::GetsharedInstance();
-    question->MessageTitleType(localized("装备含有宝石,是否分解?").c_str(), AlertTypeConfirmCancel);
+    question->MessageTitleType(localized("装备含有宝石,是否分解?"), AlertTypeConfirmCancel);
     question->setDelegateOKMethCancelMeth(this, engine::callfuncOSelector(&BKDecomposeView::DecomposeOK),
                                           engine::callfuncOSelector(&BKDecomposeView::DecomposeCancell));
 }

@@ -8,7 +8,6 @@
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/DataManage/TaskDataProvideModule.h"
-#include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
@@ -19,6 +18,8 @@
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSSelectLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKScrollLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSingleGoods.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithTabParts.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
 #include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -39,25 +40,9 @@ constexpr float kMaterialWidths[3] = {21, 21, 22};
 constexpr float kRatioButtonScale = 0.75f;
 constexpr float kRatioPictureScale = 0.73f;
 
-std::string localized(const char* key) {
-    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
-}
-
-CCLabelTTFAutoResize* label(engine::Node* parent, const Point& at, float width, float size) {
-    CCLabelTTFAutoResize* made =
-        CCLabelTTFAutoResize::create("", engine::Size(width, 16), engine::TextAlignment::Left, kFont, size);
-    made->setAnchorPoint(Point(0, 0.5f));
-    made->setPosition(at);
-    parent->addChild(made, 2);
-    return made;
-}
-
-engine::Sprite* picture(engine::Node* parent, const std::string& name, const Point& at, int z) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
-}
+using blacksmith_tab::addLabel;
+using blacksmith_tab::addPicture;
+using main_view::localized;
 
 // A sprite replaced in place by another picture, keeping its position, z-order and scale.
 engine::Sprite* replacePicture(engine::Sprite* old, const std::string& name) {
@@ -109,42 +94,42 @@ void BKIntensifyObjLayer::initView() {
     m_filterButton->setPosition(60, 160);
 
     // Information panel.
-    m_hintLabel = label(this, Point(200, 110), 160, 12);
+    m_hintLabel = addLabel(this, Point(200, 110), 160, 12);
     m_hintLabel->setString(localized("紫色以上装备才可强化"));
-    m_qualityFrame = picture(this, "goods_bg.png", Point(220, 140), 2);
-    m_picture = picture(this, "goods_bg.png", Point(220, 140), 3);
-    m_levelTitle = label(this, Point(250, 150), 60, 12);
-    m_currentLevel = label(this, Point(250, 130), 30, 10);
-    m_nextLevel = label(this, Point(300, 130), 30, 10);
+    m_qualityFrame = addPicture(this, "goods_bg.png", Point(220, 140), 2);
+    m_picture = addPicture(this, "goods_bg.png", Point(220, 140), 3);
+    m_levelTitle = addLabel(this, Point(250, 150), 60, 12);
+    m_currentLevel = addLabel(this, Point(250, 130), 30, 10);
+    m_nextLevel = addLabel(this, Point(300, 130), 30, 10);
     for (int i = 0; i < 4; ++i) {
         const float y = 110.0f - 16.0f * static_cast<float>(i);
-        CCLabelTTFAutoResize* caption = label(this, Point(200, y), 30, 10);
+        CCLabelTTFAutoResize* caption = addLabel(this, Point(200, y), 30, 10);
         caption->setString(localized(kCaptionKeys[i]));
         caption->setColor(kCaption);
-        m_values[i] = label(this, Point(235, y), 40, 10);
-        m_gains[i] = label(this, Point(280, y), 40, 10);
+        m_values[i] = addLabel(this, Point(235, y), 40, 10);
+        m_gains[i] = addLabel(this, Point(280, y), 40, 10);
         m_gains[i]->setColor(kGreen);
     }
 
     // Condition panel.
     for (int i = 0; i < 3; ++i) {
         const float x = 200.0f + 50.0f * static_cast<float>(i);
-        m_materialIcons[i] = picture(this, "exp_trans.png", Point(x, 30), 2);
-        m_materialLabels[i] = label(this, Point(x + 12, 30), 40, 10);
+        m_materialIcons[i] = addPicture(this, "exp_trans.png", Point(x, 30), 2);
+        m_materialLabels[i] = addLabel(this, Point(x + 12, 30), 40, 10);
     }
-    m_silverPicture = picture(this, "5005.png", Point(200, 12), 2);
+    m_silverPicture = addPicture(this, "5005.png", Point(200, 12), 2);
     BKSingleGoods::scaleToWidth(m_silverPicture, 21);
-    m_silverLabel = label(this, Point(212, 12), 60, 10);
-    picture(this, "exp_line.png", Point(260, 45), 1);
+    m_silverLabel = addLabel(this, Point(212, 12), 60, 10);
+    addPicture(this, "exp_line.png", Point(260, 45), 1);
 
     // Success-rate panel.
-    picture(this, "goods_bg.png", Point(400, 130), 1);
-    CCLabelTTFAutoResize* tapCaption = label(this, Point(370, 100), 90, 10);
+    addPicture(this, "goods_bg.png", Point(400, 130), 1);
+    CCLabelTTFAutoResize* tapCaption = addLabel(this, Point(370, 100), 90, 10);
     tapCaption->setString(localized("点击增加成功率"));
-    CCLabelTTFAutoResize* rateCaption = label(this, Point(370, 84), 50, 10);
+    CCLabelTTFAutoResize* rateCaption = addLabel(this, Point(370, 84), 50, 10);
     rateCaption->setString(localized("成功率:"));
-    m_rateLabel = label(this, Point(420, 84), 40, 10);
-    m_bonusLabel = label(this, Point(420, 70), 40, 10);
+    m_rateLabel = addLabel(this, Point(420, 84), 40, 10);
+    m_bonusLabel = addLabel(this, Point(420, 70), 40, 10);
     m_bonusLabel->setColor(kGreen);
 
     m_ratioButton = CCMenuItemButton::itemFromFrame("exp_trans.png", "exp_trans.png", nullptr, this,
@@ -155,7 +140,7 @@ void BKIntensifyObjLayer::initView() {
                                                   engine::menuSelector(&BKIntensifyObjLayer::pressBTNAdd));
     m_addButton->setPosition(350, 30);
     m_intensifyButton = CCMenuItemButton::itemFromFrameAndTitle(
-        "button.png", "button2.png", "button_gray.png", localized("强化").c_str(), 12, this,
+        "button.png", "button2.png", "button_gray.png", localized("强化"), 12, this,
         engine::menuSelector(&BKIntensifyObjLayer::pressBTNIntensify), kCaption, kFont);
     m_intensifyButton->setPosition(410, 30);
     CCMenuManage* menu =
@@ -168,8 +153,7 @@ void BKIntensifyObjLayer::initView() {
 }
 
 CEquipInfo* BKIntensifyObjLayer::selectedEquip() const {
-    BKSingleGoods* slot = m_grid ? m_grid->getCurrentGoods() : nullptr;
-    return slot ? slot->getEquipInfo() : nullptr;
+    return blacksmith_tab::selectedPiece(m_grid);
 }
 
 void BKIntensifyObjLayer::pressScrollLayer(engine::Object* /*sender*/) {
@@ -190,12 +174,11 @@ void BKIntensifyObjLayer::ReloadLayer() {
 }
 
 void BKIntensifyObjLayer::setInfoVisible(bool visible) {
-    for (engine::Node* node :
-         {static_cast<engine::Node*>(m_levelTitle), static_cast<engine::Node*>(m_picture),
-          static_cast<engine::Node*>(m_qualityFrame), static_cast<engine::Node*>(m_currentLevel),
-          static_cast<engine::Node*>(m_nextLevel), static_cast<engine::Node*>(m_silverPicture),
-          static_cast<engine::Node*>(m_silverLabel), static_cast<engine::Node*>(m_rateLabel),
-          static_cast<engine::Node*>(m_bonusLabel), static_cast<engine::Node*>(m_ratioButton)})
+    for (engine::Node* node : {static_cast<engine::Node*>(m_levelTitle), static_cast<engine::Node*>(m_picture),
+                               static_cast<engine::Node*>(m_qualityFrame), static_cast<engine::Node*>(m_currentLevel),
+                               static_cast<engine::Node*>(m_nextLevel), static_cast<engine::Node*>(m_silverPicture),
+                               static_cast<engine::Node*>(m_silverLabel), static_cast<engine::Node*>(m_rateLabel),
+                               static_cast<engine::Node*>(m_bonusLabel), static_cast<engine::Node*>(m_ratioButton)})
         node->setVisible(visible);
     for (int i = 0; i < 4; ++i) {
         m_values[i]->setVisible(visible);
@@ -290,8 +273,8 @@ void BKIntensifyObjLayer::ResetIntensifyData(CEquipInfo* equipment, bool reset, 
         return;
     }
     m_chosenItem = goodsId;
-    m_bonusLabel->setString(CheckedFormat(
-        localized("+%d%%"), {IntegerPart(LocalDataManage::GetIntance()->GetSingleValue(goodsId, 5018))}));
+    m_bonusLabel->setString(
+        CheckedFormat(localized("+%d%%"), {IntegerPart(LocalDataManage::GetIntance()->GetSingleValue(goodsId, 5018))}));
     m_ratioButton->setNormalSpriteImage(GetGoodsImg(goodsId).c_str());
     m_ratioButton->setScale(kRatioPictureScale);
 }
@@ -322,8 +305,7 @@ void BKIntensifyObjLayer::pressBTNIntensify(engine::Object* /*sender*/) {
     CEquipInfo* equipment = selectedEquip();
     if (!equipment) return;
     if (!m_conditionMet) {
-        CustomAlertLayer::GetsharedInstance()->MessageTitleType(localized("强化条件未满足!").c_str(),
-                                                                AlertTypeConfirm);
+        CustomAlertLayer::GetsharedInstance()->MessageTitleType(localized("强化条件未满足!"), AlertTypeConfirm);
         return;
     }
     const int heroTag = m_grid->getherotag();
@@ -350,7 +332,6 @@ void BKIntensifyObjLayer::SelectInsertGemType(engine::Object* /*sender*/) {
 
 void BKIntensifyObjLayer::selectInsertGemTypeback(engine::Object* sender) {
     auto* chosen = dynamic_cast<engine::Node*>(sender);
-    if (!chosen || !BKSSelectLayer::applyHolderChoice(chosen->getTag(), m_grid, m_filterTitle, m_filterButton))
-        return;
+    if (!chosen || !BKSSelectLayer::applyHolderChoice(chosen->getTag(), m_grid, m_filterTitle, m_filterButton)) return;
     ReloadLayer();
 }

@@ -6,7 +6,6 @@
 #include "Engine/Log.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
-#include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
@@ -20,6 +19,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKScrollLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSelectGem.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSingleGoods.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithTabParts.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
 #include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -33,24 +33,12 @@ using engine::Point;
 namespace {
 constexpr const char* kFont = "Times New Roman";
 const engine::Color3B kCaption(204, 205, 153);
-const engine::Color3B kNeed(197, 197, 146);
 const engine::Color3B kGreen(0, 255, 0);
-const engine::Color3B kRed(255, 0, 0);
 constexpr int kAttributes[3] = {5304, 5305, 5306};
 constexpr const char* kCaptionKeys[3] = {"攻击", "防御", "智力"};
 
-std::string localized(const char* key) {
-    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
-}
-
-CCLabelTTFAutoResize* label(engine::Node* parent, const Point& at, float width, float size) {
-    CCLabelTTFAutoResize* made =
-        CCLabelTTFAutoResize::create("", engine::Size(width, 16), engine::TextAlignment::Left, kFont, size);
-    made->setAnchorPoint(Point(0, 0.5f));
-    made->setPosition(at);
-    parent->addChild(made, 2);
-    return made;
-}
+using blacksmith_tab::addLabel;
+using main_view::localized;
 } // namespace
 
 bool BKSInsertGem::init() {
@@ -79,7 +67,7 @@ void BKSInsertGem::initView() {
         engine::menuSelector(&BKSInsertGem::SelectInsertGemType), kCaption);
     m_filterButton->setPosition(60, 160);
 
-    CCLabelTTFAutoResize* hint = label(this, Point(250, 165), 180, 10);
+    CCLabelTTFAutoResize* hint = addLabel(this, Point(250, 165), 180, 10);
     hint->setString(localized("卸下宝石需要消耗宝石钳"));
     CCMenuManage* menu = CCMenuManage::menuWithItems(m_filterButton, nullptr);
     for (int i = 0; i < kHoles; ++i) {
@@ -98,13 +86,13 @@ void BKSInsertGem::initView() {
     menu->setPosition(0, 0);
     addChild(menu, 3);
 
-    m_nameLabel = label(this, Point(250, 95), 156, 12);
-    m_needLabel = label(this, Point(250, 78), 156, 12);
+    m_nameLabel = addLabel(this, Point(250, 95), 156, 12);
+    m_needLabel = addLabel(this, Point(250, 78), 156, 12);
     for (int i = 0; i < 3; ++i) {
         const float y = 60.0f - 16.0f * static_cast<float>(i);
-        m_rowLabels[i] = label(this, Point(250, y), 100, 10);
+        m_rowLabels[i] = addLabel(this, Point(250, y), 100, 10);
         m_rowLabels[i]->setColor(kCaption);
-        m_gemLabels[i] = label(this, Point(360, y), 50, 10);
+        m_gemLabels[i] = addLabel(this, Point(360, y), 50, 10);
         m_gemLabels[i]->setColor(kGreen);
     }
 
@@ -120,8 +108,7 @@ void BKSInsertGem::setTouchEnabled(bool enabled) {
 }
 
 CEquipInfo* BKSInsertGem::selectedEquip() const {
-    BKSingleGoods* slot = m_grid ? m_grid->getCurrentGoods() : nullptr;
-    return slot ? slot->getEquipInfo() : nullptr;
+    return blacksmith_tab::selectedPiece(m_grid);
 }
 
 void BKSInsertGem::pressScrollLayer(engine::Object* /*sender*/) {
@@ -131,17 +118,8 @@ void BKSInsertGem::pressScrollLayer(engine::Object* /*sender*/) {
         return;
     }
     UnhiddenEquipInfo();
-    const int id = equipment->GetEquipID();
-    LocalDataManage* config = LocalDataManage::GetIntance();
-    const int required = IntegerPart(config->GetSingleValue(id, 5219));
-    int rank = 0;
-    const int state = GeneralDataManage::GetIntance()->JudegeEquipState(id, rank);
     std::fill(std::begin(m_gemSums), std::end(m_gemSums), 0);
-    m_nameLabel->setString(CheckedFormat("%s Lv%d", {config->GetGoodsName(id), equipment->GetLv()}));
-    m_nameLabel->setColor(GetEquipNameColor(id));
-    m_needLabel->setString(
-        CheckedFormat("%s:Lv%d,%s", {localized("需要"), required, config->GetPeerageName(rank)}));
-    m_needLabel->setColor(state != 0 ? kRed : kNeed);
+    blacksmith_tab::showNameAndNeed(*equipment, m_nameLabel, m_needLabel);
     for (int i = 0; i < kHoles; ++i) {
         const int gem = equipment->GetGemID(i);
         if (gem > 0) {
@@ -233,8 +211,8 @@ void BKSInsertGem::pressBTN(engine::Object* sender) {
     CStorageDataManage* storage = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer();
     if (storage && storage->isStorageFull() && storage->GetGoodCount(m_handledGem) <= 0) {
         CustomAlertLayer* question = CustomAlertLayer::GetsharedInstance();
-        question->MessageTitleType(localized("背包容量不足,请及时清理或扩充背包容量.").c_str(), AlertTypeConfirmCancel);
-        question->SetStrInYesNO(localized("背包").c_str(), localized("取消").c_str());
+        question->MessageTitleType(localized("背包容量不足,请及时清理或扩充背包容量."), AlertTypeConfirmCancel);
+        question->SetStrInYesNO(localized("背包"), localized("取消"));
         question->setDelegateOKMethCancelMeth(this, engine::callfuncOSelector(&BKSInsertGem::GotoBackPack), nullptr);
         return;
     }

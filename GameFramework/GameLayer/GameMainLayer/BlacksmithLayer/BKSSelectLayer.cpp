@@ -7,12 +7,12 @@
 #include "Engine/Touch.h"
 #include "Engine/TouchDispatcher.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
-#include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKScrollLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
@@ -25,9 +25,7 @@ constexpr int kMaxChoices = 5;
 constexpr int kMenuTag = 100;
 constexpr int kCellTagBase = 200;
 
-std::string localized(const char* key) {
-    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
-}
+using main_view::localized;
 
 std::string lordName() {
     CLordDataManage* lord = GeneralDataManage::GetIntance()->GetLordDataManagePointer();
@@ -93,10 +91,9 @@ engine::Node* BKSSelectLayer::createHeroCellLayer(int index) {
     CCLabelTTFAutoResize* label =
         CCLabelTTFAutoResize::create(title, engine::Size(70, 24), engine::TextAlignment::Center, kFont, 12);
     label->setColor(engine::Color3B(204, 205, 153));
-    CCMenuItemButton* button =
-        CCMenuItemButton::itemFromFrameAndTitlePoint("button.png", "button2.png", nullptr, label, this,
-                                                     engine::menuSelector(&BKSSelectLayer::btnclick),
-                                                     engine::Color3B(204, 205, 153));
+    CCMenuItemButton* button = CCMenuItemButton::itemFromFrameAndTitlePoint(
+        "button.png", "button2.png", nullptr, label, this, engine::menuSelector(&BKSSelectLayer::btnclick),
+        engine::Color3B(204, 205, 153));
     return makeCell(index, button);
 }
 

@@ -4,12 +4,12 @@
 #include "Engine/Sprite.h"
 #include "Engine/TouchDispatcher.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
-#include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSInsertGem.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKScrollLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSingleGoods.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
@@ -21,9 +21,7 @@ constexpr const char* kFont = "Times New Roman";
 const engine::Color3B kCaption(204, 205, 153);
 constexpr const char* kNoGemKey = "当前没有适合用于镶嵌的宝石,去商店看看吧!";
 
-std::string localized(const char* key) {
-    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
-}
+using main_view::localized;
 } // namespace
 
 bool BKSelectGem::init() {
@@ -33,25 +31,24 @@ bool BKSelectGem::init() {
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName("g_popupv.png");
     frame->setPosition(240, 160);
     addChild(frame);
-    CCLabelTTFAutoResize* title =
-        CCLabelTTFAutoResize::create(localized("宝石"), engine::Size(100, 20), engine::TextAlignment::Center, kFont, 14);
+    CCLabelTTFAutoResize* title = CCLabelTTFAutoResize::create(localized("宝石"), engine::Size(100, 20),
+                                                               engine::TextAlignment::Center, kFont, 14);
     title->setColor(kCaption);
     title->setPosition(240, 230);
     addChild(title, 1);
 
-    CCMenuItemButton* close = CCMenuItemButton::itemFromFrame(
-        "close.png", "close2.png", nullptr, this, engine::menuSelector(&BKSelectGem::closeButtonCallBack));
+    CCMenuItemButton* close = CCMenuItemButton::itemFromFrame("close.png", "close2.png", nullptr, this,
+                                                              engine::menuSelector(&BKSelectGem::closeButtonCallBack));
     close->setPosition(345, 235);
-    m_inlayButton = CCMenuItemButton::itemFromFrameAndTitle("button.png", "button2.png", "button_gray.png",
-                                                            localized("镶嵌").c_str(), 12, this,
-                                                            engine::menuSelector(&BKSelectGem::pressBTN), kCaption,
-                                                            kFont);
+    m_inlayButton =
+        CCMenuItemButton::itemFromFrameAndTitle("button.png", "button2.png", "button_gray.png", localized("镶嵌"), 12,
+                                                this, engine::menuSelector(&BKSelectGem::pressBTN), kCaption, kFont);
     m_inlayButton->setTag(kInlayTag);
     m_inlayButton->setPosition(190, 95);
     m_inlayButton->setIsEnabled(false);
-    CCMenuItemButton* back = CCMenuItemButton::itemFromFrameAndTitle(
-        "button.png", "button2.png", "button_gray.png", localized("返回").c_str(), 12, this,
-        engine::menuSelector(&BKSelectGem::pressBTN), kCaption, kFont);
+    CCMenuItemButton* back =
+        CCMenuItemButton::itemFromFrameAndTitle("button.png", "button2.png", "button_gray.png", localized("返回"), 12,
+                                                this, engine::menuSelector(&BKSelectGem::pressBTN), kCaption, kFont);
     back->setTag(kBackTag);
     back->setPosition(290, 95);
     CCMenuManage* menu = CCMenuManage::menuWithItems(close, m_inlayButton, back, nullptr);
@@ -59,8 +56,8 @@ bool BKSelectGem::init() {
     menu->setMenuTouchPri(kTouchPriority - 1, true);
     addChild(menu, 2);
 
-    m_describeLabel =
-        CCLabelTTFAutoResize::create(localized(kNoGemKey), engine::Size(240, 30), engine::TextAlignment::Left, kFont, 11);
+    m_describeLabel = CCLabelTTFAutoResize::create(localized(kNoGemKey), engine::Size(240, 30),
+                                                   engine::TextAlignment::Left, kFont, 11);
     m_describeLabel->setColor(engine::colors::black());
     m_describeLabel->setPosition(240, 125);
     addChild(m_describeLabel, 1);

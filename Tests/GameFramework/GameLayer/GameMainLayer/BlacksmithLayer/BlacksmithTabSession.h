@@ -60,13 +60,13 @@ protected:
         config = LocalDataManage::GetIntance();
         storage = hub->GetPlayStorageDataPointer();
         lord = hub->GetLordDataManagePointer();
-        for (const char* name : {"goods_bg.png", "eq_color_6.png", "eq_color_7.png", "eq_color_8.png",
-                                 "eq_color_9.png", "emperorLightFrame.png", "button.png", "button2.png",
-                                 "exp_p1.png", "exp_p2.png", "exp_d1.png", "exp_d2.png", "exp_trans.png",
-                                 "gem_back.png", "g_popupv.png", "backbottom.png", "exp_line.png"})
+        for (const char* name :
+             {"goods_bg.png", "eq_color_6.png", "eq_color_7.png", "eq_color_8.png", "eq_color_9.png",
+              "emperorLightFrame.png", "button.png", "button2.png", "exp_p1.png", "exp_p2.png", "exp_d1.png",
+              "exp_d2.png", "exp_trans.png", "gem_back.png", "g_popupv.png", "backbottom.png", "exp_line.png"})
             addFrame(name, 46, 46);
-        for (int id : {21011, 21021, 21031, 21041, 21012, 21024, 21147, 20113, 20114, 20115, 24120, 24104, 24110,
-                       24111, 24121, 24122, 24123, 26010, 5005})
+        for (int id : {21011, 21021, 21031, 21041, 21012, 21024, 21147, 20113, 20114, 20115, 24120, 24104, 24110, 24111,
+                       24121, 24122, 24123, 26010, 5005})
             addFrame(std::to_string(id) + ".png", 40, 40);
         for (int id : {8101, 8201, 9301, 7401, 7501, 6601, 9101})
             addFrame("eq_" + std::to_string(id) + ".png", 50, 50);
@@ -81,8 +81,13 @@ protected:
     // 5219.
     void equipmentRows() {
         for (int id : {6601, 7401, 7501, 8101, 8201, 9101, 9301})
-            config->SetSingleKeyProperty(id, {{5304, 100}, {5305, 50}, {5306, 20}, {5307, 10}, {5005, 1000},
-                                              {5225, 24131}, {5219, id == 7501 ? 20.0f : 45.0f}});
+            config->SetSingleKeyProperty(id, {{5304, 100},
+                                              {5305, 50},
+                                              {5306, 20},
+                                              {5307, 10},
+                                              {5005, 1000},
+                                              {5225, 24131},
+                                              {5219, id == 7501 ? 20.0f : 45.0f}});
     }
     // Gems (21xKL) raise 5304 to 5307 by kind, 10 per level; runes the same.
     void gemRows() {
@@ -90,8 +95,8 @@ protected:
             for (int kind = 1; kind <= 4; ++kind)
                 for (int level = 1; level <= 7; ++level) {
                     const int id = 21000 + rune * 100 + kind * 10 + level;
-                    config->SetSingleKeyProperty(id, {{5015, 5303.0f + static_cast<float>(kind)},
-                                                      {5018, 10.0f * static_cast<float>(level)}});
+                    config->SetSingleKeyProperty(
+                        id, {{5015, 5303.0f + static_cast<float>(kind)}, {5018, 10.0f * static_cast<float>(level)}});
                 }
     }
     static BuildKey* key(int id, int sub, int level) {

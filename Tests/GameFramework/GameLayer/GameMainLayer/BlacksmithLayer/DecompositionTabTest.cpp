@@ -64,9 +64,9 @@ TEST_F(DecompositionTab, TheLabelsShowNameRequirementAndValuesWithGems) {
     const CEquipInfo* piece = tab->selectedEquip();
     const int attributes[4] = {5304, 5305, 5306, 5307};
     for (int row = 0; row < 4; ++row)
-        EXPECT_EQ(tab->getValueLabel(row)->getString(), "+" + std::to_string(piece->GetEquipProperty(attributes[row], true)));
-    EXPECT_EQ(tab->getValueLabel(0)->getString(),
-              "+" + std::to_string(piece->GetEquipProperty(5304, false) + 20))
+        EXPECT_EQ(tab->getValueLabel(row)->getString(),
+                  "+" + std::to_string(piece->GetEquipProperty(attributes[row], true)));
+    EXPECT_EQ(tab->getValueLabel(0)->getString(), "+" + std::to_string(piece->GetEquipProperty(5304, false) + 20))
         << "the attack gem counts";
     EXPECT_EQ(frameOf(tab->getEquipIcon()), GetGoodsImg(8101));
     EXPECT_EQ(frameOf(tab->getEquipFrame()), GetGoodsBGImg(8101));

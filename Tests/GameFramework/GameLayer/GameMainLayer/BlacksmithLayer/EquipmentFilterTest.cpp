@@ -79,8 +79,8 @@ TEST_F(EquipmentFilter, LevelModeOffersOneBandOfTwentyLevelsPerChoiceUpToFive) {
         int choices;
         std::string last;
     };
-    const Case cases[] = {{1, 1, "1~20"}, {19, 1, "1~20"}, {20, 2, "21~40"}, {45, 3, "41~60"}, {79, 4, "61~80"},
-                          {80, 5, "80级以上"}, {150, 5, "80级以上"}};
+    const Case cases[] = {{1, 1, "1~20"},   {19, 1, "1~20"},     {20, 2, "21~40"},    {45, 3, "41~60"},
+                          {79, 4, "61~80"}, {80, 5, "80级以上"}, {150, 5, "80级以上"}};
     for (const Case& c : cases) {
         lord->SetPlayerProperty(OperateType_Set, 5301, c.level);
         engine::RefPtr<BKSSelectLayer> list(BKSSelectLayer::createLayerWithType(BKSSelectLayer::kLevelMode));
