@@ -77,6 +77,16 @@ protected:
         testing_support::ShellRecorder::clear();
     }
 
+    // The names of 26010 and of the purple helmet 8101, written before the configuration loads.
+    void addNames(assetbuilder::PlistValue& names) const override {
+        CityScreenSession::addNames(names);
+        using assetbuilder::PlistValue;
+        assets->write("LocalPlist/ProDescribe.plist",
+                      PlistValue::dictionary().set(
+                          "26010", PlistValue::dictionary().set("Name", "stone").set("Describe", "Breaks pieces")));
+        assets->write("LocalPlist/EquipDescribe.plist",
+                      PlistValue::dictionary().set("8101", PlistValue::dictionary().set("Name", "Helm")));
+    }
     // Pieces in qualities 6 to 9: attack, defence, intelligence, stamina, silver 5005, own material 5225, level
     // 5219.
     void equipmentRows() {

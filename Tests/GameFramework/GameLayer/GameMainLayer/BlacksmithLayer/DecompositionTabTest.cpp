@@ -39,6 +39,8 @@ TEST_F(DecompositionTab, OnlyBlueAndPurplePiecesAreListedWithTheRangeOfStones) {
     BKDecomposeView* tab = openTab();
     EXPECT_EQ(tab->getGrid()->getGoodType(), BKSingleGoods::GOOD_DECOMPOSE_EQUIP);
     EXPECT_EQ(shown(tab), (std::vector<int>{7401, 7501, 8101})) << "no green, no orange";
+    ASSERT_NE(tab->getGrid()->getPageLabel(), nullptr);
+    EXPECT_EQ(tab->getGrid()->getPageLabel()->getPosition(), engine::Point(114, 105)) << "the page label above";
     EXPECT_EQ(tab->selectedEquip()->GetEquipID(), 7401) << "the first slot is shown";
 
     struct Case {
@@ -53,11 +55,19 @@ TEST_F(DecompositionTab, OnlyBlueAndPurplePiecesAreListedWithTheRangeOfStones) {
     }
 }
 
+TEST_F(DecompositionTab, EightPiecesFillAPageInTwoLines) {
+    for (int level = 0; level < 9; ++level)
+        bagPiece(7401, level);
+    BKDecomposeView* tab = openTab();
+    EXPECT_EQ(tab->getGrid()->getPageCount(), 2);
+    EXPECT_EQ(tab->getGrid()->slotsOnPage(0).size(), 8u);
+}
+
 TEST_F(DecompositionTab, TheLabelsShowNameRequirementAndValuesWithGems) {
     bagPiece(8101, 3, {{1, 21012}});
     BKDecomposeView* tab = openTab();
     ASSERT_NE(tab->selectedEquip(), nullptr);
-    EXPECT_EQ(tab->getNameLabel()->getString(), config->GetGoodsName(8101) + " Lv3");
+    EXPECT_EQ(tab->getNameLabel()->getString(), "Helm Lv3");
     EXPECT_EQ(tab->getNameLabel()->getColor(), GetEquipNameColor(8101));
     EXPECT_EQ(tab->getNeedLabel()->getString(), "需要:Lv45," + config->GetPeerageName(0));
     EXPECT_EQ(tab->getNeedLabel()->getColor(), engine::Color3B(255, 0, 0)) << "the lord is level 30";
@@ -85,6 +95,7 @@ TEST_F(DecompositionTab, TheStoneButtonShowsTheBubbleOnTheTabsParent) {
     EXPECT_EQ(bubble->getZOrder(), BKDecomposeView::kBubbleZ);
     EXPECT_EQ(bubble->getPosition(), engine::Point(130, 110));
     EXPECT_TRUE(bubble->isShowing());
+    EXPECT_EQ(bubble->getLineLabel(0)->getString(), "Breaks pieces");
     bubble->dismissAlertView();
     bubble->removeFromParentAndCleanup(false);
 }

@@ -89,6 +89,21 @@ TEST_F(GemInlayTab, HolesButtonsAndRowsSplitThePieceAndItsGems) {
     EXPECT_EQ(tab->getRowLabel(0)->getString(), "攻击: +100");
 }
 
+TEST_F(GemInlayTab, EightPiecesFillATabPageAndFiveGemsAChooserPage) {
+    for (int level = 0; level < 9; ++level)
+        bagPiece(8201, level);
+    for (int id : {21011, 21012, 21013, 21014, 21015, 21031})
+        storage->AddGood(id, 1);
+    BKSInsertGem* tab = openTab();
+    EXPECT_EQ(tab->getGrid()->getPageCount(), 2);
+    EXPECT_EQ(tab->getGrid()->slotsOnPage(0).size(), 8u);
+    pressHole(tab, 0);
+    auto* chooser = childOf<BKSelectGem>(tab);
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->getGrid()->getPageCount(), 2);
+    EXPECT_EQ(chooser->getGrid()->slotsOnPage(0).size(), 5u);
+}
+
 TEST_F(GemInlayTab, WithoutAPieceTheDetailsAreHidden) {
     BKSInsertGem* tab = openTab();
     EXPECT_EQ(tab->selectedEquip(), nullptr);

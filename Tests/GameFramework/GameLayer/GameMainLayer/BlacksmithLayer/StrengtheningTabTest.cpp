@@ -70,6 +70,14 @@ TEST_F(StrengtheningTab, WithoutPurpleOrOrangePiecesOnlyTheHintShowsAndTheButton
     EXPECT_EQ(screen(kTagUseItemLayer), nullptr);
 }
 
+TEST_F(StrengtheningTab, SixPiecesFillAPage) {
+    for (int level = 0; level < 7; ++level)
+        bagPiece(8101, level);
+    BKIntensifyObjLayer* tab = openTab();
+    EXPECT_EQ(tab->getGrid()->getPageCount(), 2);
+    EXPECT_EQ(tab->getGrid()->slotsOnPage(0).size(), 6u);
+}
+
 TEST_F(StrengtheningTab, TheLevelPanelShowsTheValuesAndWhatTheNextLevelAdds) {
     bagPiece(8101, 1);
     bagPiece(8201, 2);
