@@ -112,6 +112,25 @@ TEST_F(EquipmentFilter, ATouchEndingInsideKeepsTheListOpenAndOneOutsideClosesItW
     EXPECT_TRUE(sounds().empty());
 }
 
+TEST_F(EquipmentFilter, WhileOpenNothingUnderTheListSeesATouch) {
+    ChoiceLog under;
+    CCMenuItemButton* button = CCMenuItemButton::itemFromFrame("button.png", "button2.png", nullptr, &under,
+                                                               engine::menuSelector(&ChoiceLog::chosen));
+    button->setTag(7);
+    button->setPosition(400, 40);
+    CCMenuManage* menu = CCMenuManage::menuWithItems(button, nullptr);
+    menu->setPosition(0, 0);
+    GeneralLayerManager::getInstance()->AddLayerToCurScene(menu, 1, 301);
+    BKSSelectLayer* list = openList(BKSSelectLayer::kHolderMode);
+    engine::RefPtr<BKSSelectLayer> keep(list);
+    driver->tap(engine::Point(400, 40));
+    EXPECT_TRUE(under.tags.empty()) << "the list took the touch, and closed";
+    EXPECT_EQ(list->getParent(), nullptr);
+    driver->tap(engine::Point(400, 40));
+    EXPECT_EQ(under.tags, (std::vector<int>{7})) << "with the list gone the button works";
+    menu->removeFromParentAndCleanup(true);
+}
+
 TEST_F(EquipmentFilter, AHolderChoiceSetsTheHeroTagAndTheScaledTitle) {
     engine::RefPtr<BKScrollLayer> grid(BKScrollLayer::create());
     engine::RefPtr<CCLabelTTFAutoResize> title(CCLabelTTFAutoResize::create("背包", "Times New Roman", 12));
