@@ -206,6 +206,19 @@ void UseItemLayer::registerWithTouchDispatcher() {
     if (goodsGrid) goodsGrid->setMenuTouchPri(priority, true, false);
 }
 
+UseItemLayer* UseItemLayer::offerItems(const std::vector<int>& itemIds, bool showUse) {
+    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
+    UseItemLayer* popup = nullptr;
+    if (engine::Node* shown = screens->GetUILayerByTag(kTagUseItemLayer)) {
+        popup = dynamic_cast<UseItemLayer*>(shown);
+    } else if ((popup = create())) {
+        popup->setMenuTouchPri(-138, true, true);
+        screens->AddLayerToCurScene(popup, 99, kTagUseItemLayer);
+    }
+    if (popup) popup->setInfoByItem(itemIds, showUse);
+    return popup;
+}
+
 void UseItemLayer::setInfoByItem(const std::vector<int>& itemIds) {
     if (goodsGrid) return;
     m_itemIds = itemIds;

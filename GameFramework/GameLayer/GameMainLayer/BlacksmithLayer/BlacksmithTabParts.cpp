@@ -1,0 +1,52 @@
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithTabParts.h"
+
+#include "Engine/Sprite.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/DataManage/LocalDataManage.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
+#include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKScrollLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSingleGoods.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+
+namespace blacksmith_tab {
+
+CEquipInfo* selectedPiece(const BKScrollLayer* grid) {
+    BKSingleGoods* slot = grid ? grid->getCurrentGoods() : nullptr;
+    return slot ? slot->getEquipInfo() : nullptr;
+}
+
+int showNameAndNeed(const CEquipInfo& piece, CCLabelTTFAutoResize* name, CCLabelTTFAutoResize* need) {
+    const int id = piece.GetEquipID();
+    LocalDataManage* config = LocalDataManage::GetIntance();
+    name->setString(CheckedFormat("%s Lv%d", {config->GetGoodsName(id), piece.GetLv()}));
+    name->setColor(GetEquipNameColor(id));
+    const int required = IntegerPart(config->GetSingleValue(id, 5219));
+    int rank = 0;
+    const int state = GeneralDataManage::GetIntance()->JudegeEquipState(id, rank);
+    need->setString(
+        CheckedFormat("%s:Lv%d,%s", {main_view::localized("需要"), required, config->GetPeerageName(rank)}));
+    need->setColor(state != 0 ? engine::Color3B(255, 0, 0) : engine::Color3B(197, 197, 146));
+    return required;
+}
+
+CCLabelTTFAutoResize* addLabel(engine::Node* parent, const engine::Point& at, float width, float size) {
+    CCLabelTTFAutoResize* made =
+        CCLabelTTFAutoResize::create("", engine::Size(width, 16), engine::TextAlignment::Left, "Times New Roman", size);
+    made->setAnchorPoint(engine::Point(0, 0.5f));
+    made->setPosition(at);
+    parent->addChild(made, 2);
+    return made;
+}
+
+engine::Sprite* addPicture(engine::Node* parent, const std::string& frame, const engine::Point& at, int z) {
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
+    sprite->setPosition(at);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+} // namespace blacksmith_tab
