@@ -484,9 +484,23 @@ TEST_F(MailTest, ReadMarksClaimsAndFriendRequests) {
     EXPECT_EQ(sentMail()[0].action, 12u);
     EXPECT_EQ(sentMail()[0].body, body([](CommandMessage& m) { m.WriteInt(61); }));
 
-    // A friend request without a sender is refused here.
+    // A friend request goes to the friend store with the player it is about; one without a sender is refused.
+    CMail* request = record(63, MailType_Message, 101, 1);
+    request->m_senderId = 77;
+    holdMessages({request});
+    testing_support::ShellRecorder::clear();
+    EXPECT_TRUE(store->ValidateFriend(63, false));
+    const std::vector<SentCommand> answered = testing_support::sentCommands();
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0].name(), "4102/15");
+    EXPECT_EQ(answered[0].body, body([](CommandMessage& m) {
+                  m.WriteInt(77);
+                  m.WriteUByte(0);
+              }));
+    testing_support::ShellRecorder::clear();
     EXPECT_FALSE(store->ValidateFriend(61, true));
     EXPECT_FALSE(store->ValidateFriend(404, true));
+    EXPECT_TRUE(testing_support::sentCommands().empty());
 }
 
 TEST_F(MailTest, ClearingFreesTheRecordsAndKeepsTheCounters) {
