@@ -365,7 +365,8 @@ bool CCPlayerMailManager::SetMessageSize(int n) {
 
 bool CCPlayerMailManager::SetNewMailSize(int n) {
     m_newMailSize = std::max(0, n);
-    if (auto* main = dynamic_cast<ccGameMainView*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagccGameMainView)))
+    if (auto* main =
+            dynamic_cast<ccGameMainView*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagccGameMainView)))
         main->STC_NewMail(m_newMailSize);
     return true;
 }
@@ -526,9 +527,7 @@ bool CCPlayerMailManager::FormatNewbieMessage(CMail* mail, bool final) {
     if (!formattable(mail, 102)) return false;
     Formatting f = startFormatting(*this, mail);
     const PlayerInfo* own = cachedProfile(GeneralDataManage::GetIntance()->GetPlayID());
-    auto ownName = [&](std::size_t i, const std::string& argument) {
-        return i == 0 && own ? own->mName : argument;
-    };
+    auto ownName = [&](std::size_t i, const std::string& argument) { return i == 0 && own ? own->mName : argument; };
     f.fillTitle(ownName);
     for (std::size_t i = 0; i < f.contentArgs.size() && i < 3; ++i)
         f.content.put(ownName(i, f.contentArgs[i]));
@@ -584,9 +583,9 @@ bool CCPlayerMailManager::FormatBeginingAttackMessage(CMail* mail, bool final) {
     const PlayerInfo* attacker = cachedProfile(attackerId);
     int minutes = 15;
     if (own && attacker) {
-        minutes = ConsumeTimeBetweenTwoPoints(engine::Point(static_cast<float>(own->cellX), static_cast<float>(own->cellY)),
-                                              engine::Point(static_cast<float>(attacker->cellX),
-                                                            static_cast<float>(attacker->cellY))) /
+        minutes = ConsumeTimeBetweenTwoPoints(
+                      engine::Point(static_cast<float>(own->cellX), static_cast<float>(own->cellY)),
+                      engine::Point(static_cast<float>(attacker->cellX), static_cast<float>(attacker->cellY))) /
                   60;
     } else {
         AddToPlayerInfoList(attackerId);
@@ -632,8 +631,8 @@ bool CCPlayerMailManager::FormatHelpBackMessage(CMail* mail, bool final) {
     if (n > 2) {
         f.content.put(playerName(f.contentArgs[0]));
         f.content.put(resultWord(f.contentArgs[1], 1));
-        f.content.put(localized(StringToInteger(f.contentArgs[2]) != 0 ? "您的部队剩余请点击查看详情"
-                                                                         : "您的部队没有剩余"));
+        f.content.put(
+            localized(StringToInteger(f.contentArgs[2]) != 0 ? "您的部队剩余请点击查看详情" : "您的部队没有剩余"));
         if (!final && n > 3) mail->m_argumentSummary = joined(f.contentArgs, 3, n);
     }
     f.write(final);

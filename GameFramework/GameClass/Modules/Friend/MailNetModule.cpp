@@ -68,7 +68,8 @@ MailNetModule::MailNetModule() {
 }
 
 MailNetModule::~MailNetModule() {
-    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::ExistingInstance(PlayerInfoQueueDataManageType_Immediate);
+    PlayerInfoQueueDataManage* queue =
+        PlayerInfoQueueDataManage::ExistingInstance(PlayerInfoQueueDataManageType_Immediate);
     if (queue && queue->getDelegate() == this) queue->setDelegate(nullptr);
 }
 

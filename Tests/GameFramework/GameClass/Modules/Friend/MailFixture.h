@@ -44,26 +44,16 @@ struct MailTemplate {
 };
 inline const std::vector<MailTemplate>& mailTemplates() {
     static const std::vector<MailTemplate> all = {
-        {"100", "Got %s", "Prize %s"},
-        {"101", "Friend %s", "%s asks"},
-        {"102", "Hi %s", "Dear %s %s %s"},
-        {"130", "Buy %s %s", "%s|%s|%s"},
-        {"200", "Warn %s", "%s(%s) in %s"},
-        {"201", "March %s", "%s(%s) in %s min"},
-        {"202", "Attack %s %s", "%s:%s"},
-        {"203", "Defend %s %s", "%s:%s"},
-        {"204", "Help %s %s", "%s|%s|%s"},
-        {"205", "Exile %s", "%s|%s|%s"},
-        {"206", "Spy %s %s", "%s|%s|%s"},
-        {"207", "Seen %s", "%s used %s"},
-        {"208", "Arena %s %s", "%s %s%s[%s]"},
-        {"209", "Guard %s %s", "%s %s|%s|%s"},
-        {"210", "Team %s %s", "%s %s %s"},
-        {"400", "Quest %s", "Done %s"},
-        {"500", "Ruin %s", "%s at %s: %s"},
-        {"501", "Ruin %s", "%s at %s: %s"},
-        {"502", "Held", "%s gave %s"},
-        {"999", "T %s", "C %s %s"},
+        {"100", "Got %s", "Prize %s"},         {"101", "Friend %s", "%s asks"},
+        {"102", "Hi %s", "Dear %s %s %s"},     {"130", "Buy %s %s", "%s|%s|%s"},
+        {"200", "Warn %s", "%s(%s) in %s"},    {"201", "March %s", "%s(%s) in %s min"},
+        {"202", "Attack %s %s", "%s:%s"},      {"203", "Defend %s %s", "%s:%s"},
+        {"204", "Help %s %s", "%s|%s|%s"},     {"205", "Exile %s", "%s|%s|%s"},
+        {"206", "Spy %s %s", "%s|%s|%s"},      {"207", "Seen %s", "%s used %s"},
+        {"208", "Arena %s %s", "%s %s%s[%s]"}, {"209", "Guard %s %s", "%s %s|%s|%s"},
+        {"210", "Team %s %s", "%s %s %s"},     {"400", "Quest %s", "Done %s"},
+        {"500", "Ruin %s", "%s at %s: %s"},    {"501", "Ruin %s", "%s at %s: %s"},
+        {"502", "Held", "%s gave %s"},         {"999", "T %s", "C %s %s"},
     };
     return all;
 }

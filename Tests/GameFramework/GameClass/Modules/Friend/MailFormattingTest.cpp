@@ -162,11 +162,10 @@ std::string values(std::initializer_list<const char*> list, const char* between 
 TEST_F(MailFormatting, ScoutReportsTurnTheirNumbersIntoATable) {
     profile(600, "Foe");
     const std::string table108 =
-        "\n" + defences() + label("类型") + " " + arms() + label("等级") + " " +
-        values({"1", "2", "3", "4", "5"}) + "\n" + label("数量") + " " + values({"6", "7", "8", "9", "10"}) + "\n" +
-        label("攻击") + " " + values({"11", "12", "13", "14", "15"}) + "\n" + label("防御") + " " +
-        values({"16", "17", "18", "19", "20"}) + "\n" + label("驻扎盟军数") + " " + values({"4"}) + "\n" +
-        label("城墙等级") + " " + values({"9"}) + "\n";
+        "\n" + defences() + label("类型") + " " + arms() + label("等级") + " " + values({"1", "2", "3", "4", "5"}) +
+        "\n" + label("数量") + " " + values({"6", "7", "8", "9", "10"}) + "\n" + label("攻击") + " " +
+        values({"11", "12", "13", "14", "15"}) + "\n" + label("防御") + " " + values({"16", "17", "18", "19", "20"}) +
+        "\n" + label("驻扎盟军数") + " " + values({"4"}) + "\n" + label("城墙等级") + " " + values({"9"}) + "\n";
     struct Case {
         const char* content;
         std::string report;

@@ -77,7 +77,11 @@ TEST_F(MailTest, EveryRequestCarriesTheOwnIdAsTargetAndFirstField) {
              m.WriteInt(13);
              m.WriteInt(10);
          }},
-        {"send", [&] { mailNet->SendMail({4, 5, 6}, letter); }, 5,
+        {"send",
+         [&] {
+             mailNet->SendMail({4, 5, 6}, letter);
+         },
+         5,
          [](CommandMessage& m) {
              m.WriteUShort(3);
              m.WriteInt(4);
@@ -88,7 +92,11 @@ TEST_F(MailTest, EveryRequestCarriesTheOwnIdAsTargetAndFirstField) {
              m.WriteShort(1);
              m.WriteInt(0);
          }},
-        {"delete", [&] { mailNet->DelMail({7, 8}); }, 8,
+        {"delete",
+         [&] {
+             mailNet->DelMail({7, 8});
+         },
+         8,
          [](CommandMessage& m) {
              m.WriteUShort(2);
              m.WriteInt(7);
@@ -269,9 +277,13 @@ TEST_F(MailTest, MessagePagesWaitForMissingProfilesBeforeTheFinalPass) {
     const std::vector<SentCommand> sent = testing_support::sentCommands();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].name(), "4114/20");
+    EXPECT_EQ(sent[0].body, testing_support::bodyOf([](CommandMessage& m) {
+                  m.WriteInt(1);
+                  m.WriteInt(123456);
+              }));
 
     profile(123456, "Rival");
-    mailNet->PlayerInfoQueueInitComplete({123456});
+    PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate)->PlayerInfoDataInitComplete();
     EXPECT_EQ(message->m_title, "Friend Rival");
     EXPECT_EQ(message->m_content, "Rival asks");
     EXPECT_TRUE(message->m_formatted);
@@ -323,11 +335,13 @@ TEST_F(MailTest, SmallAnswersTellTheWindowAndFailuresLogTheirErrorByte) {
         if (c.logged) {
             EXPECT_TRUE(log->contains(c.logged)) << c.action << "\n" << log->dump();
         }
-        EXPECT_TRUE(log->contains("MailNetModule 指令类型 cmd =100a action = " + [&] {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "%x", c.action);
-            return std::string(hex);
-        }())) << c.action;
+        EXPECT_TRUE(log->contains("MailNetModule 指令类型 cmd =100a action = " +
+                                  [&] {
+                                      char hex[8];
+                                      std::snprintf(hex, sizeof hex, "%x", c.action);
+                                      return std::string(hex);
+                                  }()))
+            << c.action;
     }
     EXPECT_EQ(store->GetMailSize(), 0);
     EXPECT_EQ(store->GetMessageSize(), 0);
