@@ -24,6 +24,7 @@
 #include "GameFramework/GameClass/Modules/City/CityBuildViewConnect.h"
 #include "GameFramework/GameClass/Modules/Login/CAutoLoginModule.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
+#include "GameFramework/GameClass/Modules/Friend/MailNetModule.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/MonsterRatingDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChatLayer/GameChatView.h"
@@ -119,6 +120,7 @@ void GameSession::forgetGame() {
     LoginNetModule::destroyInstance();
     CityBuildViewConnect::DestroyInstance();
     GameChatView::DestroyInstance();
+    MailNetModule::DestroyInstance();
     CAllianceInfoDataManage::DestoryIntance();
     if (DoQuestView::HasInstance()) DoQuestView::GetsharedInstance()->DestroyInstance();
     MonsterRatingDataManage::DestroyInstance();

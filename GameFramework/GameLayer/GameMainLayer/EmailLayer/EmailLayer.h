@@ -15,6 +15,19 @@ public:
     }
     bool isCurrentLayerTouchEnabled() const { return m_currentTouchEnabled; }
 
+    // What the mail protocol tells the open window; its lists fill them.
+    // A system-message page has been formatted.
+    virtual void loadMesSuc() {}
+    // A player-mail page has been fed.
+    virtual void loadEmailSuc() {}
+    // The total of system messages / of player mails has arrived.
+    virtual void MesLoadNumber() {}
+    virtual void EmailLoadNumber() {}
+    // The send answer: true when the server took the mail.
+    virtual void sendEmailSuc(bool /*sent*/) {}
+    // A delete or delete-all answer succeeded.
+    virtual void STC_DeleteAll(int /*result*/) {}
+
 private:
     bool m_currentTouchEnabled = true;
 };

@@ -33,7 +33,7 @@ public:
     // Starts (any non-zero flag) or stops (zero) the quest button's bouncing; nothing without a bottom bar.
     void StartTaskAlert(int flag);
     // The number of new mails, shown on the left panel's mail button.
-    void STC_NewMail(int count);
+    virtual void STC_NewMail(int count);
 
     // The panels (children of the screen, set once by init).
     ccGameMainUpView* getUpView() const { return m_upView; }
