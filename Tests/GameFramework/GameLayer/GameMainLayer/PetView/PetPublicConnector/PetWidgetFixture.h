@@ -22,6 +22,7 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetData.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "Tests/Support/CityScreenSession.h"
