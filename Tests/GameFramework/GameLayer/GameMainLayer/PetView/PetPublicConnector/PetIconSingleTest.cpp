@@ -8,6 +8,7 @@
 
 #include "Engine/Scale9Sprite.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetIconSingle/PetIconSingle.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetViewParts.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCSpriteAnimationLayer.h"
@@ -282,6 +283,20 @@ TEST_F(PetIconCell, RecordsCopyAndCompareTheirFields) {
     EXPECT_TRUE(fragment.sameItem(sameFragment));
     sameFragment.elementId = 48003;
     EXPECT_FALSE(fragment.sameItem(sameFragment));
+}
+
+TEST_F(PetIconCell, APartOfNoSizeKeepsItsScale) {
+    engine::Sprite* missing = engine::Sprite::createWithSpriteFrameName("no_such_frame.png");
+    log->clear();
+    ScalePetPartTo(missing, 30, 40);
+    ScalePetPartToWidth(missing, 30);
+    EXPECT_FLOAT_EQ(missing->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(missing->getScaleY(), 1);
+    EXPECT_TRUE(log->contains("is not scaled"));
+    engine::Sprite* sized = engine::Sprite::createWithSpriteFrameName("petLight.png");
+    ScalePetPartTo(sized, 24, 96);
+    EXPECT_FLOAT_EQ(sized->getScaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(sized->getScaleY(), 2);
 }
 
 } // namespace

@@ -143,5 +143,19 @@ TEST_F(PetPickList, AnEmptyListOffersNothingToPick) {
     EXPECT_EQ(screen(kTagPetSelectListView), nullptr);
 }
 
+TEST_F(PetPickList, ARefreshShowsEveryBeastOfTheManagerSorted) {
+    hold(ObjectID(49001, 1), 1, 1);
+    hold(ObjectID(49002, 2), 1, 4);
+    hold(ObjectID(48002, 3), 1, 2);
+    PetSelectListView* list = open();
+    list->RefreshPetList();
+    std::vector<CPetData*> expected = pets->GetPetList(PetListType_All);
+    CPetManager::SortPetList(expected, PetSortType_Desc);
+    const auto& items = list->getGrid()->getItems();
+    ASSERT_EQ(items.size(), 3u);
+    for (std::size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i].objectId, expected[i]->getPetID()) << i;
+    EXPECT_EQ(list->getPickedKeys(), std::vector<ObjectID>{expected[0]->getPetID()});
+}
+
 } // namespace
 } // namespace pet_widgets
