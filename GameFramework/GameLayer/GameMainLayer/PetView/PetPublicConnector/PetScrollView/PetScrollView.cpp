@@ -189,6 +189,8 @@ void PetScrollView::buildView() {
 
 void PetScrollView::initBlockFlag() {
     m_checkedCount = 0;
+    // The selected cell may be among those removed below.
+    m_current.cell = nullptr;
     const std::size_t positions = static_cast<std::size_t>(m_pageCount) * static_cast<std::size_t>(m_perPage);
     for (std::size_t k = positions; k < m_cells.size(); ++k)
         if (m_cells[k]) m_cells[k]->removeFromParentAndCleanup(true);

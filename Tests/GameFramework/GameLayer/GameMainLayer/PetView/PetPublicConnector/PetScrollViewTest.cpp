@@ -322,5 +322,36 @@ TEST_F(PetGrid, OtherKindsBecomeItemsInOrder) {
     EXPECT_EQ(shown->getItems()[1].count, 2);
 }
 
+TEST_F(PetGrid, TheFirstSelectionIsMadeOnceWhenArmed) {
+    PetScrollView* shown = grid();
+    shown->setPetQueue(beasts(12), 0x101000);
+    EXPECT_TRUE(owner.selected.empty());
+    PetIconSingleInfo wanted;
+    wanted.objectId = ObjectID(49001, 12);
+    shown->setFirstSelect(wanted);
+    EXPECT_EQ(shown->getCurrentPage(), 2);
+    ASSERT_EQ(owner.selected.size(), 1u);
+    EXPECT_EQ(owner.selected[0].oid, 4900112);
+    EXPECT_EQ(owner.selected[0].position, 1);
+    EXPECT_TRUE(shown->getCell(11)->isSelect());
+    EXPECT_EQ(shown->getStyle() & 0x100000, 0);
+    wanted.objectId = ObjectID(49001, 2);
+    shown->setFirstSelect(wanted);
+    EXPECT_EQ(owner.selected.size(), 1u);
+    EXPECT_EQ(shown->getCurrentPage(), 2);
+}
+
+TEST_F(PetGrid, ALayoutWithoutCellsAfterALoadForgetsTheSelectedCell) {
+    PetScrollView* shown = grid();
+    shown->setPetQueue(beasts(3), 0);
+    shown->setOnePageFrame(0, 0);
+    shown->setPetQueue(beasts(3), 0);
+    EXPECT_EQ(shown->getCurrentSingle().cell, nullptr);
+    PetIconSingleInfo any;
+    any.objectId = ObjectID(49001, 1);
+    shown->selectedPetData(any);
+    EXPECT_EQ(shown->getItemCount(), 0);
+}
+
 } // namespace
 } // namespace pet_widgets
