@@ -16,6 +16,7 @@
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetExplainView/PetExplainView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetSingleShowView/PetSingleShowView.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarAltarView.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarPoundView.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleView.h"
@@ -178,6 +179,10 @@ TEST_F(CityBridge, BelowLevelThirtyFourThePetSitesExplainThemselves) {
         EXPECT_EQ(popup->getTitle(), c.title);
         EXPECT_EQ(popup->getText(), localized(c.text));
         EXPECT_EQ(popup->getBeasts(), c.beasts);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_NE(popup->getBeastPanel(i), nullptr);
+            EXPECT_EQ(popup->getBeastPanel(i)->getPetDateID(), ObjectID(c.beasts[static_cast<std::size_t>(i)], -1));
+        }
         EXPECT_TRUE(sentCommandNames().empty()) << c.site;
 
         // With the popup open another pet site changes nothing.
@@ -195,7 +200,7 @@ TEST_F(CityBridge, TheLockedPopupClosesWithItsButton) {
     tapSite(26);
     auto* popup = dynamic_cast<PetExplainView*>(screen(kTagPetExplainView));
     ASSERT_NE(popup, nullptr);
-    popup->closeButtonPressed(nullptr);
+    popup->closeBtnPressed(nullptr);
     EXPECT_EQ(screen(kTagPetExplainView), nullptr);
 }
 

@@ -1,0 +1,32 @@
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetViewParts.h"
+
+#include "Engine/Log.h"
+#include "Engine/Node.h"
+
+void ScalePetPartTo(engine::Node* node, float width, float height) {
+    if (!node) return;
+    const engine::Size& size = node->getContentSize();
+    if (!(size.width > 0) || !(size.height > 0)) {
+        engine::log("pet view: a part of size %gx%g is not scaled", static_cast<double>(size.width),
+                    static_cast<double>(size.height));
+        return;
+    }
+    node->setScaleX(width / size.width);
+    node->setScaleY(height / size.height);
+}
+
+void ScalePetPartToWidth(engine::Node* node, float width) {
+    if (!node) return;
+    const engine::Size& size = node->getContentSize();
+    if (!(size.width > 0)) {
+        engine::log("pet view: a part of width %g is not scaled", static_cast<double>(size.width));
+        return;
+    }
+    node->setScale(width / size.width);
+}
+
+bool PetViewShownInTree(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}

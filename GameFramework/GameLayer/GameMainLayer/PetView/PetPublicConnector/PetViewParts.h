@@ -1,0 +1,15 @@
+// What the pet widgets share. Sizing of their parts: a part is scaled from its own content size to the size it must cover. A part
+// of size 0 (a sprite frame missing from the cache) keeps its scale of 1 and is logged, so that no scale is ever
+// a division by zero. Rendering thread only.
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+// Scales the node to width × height points, each axis on its own.
+void ScalePetPartTo(engine::Node* node, float width, float height);
+// Scales the node evenly so that it is `width` points wide.
+void ScalePetPartToWidth(engine::Node* node, float width);
+// Whether the node and all its ancestors are visible (a hidden screen takes no touches).
+bool PetViewShownInTree(const engine::Node* node);
