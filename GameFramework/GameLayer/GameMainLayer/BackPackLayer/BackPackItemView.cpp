@@ -233,6 +233,13 @@ void BackPackItemView::setSingleGood(BKSingleGoods* slot) {
     }
 }
 
+void BackPackItemView::forgetShown() {
+    m_slot = nullptr;
+    m_equipment = nullptr;
+    m_goodsId = 0;
+    m_goodsCount = 0;
+}
+
 void BackPackItemView::showAttributes(bool shown) {
     for (std::size_t i = 0; i < 4; ++i) {
         show(m_captions[i], shown);
@@ -413,8 +420,9 @@ void BackPackItemView::useButtonCallBack(engine::Object* /*sender*/) {
         commitSellCallBack();
         return;
     }
-    StorageNetModule* net = StorageNetModule::GetsharedInstance();
     const int id = m_goodsId;
+    if (id == 0) return;
+    StorageNetModule* net = StorageNetModule::GetsharedInstance();
     if (isChest()) {
         const CStorageDataManage* store = storage();
         const int key = LocalDataManage::GetIntance()->GetChestKey(id);

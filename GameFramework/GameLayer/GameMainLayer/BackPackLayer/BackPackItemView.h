@@ -42,7 +42,11 @@ public:
     static void destroyInstance();
 
     virtual BKSingleGoods* getSingleGood() const { return m_slot; }
+    // A null slot only forgets the slot (a rebuilt grid frees its slots); the shown content stays.
     virtual void setSingleGood(BKSingleGoods* slot);
+    // Forgets the slot, the equipment piece and the goods (after a sale or the last piece used, which free
+    // them); the buttons then act on nothing.
+    void forgetShown();
 
     void setGoodOrGem(int goodsId);
     // The piece stays the caller's (a grid slot's); the panel keeps pointing at it until the next slot.

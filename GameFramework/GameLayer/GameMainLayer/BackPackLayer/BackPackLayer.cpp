@@ -121,6 +121,7 @@ void BackPackLayer::switchToTabByIndex(int index) {
         m_currentGrid->setVisible(false);
         m_currentGrid->setTouchEnabled(false);
         m_currentGrid->removeScrollLayer();
+        m_itemView->setSingleGood(nullptr);
     }
     switch (index) {
     case 0: initAll(); break;
@@ -190,12 +191,15 @@ void BackPackLayer::refreshBagSize() {
 }
 
 void BackPackLayer::refreshScrollLayer(engine::Object* /*sender*/) {
-    if (m_currentGrid) m_currentGrid->reloadScrollLayer();
+    if (!m_currentGrid) return;
+    m_itemView->setSingleGood(nullptr);
+    m_currentGrid->reloadScrollLayer();
 }
 
 void BackPackLayer::BuyGoodsSuc() {
     ++m_bought;
     if (m_currentGrid) m_currentGrid->reloadScrollLayerNoPress();
+    m_itemView->setSingleGood(nullptr);
     refreshBagSize();
 }
 
@@ -203,6 +207,7 @@ void BackPackLayer::SaleEquipSuc() {
     ++m_sold;
     if (m_currentGrid) m_currentGrid->reloadScrollLayerNoPress();
     m_itemView->clearContent();
+    m_itemView->forgetShown();
     refreshBagSize();
 }
 
@@ -214,11 +219,13 @@ void BackPackLayer::UseGoodsSuc() {
     const int held = store && id != 0 ? store->GetGoodCount(id) : 0;
     if (m_currentGrid) {
         if (BKSingleGoods* slot = m_currentGrid->getCurrentGoods()) slot->refreshCount(held);
+        m_itemView->setSingleGood(nullptr);
         if (held > 0) {
             m_currentGrid->reloadScrollLayerWithLastCur(id);
         } else {
             m_currentGrid->reloadScrollLayerNoPress();
             m_itemView->clearContent();
+            m_itemView->forgetShown();
         }
     }
     refreshBagSize();

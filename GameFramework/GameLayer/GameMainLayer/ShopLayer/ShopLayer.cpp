@@ -233,7 +233,15 @@ void ShopLayer::initEquip() {
 }
 
 void ShopLayer::loadHonorInfoSuccess() {
-    showGrid(makeGrid(2));
+    // An honour list that arrives again replaces the records the kept grid's slots point at: rebuild them.
+    const bool kept = m_grids[2] != nullptr;
+    BKScrollLayer* grid = makeGrid(2);
+    if (kept) {
+        m_honour = nullptr;
+        m_itemView->setSingleGood(nullptr);
+        grid->reloadScrollLayerNoPress();
+    }
+    showGrid(grid);
 }
 
 void ShopLayer::showHonor() {

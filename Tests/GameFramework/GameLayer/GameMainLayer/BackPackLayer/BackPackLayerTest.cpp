@@ -567,6 +567,11 @@ TEST_F(Backpack, UsingGoodsKeepsOrDropsTheSelection) {
     ASSERT_NE(grid->getCurrentGoods(), nullptr);
     backpack->SaleEquipSuc();
     EXPECT_FALSE(backpack->getBPIV()->getNameLabel()->isVisible()) << "a sale clears the panel";
+    EXPECT_EQ(backpack->getBPIV()->getSingleGood(), nullptr) << "the rebuilt grid freed the slot";
+    testing_support::ShellRecorder::clear();
+    backpack->getBPIV()->useButtonCallBack();
+    backpack->getBPIV()->commitDiscardCallBack();
+    EXPECT_TRUE(sent().empty()) << "nothing is shown, nothing is sent";
 }
 
 TEST_F(Backpack, AChestAnswerShowsOrRefillsTheGoodsObtainedPopup) {

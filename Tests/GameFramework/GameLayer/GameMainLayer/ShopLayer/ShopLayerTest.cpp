@@ -160,6 +160,13 @@ TEST_F(Shop, TheHonourTabAsksForTheListOnceAndShowsThePoints) {
     shop->tabButtonCallBack(shop->getTabButton(2));
     EXPECT_TRUE(sent().empty()) << "the list is asked once";
     EXPECT_EQ(shop->getCurrentGrid(), shop->getGrid(2));
+
+    // A list that arrives again replaces the records: the kept grid is rebuilt on the new ones.
+    honourList();
+    ASSERT_NE(shop->getSelectedHonor(), nullptr);
+    EXPECT_EQ(shop->getSelectedHonor(), LocalDataManage::GetIntance()->GetHonorInfoBy(0));
+    shop->buyButtonCallBack();
+    EXPECT_EQ(alertText(), "确定要使用荣誉点兑换吗?");
 }
 
 TEST_F(Shop, TheCountIsKeptToWhatThePlayerCanPay) {
