@@ -176,7 +176,9 @@ void BackPackItemView::initView() {
         m_gemIcons[i]->setScale(0.4f);
         m_gemIcons[i]->setPosition(x, 45);
         addChild(m_gemIcons[i], 3);
+        // Placed by its lower left corner: the area covers the gem slot drawn at (23 + 35 × i, 45).
         m_gemTips[i] = PopupItemButton::buttonWithFrame(engine::Rect(7 + 35 * static_cast<float>(i), 28, 32, 32));
+        m_gemTips[i]->setAnchorPoint(Point(0, 0));
         m_gemTips[i]->setItemID(0, this);
         m_gemTips[i]->setCGPoint(Point(0, 63));
         addChild(m_gemTips[i], 4);

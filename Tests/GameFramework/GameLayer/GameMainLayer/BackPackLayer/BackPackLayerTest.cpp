@@ -157,6 +157,10 @@ TEST_F(Backpack, ThePanelHasTwoLayouts) {
     EXPECT_EQ(title(full->getDiscardButton()), "丢弃");
     EXPECT_EQ(full->getGemBack(2)->getPosition(), engine::Point(93, 45));
     EXPECT_EQ(full->getGemTip(1)->getItemID(), 0);
+    EXPECT_EQ(full->getGemTip(2)->getPosition(), engine::Point(77, 28));
+    EXPECT_EQ(full->getGemTip(2)->getContentSize(), engine::Size(32, 32));
+    EXPECT_EQ(full->getGemTip(2)->getAnchorPoint(), engine::Point(0, 0));
+    EXPECT_EQ(full->getGemTip(2)->getCGPoint(), engine::Point(0, 63));
 
     BackPackItemView* compact = panel(BackPackItemView::kCompactView);
     EXPECT_EQ(compact->getContentSize(), engine::Size(130, 195));
