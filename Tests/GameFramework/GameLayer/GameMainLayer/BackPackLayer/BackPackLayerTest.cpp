@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "Engine/AudioEngine.h"
+#include "Engine/Director.h"
 #include "Engine/LabelTTF.h"
 #include "Engine/MenuItem.h"
 #include "Engine/ScrollView.h"
 #include "Engine/TextFieldTTF.h"
+#include "Engine/TouchDispatcher.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
@@ -593,8 +595,14 @@ TEST_F(Backpack, AChestAnswerShowsOrRefillsTheGoodsObtainedPopup) {
     EXPECT_EQ(backpack->getOpenedGifts().size(), 1u);
 }
 
-TEST_F(Backpack, TheCloseButtonSlidesTheWindowOut) {
+TEST_F(Backpack, TheWindowSwallowsTouchesAndItsCloseButtonSlidesItOut) {
     BackPackLayer* backpack = openBackpack();
+    int priority = 0;
+    bool swallows = false;
+    ASSERT_TRUE(engine::Director::shared()->getTouchDispatcher()->findTargeted(backpack, &priority, &swallows));
+    EXPECT_EQ(priority, -128);
+    EXPECT_TRUE(swallows);
+    EXPECT_TRUE(backpack->ccTouchBegan(nullptr, nullptr));
     backpack->removeView();
     EXPECT_EQ(sounds(), std::vector<std::string>{"Sound_Android/click.ogg"});
     settle();

@@ -313,6 +313,14 @@ TEST_F(Shop, AnHonourExchangeChecksThePointsAndSendsTheRecord) {
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0].name(), "4110/54");
     EXPECT_EQ(sent()[0].body, bodyOf([](CommandMessage& m) { m.WriteShort(3); }));
+
+    // The answer lowers the points and the open shop shows them again.
+    handTo(BarbackNetModule::GetsharedInstance(), 4110, 55, [](CommandMessage& m) {
+        m.WriteUByte(1);
+        m.WriteShort(3);
+    });
+    EXPECT_EQ(shop->getHonorLabel()->getString(), "拥有荣誉点:100");
+    EXPECT_EQ(storage->GetEquipCount(), 1);
 }
 
 TEST_F(Shop, RechargeClosesTheShopAndTheOtherWaysKeepIt) {
