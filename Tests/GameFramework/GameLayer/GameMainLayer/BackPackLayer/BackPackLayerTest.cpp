@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "Engine/AudioEngine.h"
-#include "Engine/Director.h"
 #include "Engine/LabelTTF.h"
 #include "Engine/MenuItem.h"
 #include "Engine/ScrollView.h"
 #include "Engine/TextFieldTTF.h"
-#include "Engine/TouchDispatcher.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
@@ -597,11 +595,7 @@ TEST_F(Backpack, AChestAnswerShowsOrRefillsTheGoodsObtainedPopup) {
 
 TEST_F(Backpack, TheWindowSwallowsTouchesAndItsCloseButtonSlidesItOut) {
     BackPackLayer* backpack = openBackpack();
-    int priority = 0;
-    bool swallows = false;
-    ASSERT_TRUE(engine::Director::shared()->getTouchDispatcher()->findTargeted(backpack, &priority, &swallows));
-    EXPECT_EQ(priority, -128);
-    EXPECT_TRUE(swallows);
+    EXPECT_EQ(swallowingPriority(backpack), "-128");
     EXPECT_TRUE(backpack->ccTouchBegan(nullptr, nullptr));
     backpack->removeView();
     EXPECT_EQ(sounds(), std::vector<std::string>{"Sound_Android/click.ogg"});

@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "Engine/Array.h"
-#include "Engine/Director.h"
 #include "Engine/ScrollView.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
-#include "Engine/TouchDispatcher.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
@@ -211,11 +209,7 @@ TEST_F(GoodsObtained, ALivenessGiftKeepsTheLaterCountOfARepeatedId) {
 
 TEST_F(GoodsObtained, TouchesAreSwallowedAndCloseRemovesIt) {
     OpenChestLayer* popup = open();
-    int priority = 0;
-    bool swallows = false;
-    ASSERT_TRUE(engine::Director::shared()->getTouchDispatcher()->findTargeted(popup, &priority, &swallows));
-    EXPECT_EQ(priority, -130);
-    EXPECT_TRUE(swallows);
+    EXPECT_EQ(swallowingPriority(popup), "-130");
     EXPECT_TRUE(popup->ccTouchBegan(nullptr, nullptr));
     clearSounds();
     popup->pressBTNClose();
