@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "Engine/AudioEngine.h"
+#include "Engine/Director.h"
+#include "Engine/TouchDelegate.h"
+#include "Engine/TouchDispatcher.h"
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Framework/NetworkFramework/SocketConn/CmdHandleDelegate.h"
@@ -150,6 +153,15 @@ void CityScreenSession::tap(engine::Node* node) {
 
 engine::Node* CityScreenSession::screen(int tag) {
     return GeneralLayerManager::getInstance()->GetUILayerByTag(tag);
+}
+
+std::string CityScreenSession::swallowingPriority(engine::Node* handler) {
+    auto* delegate = dynamic_cast<engine::TouchDelegate*>(handler);
+    int priority = 0;
+    bool swallows = false;
+    if (!delegate || !engine::Director::shared()->getTouchDispatcher()->findTargeted(delegate, &priority, &swallows))
+        return "not registered";
+    return swallows ? std::to_string(priority) : "not swallowing";
 }
 
 std::string CityScreenSession::alertText() {

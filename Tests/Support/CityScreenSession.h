@@ -55,6 +55,8 @@ protected:
     void tap(engine::Node* node);
     static engine::Point centreOf(engine::Node* node);
     static engine::Node* screen(int tag);
+    // The node's targeted touch priority when it is registered swallowing, else a text saying how it is not.
+    static std::string swallowingPriority(engine::Node* handler);
 
     // The open alert's text ("" when none is open); its buttons; closing it.
     static std::string alertText();

@@ -321,11 +321,17 @@ void UpdatePasswd::runProtectedAction() {
         close();
         if (BSKsaleEquipView* sale = BSKsaleEquipView::getSharedInstance()) sale->SaleEquip();
         break;
-    case kBackpackDiscard: {
+    case kBackpackDiscard:
+    case kBackpackSale: {
+        const int action = m_action;
         close();
         auto* backpack =
             dynamic_cast<BackPackLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagBackPackLayer));
-        if (BackPackItemView* items = backpack ? backpack->getBPIV() : nullptr) items->commitThrowItem();
+        BackPackItemView* items = backpack ? backpack->getBPIV() : nullptr;
+        if (items && action == kBackpackSale)
+            items->SaleEquip();
+        else if (items)
+            items->commitThrowItem();
         break;
     }
     default:

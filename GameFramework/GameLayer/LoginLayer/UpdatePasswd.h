@@ -3,8 +3,8 @@
 //   2  change the security lock (the storage's sell password; StorageNetModule::CTS_SetSellPassw, 4112/24);
 //   3  set the security lock (the same request, without an old password);
 //   4  enter the security lock to confirm a protected action (2 and 3 demolish the set building, 2 first calling
-//      the close callback; 4 the blacksmith's equipment sale; 5 the backpack's discard; any other runs nothing
-//      and leaves the dialog open), marking in the storage model that the lock was entered.
+//      the close callback; 4 the blacksmith's equipment sale; 5 the backpack's discard; 6 the sale of the
+//      equipment shown in the open backpack's panel; any other runs nothing and leaves the dialog open), marking in the storage model that the lock was entered.
 // Checks (lengths in bytes, texts compared byte for byte; a new password is 6 to 20 bytes) fail with a
 // one-button alert and keep the typed texts; nothing is sent. In mode 1 the old password is compared with the
 // one remembered for the chosen server; when none is remembered (none saved, or it cannot be read) the
@@ -37,6 +37,8 @@ public:
     enum Field { kOldField = 0, kNewField = 1, kConfirmField = 2, kFieldCount = 3 };
     static constexpr std::size_t kMinLength = 6, kMaxLength = 20;
     static constexpr float kSlide = 0.3f;
+    // The protected action of mode 4 that sells the equipment shown in the open backpack's panel.
+    static constexpr int kBackpackSale = 6;
 
     ENGINE_CREATE_FUNC(UpdatePasswd)
     bool init() override;

@@ -1,7 +1,9 @@
-// The backpack screen (screen tag 14, z-order 2).
-// So far the screen and its item view (the detail panel of the chosen goods, made with the screen); its feature
-// builds the rest of its content. The storage answers it is told of (a purchase or an expansion, a sale, goods used
-// or discarded) are counted by kind; what chests and gift packs gave is kept in order.
+// The backpack window (screen tag 14): the player's storage in four tabs ("全部", "道具", "装备", "宝石": goods
+// grids of types 11, 6, 1 and 2, 12 slots a page in 3 lines, each built when its tab is first chosen and kept),
+// the full goods detail panel beside the grid, the capacity label (distinct goods ids plus equipment pieces, of
+// 500 plus the bought extra slots) and the button that buys six more slots while fewer than 150 extra were bought.
+// The storage answers reach it through its refresh entries while it is open; a chest or gift answer also shows
+// the goods-obtained popup (tag 57). Its touches are swallowed at -128. Rendering thread only.
 #pragma once
 
 #include <array>
@@ -11,23 +13,62 @@
 #include "Engine/Layer.h"
 
 class BackPackItemView;
+class BKScrollLayer;
+class CCLabelTTFAutoResize;
+class CCMenuItemButton;
 
 class BackPackLayer : public engine::Layer {
 public:
+    static constexpr int kTabs = 4;
+    static constexpr int kBaseCapacity = 500;
+    static constexpr int kMaxExtraSlots = 150;
+    static constexpr int kSlotsPerExpansion = 6;
+
     ENGINE_CREATE_FUNC(BackPackLayer)
     bool init() override;
+    void onEnter() override;
 
-    // The item view, a child of the screen.
+    void tabButtonCallBack(engine::Object* sender);
+    void switchToTabByIndex(int index);
+    void initAll();
+    void initItems();
+    void initEquip();
+    void initGems();
+    void itemPressedCallBack(engine::Object* sender = nullptr);
+
+    // The detail panel, a child of the window.
     BackPackItemView* getBPIV() const { return m_itemView; }
-    void BuyGoodsSuc() { ++m_bought; }
-    void SaleEquipSuc() { ++m_sold; }
-    // After an item was used elsewhere: the used slot's count, the goods grid and the capacity label follow the
-    // storage (nothing to refresh while the screen has no grid).
-    virtual void UseGoodsSuc() { ++m_used; }
-    // A chest's silver, vouchers, experience, last goods id and a fifth value (0).
-    void openChestSuccess(const std::array<int, 5>& record) { m_chests.push_back(record); }
+
+    // --- refreshes the storage answers call (each is also counted) ---
+    void BuyGoodsSuc();
+    void SaleEquipSuc();
+    virtual void UseGoodsSuc();
+    // A chest's silver, vouchers, experience, goods id and a fifth value (0).
+    void openChestSuccess(const std::array<int, 5>& record);
     // What a gift pack or a chest of equipment or pets gave: goods or prize id → count.
-    void OpenGiftSuccess(const std::map<int, int>& content) { m_gifts.push_back(content); }
+    void OpenGiftSuccess(const std::map<int, int>& content);
+    void refreshBagSize();
+    void refreshScrollLayer(engine::Object* sender = nullptr);
+    void openBag() {}
+
+    void BuyButtonPressed(engine::Object* sender = nullptr);
+    void pressBtnOK(engine::Object* sender = nullptr);
+    void removeView(engine::Object* sender = nullptr);
+    void closeButtonCallBack();
+
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
+    void ccTouchMoved(engine::Touch*, engine::Event*) override {}
+    void ccTouchEnded(engine::Touch*, engine::Event*) override {}
+    void ccTouchCancelled(engine::Touch*, engine::Event*) override {}
+
+    BKScrollLayer* getCurrentGrid() const { return m_currentGrid; }
+    BKScrollLayer* getGrid(int index) const { return index >= 0 && index < kTabs ? m_grids[index] : nullptr; }
+    CCMenuItemButton* getTabButton(int index) const { return index >= 0 && index < kTabs ? m_tabs[index] : nullptr; }
+    CCLabelTTFAutoResize* getCapacityLabel() const { return m_capacityLabel; }
+    CCMenuItemButton* getExpandButton() const { return m_expandButton; }
+    int getExpandPrice() const { return m_expandPrice; }
+
     const std::vector<std::array<int, 5>>& getOpenedChests() const { return m_chests; }
     const std::vector<std::map<int, int>>& getOpenedGifts() const { return m_gifts; }
     int getBoughtCount() const { return m_bought; }
@@ -35,7 +76,19 @@ public:
     int getUsedCount() const { return m_used; }
 
 private:
+    void initView();
+    void showTab(int index);
+    static bool expansionAllowed();
+
+    CCMenuItemButton* m_tabs[kTabs] = {};
+    BKScrollLayer* m_currentGrid = nullptr;
+    BKScrollLayer* m_grids[kTabs] = {};
     BackPackItemView* m_itemView = nullptr;
+    CCLabelTTFAutoResize* m_capacityLabel = nullptr;
+    int m_expandSlots = 0;
+    int m_expandPrice = 0;
+    CCMenuItemButton* m_expandButton = nullptr;
+    bool m_expansionAllowed = true;
     int m_bought = 0;
     int m_sold = 0;
     int m_used = 0;

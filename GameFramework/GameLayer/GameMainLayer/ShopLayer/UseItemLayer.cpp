@@ -1,10 +1,11 @@
 #include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
 
+#include "GameFramework/GameLayer/GameMainLayer/ShopLayer/PurchaseQuantity.h"
+
 #include "Engine/ActionInterval.h"
 #include "Engine/Director.h"
 #include "Engine/Log.h"
 #include "Engine/MenuItem.h"
-#include "Engine/Scale9Sprite.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/Touch.h"
@@ -44,7 +45,6 @@ namespace {
 
 constexpr const char* kFont = "Times New Roman";
 constexpr const char* kClick = "Sound_Android/click.ogg";
-constexpr int kQuantityDigits = 4;
 constexpr int kChoicePriority = -129;
 constexpr int kBoxPriority = -158;
 constexpr int kPayGold = 6;
@@ -168,18 +168,8 @@ void UseItemLayer::initView() {
     countLabel->setPosition(138, 97);
     addChild(countLabel, 4);
 
-    engine::Scale9Sprite* boxBackground = engine::Scale9Sprite::createWithSpriteFrameName("text_box.png");
-    const engine::Size frame = boxBackground->getOriginalSize();
-    boxBackground->setCapInsets(engine::Rect(5, 5, frame.width - 10, frame.height - 10));
-    quantityBox = engine::EditBox::create(engine::Size(50, 20), boxBackground);
+    quantityBox = purchase::makeQuantityBox(engine::Size(50, 20), this, kBoxPriority, engine::colors::white());
     quantityBox->setPosition(240, 86);
-    quantityBox->setFont(kFont, 12);
-    quantityBox->setFontColor(engine::colors::white());
-    quantityBox->setReturnType(engine::KeyboardReturnType::Done);
-    quantityBox->setInputMode(engine::EditBoxInputMode::PhoneNumber);
-    quantityBox->setTouchPriority(kBoxPriority);
-    quantityBox->setText("1");
-    quantityBox->setDelegate(this);
     addChild(quantityBox, 3);
 
     payWithGold = true;
@@ -336,14 +326,8 @@ int UseItemLayer::moneyHeld() const {
 
 void UseItemLayer::editBoxTextChanged(engine::EditBox* box, const std::string& text) {
     if (!box) return;
-    box->setText(filteringString(text, kQuantityDigits, true));
     const int id = selectedItemId();
-    if (id == 0) return;
-    const long long price = priceOf(id);
-    if (price <= 0) return;
-    const long long money = moneyHeld();
-    const long long quantity = StringToInteger(box->getText());
-    if (money < quantity * price) box->setText(CheckedFormat("%d", {static_cast<int>(money / price)}));
+    box->setText(purchase::affordableText(text, id == 0 ? 0 : priceOf(id), moneyHeld()));
 }
 
 void UseItemLayer::buyBtnCallBack(engine::Object* /*sender*/) {

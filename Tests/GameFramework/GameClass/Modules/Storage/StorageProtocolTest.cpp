@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/AudioEngine.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
@@ -59,6 +60,8 @@ protected:
     template <class Screen> Screen* openAt(int tag, int z = 2) {
         Screen* screen = Screen::create();
         GeneralLayerManager::getInstance()->AddLayerToCurScene(screen, z, tag);
+        // What a screen plays as it opens (the first tab's click) is not the answer's.
+        engine::AudioEngine::shared()->clearCalls();
         return screen;
     }
 

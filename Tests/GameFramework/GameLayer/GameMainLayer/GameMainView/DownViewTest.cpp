@@ -197,8 +197,14 @@ TEST_F(BottomBar, FeatureButtonsOpenTheirScreensOnceWithTheirClickSounds) {
     CustomIndicator::sharedInstance()->StopRunning();
 
     tapButton(4);
-    ASSERT_NE(dynamic_cast<BackPackLayer*>(screen(kTagBackPackLayer)), nullptr);
-    EXPECT_EQ(effectCount(kClickSound), 2) << "the backpack plays none";
+    auto* backpack = dynamic_cast<BackPackLayer*>(screen(kTagBackPackLayer));
+    ASSERT_NE(backpack, nullptr);
+    EXPECT_EQ(backpack->getZOrder(), 2);
+    EXPECT_EQ(effectCount(kClickSound), 3) << "the bar plays none; the backpack's first tab plays one";
+    bar->buttonCallBack(bar->getButton(4));
+    EXPECT_EQ(screen(kTagBackPackLayer), backpack) << "no second window";
+    // The backpack swallows every touch too.
+    GeneralLayerManager::getInstance()->closeLayer(backpack, true);
 
     tapButton(5);
     tapButton(5);
@@ -206,7 +212,7 @@ TEST_F(BottomBar, FeatureButtonsOpenTheirScreensOnceWithTheirClickSounds) {
     for (engine::Object* child : *scene->getChildren())
         ranks += dynamic_cast<RankLayer*>(child) && static_cast<engine::Node*>(child)->getTag() == kTagRankLayer;
     EXPECT_EQ(ranks, 2) << "a new rankings screen on every tap";
-    EXPECT_EQ(effectCount(kClickSound), 4);
+    EXPECT_EQ(effectCount(kClickSound), 5);
 
     tapButton(2);
     auto* quests = dynamic_cast<DoQuestView*>(screen(kTagDoQuestView));
@@ -215,7 +221,7 @@ TEST_F(BottomBar, FeatureButtonsOpenTheirScreensOnceWithTheirClickSounds) {
     // The quest screen swallows the touches under it: the second press comes through the button's callback.
     bar->buttonCallBack(bar->getButton(2));
     EXPECT_EQ(screen(kTagDoQuestView), quests);
-    EXPECT_EQ(effectCount(kClickSound), 6);
+    EXPECT_EQ(effectCount(kClickSound), 7);
 }
 
 TEST_F(BottomBar, TheAllianceButtonWaitsForTheAllianceId) {
@@ -254,7 +260,7 @@ TEST_F(BottomBar, TheShopButtonAsksForTheBuyListUntilItIsLoaded) {
     LocalDataManage::GetIntance()->AddProBuyList(20101, ProBuyList{20101, 0, 1});
     tapButton(3);
     EXPECT_NE(dynamic_cast<ShopLayer*>(screen(kTagShopLayer)), nullptr);
-    EXPECT_EQ(effectCount(kClickSound), 0);
+    EXPECT_EQ(effectCount(kClickSound), 1) << "the bar plays none; the shop's first tab plays one";
 }
 
 TEST_F(BottomBar, MapAndFarmLeaveTheCityWithTheChatViewHidden) {
