@@ -14,3 +14,5 @@ void ActivityView::openAction(LivenessTaskID task) {
     window->setFromActivityView(task);
     window->openFromActivityView();
 }
+
+void ActivityView::initData() {}

@@ -13,4 +13,7 @@ public:
     // Tasks 12067 to 12070, when no screen holds tag 8: a new expedition window at z 2 under tag 8, told the
     // task, then opened for it. Nothing for other tasks or while tag 8 is taken.
     void openAction(LivenessTaskID task);
+
+    // Fills the window from the liveness model (after a snapshot or a successful claim).
+    void initData();
 };
