@@ -34,6 +34,8 @@ public:
     // The tab buttons (tags 0 to 4); `showTab` is what a press does, without the sound.
     void pressTab(engine::Object* sender);
     void showTab(int tab);
+    // The fourth tab (contribution).
+    void showTab4() { showTab(Tab_Contribute); }
 
     int GetAllianceLevel();
     bool isAllianceLimitedNum();
