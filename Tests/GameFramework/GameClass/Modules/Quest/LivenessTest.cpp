@@ -19,6 +19,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/Support/CityScreenSession.h"
+#include "Tests/Support/LivenessAnswers.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/ShellRecorder.h"
 
@@ -30,41 +31,12 @@ constexpr int kOwnId = 777;
 constexpr int kGoods = 26001;
 constexpr int kEquipment = 6101;
 
-struct Task {
-    int id, cur, points, complete, need;
-};
-struct Gift {
-    int id, need, claimed;
-    std::vector<std::pair<int, int>> awards;
-};
+using Task = testing_support::LivenessTaskRecord;
+using Gift = testing_support::LivenessGiftRecord;
+using testing_support::livenessSnapshot;
 
-// The body of a snapshot answer; `taskCount` / `giftCount` below 0 announce the real counts.
-BodyWriter snapshot(int liveness, std::vector<Task> tasks, std::vector<Gift> gifts, int taskCount = -1,
-                    int giftCount = -1) {
-    return [=](CommandMessage& m) {
-        m.WriteByte(1);
-        m.WriteInt(liveness);
-        m.WriteShort(static_cast<short>(taskCount < 0 ? tasks.size() : taskCount));
-        for (const Task& t : tasks) {
-            m.WriteInt(t.id);
-            m.WriteShort(static_cast<short>(t.cur));
-            m.WriteShort(static_cast<short>(t.points));
-            m.WriteByte(static_cast<char>(t.complete));
-            m.WriteShort(static_cast<short>(t.need));
-        }
-        if (taskCount >= 0) return;
-        m.WriteShort(static_cast<short>(giftCount < 0 ? gifts.size() : giftCount));
-        for (const Gift& g : gifts) {
-            m.WriteInt(g.id);
-            m.WriteShort(static_cast<short>(g.need));
-            m.WriteByte(static_cast<char>(g.claimed));
-            m.WriteShort(static_cast<short>(g.awards.size()));
-            for (auto [good, count] : g.awards) {
-                m.WriteInt(good);
-                m.WriteInt(count);
-            }
-        }
-    };
+BodyWriter snapshot(int liveness, std::vector<Task> tasks, std::vector<Gift> gifts, int taskCount = -1) {
+    return livenessSnapshot(liveness, std::move(tasks), std::move(gifts), taskCount);
 }
 
 class Liveness : public testing_support::CityScreenSession {

@@ -33,6 +33,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/PopupItemView.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "Tests/Support/LivenessAnswers.h"
 #include "Tests/Support/QuestSession.h"
 #include "Tests/Support/ShellRecorder.h"
 
@@ -45,35 +46,14 @@ constexpr int kOwnId = 777;
 // Gifts (goods ids with names) and their thresholds.
 const int kGifts[4] = {26101, 26102, 26103, 26104};
 
-struct Task {
-    int id, cur, points, complete, need;
-};
+using Task = testing_support::LivenessTaskRecord;
 
+// Every gift gives 100 gold, 5 tokens and 2 of a goods without a name.
 BodyWriter snapshot(int liveness, const std::vector<Task>& tasks, const std::vector<std::pair<int, int>>& gifts,
                     int claimedGift = 0) {
-    return [=](CommandMessage& m) {
-        m.WriteByte(1);
-        m.WriteInt(liveness);
-        m.WriteShort(static_cast<short>(tasks.size()));
-        for (const Task& t : tasks) {
-            m.WriteInt(t.id);
-            m.WriteShort(static_cast<short>(t.cur));
-            m.WriteShort(static_cast<short>(t.points));
-            m.WriteByte(static_cast<char>(t.complete));
-            m.WriteShort(static_cast<short>(t.need));
-        }
-        m.WriteShort(static_cast<short>(gifts.size()));
-        for (auto [id, need] : gifts) {
-            m.WriteInt(id);
-            m.WriteShort(static_cast<short>(need));
-            m.WriteByte(id == claimedGift ? 1 : 0);
-            m.WriteShort(3);
-            for (auto [good, count] : {std::pair{6, 100}, std::pair{26001, 5}, std::pair{26999, 2}}) {
-                m.WriteInt(good);
-                m.WriteInt(count);
-            }
-        }
-    };
+    std::vector<testing_support::LivenessGiftRecord> records;
+    for (auto [id, need] : gifts) records.push_back({id, need, id == claimedGift ? 1 : 0, {{6, 100}, {26001, 5}, {26999, 2}}});
+    return testing_support::livenessSnapshot(liveness, tasks, records);
 }
 
 const std::vector<Task> kTasks = {
