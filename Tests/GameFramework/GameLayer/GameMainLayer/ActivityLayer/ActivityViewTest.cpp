@@ -20,7 +20,14 @@
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/ActivityLayer/ActivityTableViewCell.h"
 #include "GameFramework/GameLayer/GameMainLayer/ActivityLayer/ActivityView.h"
+#include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/Modules/Alliance/AllianceInfo.h"
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/DiplomacyLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpeditionLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PlayerKillLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BarracksLayer/BarracksLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/EverydayRewardLayer/EverydayReward.h"
@@ -121,6 +128,7 @@ protected:
     static std::string bubbleText() {
         PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
         if (!bubble->getParent() || !bubble->isShowing()) return "";
+        EXPECT_EQ(bubble->getParent(), shown(kTagccGameMainView)) << "on the main screen";
         return bubble->getLineLabel(0) ? bubble->getLineLabel(0)->getString() : "";
     }
 };
@@ -200,6 +208,8 @@ TEST_F(Activity, ALockedBoxShowsItsTooltipAndSendsNothing) {
     EXPECT_TRUE(testing_support::sentCommands().empty());
     PopupItemView* tip = PopupItemView::GetsharedInstance();
     EXPECT_EQ(tip->getParent(), view);
+    EXPECT_EQ(tip->getPosition(), engine::Point(117, 188));
+    EXPECT_EQ(tip->getEquipDescribeLabel()->getString(), "gift1\n\ntokens*5\n");
     EXPECT_EQ(view->getGiftDescribe(kGifts[1]), "gift1\n\ntokens*5\n") << "awards without a goods name left out";
 }
 
@@ -275,7 +285,39 @@ TEST_F(Activity, GoButtonsCloseTheWindowAndOpenTheirPlace) {
          [] { EXPECT_EQ(bubbleText(), "地下城危机四伏,请30级以后再来挑战!"); }},
         {12077, [this] { setLord(5301, 49); }, [] { EXPECT_EQ(bubbleText(), "遗迹危机四伏,请50级以后再来挑战!"); }},
         {12078, [this] { setLord(5301, 69); }, [] { EXPECT_EQ(bubbleText(), "军团要塞危机四伏,请70级以后再来挑战!"); }},
+        {12064, {}, [] { EXPECT_NE(dynamic_cast<FriendLayer*>(shown(kTagFriendLayer)), nullptr); }},
+        {12067, {}, [] { EXPECT_EQ(dynamic_cast<ExpeditionLayer*>(shown(kTagExpeditionLayer))->getFromActivityView(),
+                                   LivenessTask_Expedition); }},
+        {12071, {}, [] { EXPECT_NE(dynamic_cast<PlayerKillLayer*>(shown(kTagPlayerKillLayer)), nullptr); }},
+        {12074, {},
+         [] {
+             EXPECT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{"4108/1"}) << "pending";
+             EXPECT_EQ(shown(kTagAllianceLayer), nullptr);
+             EXPECT_EQ(shown(kTagDiplomacyLayer), nullptr);
+         }},
+        {12074, [] { CAllianceInfoDataManage::GetIntance()->SetAInfo(AllianceInfo()); },
+         [] { EXPECT_NE(dynamic_cast<DiplomacyLayer*>(shown(kTagDiplomacyLayer)), nullptr); }},
+        {12074,
+         [] {
+             AllianceInfo mine;
+             mine.mAID = 5;
+             CAllianceInfoDataManage::GetIntance()->SetAInfo(mine);
+         },
+         [] { EXPECT_NE(dynamic_cast<AllianceLayer*>(shown(kTagAllianceLayer)), nullptr); }},
+        {12076, [this] { setLord(5301, 30); }, [] { EXPECT_EQ(bubbleText(), ""); }},
+        {12078, [this] { setLord(5301, 70); },
+         [] {
+             EXPECT_EQ(bubbleText(), "");
+             EXPECT_NE(shown(kTagTeamFightLayer), nullptr);
+         }},
         {12079, {}, [] { EXPECT_TRUE(testing_support::sentCommands().empty()); }},
+        {12080, {}, [] { EXPECT_TRUE(testing_support::sentCommands().empty()); }},
+        {12077, [this] { setLord(5301, 50); },
+         [] {
+             EXPECT_EQ(bubbleText(), "");
+             EXPECT_TRUE(CGamePlayer::GetInstance()->getGotoRelicsFirst());
+         }},
+        {12063, {}, [] { EXPECT_EQ(testing_support::sentCommandNames().at(0), "4103/1") << "the own farm"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.task);
@@ -290,7 +332,9 @@ TEST_F(Activity, GoButtonsCloseTheWindowAndOpenTheirPlace) {
         c.check();
         settle();
         EXPECT_EQ(shown(kTagActivityView), nullptr) << "closed";
-        for (int tag : {kTagEverydayReward, kTagBarracksLayer, kTagBlacksmithLayer, kTagDoQuestView, kTagMarketLayer})
+        for (int tag : {kTagEverydayReward, kTagBarracksLayer, kTagBlacksmithLayer, kTagDoQuestView, kTagMarketLayer,
+                        kTagFriendLayer, kTagExpeditionLayer, kTagPlayerKillLayer, kTagAllianceLayer, kTagDiplomacyLayer,
+                        kTagTeamFightLayer})
             if (engine::Node* open = shown(tag)) open->removeFromParentAndCleanup(true);
         if (auto* builds = city->GetCityBuildsInfo(0))
             for (auto& [site, record] : *builds)
