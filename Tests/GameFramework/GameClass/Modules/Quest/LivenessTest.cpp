@@ -3,13 +3,16 @@
 // claim answer's awards by goods kind, its popup and alerts, and the all-done push. Requests are read back as bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
+#include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/Quest/LivenessDataModule.h"
 #include "GameFramework/GameClass/Modules/Quest/LivenessNetModule.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
@@ -19,6 +22,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/Support/CityScreenSession.h"
+#include "Tests/Support/FarmSession.h"
 #include "Tests/Support/LivenessAnswers.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/ShellRecorder.h"
@@ -255,6 +259,25 @@ TEST_F(Liveness, ARefusedClaimAlertsItsReasonAndChangesNothing) {
         }
     }
     EXPECT_FALSE(model->GetLivenessGiftData(501).IsGeted);
+}
+
+} // namespace
+
+namespace {
+
+// In the farm scene the liveness module is not registered: the all-done push changes nothing.
+class LivenessInTheFarm : public testing_support::FarmSession {};
+
+TEST_F(LivenessInTheFarm, TheAllDonePushIsNotHandled) {
+    ASSERT_NE(enterFarm(), nullptr);
+    const auto& delegates = SocketManage::Instance()->getDelegates();
+    EXPECT_EQ(std::find(delegates.begin(), delegates.end(), LivenessNetModule::GetsharedInstance()), delegates.end());
+    CCPlayerSceneData* city = GeneralDataManage::GetIntance()->GetPlayerSceneDataPointer();
+    ASSERT_NE(city, nullptr);
+    testing_support::deliverFromServer(4129, 5, [](CommandMessage& m) { m.WriteByte(1); });
+    tick();
+    tick();
+    EXPECT_EQ(city->GetPlayerProperty(5231), 0);
 }
 
 } // namespace
