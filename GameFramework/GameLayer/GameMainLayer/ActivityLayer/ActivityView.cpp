@@ -212,7 +212,9 @@ void ActivityView::boxButtonPressed(engine::Object* sender) {
 std::string ActivityView::getGiftDescribe(int giftId) {
     LocalDataManage* local = LocalDataManage::GetIntance();
     std::string text = local->GetGoodsName(giftId) + "\n";
-    for (const LivenessAward& award : m_gifts[giftId].Awards) {
+    auto gift = m_gifts.find(giftId);
+    if (gift == m_gifts.end()) return text + "\n";
+    for (const LivenessAward& award : gift->second.Awards) {
         const std::string name = local->GetGoodsName(award.goodid);
         if (!name.empty()) text += "\n" + name + "*" + std::to_string(award.count);
     }
