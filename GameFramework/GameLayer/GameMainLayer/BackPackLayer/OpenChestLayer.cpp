@@ -1,6 +1,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/OpenChestLayer.h"
 
 #include <string>
+#include <vector>
 
 #include "Engine/Director.h"
 #include "Engine/ScrollView.h"
@@ -140,6 +141,7 @@ void OpenChestLayer::updateNoticeLab() {
 }
 
 void OpenChestLayer::SetInfoByGift(const std::map<int, int>& goods) {
+    m_goods = goods;
     m_obtained->setPosition(120, 200);
     const float width = static_cast<float>(goods.size()) * kEntryStep + 20;
     engine::Layer* container = engine::Layer::create();
@@ -206,9 +208,10 @@ void OpenChestLayer::setInfoByItems(const std::array<int, 4>& record) {
 
 void OpenChestLayer::setLivenessGiftID(int giftId) {
     std::map<int, int> goods;
+    std::vector<LivenessAward> awards;
     if (const LivenessDataModule* liveness = GeneralDataManage::GetIntance()->GetLivenessDataPointer())
-        for (const LivenessAward& award : liveness->GetLivenessGiftData(giftId).awards)
-            goods[award.goodsId] = award.count;
+        liveness->GetLivenessGiftAwardByGiftID(giftId, awards);
+    for (const LivenessAward& award : awards) goods[award.goodid] = award.count;
     SetInfoByGift(goods);
 }
 

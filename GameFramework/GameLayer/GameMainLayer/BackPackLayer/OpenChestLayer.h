@@ -44,6 +44,8 @@ public:
 
     engine::ScrollView* getGoodsRow() const { return m_row; }
     OC_Type getOpenType() const { return m_type; }
+    // The goods of the last row built, as given (money ids not yet mapped to their pictures).
+    const std::map<int, int>& getGoods() const { return m_goods; }
     CCLabelTTFAutoResize* getTitleLabel() const { return m_title; }
     CCLabelTTFAutoResize* getObtainedLabel() const { return m_obtained; }
     CCLabelTTFAutoResize* getNoticeLabel() const { return m_notice; }
@@ -56,4 +58,5 @@ private:
     CCLabelTTFAutoResize* m_title = nullptr;
     CCLabelTTFAutoResize* m_obtained = nullptr;
     CCLabelTTFAutoResize* m_notice = nullptr;
+    std::map<int, int> m_goods;
 };

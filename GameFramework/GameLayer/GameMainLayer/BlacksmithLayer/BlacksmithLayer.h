@@ -13,6 +13,9 @@ class BlacksmithLayer : public CityBuildRecordLayer {
 public:
     ENGINE_CREATE_FUNC(BlacksmithLayer)
 
+    // Switches to the strengthening tab.
+    void showIntensifyTab() { m_intensifyTab = true; }
+    bool isIntensifyTabShown() const { return m_intensifyTab; }
     void STC_RefeshEquipBack() { ++m_refreshes; }
     int getRefreshCount() const { return m_refreshes; }
     void BuyEquipSuc() { ++m_equipmentBought; }
@@ -33,6 +36,7 @@ public:
     int getSaleCount() const { return m_sales; }
 
 private:
+    bool m_intensifyTab = false;
     int m_refreshes = 0;
     int m_equipmentBought = 0;
     std::vector<int> m_objectsBought;

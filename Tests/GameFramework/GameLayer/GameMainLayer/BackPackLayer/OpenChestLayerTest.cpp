@@ -192,8 +192,8 @@ TEST_F(GoodsObtained, TheTitleFollowsTheType) {
 
 TEST_F(GoodsObtained, ALivenessGiftKeepsTheLaterCountOfARepeatedId) {
     OneLivenessGiftData gift;
-    gift.awards = {{24101, 2}, {5005, 300}, {24101, 5}};
-    hub->GetLivenessDataPointer()->SetLivenessGiftData(8, gift);
+    gift.Awards = {{24101, 2}, {5005, 300}, {24101, 5}};
+    hub->GetLivenessDataPointer()->AddLivenessGiftData(8, gift);
     OpenChestLayer* popup = open();
     popup->setLivenessGiftID(8);
     const std::vector<Entry> row = entries(popup);

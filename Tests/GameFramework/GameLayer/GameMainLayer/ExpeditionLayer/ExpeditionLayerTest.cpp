@@ -83,7 +83,8 @@ TEST_F(Expedition, TheBottomBarOpensOneWindowThatAsksForTheMarchesOnce) {
         windows += static_cast<engine::Node*>(child)->getTag() == kTagExpeditionLayer;
     EXPECT_EQ(windows, 1);
     EXPECT_EQ(screen(kTagExpeditionLayer), window);
-    EXPECT_EQ(names(testing_support::sentCommands()), std::vector<std::string>{"4110/16"});
+    // The liveness window asks for its snapshot when it is made.
+    EXPECT_EQ(names(testing_support::sentCommands()), (std::vector<std::string>{"4110/16", "4129/1"}));
 }
 
 TEST_F(Expedition, TheFrameHoldsTheTitleTheTabsAndTheClose) {
