@@ -97,7 +97,7 @@ bool EnergyPlayerInfo::init() {
     engine::Menu* menu = engine::Menu::create(m_receiveButton, nullptr);
     menu->setPosition(Point(0, 0));
     menu->setTag(1000);
-    menu->setTouchPriority(FriendEnergyView::kTouchPriority);
+    menu->setHandlerPriority(FriendEnergyView::kTouchPriority);
     addChild(menu, 2);
     m_headFrame = engine::Sprite::createWithSpriteFrameName("main_head_new.png");
     m_headFrame->setPosition(Point(4, 22));
@@ -205,7 +205,7 @@ bool FriendEnergyView::init() {
     }
     engine::Menu* menu = engine::Menu::create(close, m_allReceiveButton, nullptr);
     menu->setPosition(Point(0, 0));
-    menu->setTouchPriority(kTouchPriority);
+    menu->setHandlerPriority(kTouchPriority);
     addChild(menu, 2);
     FriendInteractionNetManage* gifts = FriendInteractionNetManage::GetsharedInstance();
     gifts->IntoDealNetCommand();
