@@ -118,8 +118,9 @@ bool EnergyPlayerInfo::init() {
 }
 
 void EnergyPlayerInfo::setEnergyPlayerInfo(Friendinteraction* gift) {
-    m_gift = gift;
+    m_hasGift = gift != nullptr;
     if (!gift) return;
+    m_gift = *gift;
     m_amount = gift->amount;
     if (const PlayerInfo* profile = cachedProfile(gift->playID)) {
         if (!m_head) {
@@ -162,7 +163,7 @@ void EnergyPlayerInfo::receiveButtonPressed(engine::Object*) {
 }
 
 void EnergyPlayerInfo::sendReceiveFriend(engine::Object*) {
-    if (m_energyView && m_gift) m_energyView->sendReceiveFriend(m_gift, m_infoID);
+    if (m_energyView && m_hasGift) m_energyView->sendReceiveFriend(&m_gift, m_infoID);
 }
 
 // ---- the view ----

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Layer.h"
+#include "GameFramework/GameClass/Modules/Friend/CFriendInteractionDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfoDataInitDelegate.h"
 
 namespace engine {
@@ -17,7 +18,6 @@ class Sprite;
 } // namespace engine
 class CCMenuItemButton;
 class FriendEnergyView;
-struct Friendinteraction;
 
 class EnergyPlayerInfo : public engine::Layer {
 public:
@@ -40,7 +40,10 @@ public:
     void sendReceiveFriend(engine::Object* sender = nullptr);
 
 private:
-    Friendinteraction* m_gift = nullptr; // the store's
+    // A copy of the gift shown: the store deletes its records when a new list arrives (answer 50 empties it
+    // without the view being rebuilt), so the row never points into it.
+    Friendinteraction m_gift;
+    bool m_hasGift = false;
     int m_amount = 0;
     FriendEnergyView* m_energyView = nullptr;
     int m_infoID = 0;

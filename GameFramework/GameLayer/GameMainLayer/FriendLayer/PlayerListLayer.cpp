@@ -474,11 +474,15 @@ void PlayerListLayer::sendPlayer(int playerId, SinglePlayerLayer* tile) {
 
 void PlayerListLayer::sendPlayerSuccess() {
     if (!m_sendingPlayer) return;
-    // The tile must still be on a page of this list (a rebuild drops the old tiles).
+    // The tile must still be on a page of this list: a rebuild frees the old tiles, so the remembered pointer
+    // is only compared, never followed, until it is found among the current ones.
     bool present = false;
-    for (int page = 0; page < m_pageCount && !present; ++page)
-        if (engine::Layer* layer = pageLayer(page))
-            present = m_sendingPlayer->getParent() == layer;
+    for (int page = 0; page < m_pageCount && !present; ++page) {
+        engine::Layer* layer = pageLayer(page);
+        if (!layer || !layer->getChildren()) continue;
+        for (engine::Object* child : *layer->getChildren())
+            if (dynamic_cast<SinglePlayerLayer*>(child) == m_sendingPlayer) present = true;
+    }
     if (!present) {
         m_sendingPlayer = nullptr;
         return;

@@ -253,6 +253,30 @@ TEST_F(GiftsView, UncachedSendersAreAskedForAndShownByIdUntilTheyArrive) {
     EXPECT_NE(view->getRows()[0]->getHead(), nullptr);
 }
 
+TEST_F(GiftsView, RowsOutliveTheStoresRecords) {
+    cache(21, "甲", 3);
+    open(3, 10, {{21, "t1", 2}});
+    points(0, 30);
+    push(4102, 50, [](CommandMessage& m) { m.WriteInt(0); }); // empties the store, the view keeps its rows
+    ASSERT_EQ(view->getRows().size(), 1u);
+    testing_support::ShellRecorder::clear();
+    view->getRows()[0]->receiveButtonPressed();
+    const std::vector<SentCommand> sent = sentOf(4102);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, bodyOf([](CommandMessage& m) { m.WriteInt(21); m.WriteString("t1"); }));
+}
+
+TEST_F(GiftsView, TheCloseButtonWaitsForTheExitAnimation) {
+    open(3, 10, {});
+    view->closeButtonPressed();
+    EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagFriendEnergyView), view);
+    EXPECT_TRUE(registered());
+    driver->runFor(1);
+    tick();
+    EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagFriendEnergyView), nullptr);
+    EXPECT_FALSE(registered());
+}
+
 TEST_F(GiftsView, ClosingReleasesTheModuleAndTheProfileDelegate) {
     open(3, 10, {{88, "a", 1}});
     ASSERT_EQ(PlayerInfoModule::GetsharedInstance()->getDelegate(), view);

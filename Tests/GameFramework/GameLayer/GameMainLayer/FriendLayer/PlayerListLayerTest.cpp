@@ -333,6 +333,20 @@ TEST_F(PlayerList, AGiftTileSendsFromItsHotSpotOnly) {
     PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
     EXPECT_EQ(bubble->getParent(), list);
     EXPECT_EQ(bubble->getLineLabel(0)->getString(), "赠送成功!");
+    EXPECT_EQ(bubble->getPosition(), Point(190, 110));
+
+    // A rebuild between the request and its answer frees the tile: the answer then marks nothing.
+    bubble->removeFromParentAndCleanup(false);
+    hub->GetFriendInteraction()->clearData();
+    list->reloadSendList();
+    for (SinglePlayerLayer* tile : list->tiles())
+        if (tile->getPlayerID() == 1000) ann = tile;
+    ann->setTouchBegan(ann->getEnergyTouchArea()->convertToWorldSpace(Point(10, 10)));
+    ann->pressBTN();
+    list->reloadSendList();
+    driver->frame(); // the old tiles go with the frame's pool
+    list->sendPlayerSuccess();
+    EXPECT_EQ(bubble->getParent(), nullptr);
 }
 
 TEST_F(PlayerList, EmptyListsSayWhy) {
