@@ -225,19 +225,19 @@ void AllianceInviteLayer::buildTab(int tab) {
         list = PlayerListLayer::create();
         list->setConentSize(engine::Size(374, 100));
         list->setPosition(engine::Point(52, 90));
-        list->setPlayerType(SinglePlayerLayer::PlayerType_Plain);
+        list->setPlayerType(SinglePlayerLayer::PICK_PLAYER);
         list->setNumAPageAndLineCount(5, 1);
         list->showPage();
         list->showBtnUpDownPage();
         const unsigned int saved = tab == 1 ? pageInvite : tab == 2 ? pageApprove : pageInvited;
         list->setCurPage(static_cast<int>(std::min<unsigned int>(saved, INT_MAX)));
         if (tab == 1) {
-            list->setPLAYER_LIST_TYPE(PlayerListLayer::PLAYER_LIST_NEIGHBOURS);
+            list->setPLAYER_LIST_TYPE(PlayerListLayer::NEIGHBOR);
             list->setDelegate(this, engine::menuSelector(&AllianceInviteLayer::pressListInvite));
             addChild(list, 2);
             list->loadNumber();
         } else {
-            list->setPLAYER_LIST_TYPE(PlayerListLayer::PLAYER_LIST_IDS);
+            list->setPLAYER_LIST_TYPE(PlayerListLayer::ID_LIST);
             list->setDelegate(this, tab == 2 ? engine::menuSelector(&AllianceInviteLayer::pressListApprove)
                                              : engine::menuSelector(&AllianceInviteLayer::pressListInvited));
             addChild(list, tab == 2 ? 3 : 4);

@@ -124,7 +124,7 @@ public:
     // when the friend's profile is cached.
     void pressFriendList(engine::Object* sender = nullptr);
     // The send list of the friends has arrived: the panel's list is rebuilt as a send list.
-    void STC_laodSendFriendBack();
+    virtual void STC_laodSendFriendBack();
     FriendListLayer* GetFriendsPanel() const { return m_friendsPanel; }
 
     const std::vector<Warning>& GetWarnings() const { return m_warnings; }

@@ -1,76 +1,88 @@
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendListLayer.h"
 
-#include <vector>
-
+#include "Engine/ActionInstant.h"
 #include "Engine/ActionInterval.h"
 #include "Engine/Director.h"
-#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
-#include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
-#include "GameFramework/GameClass/Modules/Friend/friendsort.h"
+#include "Engine/Touch.h"
+#include "Engine/TouchDispatcher.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/PlayerListLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 
 using engine::Point;
 
-namespace {
-
-constexpr int kTilesPerPage = 6;
-
-float windowHeight() {
-    return engine::Director::shared()->getWinSize().height;
-}
-
-} // namespace
-
-bool FriendListLayer::init() {
-    if (!Layer::init()) return false;
-    setContentSize(engine::Size(kWidth, windowHeight()));
-    setPosition(Point(-kWidth, 0));
-    setVisible(false);
-    return true;
-}
-
-void FriendListLayer::setDelegate(engine::Object* target, engine::SEL_Menu action) {
+void FriendListLayer::setDelegate(engine::Object* target, engine::SEL_Menu selector) {
     m_target = target;
-    m_action = action;
-    buildList();
+    m_selector = selector;
+    if (!m_playerListLayer) build();
 }
 
-void FriendListLayer::buildList() {
-    if (m_list) return;
-    m_list = PlayerListLayer::create();
-    m_list->setPLAYER_LIST_TYPE(PlayerListLayer::PLAYER_LIST_IDS);
-    m_list->setConentSize(engine::Size(kWidth, windowHeight()));
-    m_list->setNumAPageAndLineCount(kTilesPerPage, 1);
-    std::vector<int> ids;
-    GeneralDataManage* hub = GeneralDataManage::GetIntance();
-    CFriendInfoDataManage* friends = hub ? hub->GetPlayFriendDataPointer() : nullptr;
-    if (friends)
-        for (const friendsort* entry : friends->GetFriendList(0, friends->GetFriendSize()))
-            if (entry) ids.push_back(entry->playID);
-    m_list->setPlayerList(ids);
-    if (friends) m_list->setCurPage(friends->getFriendCurPage());
-    m_list->setDelegate(this, engine::menuSelector(&FriendListLayer::friendChosen));
-    addChild(m_list);
-}
-
-void FriendListLayer::friendChosen(engine::Object* sender) {
-    (void)sender;
-    SinglePlayerLayer* tile = m_list ? m_list->getSelectedPlayer() : nullptr;
-    m_curFriendId = tile ? tile->getPlayerID() : 0;
-    if (m_target && m_action) engine::invokeSelector(m_target, m_action, this);
+void FriendListLayer::build() {
+    setTouchEnabled(true);
+    DecoratedBox* back =
+        DecoratedBox::newDecoratedBoxWithFile("Image_General/stretchImage/clarityFrameBig.png", 486, 120);
+    if (back) {
+        back->setPosition(Point(240, 55));
+        addChild(back);
+    }
+    m_playerListLayer = PlayerListLayer::create();
+    m_playerListLayer->setConentSize(engine::Size(374, 100));
+    m_playerListLayer->setPlayerType(SinglePlayerLayer::PICK_FRIEND);
+    m_playerListLayer->setNumAPageAndLineCount(5, 1);
+    m_playerListLayer->showPageInRight();
+    m_playerListLayer->showBtnUpDownPage();
+    m_playerListLayer->setDelegate(m_target, m_selector);
+    m_playerListLayer->setPosition(Point(59, 0));
+    m_playerListLayer->setPLAYER_LIST_TYPE(PlayerListLayer::FRIEND);
+    m_playerListLayer->addScrollLayer();
+    addChild(m_playerListLayer);
+    setPosition(Point(0, kHiddenY));
+    m_isShow = false;
 }
 
 void FriendListLayer::appear() {
-    if (m_shown) return;
-    m_shown = true;
+    if (m_isShow) return;
     setVisible(true);
     stopAllActions();
-    runAction(engine::MoveTo::create(kSlideTime, Point(0, 0)));
+    runAction(engine::Sequence::create(engine::MoveTo::create(kSlideTime, Point(0, 0)),
+                                       engine::CallFunc::create(this, engine::callfuncSelector(&FriendListLayer::appeared)),
+                                       nullptr));
+}
+
+void FriendListLayer::appeared() {
+    m_isShow = true;
 }
 
 void FriendListLayer::disappear() {
-    if (!m_shown) return;
-    m_shown = false;
+    if (!m_isShow) return;
     stopAllActions();
-    runAction(engine::MoveTo::create(kSlideTime, Point(-kWidth, 0)));
+    runAction(engine::Sequence::create(
+        engine::MoveTo::create(kSlideTime, Point(0, kHiddenY)),
+        engine::CallFunc::create(this, engine::callfuncSelector(&FriendListLayer::disappeared)), nullptr));
+}
+
+void FriendListLayer::disappeared() {
+    m_isShow = false;
+    setVisible(false);
+}
+
+int FriendListLayer::getCurFriendID() const {
+    SinglePlayerLayer* tile = m_playerListLayer ? m_playerListLayer->getSelectedPlayer() : nullptr;
+    return tile ? tile->getPlayerID() : 0;
+}
+
+bool FriendListLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!touch) return false;
+    return convertToNodeSpace(touch->getLocation()).y > kPanelTop;
+}
+
+void FriendListLayer::ccTouchMoved(engine::Touch*, engine::Event*) {}
+
+void FriendListLayer::ccTouchEnded(engine::Touch*, engine::Event*) {
+    disappear();
+}
+
+void FriendListLayer::ccTouchCancelled(engine::Touch*, engine::Event*) {}
+
+void FriendListLayer::registerWithTouchDispatcher() {
+    engine::Director::shared()->getTouchDispatcher()->addTargetedDelegate(this, -128, false);
 }

@@ -1,7 +1,8 @@
-// The slide-in friend picker: a paged list of the friend data's friends (PlayerListLayer) that tells its
-// delegate when a friend's tile is chosen. At its least here: the list holds the friends' ids on tiles of six
-// a page, opening on the friend data's stored page; the picker waits outside the window's left edge and
-// slides in to its place at the window's left (0.3 s) or back out.
+// The slide-in friend picker of the mail write tab and the farm: a panel that rises from below its parent's
+// visible area with the friend store's friends in a paged list (PlayerListLayer, 5 tiles a page, the page label
+// on the right). A tapped tile calls the owner (with the list as sender), which slides the panel away and reads
+// the chosen player from it. A touch that begins above the panel slides it out when it ends. The list is built
+// once, on the first setDelegate; the picker sends nothing itself. Rendering thread only.
 #pragma once
 
 #include "Engine/Layer.h"
@@ -11,28 +12,34 @@ class PlayerListLayer;
 
 class FriendListLayer : public engine::Layer {
 public:
-    static constexpr float kWidth = 200;
     static constexpr float kSlideTime = 0.3f;
+    static constexpr float kHiddenY = -130;
+    static constexpr float kPanelTop = 110;
 
     ENGINE_CREATE_FUNC(FriendListLayer)
-    bool init() override;
 
-    // The object and action told (with the picker as sender) when a friend's tile is chosen; builds the view.
-    void setDelegate(engine::Object* target, engine::SEL_Menu action);
-    // The player id of the chosen tile, 0 when none.
-    int getCurFriendID() const { return m_curFriendId; }
-    bool getIsShow() const { return m_shown; }
+    // Stores the owner's callback; the first call builds the panel, whose list keeps that first callback.
+    void setDelegate(engine::Object* target, engine::SEL_Menu selector);
     void appear();
     void disappear();
-    PlayerListLayer* GetPlayerListLayer() const { return m_list; }
+    bool getIsShow() const { return m_isShow; }
+    // The player of the list's selected tile, 0 when it has none.
+    int getCurFriendID() const;
+    PlayerListLayer* GetPlayerListLayer() const { return m_playerListLayer; }
+
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    void registerWithTouchDispatcher() override;
 
 private:
-    void friendChosen(engine::Object* sender);
-    void buildList();
+    void build();
+    void appeared();
+    void disappeared();
 
-    PlayerListLayer* m_list = nullptr;
-    engine::Object* m_target = nullptr; // not retained
-    engine::SEL_Menu m_action = nullptr;
-    int m_curFriendId = 0;
-    bool m_shown = false;
+    engine::Object* m_target = nullptr; // not retained: the owner
+    engine::SEL_Menu m_selector = nullptr;
+    PlayerListLayer* m_playerListLayer = nullptr;
+    bool m_isShow = false;
 };

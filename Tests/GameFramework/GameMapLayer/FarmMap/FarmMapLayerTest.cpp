@@ -168,6 +168,7 @@ TEST_F(FarmMapLayerTest, TwoFingersOnOnePointChangeNothing) {
 TEST_F(FarmMapLayerTest, ThePanelsOverTheMapStopItsTapsAndScrolls) {
     ASSERT_NE(enterFarm(), nullptr);
     farmScreen()->btnCallBack(farmScreen()->GetButton(CCFarm::kFriends));
+    driver->runFor(0.35); // the panel slides in
     ASSERT_TRUE(farmScreen()->GetIsFriendsLayerShow());
     const Point before = background()->getPosition();
     tapAt(soilTwo());

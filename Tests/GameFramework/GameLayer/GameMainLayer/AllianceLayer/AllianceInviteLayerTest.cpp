@@ -111,7 +111,7 @@ TEST_F(InvitePopup, ItSwallowsEveryTouchAtMinus128WithItsMenuAtMinus138AndKeepsT
     EXPECT_EQ(title(popup->getTabButton(3)), "取消邀请");
     EXPECT_EQ(popup->getCurTab(), 1);
     EXPECT_EQ(title(popup->getActionButton()), "邀请");
-    EXPECT_EQ(popup->getCurList()->getPLAYER_LIST_TYPE(), PlayerListLayer::PLAYER_LIST_NEIGHBOURS);
+    EXPECT_EQ(popup->getCurList()->getPLAYER_LIST_TYPE(), PlayerListLayer::NEIGHBOR);
     EXPECT_EQ(popup->getCurList()->getLoadCount(), 1);
     EXPECT_EQ(popup->getCurList()->getNumAPage(), 5);
 }

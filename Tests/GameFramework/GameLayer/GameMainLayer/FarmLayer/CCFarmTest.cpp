@@ -195,10 +195,13 @@ TEST_F(FarmScreenTest, TheFriendsButtonTogglesThePanelWhichStopsTheMap) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getParent(), farmScreen());
     EXPECT_EQ(panel->getZOrder(), 3);
+    EXPECT_FALSE(panel->getIsShow()) << "still sliding in";
+    driver->runFor(0.35);
     EXPECT_TRUE(panel->getIsShow());
     EXPECT_TRUE(farmScreen()->GetIsFriendsLayerShow());
     press(CCFarm::kFriends);
     EXPECT_EQ(farmScreen()->GetFriendsPanel(), panel);
+    driver->runFor(0.35);
     EXPECT_FALSE(panel->getIsShow());
     EXPECT_FALSE(farmScreen()->GetIsFriendsLayerShow());
 }
