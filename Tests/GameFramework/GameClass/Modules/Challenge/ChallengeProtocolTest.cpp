@@ -248,7 +248,7 @@ TEST_F(ChallengeProtocol, AnIdleTowerOpensTheEntryScreenEmptiesTheResultsAndKeep
     EXPECT_EQ(tower->GetMaxFreeChallCount(), 1);
     EXPECT_EQ(tower->GetMaxPropChallCount(), 2);
     EXPECT_EQ(tower->GetCurMaxFloor(), 15);
-    EXPECT_EQ(tower->GetCurChallFloor(), 16);
+    EXPECT_EQ(tower->GetCurChallFloor(), 1) << "the entry screen starts the choice at floor 1";
     EXPECT_FALSE(busy());
     EXPECT_EQ(log->count("BarbackNetModule 指令类型 cmd =101a\n"), 1);
     EXPECT_TRUE(unlocks().empty());
@@ -291,6 +291,8 @@ TEST_F(ChallengeProtocol, AClimbWithTimeLeftStoresTheSeconds) {
     a.seconds = 37;
     answer(kTower, 2, [&](CommandMessage& m) { writeEnter(m, a); });
     EXPECT_EQ(tower->GetLastTime(), 37);
+    EXPECT_EQ(tower->GetCurChallFloor(), 16);
+    EXPECT_EQ(tower->GetMaxChallCount(), 50);
 }
 
 TEST_F(ChallengeProtocol, TheSkyCityFillsOnlyItsInstanceAndOpensItsScreens) {
