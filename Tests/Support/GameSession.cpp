@@ -10,6 +10,10 @@
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "Framework/NetworkFramework/SocketConn/CommandPackage.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
+#include "GameFramework/GameClass/Modules/Challenge/ChallengeDataModule.h"
+#include "GameFramework/GameClass/Modules/Challenge/ChallengeNetModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/ChallengeView/ChallengeActionLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/ChallengeView/SkyCityActionView.h"
 #include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
 #include "GameFramework/GameClass/DataManage/GameDataInitModule.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
@@ -106,6 +110,7 @@ std::vector<unsigned char> bodyOf(const BodyWriter& write) {
 void GameSession::forgetGame() {
     CGamePlayer::Destroy();
     ModuleManager::DestoryIntance();
+    ChallengeNetModule::DestroyInstance();
     CDataInitNetModule::DestroyInstance();
     SocketManage::purgeInstance();
     GeneralDataManage::DestoryIntance();
@@ -135,6 +140,10 @@ void GameSession::forgetGame() {
     CWorldMapOperate::DestoryIntance();
     RuinMapDataManage::DestroyInstance();
     WorldMapRightRuinView::DestroyInstance();
+    ChallengeDataModule::DestroyInstance();
+    ChallengeDataModule::PetDestroyInstance();
+    ChallengeActionLayer::DestroyInstance();
+    SkyCityActionView::DestroyInstance();
     isDisconnected = false;
     isLogoutGame = false;
     isOpenUserInfo = false;

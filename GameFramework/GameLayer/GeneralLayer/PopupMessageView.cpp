@@ -51,6 +51,16 @@ PopupMessageView* PopupMessageView::GetsharedInstance() {
     return s_bubble;
 }
 
+PopupMessageView* PopupMessageView::create() {
+    auto* bubble = new PopupMessageView();
+    if (!bubble->init()) {
+        bubble->release();
+        return nullptr;
+    }
+    bubble->autorelease();
+    return bubble;
+}
+
 bool PopupMessageView::init() {
     if (!engine::Layer::init()) return false;
     const engine::Size win = engine::Director::shared()->getWinSize();

@@ -29,6 +29,8 @@ public:
     static constexpr int kTouchPriority = -128;
 
     static PopupMessageView* GetsharedInstance();
+    // A bubble of the caller's own (autoreleased), kept as a child of a screen.
+    static PopupMessageView* create();
     bool init() override;
 
     // Lays the text out, one label per line ("\n" separates up to three lines); three lines wider than
