@@ -19,6 +19,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/VIPLayer/VIPLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewFixture.h"
 #include "Tests/Support/ShellRecorder.h"
 
@@ -237,9 +238,13 @@ TEST_F(RightPanel, EachEntryOpensItsScreenOnceAndThePanelClosesEitherWay) {
         EXPECT_EQ(ccGameMainRightView::kEntryScreenTags[i], entries[i].tag);
         for (int press = 0; press < 2; ++press) {
             openFully();
-            const unsigned before = scene->getChildrenCount();
+            // Screens that ask the server on opening add the busy indicator too; it is not counted.
+            const auto screens = [&] {
+                return scene->getChildrenCount() - (scene->getChildByTag(CustomIndicator::kTag) ? 1u : 0u);
+            };
+            const unsigned before = screens();
             panel->buttonCallBack(panel->getEntryButton(i));
-            EXPECT_EQ(scene->getChildrenCount(), before + (press == 0 ? 1u : 0u));
+            EXPECT_EQ(screens(), before + (press == 0 ? 1u : 0u));
             ASSERT_TRUE(entries[i].is(screen(entries[i].tag)));
             EXPECT_EQ(screen(entries[i].tag)->getZOrder(), 2);
             EXPECT_TRUE(panel->getOpenTab()->isVisible()) << "closed";
