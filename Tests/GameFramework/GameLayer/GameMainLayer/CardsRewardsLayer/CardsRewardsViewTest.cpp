@@ -27,6 +27,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCSpriteAnimationLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
@@ -177,6 +178,12 @@ TEST_F(CardFlip, PressesNeedAFlipAndTheGold) {
     EXPECT_TRUE(cardRequests().empty());
     EXPECT_EQ(alertText(), "金币不足,请充值!");
     EXPECT_EQ(alertType(), 0);
+    for (const auto& button : {std::make_pair(CustomAlertLayer::sharedInstance()->getConfirmButton(), "兑换"),
+                               std::make_pair(CustomAlertLayer::sharedInstance()->getCancelButton(), "取消")}) {
+        engine::LabelTTF* title = dynamic_cast<engine::LabelTTF*>(button.first->getTitle());
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getString(), button.second);
+    }
     pressAlertOK();
     engine::Node* recharge = screen(kTagRechargeLayer);
     ASSERT_NE(dynamic_cast<RechargeLayer*>(recharge), nullptr);

@@ -25,6 +25,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/RouletteRewardLayer/RouletteRewardView.h"
 #include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCSpriteAnimationLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
@@ -127,6 +128,10 @@ protected:
         return steps;
     }
     static std::string text(CCLabelTTFAutoResize* label) { return label->getString(); }
+    static std::string buttonTitle(CCMenuItemButton* button) {
+        engine::LabelTTF* title = dynamic_cast<engine::LabelTTF*>(button->getTitle());
+        return title ? title->getString() : "";
+    }
 
     CStorageDataManage* storage = nullptr;
 };
@@ -239,6 +244,8 @@ TEST_F(WheelScreen, SpinningNeedsRoomAndAKey) {
     view->pressBTNStartReward(view->getStartButton());
     EXPECT_EQ(alertText(), "背包容量不足,请及时清理或扩充背包容量.");
     EXPECT_EQ(alertType(), 0);
+    EXPECT_EQ(buttonTitle(CustomAlertLayer::sharedInstance()->getConfirmButton()), "背包");
+    EXPECT_EQ(buttonTitle(CustomAlertLayer::sharedInstance()->getCancelButton()), "取消");
     clearSounds();
     pressAlertOK();
     engine::Node* backpack = screen(kTagBackPackLayer);
