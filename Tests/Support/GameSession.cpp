@@ -24,6 +24,8 @@
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
+#include "GameFramework/GameClass/Modules/Quest/RouletteRewardDataManage.h"
+#include "GameFramework/GameClass/Modules/Quest/RouletteRewardNetModule.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildViewConnect.h"
 #include "GameFramework/GameClass/Modules/Login/CAutoLoginModule.h"
@@ -126,6 +128,10 @@ void GameSession::forgetGame() {
     CityBuildViewConnect::DestroyInstance();
     GameChatView::DestroyInstance();
     MailNetModule::DestroyInstance();
+    RouletteRewardNetModule::DestroyInstance();
+    RouletteRewardDataManage::DestoryIntance();
+    RouletteRewardDataManage::m_RouletteRewardDataIsNull = true;
+    RouletteRewardDataManage::m_delegate = nullptr;
     CAllianceInfoDataManage::DestoryIntance();
     if (DoQuestView::HasInstance()) DoQuestView::GetsharedInstance()->DestroyInstance();
     MonsterRatingDataManage::DestroyInstance();

@@ -17,9 +17,9 @@
 #include "GameFramework/GameLayer/GameMainLayer/SystemSetLayer/SystemSetLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/VIPLayer/GoldenEggView.h"
 #include "GameFramework/GameLayer/GameMainLayer/VIPLayer/VIPLayer.h"
-#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewFixture.h"
 #include "Tests/Support/ShellRecorder.h"
 

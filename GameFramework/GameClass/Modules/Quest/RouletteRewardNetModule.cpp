@@ -1,0 +1,162 @@
+#include "GameFramework/GameClass/Modules/Quest/RouletteRewardNetModule.h"
+
+#include "Engine/Log.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/DataManage/OwnPlayerID.h"
+#include "GameFramework/GameClass/DataManage/TaskDataProvideModule.h"
+#include "GameFramework/GameClass/Modules/Quest/RouletteRewardDataManage.h"
+#include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+
+namespace {
+
+RouletteRewardNetModule* g_module = nullptr;
+
+constexpr int kKeyOfFate = 24124;
+constexpr int kGoldMoney = 6;
+constexpr int kEntryBytes = 4 + 4 + 1 + 4;
+
+void busy() {
+    CustomIndicator::sharedInstance()->StartRunningWithoutText();
+}
+
+bool cutShort(const CommandMessage* message) {
+    if (!message->CheckError()) return false;
+    engine::log("RouletteRewardNetModule answer %d/%d cut short; not applied", message->Cmd(), message->Action());
+    return true;
+}
+
+} // namespace
+
+RouletteRewardNetModule* RouletteRewardNetModule::GetsharedInstance() {
+    return sharedNetModule(g_module);
+}
+
+void RouletteRewardNetModule::DestroyInstance() {
+    destroyNetModule(g_module);
+}
+
+RouletteRewardNetModule::RouletteRewardNetModule() : m_data(RouletteRewardDataManage::GetInstance()) {}
+
+RouletteRewardNetModule::~RouletteRewardNetModule() {
+    if (m_data) RouletteRewardDataManage::DestoryIntance();
+}
+
+void RouletteRewardNetModule::cmdHandle(CommandMessage* message) {
+    if (!message || message->Cmd() != kCommand) return;
+    switch (message->Action()) {
+    case 2:
+        STC_RequestRouletteRewardListBack(message);
+        break;
+    case 4:
+        STC_GetRouletteRewardBack(message);
+        break;
+    case 6:
+        STC_RefreshRouletteRewardListBack(message);
+        break;
+    default:
+        break;
+    }
+}
+
+void RouletteRewardNetModule::CTS_RequestRouletteRewardList() {
+    busy();
+    engine::log("RouletteRewardNetModule requests the wheel's list");
+    sendCommand(kCommand, 1, OwnPlayerTargetID());
+}
+
+void RouletteRewardNetModule::CTS_GetRouletteReward() {
+    busy();
+    sendCommand(kCommand, 3, OwnPlayerTargetID());
+}
+
+void RouletteRewardNetModule::CTS_RefreshRouletteRewardList() {
+    busy();
+    sendCommand(kCommand, 5, OwnPlayerTargetID());
+}
+
+bool RouletteRewardNetModule::getRewardList(CommandMessage* message) {
+    m_data->setCooldownTime(message->ReadInt());
+    m_data->setCount(message->ReadInt());
+    const int n = message->ReadShort();
+    engine::Dictionary* list = engine::Dictionary::create();
+    int read = 0;
+    for (; read < n && !message->CheckError() && message->BytesLeft() >= kEntryBytes; ++read) {
+        RouletteRewardInfo* prize = RouletteRewardInfo::create();
+        prize->setRewardID(message->ReadInt());
+        prize->setRewardCount(message->ReadInt());
+        prize->setIsWin(message->ReadByte() != 0);
+        list->setObject(prize, static_cast<long>(message->ReadInt()));
+    }
+    if (read < n)
+        engine::log("RouletteRewardNetModule answer %d/%d cut short after %d of %d prizes", message->Cmd(),
+                    message->Action(), read, n);
+    m_data->setRewardList(list);
+    m_data->setDailyKey(message->ReadInt());
+    return !message->CheckError();
+}
+
+void RouletteRewardNetModule::STC_RequestRouletteRewardListBack(CommandMessage* message) {
+    if (message->ReadByte() != 0) return;
+    if (!RouletteRewardDataManage::m_RouletteRewardDataIsNull) return;
+    getRewardList(message);
+    m_data->setRefreshTime(message->BytesLeft() >= 4 ? message->ReadInt() : 0);
+    m_data->setType(1);
+    RouletteRewardDataManage::m_RouletteRewardDataIsNull = false;
+}
+
+void RouletteRewardNetModule::STC_RefreshRouletteRewardListBack(CommandMessage* message) {
+    const int result = message->ReadByte();
+    if (result == 1) {
+        m_data->setMSGID(1);
+        m_data->setType(4);
+        return;
+    }
+    if (result != 0) return;
+    getRewardList(message);
+    const int spent = message->ReadInt();
+    m_data->setRefreshTime(message->ReadInt());
+    if (TaskDataProvideModule* task = GeneralDataManage::GetIntance()->GetTaskDataProvideModulePointer())
+        task->UseMoney(kGoldMoney, spent);
+    m_data->setType(2);
+}
+
+void RouletteRewardNetModule::STC_GetRouletteRewardBack(CommandMessage* message) {
+    const int result = message->ReadByte();
+    if (result == 2 || result == 3) {
+        m_data->setMSGID(result);
+        m_data->setType(4);
+        return;
+    }
+    if (result != 0) return;
+    const int id = message->ReadInt();
+    const int count = message->ReadInt();
+    const int index = message->ReadInt();
+    const int total = message->ReadInt();
+    message->ReadInt();
+    const int keysUsed = message->ReadInt();
+    const int freeKeys = message->ReadInt();
+    // Nothing of a spin that cannot be shown is applied: the light could not stop on it.
+    if (cutShort(message)) {
+        CustomIndicator::sharedInstance()->StopRunning();
+        return;
+    }
+    if (index < 0 || index >= RouletteRewardDataManage::kRingSize || !m_data->getReward(index)) {
+        engine::log("RouletteRewardNetModule spin answer names no prize at %d; dropped", index);
+        CustomIndicator::sharedInstance()->StopRunning();
+        return;
+    }
+    RouletteRewardInfo* prize = RouletteRewardInfo::create();
+    prize->setRewardID(id);
+    prize->setRewardCount(count);
+    m_data->setReward(prize);
+    m_data->setIndex(index);
+    m_data->setCount(total);
+    m_data->setWinReward();
+    if (freeKeys == m_data->getDailyKey()) {
+        if (CStorageDataManage* storage = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer())
+            storage->UseGood(kKeyOfFate, keysUsed);
+    }
+    m_data->setDailyKey(freeKeys);
+    m_data->setType(3);
+}
