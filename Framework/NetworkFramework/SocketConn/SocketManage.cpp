@@ -1,5 +1,7 @@
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 
+#include <algorithm>
+
 #include "Engine/Director.h"
 #include "Engine/Log.h"
 #include "Engine/Scheduler.h"
@@ -137,6 +139,10 @@ void SocketManage::writeCmdIntoWriteBuffer(CommandMessage& message) {
 
 void SocketManage::addDelegate(CmdHandleDelegate* delegate) {
     if (!delegate) return;
+    // Registering again withdraws a removal still pending: a screen closed and reopened within one tick keeps
+    // its module instead of losing it at the next tick.
+    const auto pending = std::find(m_removals.begin(), m_removals.end(), delegate);
+    if (pending != m_removals.end()) m_removals.erase(pending);
     for (CmdHandleDelegate* listed : m_delegates)
         if (listed == delegate) return;
     m_delegates.push_back(delegate);

@@ -146,10 +146,19 @@ TEST_F(SocketManageTest, DelegateListSemantics) {
              m->removeDelegate(&a);
          },
          "A 4104/2; B 4104/2", "B 4104/4"},
-        {"removed and added again before the tick ends up removed",
+        {"removed and added again before the tick stays registered, once",
          [m](auto& a, auto& b, auto&) {
              a.IntoDealNetCommand();
              b.IntoDealNetCommand();
+             a.LeaveNetCommand();
+             a.IntoDealNetCommand();
+         },
+         "A 4104/2; B 4104/2", "A 4104/4; B 4104/4"},
+        {"removed twice and added again withdraws one removal only",
+         [m](auto& a, auto& b, auto&) {
+             a.IntoDealNetCommand();
+             b.IntoDealNetCommand();
+             a.LeaveNetCommand();
              a.LeaveNetCommand();
              a.IntoDealNetCommand();
          },
