@@ -4,10 +4,15 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Engine/NodeDump.h"
 #include "Engine/Object.h"
+#include "GameFramework/GameClass/Modules/Pet/LocalPetDataManage.h"
+#include "GameFramework/GameClass/Modules/Pet/Local_PetEquipInfo.h"
+#include "GameFramework/GameClass/Modules/Pet/Local_PetEquipLevelUpInfo.h"
+#include "GameFramework/GameClass/Modules/Pet/Local_PetEquipSuit.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetDetailsView/PetDetailsView.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetWidgetFixture.h"
@@ -40,6 +45,35 @@ protected:
         GeneralLayerManager::getInstance()->AddLayerToCurScene(details, 2, kTagPetDetailsView);
         settle();
         return details;
+    }
+
+    // Souls: 21601 raises Attack (40101) by 10, 21602 Defence (40102) by 20; level 2 adds 0 and needs beast level
+    // 1, level 3 adds 5 and needs level 20. Two 21601 form the suit "Owl": Defence + 7.
+    static void configureSouls() {
+        LocalPetDataManage* config = LocalDataManage::GetIntance()->GetLocalPetDataManage();
+        ASSERT_NE(config, nullptr);
+        for (auto [id, value, attribute] : {std::tuple{21601, 10, 40101}, std::tuple{21602, 20, 40102}}) {
+            Local_PetEquipInfo info;
+            info.PEquipID = id;
+            info.Pcolor = 6;
+            info.Value = value;
+            info.AttributeID = attribute;
+            config->AddPetEquipInfo(info);
+        }
+        for (auto [level, bonus, need] : {std::tuple{2, 0, 1}, std::tuple{3, 5, 20}}) {
+            Local_PetEquipLevelUpInfo row;
+            row.Elv = level;
+            row.Value[6] = bonus;
+            row.NeedPetLevel = need;
+            config->AddPetEquipLevelUpInfo(row);
+        }
+        Local_PetEquipSuit suit;
+        suit.EquipExtraID = 49007;
+        suit.PEquipID = 21601;
+        suit.Pcount = 2;
+        suit.AttributeID = 40102;
+        suit.Value = 7;
+        config->AddPetEquipSuitInfo(suit);
     }
 
     static std::vector<std::string> sentNames() { return testing_support::sentCommandNames(); }

@@ -64,7 +64,8 @@ TEST_F(PetDetails, TheHubShowsItsTitleTabsAndJumpButtonsOnlyOnTheWarSoulTab) {
         EXPECT_TRUE(details->getJumpButton(i)->isVisible());
         EXPECT_TRUE(details->getJumpButton(i)->isEnabled());
     }
-    tap(details->getTabButton(0));
+    // The war-soul tab asked for the store: its busy indicator holds the touches until the answer.
+    details->tabButtonCallBack(details->getTabButton(0));
     EXPECT_FALSE(details->areJumpButtonsOn());
     EXPECT_TRUE(details->getPropertyView()->isVisible());
     EXPECT_FALSE(details->getEquipView()->isVisible());
@@ -145,7 +146,7 @@ class PetDetailsNotification : public PetDetailsTest, public testing::WithParamI
 
 TEST_P(PetDetailsNotification, RefreshesTheOpenTabWithTheScreensKeyUntilTheScreenIsGone) {
     engine::RefPtr<PetDetailsView> details(openDetails(kA));
-    tap(details->getTabButton(1));
+    details->tabButtonCallBack(details->getTabButton(1));
     PetEquipView* souls = details->getEquipView();
     ASSERT_NE(souls, nullptr);
     pets->RemovePet(kA);
@@ -200,7 +201,7 @@ TEST_F(PetDetails, JumpsOpenTheHallOnItsTabAndCloseTheScreenAtOnce) {
             GeneralLayerManager::getInstance()->AddLayerToCurScene(before, 2, kTagWarSouleView);
         }
         engine::RefPtr<PetDetailsView> details(openDetails(kA));
-        tap(details->getTabButton(1));
+        details->tabButtonCallBack(details->getTabButton(1));
         details->PressBtnJump(details->getJumpButton(c.tag));
         EXPECT_EQ(details->getEquipView()->getViewState(), PetEquipViewState_AfterAction);
         EXPECT_EQ(screen(kTagPetDetailsView), nullptr);

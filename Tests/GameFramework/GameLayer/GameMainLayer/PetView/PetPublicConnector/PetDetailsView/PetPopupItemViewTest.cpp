@@ -16,32 +16,11 @@ using namespace pet_details;
 
 const ObjectID kSoul(21601, 3);
 
-// Soul 21601 (green) raises Attack by 10, plus 5 at level 3, which needs beast level 20; two of it form the suit
-// "Owl" giving Defence + 7.
 class PetPopup : public PetDetailsTest {
 protected:
     void SetUp() override {
         PetDetailsTest::SetUp();
-        LocalPetDataManage* config = LocalDataManage::GetIntance()->GetLocalPetDataManage();
-        ASSERT_NE(config, nullptr);
-        Local_PetEquipInfo info;
-        info.PEquipID = 21601;
-        info.Pcolor = 6;
-        info.Value = 10;
-        info.AttributeID = 40101;
-        config->AddPetEquipInfo(info);
-        Local_PetEquipLevelUpInfo level;
-        level.Elv = 3;
-        level.Value[6] = 5;
-        level.NeedPetLevel = 20;
-        config->AddPetEquipLevelUpInfo(level);
-        Local_PetEquipSuit suit;
-        suit.EquipExtraID = 49007;
-        suit.PEquipID = 21601;
-        suit.Pcount = 2;
-        suit.AttributeID = 40102;
-        suit.Value = 7;
-        config->AddPetEquipSuitInfo(suit);
+        configureSouls();
     }
 
     PetPopupItemView* show(const ObjectID* beast) {
