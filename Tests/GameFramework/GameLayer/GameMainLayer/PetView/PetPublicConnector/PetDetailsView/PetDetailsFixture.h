@@ -31,7 +31,7 @@ protected:
         PetWidgetTest::SetUp();
         for (const char* name : {"shop_inside.png", "shop_inside_1.png", "shop_inside_2.png", "background.png",
                                  "petEquipRoundBG.png", "petEquipLight.png", "petLock.png", "downMainBlack.png",
-                                 "petEquipBG.png"})
+                                 "petEquipBG.png", "g_popupv.png", "eq_color_8.png", "petWar.png", "petGuard.png"})
             pet_widgets::addFrame(name, 60, 30);
         a = hold(kA, 30);
         b = hold(kB, 20);
