@@ -99,7 +99,7 @@ void CityScreenSession::SetUp() {
         addFrame(f.name, f.width, f.height);
     // Box pictures of 12 × 12 pixels: cells of 2 × 2 points.
     for (const char* box :
-         {"backtop", "framenotice", "shurukuang", "graphbar", "dwe_back", "g_slider_back_s", "exp_slider_cont"})
+         {"backtop", "framenotice", "shurukuang", "graphbar", "dwe_back", "g_slider_back_s", "exp_slider_cont", "g_notice"})
         assets->writeFile(std::string("Image_General/stretchImage/") + box + ".png", pngHeader(12, 12));
 }
 

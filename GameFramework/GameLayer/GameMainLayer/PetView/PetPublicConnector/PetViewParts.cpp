@@ -1,6 +1,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetViewParts.h"
 
 #include "Engine/Log.h"
+#include "Engine/Layer.h"
 #include "Engine/Node.h"
 
 void ScalePetPartTo(engine::Node* node, float width, float height) {
@@ -29,4 +30,12 @@ bool PetViewShownInTree(const engine::Node* node) {
     for (; node; node = node->getParent())
         if (!node->isVisible()) return false;
     return true;
+}
+
+void SetUpPetDetailsTab(engine::Layer* tab) {
+    tab->setContentSize(engine::Size(480, 320));
+    tab->ignoreAnchorPointForPosition(false);
+    tab->setAnchorPoint(engine::Point(0, 0));
+    tab->setPosition(engine::Point(0, 0));
+    tab->setTouchEnabled(true);
 }

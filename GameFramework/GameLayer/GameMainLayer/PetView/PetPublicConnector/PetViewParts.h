@@ -4,6 +4,7 @@
 #pragma once
 
 namespace engine {
+class Layer;
 class Node;
 }
 
@@ -13,3 +14,5 @@ void ScalePetPartTo(engine::Node* node, float width, float height);
 void ScalePetPartToWidth(engine::Node* node, float width);
 // Whether the node and all its ancestors are visible (a hidden screen takes no touches).
 bool PetViewShownInTree(const engine::Node* node);
+// A tab of the beast details screen: 480 x 320 with its lower-left corner at the screen's, touches on.
+void SetUpPetDetailsTab(engine::Layer* tab);
