@@ -263,7 +263,7 @@ void CCLordAttr::loadLordData() {
     showRow(9, CheckedFormat(localized("%d胜 %d负"), {army ? IntegerPart(army->GetPlayerProperty(kWins)) : 0,
                                                       army ? IntegerPart(army->GetPlayerProperty(kLosses)) : 0}));
     if (const char* achievement = peerageAchievement(peerage))
-        GoogleAchievements::GetSharedInstance()->UnlockGoolgeAchievements(achievement);
+        GoogleAchievements::GetSharedInstance()->UnlockGoolgeAchievements(config->GetAchievementRankID(achievement));
 }
 
 void CCLordAttr::showTroops() {

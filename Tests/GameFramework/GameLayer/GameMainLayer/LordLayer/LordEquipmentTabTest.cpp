@@ -31,7 +31,7 @@ protected:
         screen = CCLord::create();
         GeneralLayerManager::getInstance()->AddLayerToCurScene(screen, 2, kTagCCLord);
         screen->tabCallBack(screen->getTabButton(CCLord::kEquipmentTab));
-        testing_support::sentCommands();
+        testing_support::ShellRecorder::clear();
         return screen->getEquiTab();
     }
     static void pressGrid(CCLordEqui* tab, int index) {
@@ -180,7 +180,7 @@ TEST_F(LordEquipmentTab, SharingNeedsAFineOrEpicPieceAndTheShareItem) {
     popup->removeFromParentAndCleanup(true);
 
     storage->AddGood(24101, 1);
-    testing_support::sentCommands();
+    testing_support::ShellRecorder::clear();
     tab->shareEquip();
     const std::vector<SentCommand> use = sentOf(4112);
     ASSERT_EQ(use.size(), 1u);

@@ -27,7 +27,7 @@ protected:
     CCLord* open() {
         CCLord* screen = CCLord::create();
         GeneralLayerManager::getInstance()->AddLayerToCurScene(screen, 2, kTagCCLord);
-        testing_support::sentCommands();
+        testing_support::ShellRecorder::clear();
         return screen;
     }
     void ownProfile(int icon, int camp) {
