@@ -19,7 +19,8 @@ CEquipInfo* selectedPiece(const BKScrollLayer* grid) {
     return slot ? slot->getEquipInfo() : nullptr;
 }
 
-int showNameAndNeed(const CEquipInfo& piece, CCLabelTTFAutoResize* name, CCLabelTTFAutoResize* need) {
+int showNameAndNeed(const CEquipInfo& piece, CCLabelTTFAutoResize* name, CCLabelTTFAutoResize* need,
+                    const engine::Color3B& wearable) {
     const int id = piece.GetEquipID();
     LocalDataManage* config = LocalDataManage::GetIntance();
     name->setString(CheckedFormat("%s Lv%d", {config->GetGoodsName(id), piece.GetLv()}));
@@ -29,7 +30,7 @@ int showNameAndNeed(const CEquipInfo& piece, CCLabelTTFAutoResize* name, CCLabel
     const int state = GeneralDataManage::GetIntance()->JudegeEquipState(id, rank);
     need->setString(
         CheckedFormat("%s:Lv%d,%s", {main_view::localized("需要"), required, config->GetPeerageName(rank)}));
-    need->setColor(state != 0 ? engine::Color3B(255, 0, 0) : engine::Color3B(197, 197, 146));
+    need->setColor(state != 0 ? engine::Color3B(255, 0, 0) : wearable);
     return required;
 }
 

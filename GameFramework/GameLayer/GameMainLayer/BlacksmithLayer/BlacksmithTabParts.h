@@ -20,8 +20,10 @@ namespace blacksmith_tab {
 // The piece of the grid's current slot, null without a slot or a piece.
 CEquipInfo* selectedPiece(const BKScrollLayer* grid);
 // "%s Lv%d" with the goods name and level, in the quality colour; "需要:Lv%d,%s" with the required lord level (5219)
-// and the peerage rank the lord would need, red when the lord may not wear the piece. Returns the required level.
-int showNameAndNeed(const CEquipInfo& piece, CCLabelTTFAutoResize* name, CCLabelTTFAutoResize* need);
+// and the peerage rank the lord would need, red when the lord may not wear the piece, else in the `wearable`
+// colour. Returns the required level.
+int showNameAndNeed(const CEquipInfo& piece, CCLabelTTFAutoResize* name, CCLabelTTFAutoResize* need,
+                    const engine::Color3B& wearable = engine::Color3B(197, 197, 146));
 // An empty left-aligned label of one line, vertically centred on the point, added at z 2.
 CCLabelTTFAutoResize* addLabel(engine::Node* parent, const engine::Point& at, float width, float size);
 // A picture of the frame centred on the point.

@@ -1,30 +1,77 @@
-// The lord screen (screen tag 13, z-order 2), opened from the head button of the city's top bar.
-// So far the screen itself, which its opener creates and adds, and the answers of the lord's equipment and point
-// requests it is told of (DealEquipSuc with whether a piece came off, AssignPropertySuc with the attribute), kept
-// in order; the head icon chosen in the avatar picker, stored in the own profile when the server agrees
-// (STC_SetPlayerIconSuc, which also stops the busy indicator the icon request started); the point resets it is
-// told of; its feature builds its content.
+// The lord screen (screen tag 13, z-order 2), opened from the head button of the city's top bar: a frame with a
+// title, a close button and the two tabs, attributes (built with the frame) and equipment (built when first
+// chosen, then kept and moved out of sight while the other tab shows), and the equipment tab's share button. The
+// lord's net module is registered from the building of the view to the destructor, so group 4115 answers count
+// only while the screen exists. The screen claims and swallows every touch at -128.
+// The answers it is told of are relayed to the tab they concern and also kept in order (DealEquipSuc with whether
+// a piece came off, AssignPropertySuc with the attribute, the point resets); the head icon chosen in the avatar
+// picker is confirmed by a question, sent on OK and stored in the own profile when the server agrees.
+// Rendering thread only.
 #pragma once
 
 #include <vector>
 
 #include "Engine/Layer.h"
 
+class CCLordAttr;
+class CCLordEqui;
+class CCMenuItemButton;
+class CCLabelTTFAutoResize;
+
 class CCLord : public engine::Layer {
 public:
-    ENGINE_CREATE_FUNC(CCLord)
+    static constexpr int kTouchPriority = -128;
+    static constexpr int kAttributesTab = 0;
+    static constexpr int kEquipmentTab = 1;
 
-    void DealEquipSuc(bool removed) { m_equipAnswers.push_back(removed); }
-    void AssignPropertySuc(int attribute) { m_assigned.push_back(attribute); }
+    ENGINE_CREATE_FUNC(CCLord)
+    ~CCLord() override;
+    bool init() override;
+    void onEnter() override;
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
+
+    void closeCallBack(engine::Object* sender);
+    void tabCallBack(engine::Object* sender);
+    void pressBTNShareEquip(engine::Object* sender = nullptr);
+    // The avatar picker's choice: remembered and asked about.
+    void initHeadViewAlertView(int icon);
+    void pressAlertOK(engine::Object* sender);
+    void pressAlertCancel(engine::Object* sender);
+
+    void DealEquipSuc(bool removed);
+    void AssignPropertySuc(int attribute);
     void setChosenIcon(int icon) { m_chosenIcon = icon; }
     int getChosenIcon() const { return m_chosenIcon; }
     void STC_SetPlayerIconSuc();
-    void STC_ClearPropertyBack() { ++m_propertyClears; }
+    void STC_ClearPropertyBack();
     int getPropertyClears() const { return m_propertyClears; }
     const std::vector<bool>& getEquipAnswers() const { return m_equipAnswers; }
     const std::vector<int>& getAssignedAttributes() const { return m_assigned; }
 
+    // --- what the screen shows ---
+    CCLordAttr* getAttrTab() const { return m_attrTab; }
+    CCLordEqui* getEquiTab() const { return m_equiTab; }
+    engine::Layer* getShownTab() const { return m_shown; }
+    CCMenuItemButton* getTabButton(int tag) const { return tag == kEquipmentTab ? m_equiButton : m_attrButton; }
+    CCMenuItemButton* getShareButton() const { return m_shareButton; }
+    CCMenuItemButton* getCloseButton() const { return m_closeButton; }
+    CCLabelTTFAutoResize* getTitleLabel() const { return m_title; }
+
 private:
+    void closed();
+    void markTab(CCMenuItemButton* button, bool selected);
+
+    CCLordAttr* m_attrTab = nullptr;
+    CCLordEqui* m_equiTab = nullptr;
+    engine::Layer* m_shown = nullptr;
+    CCMenuItemButton* m_attrButton = nullptr;
+    CCMenuItemButton* m_equiButton = nullptr;
+    CCMenuItemButton* m_selectedButton = nullptr;
+    CCMenuItemButton* m_shareButton = nullptr;
+    CCMenuItemButton* m_closeButton = nullptr;
+    CCLabelTTFAutoResize* m_title = nullptr;
+    bool m_registered = false;
     std::vector<bool> m_equipAnswers;
     std::vector<int> m_assigned;
     int m_chosenIcon = 0;

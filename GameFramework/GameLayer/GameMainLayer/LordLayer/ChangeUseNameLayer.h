@@ -1,10 +1,42 @@
-// The rename popup, opened by the rename card (24125) at z-order 99 without a tag. At its least here: the popup
-// itself; its feature lays out the name field and sends the new nickname.
+// The rename popup, opened by the rename card (24125) at z-order 99 without a tag: a name box and OK and Cancel.
+// While typing, the text is cut to its first 16 bytes, never inside a character. OK refuses an empty name, a name
+// starting with a blank or one holding a word of the name table (each with its alert, the box emptied);
+// otherwise it sends the new nickname (4114/7) as typed, without busy indicator, and the popup closes. Cancel
+// sends nothing. The popup claims and swallows every touch at -1020; the box and the buttons take theirs at -1021.
+// Rendering thread only.
 #pragma once
 
+#include <string>
+
+#include "Engine/EditBoxDelegate.h"
 #include "Engine/Layer.h"
 
-class ChangeUseNameLayer : public engine::Layer {
+namespace engine {
+class EditBox;
+}
+
+class ChangeUseNameLayer : public engine::Layer, public engine::EditBoxDelegate {
 public:
+    static constexpr int kTouchPriority = -1020;
+    static constexpr int kControlPriority = -1021;
+    static constexpr std::size_t kNameBytes = 16;
+
     ENGINE_CREATE_FUNC(ChangeUseNameLayer)
+    ~ChangeUseNameLayer() override;
+    bool init() override;
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
+
+    void editBoxEditingDidBegin(engine::EditBox*) override {}
+    void editBoxEditingDidEnd(engine::EditBox*) override {}
+    void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
+    void editBoxReturn(engine::EditBox*) override {}
+
+    void surebtnclick(engine::Object* sender = nullptr);
+    void cancelbtnclick(engine::Object* sender = nullptr);
+
+    engine::EditBox* getNameBox() const { return m_nameBox; }
+
+private:
+    engine::EditBox* m_nameBox = nullptr;
 };

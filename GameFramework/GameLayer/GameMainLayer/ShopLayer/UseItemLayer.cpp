@@ -127,8 +127,8 @@ void UseItemLayer::initView() {
     line->setScaleX(14);
     addChild(line, 1);
 
-    CCLabelTTFAutoResize* caption = blackLabel(this, Point(215, 75), Point(1, 0.5f), 80, 12,
-                                               engine::TextAlignment::Right);
+    CCLabelTTFAutoResize* caption =
+        blackLabel(this, Point(215, 75), Point(1, 0.5f), 80, 12, engine::TextAlignment::Right);
     caption->setString(localized("购买数量:"));
     describeLabel = blackLabel(this, Point(160, 136), Point(0, 1), 230, 10, engine::TextAlignment::Left);
     nameLabel = blackLabel(this, Point(160, 143), Point(0, 0), 200, 13, engine::TextAlignment::Left);
@@ -196,13 +196,13 @@ void UseItemLayer::registerWithTouchDispatcher() {
     if (goodsGrid) goodsGrid->setMenuTouchPri(priority, true, false);
 }
 
-UseItemLayer* UseItemLayer::offerItems(const std::vector<int>& itemIds, bool showUse) {
+UseItemLayer* UseItemLayer::offerItems(const std::vector<int>& itemIds, bool showUse, int menuPriority) {
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     UseItemLayer* popup = nullptr;
     if (engine::Node* shown = screens->GetUILayerByTag(kTagUseItemLayer)) {
         popup = dynamic_cast<UseItemLayer*>(shown);
     } else if ((popup = create())) {
-        popup->setMenuTouchPri(-138, true, true);
+        popup->setMenuTouchPri(menuPriority, true, true);
         screens->AddLayerToCurScene(popup, 99, kTagUseItemLayer);
     }
     if (popup) popup->setInfoByItem(itemIds, showUse);
@@ -316,7 +316,8 @@ void UseItemLayer::volumeChoiceCallBack(engine::Object* /*sender*/) {
 }
 
 int UseItemLayer::priceOf(int goodsId) const {
-    return IntegerPart(LocalDataManage::GetIntance()->GetSingleValue(goodsId, payWithGold ? kGoldPrice : kVoucherPrice));
+    return IntegerPart(
+        LocalDataManage::GetIntance()->GetSingleValue(goodsId, payWithGold ? kGoldPrice : kVoucherPrice));
 }
 
 int UseItemLayer::moneyHeld() const {
@@ -386,7 +387,8 @@ void UseItemLayer::useClosed(int goodsId, int quantity, int spyTargetId) {
     }
     StorageNetModule* net = StorageNetModule::GetsharedInstance();
     if (goodsId >= 20113 && goodsId <= 20115) {
-        if (BlacksmithLayer* smith = openScreen<BlacksmithLayer>(kTagBlacksmithLayer)) smith->BuyIntensifyObjSuc(goodsId);
+        if (BlacksmithLayer* smith = openScreen<BlacksmithLayer>(kTagBlacksmithLayer))
+            smith->BuyIntensifyObjSuc(goodsId);
     } else if (goodsId >= 20120 && goodsId <= 20122) {
         if (WarSouleView* souls = openScreen<WarSouleView>(kTagWarSouleView)) souls->UseItemSuccess(goodsId);
     } else if (goodsId == 20123 || goodsId == 20125) {

@@ -21,6 +21,9 @@
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainUpView.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainView.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/GameFramework/GameClass/Modules/Alliance/AllianceFixture.h"
 #include "Tests/Support/CityScreenSession.h"
@@ -93,12 +96,21 @@ protected:
         CLeachKeyWord::DestoryIntance();
         enter();
         setLordLevel(10);
+        takeLevelAnnouncement();
         cache = CAllianceInfoDataManage::GetIntance();
         clearSent();
     }
 
     void setLordLevel(int level) {
         hub->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, kLordLevel, level);
+    }
+    // The top bar announces a new lord level in the level-up popup, which takes every touch while it is open: the
+    // bar is told of the level now and the popup is closed, so that the screens under test get the taps.
+    void takeLevelAnnouncement() {
+        GeneralLayerManager* screens = GeneralLayerManager::getInstance();
+        if (auto* main = dynamic_cast<ccGameMainView*>(screens->GetUILayerByTag(kTagccGameMainView)))
+            if (ccGameMainUpView* bar = main->getUpView()) bar->Update();
+        if (engine::Node* popup = screens->GetUILayerByTag(kTagLevelUpView)) popup->removeFromParentAndCleanup(true);
     }
     void profile(int id, const char* name) {
         PlayerInfo info;

@@ -163,10 +163,8 @@ TEST_F(TopBar, HourlyFiguresAbove999AreShownInThousands) {
         const char* label;
     };
     const Case cases[] = {
-        {999, 0, "999/h"},
-        {1000, 0, "1K/h"},
-        {25999, 0, "25K/h"},
-        {10.5, 100, "21/h"}, // the half of the base counts before the product is cut
+        {999, 0, "999/h"},   {1000, 0, "1K/h"},
+        {25999, 0, "25K/h"}, {10.5, 100, "21/h"}, // the half of the base counts before the product is cut
         {0.5, 100, "1/h"},
     };
     addBar();
@@ -313,6 +311,16 @@ TEST_F(TopBar, ButtonsOpenTheirScreensOnce) {
     tapNode(*driver, bar->getHeadButton());
     ASSERT_NE(dynamic_cast<CCLord*>(screen(kTagCCLord)), nullptr);
     EXPECT_EQ(screen(kTagCCLord)->getZOrder(), 2);
+    // The lord screen is modal too: the second press reaches the button directly and opens no second one.
+    bar->getHeadButton()->activate();
+    int lordScreens = 0;
+    for (engine::Object* child : *bar->getParent()->getChildren())
+        lordScreens += dynamic_cast<CCLord*>(child) != nullptr;
+    EXPECT_EQ(lordScreens, 1);
+    // Closed, and the busy indicator of its pending alliance row stopped.
+    screen(kTagCCLord)->removeFromParentAndCleanup(true);
+    CustomIndicator::sharedInstance()->StopRunning();
+    driver->frame();
 
     tapNode(*driver, bar->getActionBall());
     auto* items = dynamic_cast<UseItemLayer*>(screen(kTagUseItemLayer));
@@ -322,9 +330,9 @@ TEST_F(TopBar, ButtonsOpenTheirScreensOnce) {
     EXPECT_TRUE(items->isMenuTouchSwallow());
     EXPECT_EQ(items->getItemIds(), (std::vector<int>{20102, 20103}));
     EXPECT_FALSE(items->isUseShown());
-    EXPECT_EQ(effectCount(kClickSound), 4);
-    // lord, use item and the bar itself
-    EXPECT_EQ(bar->getParent()->getChildrenCount(), 3u);
+    EXPECT_EQ(effectCount(kClickSound), 5);
+    // the use item popup and the bar itself (the lord screen was closed)
+    EXPECT_EQ(bar->getParent()->getChildrenCount(), 2u);
 }
 
 TEST_F(TopBar, WithNoPointsTheActionAreaAlsoOpensTheItemPopupWithItsUsePart) {

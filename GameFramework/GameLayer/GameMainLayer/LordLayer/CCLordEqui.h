@@ -1,0 +1,84 @@
+// The lord screen's equipment tab, built the first time the tab is chosen and kept for the life of the screen.
+// On the left the lord figure with the eight slots (slot kind 10, menus at -230); on the right a paged grid of the
+// stored equipment (grid kind 1, 8 a page in 2 lines), the four attributes with the change the selected action
+// would bring, the name and requirement of the piece concerned, and one button: "卸下" takes the selected slot's
+// piece off (4115/1), "装备" puts the grid's piece on (4115/3). Touching a slot selects it (mode true); pressing a
+// grid piece selects it and lights the slot it fits (mode false); every successful answer returns to the slot.
+// The item tip is the tab's own child. shareEquip posts the grid's piece into chat for one share item (24101), or
+// offers the item. Rendering thread only.
+#pragma once
+
+#include <vector>
+
+#include "GameFramework/GameLayer/GeneralLayer/UILayer.h"
+
+class BKScrollLayer;
+class BKSingleGoods;
+class CCLabelTTFAutoResize;
+class CCMenuItemButton;
+class CEquipInfo;
+class CLordDataManage;
+class PopupItemView;
+
+class CCLordEqui : public UILayer {
+public:
+    static constexpr int kSlots = 8;
+    static constexpr int kAttributes = 4;
+    static constexpr int kSlotPriority = -230;
+    static constexpr int kButtonPriority = -149;
+    static constexpr int kShareItem = 24101;
+
+    ENGINE_CREATE_FUNC(CCLordEqui)
+    bool init() override;
+
+    void initEquipments();
+    void pressBTNEquip(engine::Object* sender);
+    void pressScrollLayer(engine::Object* sender = nullptr);
+    void equiBtnCallBack(engine::Object* sender);
+    void DealEquipSuc(bool removed);
+    void loadProperty();
+    void zeroDif();
+    void setBTNEquip();
+    void SetEquipNameByID(int id, const CEquipInfo* equipment);
+    void updateLabProperty();
+    void shareEquip();
+
+    // --- what the tab shows ---
+    BKSingleGoods* getSlot(int slot) const { return slot >= 0 && slot < kSlots ? m_slots[slot] : nullptr; }
+    BKScrollLayer* getGrid() const { return m_grid; }
+    BKSingleGoods* getSelectedSlot() const { return m_selectedSlot; }
+    BKSingleGoods* getSelectedGridSlot() const { return m_selectedGridSlot; }
+    CCLabelTTFAutoResize* getValueLabel(int i) const { return valid(i) ? m_valueLabels[i] : nullptr; }
+    CCLabelTTFAutoResize* getDifferenceLabel(int i) const { return valid(i) ? m_differenceLabels[i] : nullptr; }
+    CCLabelTTFAutoResize* getNameLabel() const { return m_nameLabel; }
+    CCLabelTTFAutoResize* getNeedLabel() const { return m_needLabel; }
+    CCMenuItemButton* getActionButton() const { return m_actionButton; }
+    bool getMode() const { return m_mode; }
+    int getSlotIndex() const { return m_slotIndex; }
+    // The equip answers told, in order.
+    const std::vector<bool>& getAnswers() const { return m_answers; }
+
+private:
+    static bool valid(int i) { return i >= 0 && i < kAttributes; }
+    void initView();
+    void selectSlot(BKSingleGoods* slot);
+    // The piece of the grid's pressed slot, null without one.
+    CEquipInfo* gridPiece() const;
+
+    BKSingleGoods* m_slots[kSlots] = {};
+    BKScrollLayer* m_grid = nullptr;
+    BKSingleGoods* m_selectedSlot = nullptr;
+    BKSingleGoods* m_selectedGridSlot = nullptr;
+    CCLabelTTFAutoResize* m_valueLabels[kAttributes] = {};
+    CCLabelTTFAutoResize* m_differenceLabels[kAttributes] = {};
+    CCLabelTTFAutoResize* m_nameLabel = nullptr;
+    CCLabelTTFAutoResize* m_needLabel = nullptr;
+    CCMenuItemButton* m_actionButton = nullptr;
+    CLordDataManage* m_lord = nullptr;
+    int m_current[kAttributes] = {};
+    int m_differences[kAttributes] = {};
+    bool m_mode = true;
+    int m_slotIndex = 0;
+    PopupItemView* m_itemTip = nullptr;
+    std::vector<bool> m_answers;
+};

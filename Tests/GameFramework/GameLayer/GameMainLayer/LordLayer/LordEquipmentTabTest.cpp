@@ -1,0 +1,203 @@
+// The lord screen's equipment tab: the slots and the grid, the differences and the button for a slot and for a
+// grid piece, the equip requests and the return to the slot after each answer, and the share.
+#include <gtest/gtest.h>
+
+#include "GameFramework/GameClass/Modules/Lord/LordDataNetModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/LordLayer/CCLord.h"
+#include "GameFramework/GameLayer/GameMainLayer/LordLayer/CCLordEqui.h"
+#include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "Tests/GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithTabSession.h"
+
+namespace blacksmith_tabs {
+namespace {
+
+const engine::Color3B kRed(255, 0, 0);
+const engine::Color3B kGreen(0, 255, 0);
+
+class LordEquipmentTab : public BlacksmithTabSession {
+protected:
+    void SetUp() override {
+        BlacksmithTabSession::SetUp();
+        for (const char* name : {"emperorEquipBG.png", "exp_sbutton.png", "exp_sbutton2.png", "exp_sbutton_gray.png",
+                                 "shop_inside_1.png", "shop_inside_2.png"})
+            addFrame(name, 20, 20);
+        addFrame("eq_7301.png", 50, 50);
+        config->SetSingleKeyProperty(7301, {{5304, 30}, {5305, 20}, {5306, 10}, {5307, 5}, {5219, 10}});
+    }
+    CCLordEqui* openTab() {
+        screen = CCLord::create();
+        GeneralLayerManager::getInstance()->AddLayerToCurScene(screen, 2, kTagCCLord);
+        screen->tabCallBack(screen->getTabButton(CCLord::kEquipmentTab));
+        testing_support::ShellRecorder::clear();
+        return screen->getEquiTab();
+    }
+    static void pressGrid(CCLordEqui* tab, int index) {
+        tab->getGrid()->slotsOnPage(0).at(static_cast<std::size_t>(index))->pressBTN();
+    }
+    static std::vector<std::string> differences(CCLordEqui* tab) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < 4; ++i)
+            shown.push_back(tab->getDifferenceLabel(i)->getString());
+        return shown;
+    }
+    static void expectColour(CCLordEqui* tab, const engine::Color3B& colour) {
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(tab->getDifferenceLabel(i)->getColor(), colour) << i;
+    }
+    static std::vector<SentCommand> sentOf(unsigned cmd) {
+        std::vector<SentCommand> found;
+        for (const SentCommand& c : testing_support::sentCommands())
+            if (c.cmd == cmd) found.push_back(c);
+        return found;
+    }
+    CCLord* screen = nullptr;
+};
+
+TEST_F(LordEquipmentTab, EightSlotsOnTheFigureAndTheStoredEquipmentGrid) {
+    CCLordEqui* tab = openTab();
+    struct Place {
+        float x, y, scale;
+    };
+    const Place places[8] = {{77, 175, 0.55f}, {77, 139, 0.55f}, {122, 135, 0.55f}, {55.5f, 34, 0.55f},
+                             {31, 82, 0.57f},  {122, 97, 0.55f}, {76, 105, 0.55f},  {87, 66, 0.55f}};
+    for (int slot = 0; slot < 8; ++slot) {
+        BKSingleGoods* widget = tab->getSlot(slot);
+        EXPECT_EQ(widget->getGoodType(), BKSingleGoods::GOOD_EQUIP_BUTTON) << slot;
+        EXPECT_EQ(widget->getPosition(), engine::Point(places[slot].x, places[slot].y)) << slot;
+        EXPECT_FLOAT_EQ(widget->getScale(), places[slot].scale) << slot;
+        EXPECT_EQ(widget->getTag(), slot);
+    }
+    EXPECT_EQ(tab->getGrid()->getGoodType(), BKSingleGoods::GOOD_EQUIP);
+    EXPECT_EQ(tab->getGrid()->getPosition(), engine::Point(198, 106));
+    EXPECT_EQ(tab->getSelectedSlot(), tab->getSlot(0)) << "slot 0 starts selected";
+    EXPECT_TRUE(tab->getMode());
+}
+
+TEST_F(LordEquipmentTab, AnEmptySlotDisablesUnequipAndAHeldPieceShowsWhatWouldGo) {
+    ASSERT_EQ(lord->AddEquipInfo(3, new CEquipInfo(7301, 0)), 1);
+    CCLordEqui* tab = openTab();
+    tab->pressBTNEquip(tab->getSlot(2));
+    EXPECT_EQ(tab->getSlotIndex(), 2);
+    EXPECT_FALSE(tab->getActionButton()->isEnabled());
+    EXPECT_EQ(differences(tab), (std::vector<std::string>{"0", "0", "0", "0"}));
+    expectColour(tab, kRed);
+
+    tab->pressBTNEquip(tab->getSlot(3));
+    EXPECT_TRUE(tab->getActionButton()->isEnabled());
+    EXPECT_EQ(differences(tab), (std::vector<std::string>{"-30", "-20", "-10", "-5"}));
+    expectColour(tab, kRed);
+    EXPECT_EQ(tab->getNameLabel()->getString(), config->GetGoodsName(7301) + " Lv0");
+    tab->equiBtnCallBack(nullptr);
+    const std::vector<SentCommand> sent = sentOf(4115);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].action, 1u);
+    EXPECT_EQ(sent[0].body, (std::vector<unsigned char>{3}));
+}
+
+TEST_F(LordEquipmentTab, AGridPieceLightsItsSlotAndShowsItsGains) {
+    bagPiece(7301, 2);
+    CCLordEqui* tab = openTab();
+    pressGrid(tab, 0);
+    EXPECT_FALSE(tab->getMode());
+    EXPECT_EQ(tab->getSlotIndex(), 3);
+    EXPECT_EQ(tab->getSelectedSlot(), tab->getSlot(3));
+    EXPECT_EQ(differences(tab), (std::vector<std::string>{"+30", "+20", "+10", "+5"}));
+    expectColour(tab, kGreen);
+    EXPECT_TRUE(tab->getActionButton()->isEnabled()) << "level 10 is within the lord's 30";
+
+    tab->equiBtnCallBack(nullptr);
+    const std::vector<SentCommand> sent = sentOf(4115);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].action, 3u);
+    EXPECT_EQ(sent[0].body, bodyOf([](CommandMessage& m) {
+                  m.WriteUByte(3);
+                  m.WriteInt(7301);
+                  m.WriteUByte(2);
+                  m.WriteUByte(0);
+              }));
+}
+
+TEST_F(LordEquipmentTab, APieceAboveTheLordsLevelCannotBeWorn) {
+    bagPiece(7401, 0);
+    CCLordEqui* tab = openTab();
+    pressGrid(tab, 0);
+    EXPECT_FALSE(tab->getActionButton()->isEnabled());
+    EXPECT_EQ(tab->getNeedLabel()->getColor(), kRed);
+    tab->equiBtnCallBack(nullptr);
+    EXPECT_TRUE(sentOf(4115).empty()) << "nothing is sent for a piece the lord may not wear";
+}
+
+TEST_F(LordEquipmentTab, EachAnswerReturnsToTheSlotWithTheGridReloaded) {
+    bagPiece(7301, 0);
+    CCLordEqui* tab = openTab();
+    pressGrid(tab, 0);
+    tab->equiBtnCallBack(nullptr);
+    handTo(LordDataNetModule::GetsharedInstance(), 4115, 4, [](CommandMessage& m) {
+        m.WriteUByte(1);
+        m.WriteUByte(3);
+        m.WriteInt(7301);
+        m.WriteUByte(0);
+        m.WriteUByte(0);
+    });
+    EXPECT_TRUE(tab->getMode());
+    EXPECT_EQ(tab->getSelectedSlot(), tab->getSlot(3));
+    EXPECT_EQ(tab->getSelectedGridSlot(), nullptr);
+    EXPECT_TRUE(tab->getSlot(3)->HaveEquip());
+    EXPECT_TRUE(tab->getActionButton()->isEnabled()) << "the slot now holds the piece";
+    EXPECT_EQ(tab->getGrid()->getEntryCount(), 0);
+
+    tab->equiBtnCallBack(nullptr);
+    handTo(LordDataNetModule::GetsharedInstance(), 4115, 2, [](CommandMessage& m) {
+        m.WriteUByte(1);
+        m.WriteUByte(3);
+    });
+    EXPECT_EQ(tab->getAnswers(), (std::vector<bool>{false, true}));
+    EXPECT_TRUE(tab->getMode());
+    EXPECT_EQ(tab->getSlotIndex(), 3);
+    EXPECT_FALSE(tab->getSlot(3)->HaveEquip());
+    EXPECT_FALSE(tab->getActionButton()->isEnabled());
+    EXPECT_EQ(tab->getGrid()->getEntryCount(), 1);
+}
+
+TEST_F(LordEquipmentTab, SharingNeedsAFineOrEpicPieceAndTheShareItem) {
+    bagPiece(6601, 0);
+    bagPiece(8101, 3, {{0, 21012}, {2, 21147}});
+    CCLordEqui* tab = openTab();
+    pressGrid(tab, 0);
+    tab->shareEquip();
+    EXPECT_EQ(alertText(), "只能分享精良装备及史诗装备");
+    closeAlert();
+
+    pressGrid(tab, 1);
+    tab->shareEquip();
+    auto* popup = dynamic_cast<UseItemLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagUseItemLayer));
+    ASSERT_NE(popup, nullptr) << "without the item it is offered";
+    EXPECT_EQ(popup->getItemIds(), (std::vector<int>{24101}));
+    EXPECT_TRUE(sentOf(4112).empty());
+    popup->removeFromParentAndCleanup(true);
+
+    storage->AddGood(24101, 1);
+    testing_support::ShellRecorder::clear();
+    tab->shareEquip();
+    const std::vector<SentCommand> use = sentOf(4112);
+    ASSERT_EQ(use.size(), 1u);
+    EXPECT_EQ(use[0].action, 9u);
+    EXPECT_EQ(use[0].body, bodyOf([](CommandMessage& m) { m.WriteShort(24101); }));
+    const std::vector<SentCommand> chat = sentOf(4107);
+    ASSERT_EQ(chat.size(), 1u);
+    const std::string text = std::to_string(hub->GetPlayID()) + "|Aldric|8101,3,4,21012,0,21147,0";
+    EXPECT_EQ(chat[0].body, bodyOf([&](CommandMessage& m) {
+                  m.WriteUByte(4);
+                  m.WriteUInt(0);
+                  m.WriteString("");
+                  m.WriteString(text.c_str());
+                  m.WriteUInt(111);
+              }));
+    EXPECT_EQ(alertText(), "分享成功");
+}
+
+} // namespace
+} // namespace blacksmith_tabs
