@@ -189,4 +189,27 @@ TEST_F(SkyCityClimb, AFloorPressRebuildsThePopupUnlessOneIsShown) {
     EXPECT_EQ(popup->getShownFloor(), 3);
 }
 
+TEST_F(SkyCityClimb, UnderThePopupFloorTapsStopButTheArrowsStillTurnPages) {
+    sky->SetCurMaxFloor(20); // unlocked 21
+    SkyCityActionView* climb = openClimb();
+    SkyCityScrollView* map = climb->getFloorMap();
+    auto* floorTwo = dynamic_cast<SCSinglePointView*>(map->getPage(0)->getChildByTag(1));
+    ASSERT_NE(floorTwo, nullptr);
+    tap(floorTwo->getFloorButton());
+    settle();
+    SingleBattleDataView* popup = SingleBattleDataView::GetInstance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(screen(kTagSingleBattleDataView), popup);
+    EXPECT_EQ(popup->getShownFloor(), 2);
+
+    auto* floorThree = dynamic_cast<SCSinglePointView*>(map->getPage(0)->getChildByTag(2));
+    tap(floorThree->getFloorButton());
+    settle();
+    EXPECT_EQ(SingleBattleDataView::GetInstance(), popup);
+    EXPECT_EQ(popup->getShownFloor(), 2);
+    tap(map->getRightArrow());
+    passTime(1.0);
+    EXPECT_EQ(map->getCurrentPage(), 1);
+}
+
 } // namespace
