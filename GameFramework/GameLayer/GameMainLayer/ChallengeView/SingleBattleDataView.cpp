@@ -187,7 +187,7 @@ void SingleBattleDataView::initData(int floor) {
 
     const std::vector<std::string> pieces = SplitString(LocalDataManage::GetIntance()->GetChallPetMonPerFloor(floor), ',');
     for (std::size_t n = 0; n < pieces.size() && n < static_cast<std::size_t>(kClasses); ++n)
-        m_ratio[n]->setString(CheckedFormat("%d%%", {std::atoi(pieces[n].c_str())}));
+        m_ratio[n]->setString(CheckedFormat("%d%%", {StringToInteger(pieces[n])}));
 
     CChallengeResultData record;
     const bool found = skyCity()->GetPetResultDataWithLevel(floor, record);

@@ -283,7 +283,7 @@ void SkyCityActionView::OpenChechPointView(int floor) {
 void SkyCityActionView::PointPressedCallBack(engine::Object* floorText) {
     auto* shown = dynamic_cast<engine::String*>(floorText);
     if (!shown) return;
-    const int floor = std::atoi(shown->getCString());
+    const int floor = StringToInteger(shown->getCString());
     if (GeneralLayerManager::getInstance()->GetUILayerByTag(kTagSingleBattleDataView)) return;
     SingleBattleDataView::DestroyInstance();
     showPopup(floor);
