@@ -14,6 +14,7 @@
 #include "GameFramework/GameClass/Modules/Challenge/ChallengeNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/ChallengeActionLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/SkyCityActionView.h"
+#include "GameFramework/GameLayer/GameMainLayer/ChallengeView/SingleBattleDataView.h"
 #include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
 #include "GameFramework/GameClass/DataManage/GameDataInitModule.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
@@ -150,6 +151,7 @@ void GameSession::forgetGame() {
     ChallengeDataModule::PetDestroyInstance();
     ChallengeActionLayer::DestroyInstance();
     SkyCityActionView::DestroyInstance();
+    SingleBattleDataView::DestroyInstance();
     isDisconnected = false;
     isLogoutGame = false;
     isOpenUserInfo = false;

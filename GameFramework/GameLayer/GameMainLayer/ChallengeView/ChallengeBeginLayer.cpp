@@ -17,7 +17,7 @@
 #include "GameFramework/GameClass/Modules/Challenge/ChallengeNetModule.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/ChallengeActionLayer.h"
-#include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/ChallengeView/ChallengeEntry.h"
 #include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -58,19 +58,6 @@ std::string withLineBreaks(std::string text) {
 
 void alert(const char* key) {
     CustomAlertLayer::GetsharedInstance()->MessageTitleType(localized(key).c_str(), AlertTypeConfirm);
-}
-
-// A label in a vertical scroll view of that size, shown from its top.
-engine::ScrollView* scrolledText(CCLabelTTFAutoResize* text, const engine::Size& view) {
-    const float height = std::max(view.height, text->getContentSize().height);
-    engine::Layer* content = engine::Layer::create();
-    content->setContentSize(engine::Size(view.width, height));
-    text->setPosition(engine::Point(0, height));
-    content->addChild(text);
-    engine::ScrollView* scroll = engine::ScrollView::create(view, content);
-    scroll->setDirection(engine::ScrollDirection::Vertical);
-    scroll->setContentOffset(engine::Point(0, view.height - height));
-    return scroll;
 }
 
 } // namespace
@@ -137,12 +124,12 @@ void ChallengeBeginLayer::initView() {
     menu->addChild(m_plus);
     addChild(menu, 5);
 
-    engine::ScrollView* describe = scrolledText(
+    engine::ScrollView* describe = ScrolledChallengeText(
         label(config->GetPropertyDescribe(kTower), engine::Size(240, 0), 12), engine::Size(240, 50));
     describe->setPosition(engine::Point(100, 180));
     addChild(describe, 2);
     m_rules = label(withLineBreaks(config->GetChallengeDes(0)), engine::Size(195, 0), 11);
-    engine::ScrollView* rules = scrolledText(m_rules, engine::Size(195, 126));
+    engine::ScrollView* rules = ScrolledChallengeText(m_rules, engine::Size(195, 126));
     rules->setPosition(engine::Point(245, 40));
     addChild(rules, 2);
 
@@ -192,45 +179,22 @@ void ChallengeBeginLayer::registerWithTouchDispatcher() {
 }
 
 void ChallengeBeginLayer::enterChallengeButtonCallBack(engine::Object*) {
-    const int freeUsed = tower()->GetFreeChallCount();
-    const int freeMax = tower()->GetMaxFreeChallCount();
-    const int itemUsed = tower()->GetPropChallCount();
-    const int itemMax = tower()->GetMaxPropChallCount();
-    const CStorageDataManage* storage = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer();
-    const auto itemsHeld = [storage] { return storage ? storage->GetGoodCount(kEntryItem) : 0; };
-    bool byItem = false;
-    if (freeUsed >= freeMax) {
-        if (itemUsed >= itemMax) {
-            alert("您今天闯楼的次数已经达到上限!");
-            return;
-        }
-        if (itemsHeld() < 1) {
-            alert("您没有足够的道具!");
-            return;
-        }
-        byItem = true;
-    }
+    const ChallengeEntryKind entry = DecideChallengeEntry(*tower(), kEntryItem);
+    if (entry == ChallengeEntryKind::DailyLimit) return alert("您今天闯楼的次数已经达到上限!");
+    if (entry == ChallengeEntryKind::NoItem) return alert("您没有足够的道具!");
     tower()->ClearResultData();
     closeButtonCallBack(nullptr);
     ChallengeActionLayer::DestroyInstance();
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     if (!screens->GetUILayerByTag(kTagChallengeActionLayer))
         screens->AddLayerToCurScene(ChallengeActionLayer::GetsharedInstance(), 2, kTagChallengeActionLayer);
-    if (byItem && itemsHeld() >= 1) ChallengeActionLayer::GetsharedInstance()->SetEnterProp(true);
+    if (entry == ChallengeEntryKind::ByItem && HeldEntryItems(kEntryItem) >= 1)
+        ChallengeActionLayer::GetsharedInstance()->SetEnterProp(true);
 }
 
 void ChallengeBeginLayer::useToolsButtonCallBack(engine::Object*) {
     playWAV(kClick);
-    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
-    auto* popup = dynamic_cast<UseItemLayer*>(screens->GetUILayerByTag(kTagUseItemLayer));
-    if (!popup) {
-        popup = UseItemLayer::create();
-        if (!popup) return;
-        popup->setMenuTouchPri(-138, true, true);
-        screens->AddLayerToCurScene(popup, 99, kTagUseItemLayer);
-    }
-    // The use part is hidden: entry items are only bought here.
-    popup->setInfoByItem(std::vector<int>{kEntryItem}, false);
+    OfferEntryItem(kEntryItem);
 }
 
 void ChallengeBeginLayer::chooseChallengeFloor(engine::Object* sender) {

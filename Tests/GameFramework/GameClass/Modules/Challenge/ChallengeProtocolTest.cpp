@@ -20,8 +20,10 @@
 #include "GameFramework/GameLayer/GameMainLayer/BarracksLayer/BarracksLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/ChallengeActionLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/ChallengeBeginLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/ChallengeView/SingleBattleDataView.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/SkyCityActionView.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/SkyCityView.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/GameFramework/GameClass/Modules/City/CityProtocolFixture.h"
 
@@ -316,6 +318,42 @@ TEST_F(ChallengeProtocol, TheSkyCityFillsOnlyItsInstanceAndOpensItsScreens) {
     EXPECT_EQ(climb->calls(), std::vector<std::string>{"ResetReminTime"});
     EXPECT_FALSE(busy());
     EXPECT_EQ(ChallengeActionLayer::GetInstance(), nullptr);
+}
+
+TEST_F(ChallengeProtocol, TheSkyCityRoundTripEndsOnThePopupOfTheFloorFought) {
+    EnterAnswer a;
+    a.record = 9;
+    a.current = 10;
+    answer(kSky, 2, [&](CommandMessage& m) { writeEnter(m, a); });
+    auto* entrance = dynamic_cast<SkyCityView*>(screen(kTagSkyCityView));
+    ASSERT_NE(entrance, nullptr);
+    entrance->enterChallengeButtonCallBack(entrance->getDoorButton());
+    EXPECT_EQ(screen(kTagSkyCityView), nullptr);
+    SkyCityActionView* climb = SkyCityActionView::GetInstance();
+    ASSERT_NE(climb, nullptr);
+    EXPECT_EQ(screen(kTagSkyCityActionView), climb);
+    climb->pressbtnSetArmyData();
+    ASSERT_NE(screen(kTagDeployArmyLayer), nullptr);
+    GeneralLayerManager::getInstance()->closeLayer(screen(kTagDeployArmyLayer), true);
+    sky->SetDeployArmy({{0, 10}, {1, 0}, {2, 5}, {3, 0}, {4, 0}});
+    climb->ResetTroopsData();
+    testing_support::ShellRecorder::clear();
+    climb->pressbtnChallange();
+    const std::vector<testing_support::SentCommand> sent = testing_support::sentCommands();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].name(), "4133/7");
+    answer(kSky, 8, [&](CommandMessage& m) { writeBegin(m, 0, {10, 0, 5, 0, 0}); });
+    EXPECT_EQ(alertText(), "闯关正在进行!");
+    closeAlert();
+    Push p;
+    p.floor = 10;
+    p.current = 11;
+    p.record = 10;
+    answer(kSky, 10, [&](CommandMessage& m) { writePush(m, p); });
+    auto* popup = dynamic_cast<SingleBattleDataView*>(screen(kTagSingleBattleDataView));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getShownFloor(), 10);
+    EXPECT_EQ(popup->getSentLabel(0)->getString(), "10");
 }
 
 TEST_F(ChallengeProtocol, TheTowerRecordAtTheTopUnlocksTheDungeon) {

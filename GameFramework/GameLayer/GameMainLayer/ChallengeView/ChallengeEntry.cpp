@@ -1,0 +1,49 @@
+#include "GameFramework/GameLayer/GameMainLayer/ChallengeView/ChallengeEntry.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Engine/ScrollView.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/Modules/Challenge/ChallengeDataModule.h"
+#include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+
+int HeldEntryItems(int entryItem) {
+    const CStorageDataManage* storage = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer();
+    return storage ? storage->GetGoodCount(entryItem) : 0;
+}
+
+ChallengeEntryKind DecideChallengeEntry(const ChallengeDataModule& instance, int entryItem) {
+    if (instance.GetFreeChallCount() < instance.GetMaxFreeChallCount()) return ChallengeEntryKind::Free;
+    if (instance.GetPropChallCount() >= instance.GetMaxPropChallCount()) return ChallengeEntryKind::DailyLimit;
+    return HeldEntryItems(entryItem) >= 1 ? ChallengeEntryKind::ByItem : ChallengeEntryKind::NoItem;
+}
+
+void OfferEntryItem(int entryItem) {
+    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
+    auto* popup = dynamic_cast<UseItemLayer*>(screens->GetUILayerByTag(kTagUseItemLayer));
+    if (!popup) {
+        popup = UseItemLayer::create();
+        if (!popup) return;
+        popup->setMenuTouchPri(-138, true, true);
+        screens->AddLayerToCurScene(popup, 99, kTagUseItemLayer);
+    }
+    // The use part is hidden: entry items are only bought here.
+    popup->setInfoByItem(std::vector<int>{entryItem}, false);
+}
+
+engine::ScrollView* ScrolledChallengeText(CCLabelTTFAutoResize* text, const engine::Size& view) {
+    const float height = std::max(view.height, text->getContentSize().height);
+    engine::Layer* content = engine::Layer::create();
+    content->setContentSize(engine::Size(view.width, height));
+    text->setPosition(engine::Point(0, height));
+    content->addChild(text);
+    engine::ScrollView* scroll = engine::ScrollView::create(view, content);
+    scroll->setDirection(engine::ScrollDirection::Vertical);
+    scroll->setContentOffset(engine::Point(0, view.height - height));
+    return scroll;
+}
