@@ -33,11 +33,27 @@ void mailEntry(CommandMessage& m, int id, short read = 0) {
     m.WriteShort(0);
 }
 
+// A system message about the own player (whose profile is cached, so the page is formatted at once).
+void messageEntry(CommandMessage& m, int id, int about, short read = 0) {
+    m.WriteInt(id);
+    m.WriteInt(about);
+    m.WriteString("a");
+    m.WriteString("b|c");
+    m.WriteInt(999);
+    m.WriteShort(read);
+    m.WriteString("2014-03-05 09:00:00");
+    m.WriteInt(0);
+    m.WriteInt(0);
+    m.WriteShort(0);
+}
+
 class MailWindow : public MailTest {
 protected:
     void SetUp() override {
         MailTest::SetUp();
+        // The socket manager drops a delegate at its next tick, so the window's own registration must come after.
         mailNet->LeaveNetCommand();
+        tick();
         testing_support::ShellRecorder::clear();
     }
     EmailLayer* open() {
@@ -60,6 +76,22 @@ protected:
             for (int id : ids)
                 mailEntry(m, id);
         });
+    }
+    // A system-message page (4106/4) with the ids given.
+    void messagePage(const std::vector<int>& ids) {
+        push(4106, 4, [&](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteUShort(static_cast<unsigned short>(ids.size()));
+            for (int id : ids)
+                messageEntry(m, id, kPlayer);
+        });
+    }
+    // A page answer of the kind.
+    void page(MailType kind, const std::vector<int>& ids) {
+        if (kind == MailType_Mail)
+            mailPage(ids);
+        else
+            messagePage(ids);
     }
     EmailPlayerLayer* mailTab() {
         window->btnTabCallBack(window->getTabButton(2));
@@ -90,7 +122,7 @@ TEST_F(MailWindow, OpeningRegistersTheModuleAsksForTheTotalAndLaysOutTheTabs) {
     open();
     ASSERT_EQ(sentMail().size(), 1u);
     EXPECT_EQ(sentMail()[0].action, 19u);
-    EXPECT_EQ(sentMail()[0].body, body([](CommandMessage& m) { m.WriteShort(0); }));
+    EXPECT_EQ(sentMail()[0].body, body([](CommandMessage& m) { m.WriteInt(0); }));
     const char* titles[] = {"消息", "收信", "写信"};
     for (int tag = 1; tag <= 3; ++tag) {
         CCMenuItemButton* tab = window->getTabButton(tag);
@@ -120,37 +152,52 @@ TEST_F(MailWindow, OpeningRegistersTheModuleAsksForTheTotalAndLaysOutTheTabs) {
     EXPECT_EQ(window->getMailTab()->getList()->getEmptyLabel()->getString(), "当前没有邮件");
 }
 
-TEST_F(MailWindow, TwelveMailsMakeThreePagesBuiltAsTheyAreShown) {
-    open();
-    EmailPlayerLayer* tab = mailTab();
-    testing_support::ShellRecorder::clear();
-    total(1, 12);
-    ASSERT_EQ(sentMail().size(), 1u);
-    EXPECT_EQ(sentMail()[0].action, 1u);
-    EXPECT_EQ(sentMail()[0].body, fetchBody(2, 10));
-    testing_support::ShellRecorder::clear();
-    mailPage(ids(3, 12));
-    MessageScrollLayer* list = tab->getList();
-    EXPECT_EQ(list->getPageCount(), 3);
-    EXPECT_EQ(list->getPageLabel()->getString(), "1/3");
-    EXPECT_EQ(rowIds(list, 0), (std::vector<int>{12, 11, 10, 9, 8}));
-    EXPECT_TRUE(rowIds(list, 1).empty());
-    EXPECT_EQ(list->rowsOfPage(0)[0]->getPosition(), Point(0, 128));
-    EXPECT_EQ(list->rowsOfPage(0)[4]->getPosition(), Point(0, 0));
+TEST_F(MailWindow, TwelveRecordsMakeThreePagesBuiltAsTheyAreShown) {
+    // The block request of each kind: system messages 3, player mail 1.
+    const struct {
+        MailType kind;
+        unsigned fetchAction;
+    } kinds[] = {{MailType_Message, 3u}, {MailType_Mail, 1u}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        open();
+        MessageScrollLayer* list =
+            k.kind == MailType_Mail ? mailTab()->getList() : window->getMessageTab()->getList();
+        testing_support::ShellRecorder::clear();
+        total(static_cast<short>(k.kind), 12);
+        ASSERT_EQ(sentMail().size(), 1u);
+        EXPECT_EQ(sentMail()[0].action, k.fetchAction);
+        EXPECT_EQ(sentMail()[0].body, fetchBody(2, 10));
+        testing_support::ShellRecorder::clear();
+        page(k.kind, ids(3, 12));
+        EXPECT_EQ(list->getPageCount(), 3);
+        EXPECT_EQ(list->getPageLabel()->getString(), "1/3");
+        EXPECT_EQ(rowIds(list, 0), (std::vector<int>{12, 11, 10, 9, 8}));
+        EXPECT_TRUE(rowIds(list, 1).empty());
+        ASSERT_EQ(list->rowsOfPage(0).size(), 5u);
+        EXPECT_EQ(list->rowsOfPage(0)[0]->getPosition(), Point(0, 128));
+        EXPECT_EQ(list->rowsOfPage(0)[4]->getPosition(), Point(0, 0));
 
-    list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 1);
-    EXPECT_EQ(rowIds(list, 1), (std::vector<int>{7, 6, 5, 4, 3}));
-    EXPECT_EQ(list->getPageLabel()->getString(), "2/3");
-    EXPECT_TRUE(sentMail().empty());
+        list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 1);
+        EXPECT_EQ(rowIds(list, 1), (std::vector<int>{7, 6, 5, 4, 3}));
+        EXPECT_EQ(list->getPageLabel()->getString(), "2/3");
+        EXPECT_TRUE(sentMail().empty());
 
-    list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 2);
-    ASSERT_EQ(sentMail().size(), 1u);
-    EXPECT_EQ(sentMail()[0].action, 3u);
-    EXPECT_EQ(sentMail()[0].body, fetchBody(0, 10));
-    EXPECT_TRUE(rowIds(list, 2).empty());
-    mailPage(ids(1, 2));
-    EXPECT_EQ(rowIds(list, 2), (std::vector<int>{2, 1}));
-    EXPECT_EQ(list->getPageLabel()->getString(), "3/3");
+        list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 2);
+        ASSERT_EQ(sentMail().size(), 1u);
+        EXPECT_EQ(sentMail()[0].action, k.fetchAction);
+        EXPECT_EQ(sentMail()[0].body, fetchBody(0, 10));
+        EXPECT_TRUE(rowIds(list, 2).empty());
+        page(k.kind, ids(1, 2));
+        EXPECT_EQ(rowIds(list, 2), (std::vector<int>{2, 1}));
+        EXPECT_EQ(list->getPageLabel()->getString(), "3/3");
+
+        window->removeView(nullptr);
+        driver->runFor(0.4);
+        tick();
+        ASSERT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(21), nullptr);
+        store->DelAllMail(k.kind);
+    }
 }
 
 TEST_F(MailWindow, TheFillLabelSumsBothListsOutOfTwoHundred) {
@@ -197,12 +244,22 @@ TEST_F(MailWindow, ATapInTheRowBandOfTheShownPageMarksReadAndOpensTheDetail) {
     total(1, 7);
     mailPage(ids(1, 7));
     MessageScrollLayer* list = tab->getList();
-    EmailSingleMessage* row = list->rowsOfPage(0)[1];
+    const std::vector<EmailSingleMessage*> rows = list->rowsOfPage(0);
+    ASSERT_EQ(rows.size(), 5u);
+    EmailSingleMessage* row = rows[1];
     testing_support::ShellRecorder::clear();
-    driver->tap(row->convertToWorldSpace(Point(100, 40)));
-    driver->tap(row->convertToWorldSpace(Point(100, -3)));
+    // Above the top row, below the bottom row, and on the line between two rows: no row's band.
+    driver->tap(rows[0]->convertToWorldSpace(Point(100, 40)));
+    driver->tap(rows[4]->convertToWorldSpace(Point(100, -3)));
+    driver->tap(row->convertToWorldSpace(Point(100, 32)));
     EXPECT_TRUE(sentMail().empty());
     EXPECT_FALSE(tab->isDetailShown());
+    // While the second page is the current one, the first page's rows open nothing.
+    list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 1);
+    driver->tap(row->convertToWorldSpace(Point(100, 16)));
+    EXPECT_FALSE(tab->isDetailShown());
+    list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 0);
+    testing_support::ShellRecorder::clear();
 
     driver->tap(row->convertToWorldSpace(Point(100, 16)));
     ASSERT_EQ(sentMail().size(), 1u);
@@ -213,7 +270,7 @@ TEST_F(MailWindow, ATapInTheRowBandOfTheShownPageMarksReadAndOpensTheDetail) {
     ASSERT_NE(tab->getDetail(), nullptr);
     EXPECT_EQ(tab->getDetail()->getCMail()->m_mailId, 6);
     EXPECT_EQ(tab->getDetail()->getIndex(), 1);
-    EXPECT_FALSE(list->haveForwardMes());
+    EXPECT_TRUE(list->haveForwardMes());
     EXPECT_TRUE(list->haveNextMes());
 }
 
@@ -247,6 +304,7 @@ TEST_F(MailWindow, DeleteAllShowsTheEmptyTextAtOnceForBothKinds) {
     holdMessages({record(1, MailType_Message, 999, 1), record(2, MailType_Message, 999, 1)});
     open();
     total(0, 2);
+    messagePage({1, 2});
     EmailPlayerLayer* tab = mailTab();
     total(1, 2);
     mailPage(ids(1, 2));
@@ -273,6 +331,7 @@ TEST_F(MailWindow, ClosingUnregistersAfterTheExitAnimation) {
     EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(21), window);
     driver->runFor(0.4);
     EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(21), nullptr);
+    tick(); // the socket manager drops the module at its next dispatch tick
     total(1, 5);
     EXPECT_EQ(store->GetMailSize(), 0);
 }
