@@ -13,6 +13,8 @@
 #include "GameFramework/GameLayer/GameMainLayer/EmailLayer/MessageScrollLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/IndicatorManager.h"
 #include "Tests/GameFramework/GameClass/Modules/Friend/MailFixture.h"
 
 using engine::Point;
@@ -115,6 +117,7 @@ protected:
             m.WriteInt(count);
         });
     }
+    static bool busy() { return CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator(); }
     EmailLayer* window = nullptr;
 };
 
@@ -299,6 +302,41 @@ TEST_F(MailWindow, DeletingTheOnlyRecordOfTheLastPageGoesBackOnePage) {
     EXPECT_EQ(list->getPageLabel()->getString(), "1/1");
 }
 
+TEST_F(MailWindow, DeletingARecordWithAnUnclaimedAttachmentAsksOtherwise) {
+    open();
+    EmailPlayerLayer* tab = mailTab();
+    total(1, 2);
+    mailPage(ids(1, 2));
+    const struct {
+        int attachment, count, claimed;
+        const char* question;
+    } cases[] = {
+        {20001, 1, 0, "该邮件中有未领取的附件,你确定要删除该邮件吗?"},
+        {20001, 1, 1, "要删除该邮件吗?"},
+        {20001, 0, 0, "要删除该邮件吗?"},
+        {0, 1, 0, "要删除该邮件吗?"},
+    };
+    EmailSingleMessage* row = tab->getList()->rowsOfPage(0)[0];
+    for (const auto& c : cases) {
+        CMail* mail = store->GetMail(row->getCMail()->m_mailId);
+        ASSERT_NE(mail, nullptr);
+        mail->m_attachmentId = c.attachment;
+        mail->m_attachmentCount = c.count;
+        mail->m_attachmentClaimed = c.claimed;
+        testing_support::ShellRecorder::clear();
+        row->pressBTN(nullptr);
+        ASSERT_NE(CustomAlertLayer::sharedInstance(), nullptr);
+        EXPECT_NE(driver->dump().find(c.question), std::string::npos) << c.attachment << " " << c.count;
+        if (std::string(c.question) == "要删除该邮件吗?") {
+            EXPECT_EQ(driver->dump().find("未领取的附件"), std::string::npos);
+        }
+        CustomAlertLayer::sharedInstance()->BtnCancelAction(nullptr);
+        driver->runFor(0.5);
+        EXPECT_TRUE(sentMail().empty()) << "cancel deletes nothing";
+        EXPECT_EQ(store->GetMailSize(), 2);
+    }
+}
+
 TEST_F(MailWindow, DeleteAllShowsTheEmptyTextAtOnceForBothKinds) {
     store->SetMessageSize(2);
     holdMessages({record(1, MailType_Message, 999, 1), record(2, MailType_Message, 999, 1)});
@@ -325,12 +363,77 @@ TEST_F(MailWindow, DeleteAllShowsTheEmptyTextAtOnceForBothKinds) {
     }
 }
 
+TEST_F(MailWindow, SteppingPastTheHeldRecordsWaitsForTheirBlockAndOpensTheRecordThen) {
+    open();
+    EmailPlayerLayer* tab = mailTab();
+    total(1, 12);
+    mailPage(ids(3, 12));
+    MessageScrollLayer* list = tab->getList();
+    list->setCurrentMes(store->GetMail(12), 0);
+    EXPECT_FALSE(list->haveForwardMes());
+    EXPECT_TRUE(list->haveNextMes());
+    list->setCurrentMes(store->GetMail(3), 9);
+    EXPECT_TRUE(list->haveForwardMes());
+    testing_support::ShellRecorder::clear();
+
+    list->nextMes();
+    ASSERT_EQ(sentMail().size(), 1u);
+    EXPECT_EQ(sentMail()[0].action, 1u);
+    EXPECT_EQ(sentMail()[0].body, fetchBody(0, 10));
+    EXPECT_TRUE(busy());
+    EXPECT_TRUE(list->isNextPending());
+    EXPECT_EQ(list->getPendingAction(), MessageScrollLayer::kOpenNext);
+    EXPECT_EQ(list->getCurrentIndex(), 9);
+    EXPECT_FALSE(tab->isDetailShown());
+
+    testing_support::ShellRecorder::clear();
+    mailPage(ids(1, 2));
+    EXPECT_FALSE(busy());
+    EXPECT_FALSE(list->isNextPending());
+    EXPECT_EQ(list->getCurrentIndex(), 10);
+    ASSERT_TRUE(tab->isDetailShown());
+    EXPECT_EQ(tab->getDetail()->getCMail()->m_mailId, 2);
+    EXPECT_EQ(tab->getDetail()->getIndex(), 10);
+    ASSERT_EQ(sentMail().size(), 1u);
+    EXPECT_EQ(sentMail()[0].action, 17u);
+    EXPECT_EQ(sentMail()[0].body, body([](CommandMessage& m) { m.WriteInt(2); }));
+    EXPECT_TRUE(list->haveNextMes());
+
+    list->nextMes();
+    EXPECT_EQ(tab->getDetail()->getCMail()->m_mailId, 1);
+    EXPECT_FALSE(list->haveNextMes()) << "the oldest record";
+    list->forwardMes();
+    EXPECT_EQ(tab->getDetail()->getCMail()->m_mailId, 2);
+    EXPECT_TRUE(list->haveNextMes());
+}
+
+TEST_F(MailWindow, AnAnswerThatStillCannotServeTheAwaitedPageShowsTheFailureOnce) {
+    open();
+    EmailPlayerLayer* tab = mailTab();
+    total(1, 12);
+    mailPage(ids(3, 12));
+    MessageScrollLayer* list = tab->getList();
+    list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 2);
+    EXPECT_TRUE(busy());
+    mailPage(ids(3, 4)); // records already held: the third page is still missing
+    EXPECT_NE(driver->dump().find("更新失败!"), std::string::npos);
+    ASSERT_NE(CustomAlertLayer::sharedInstance(), nullptr);
+    CustomAlertLayer::sharedInstance()->BtnOKAction(nullptr);
+    driver->runFor(0.5);
+    EXPECT_EQ(driver->dump().find("更新失败!"), std::string::npos);
+    mailPage(ids(1, 2));
+    EXPECT_EQ(rowIds(list, 2), (std::vector<int>{2, 1}));
+    EXPECT_EQ(driver->dump().find("更新失败!"), std::string::npos);
+}
+
 TEST_F(MailWindow, ClosingUnregistersAfterTheExitAnimation) {
     open();
+    EXPECT_TRUE(busy()) << "the list waits for its total";
     window->removeView(nullptr);
     EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(21), window);
     driver->runFor(0.4);
     EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(21), nullptr);
+    EXPECT_FALSE(busy());
     tick(); // the socket manager drops the module at its next dispatch tick
     total(1, 5);
     EXPECT_EQ(store->GetMailSize(), 0);
