@@ -260,6 +260,10 @@ TEST_F(MailTest, AHostileEntryCountCostsOnlyTheBytesThatCarryIt) {
 
 TEST_F(MailTest, MessagePagesWaitForMissingProfilesBeforeTheFinalPass) {
     RecordingEmailLayer* window = openMailWindow();
+    // Opening asks for the system-message total; only what the page answer sends counts below.
+    ASSERT_EQ(sentOf(4106).size(), 1u);
+    EXPECT_EQ(sentOf(4106)[0].action, 19u);
+    testing_support::ShellRecorder::clear();
     push(4106, 4, [](CommandMessage& m) {
         m.WriteUByte(1);
         m.WriteUShort(1);

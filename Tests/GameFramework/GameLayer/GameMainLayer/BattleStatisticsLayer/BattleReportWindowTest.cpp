@@ -20,6 +20,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/BattleStatisticsLayer/BattleStatisticsLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BattleStatisticsLayer/PlayerAttackDefendInfo.h"
 #include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
@@ -204,6 +205,8 @@ TEST_F(BattleReportWindow, ThePopupWritesFullDecimalsAndHoldsTheReportsScrolling
 TEST_F(BattleReportWindow, ClosingGivesTheMailboxItsTouchesBackAndRemovesTheWindow) {
     EmailLayer* mail = EmailLayer::create();
     GeneralLayerManager::getInstance()->AddLayerToCurScene(mail, 2, kTagEmailLayer);
+    // The mailbox waits for its totals under the busy indicator; their answer would end it.
+    CustomIndicator::sharedInstance()->StopRunning();
     mail->setCurrentLayerTouchEnable(false);
     BattleStatisticsLayer* report = openReport();
     passTime(1);

@@ -22,6 +22,7 @@
 #include "GameFramework/GameClass/Modules/Military/CBattleResult.h"
 #include "GameFramework/GameLayer/GameMainLayer/BattleStatisticsLayer/MonsterBattleView.h"
 #include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
@@ -124,6 +125,8 @@ TEST_F(MonsterReport, AMissingProfileKeepsThePlaceholders) {
 TEST_F(MonsterReport, ALostBattleFromAMailShowsTheLoseBannerAndNothingGained) {
     EmailLayer* mail = EmailLayer::create();
     GeneralLayerManager::getInstance()->AddLayerToCurScene(mail, 2, kTagEmailLayer);
+    // The mailbox waits for its totals under the busy indicator; their answer would end it.
+    CustomIndicator::sharedInstance()->StopRunning();
     mail->setCurrentLayerTouchEnable(false);
     MonsterBattleView* view = open(own(0, 1, 0, 0));
     EXPECT_EQ(frameOf(view->getBanner()), "Battle_Lose.png");

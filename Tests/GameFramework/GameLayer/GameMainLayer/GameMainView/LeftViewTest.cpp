@@ -97,13 +97,26 @@ TEST_F(LeftPanel, TheMailBadgeShowsPositiveCountsOnly) {
 TEST_F(LeftPanel, TheButtonsOpenTheBoardAndTheMailboxOnce) {
     addPanel();
     tapNode(*driver, panel->getButton(1));
+    auto* mail = dynamic_cast<EmailLayer*>(screen(kTagEmailLayer));
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(mail->getZOrder(), 2);
+    // The open mailbox claims every touch: a tap on the panel reaches no button, and a press that does reach
+    // the mail button opens no second mailbox.
     tapNode(*driver, panel->getButton(1));
-    ASSERT_NE(dynamic_cast<EmailLayer*>(screen(kTagEmailLayer)), nullptr);
-    EXPECT_EQ(screen(kTagEmailLayer)->getZOrder(), 2);
+    tapNode(*driver, panel->getButton(0));
+    EXPECT_EQ(screen(kTagCampaignLayer), nullptr);
+    panel->buttonCallBack(panel->getButton(1));
+    EXPECT_EQ(screen(kTagEmailLayer), mail);
+    EXPECT_EQ(scene->getChildrenCount(), 3u) << "the panel, the mailbox and the busy indicator";
+    EXPECT_EQ(effectCount(kClickSound), 2);
+
+    mail->removeView(nullptr);
+    driver->runFor(0.4);
+    ASSERT_EQ(screen(kTagEmailLayer), nullptr);
     tapNode(*driver, panel->getButton(0));
     ASSERT_NE(dynamic_cast<CampaignLayer*>(screen(kTagCampaignLayer)), nullptr);
-    EXPECT_EQ(effectCount(kClickSound), 3);
-    EXPECT_EQ(scene->getChildrenCount(), 3u);
+    EXPECT_EQ(boardsShown(), 1);
+    EXPECT_EQ(effectCount(kClickSound), 4);
 }
 
 TEST_F(LeftPanel, TheAnswerEntriesAreStoredUnderTheirKeysBesideTheShellsOnes) {

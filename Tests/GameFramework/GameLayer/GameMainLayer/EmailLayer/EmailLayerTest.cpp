@@ -1,0 +1,442 @@
+// The mailbox window: its tabs and fill label, the requests of opening, the paged lists built from the store and
+// the protocol's answers, row colours, taps that open a record, deleting and closing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/LabelTTF.h"
+#include "Engine/Sprite.h"
+#include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailMessageDetail.h"
+#include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailMessageLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailSingleMessage.h"
+#include "GameFramework/GameLayer/GameMainLayer/EmailLayer/MessageScrollLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/IndicatorManager.h"
+#include "Tests/GameFramework/GameClass/Modules/Friend/MailFixture.h"
+
+using engine::Point;
+
+namespace {
+
+using mail_testing::MailTest;
+
+void mailEntry(CommandMessage& m, int id, short read = 0) {
+    m.WriteInt(id);
+    m.WriteInt(77);
+    m.WriteString(("mail " + std::to_string(id)).c_str());
+    m.WriteString("body");
+    m.WriteShort(read);
+    m.WriteString("2014-03-05 09:00:00");
+    m.WriteInt(0);
+    m.WriteInt(0);
+    m.WriteShort(0);
+}
+
+// A system message about the own player (whose profile is cached, so the page is formatted at once).
+void messageEntry(CommandMessage& m, int id, int about, short read = 0) {
+    m.WriteInt(id);
+    m.WriteInt(about);
+    m.WriteString("a");
+    m.WriteString("b|c");
+    m.WriteInt(999);
+    m.WriteShort(read);
+    m.WriteString("2014-03-05 09:00:00");
+    m.WriteInt(0);
+    m.WriteInt(0);
+    m.WriteShort(0);
+}
+
+class MailWindow : public MailTest {
+protected:
+    void SetUp() override {
+        MailTest::SetUp();
+        // The socket manager drops a delegate at its next tick, so the window's own registration must come after.
+        mailNet->LeaveNetCommand();
+        tick();
+        testing_support::ShellRecorder::clear();
+    }
+    EmailLayer* open() {
+        window = openOn<EmailLayer>(21);
+        return window;
+    }
+    // Total answer (4106/20) of a kind.
+    void total(short kind, int count) {
+        push(4106, 20, [&](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteShort(kind);
+            m.WriteInt(count);
+        });
+    }
+    // A player-mail page (4106/2) with the ids given.
+    void mailPage(const std::vector<int>& ids) {
+        push(4106, 2, [&](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteUShort(static_cast<unsigned short>(ids.size()));
+            for (int id : ids)
+                mailEntry(m, id);
+        });
+    }
+    // A system-message page (4106/4) with the ids given.
+    void messagePage(const std::vector<int>& ids) {
+        push(4106, 4, [&](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteUShort(static_cast<unsigned short>(ids.size()));
+            for (int id : ids)
+                messageEntry(m, id, kPlayer);
+        });
+    }
+    // A page answer of the kind.
+    void page(MailType kind, const std::vector<int>& ids) {
+        if (kind == MailType_Mail)
+            mailPage(ids);
+        else
+            messagePage(ids);
+    }
+    EmailPlayerLayer* mailTab() {
+        window->btnTabCallBack(window->getTabButton(2));
+        return window->getMailTab();
+    }
+    static std::vector<int> ids(int from, int to) {
+        std::vector<int> out;
+        for (int id = from; id <= to; ++id)
+            out.push_back(id);
+        return out;
+    }
+    static std::vector<int> rowIds(MessageScrollLayer* list, int page) {
+        std::vector<int> out;
+        for (EmailSingleMessage* row : list->rowsOfPage(page))
+            out.push_back(row->getCMail()->m_mailId);
+        return out;
+    }
+    static std::vector<unsigned char> fetchBody(int from, int count) {
+        return body([&](CommandMessage& m) {
+            m.WriteInt(from);
+            m.WriteInt(count);
+        });
+    }
+    static bool busy() { return CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator(); }
+    EmailLayer* window = nullptr;
+};
+
+TEST_F(MailWindow, OpeningRegistersTheModuleAsksForTheTotalAndLaysOutTheTabs) {
+    open();
+    ASSERT_EQ(sentMail().size(), 1u);
+    EXPECT_EQ(sentMail()[0].action, 19u);
+    EXPECT_EQ(sentMail()[0].body, body([](CommandMessage& m) { m.WriteInt(0); }));
+    const char* titles[] = {"消息", "收信", "写信"};
+    for (int tag = 1; tag <= 3; ++tag) {
+        CCMenuItemButton* tab = window->getTabButton(tag);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->getTag(), tag);
+        EXPECT_EQ(tab->getPosition(), Point(71 + 80.0f * (tag - 1), 230));
+        EXPECT_NE(driver->dump().find(titles[tag - 1]), std::string::npos);
+    }
+    EXPECT_FALSE(window->getTabButton(1)->isEnabled());
+    EXPECT_EQ(window->getCountLabel()->getPosition(), Point(390, 215));
+    EXPECT_NE(driver->dump().find("邮件"), std::string::npos);
+
+    // The module is registered: a total answer reaches the list.
+    total(0, 0);
+    MessageScrollLayer* list = window->getMessageTab()->getList();
+    ASSERT_NE(list->getEmptyLabel(), nullptr);
+    EXPECT_TRUE(list->getEmptyLabel()->isVisible());
+    EXPECT_EQ(list->getEmptyLabel()->getString(), "当前没有系统消息");
+    EXPECT_FALSE(list->getPageLabel()->isVisible());
+    EXPECT_FALSE(list->getDeleteAllButton()->isEnabled());
+
+    window->btnTabCallBack(window->getTabButton(3));
+    EXPECT_FALSE(window->getCountLabel()->isVisible());
+    window->btnTabCallBack(window->getTabButton(2));
+    EXPECT_TRUE(window->getCountLabel()->isVisible());
+    total(1, 0);
+    EXPECT_EQ(window->getMailTab()->getList()->getEmptyLabel()->getString(), "当前没有邮件");
+}
+
+TEST_F(MailWindow, TwelveRecordsMakeThreePagesBuiltAsTheyAreShown) {
+    // The block request of each kind: system messages 3, player mail 1.
+    const struct {
+        MailType kind;
+        unsigned fetchAction;
+    } kinds[] = {{MailType_Message, 3u}, {MailType_Mail, 1u}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        open();
+        MessageScrollLayer* list =
+            k.kind == MailType_Mail ? mailTab()->getList() : window->getMessageTab()->getList();
+        testing_support::ShellRecorder::clear();
+        total(static_cast<short>(k.kind), 12);
+        ASSERT_EQ(sentMail().size(), 1u);
+        EXPECT_EQ(sentMail()[0].action, k.fetchAction);
+        EXPECT_EQ(sentMail()[0].body, fetchBody(2, 10));
+        testing_support::ShellRecorder::clear();
+        page(k.kind, ids(3, 12));
+        EXPECT_EQ(list->getPageCount(), 3);
+        EXPECT_EQ(list->getPageLabel()->getString(), "1/3");
+        EXPECT_EQ(rowIds(list, 0), (std::vector<int>{12, 11, 10, 9, 8}));
+        EXPECT_TRUE(rowIds(list, 1).empty());
+        ASSERT_EQ(list->rowsOfPage(0).size(), 5u);
+        EXPECT_EQ(list->rowsOfPage(0)[0]->getPosition(), Point(0, 128));
+        EXPECT_EQ(list->rowsOfPage(0)[4]->getPosition(), Point(0, 0));
+
+        list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 1);
+        EXPECT_EQ(rowIds(list, 1), (std::vector<int>{7, 6, 5, 4, 3}));
+        EXPECT_EQ(list->getPageLabel()->getString(), "2/3");
+        EXPECT_TRUE(sentMail().empty());
+
+        list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 2);
+        ASSERT_EQ(sentMail().size(), 1u);
+        EXPECT_EQ(sentMail()[0].action, k.fetchAction);
+        EXPECT_EQ(sentMail()[0].body, fetchBody(0, 10));
+        EXPECT_TRUE(rowIds(list, 2).empty());
+        page(k.kind, ids(1, 2));
+        EXPECT_EQ(rowIds(list, 2), (std::vector<int>{2, 1}));
+        EXPECT_EQ(list->getPageLabel()->getString(), "3/3");
+
+        window->removeView(nullptr);
+        driver->runFor(0.4);
+        tick();
+        ASSERT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(21), nullptr);
+        store->DelAllMail(k.kind);
+    }
+}
+
+TEST_F(MailWindow, TheFillLabelSumsBothListsOutOfTwoHundred) {
+    store->SetMailSize(3);
+    store->SetMessageSize(4);
+    open();
+    window->InitMailNums();
+    EXPECT_EQ(window->getCountLabel()->getString(), "7/200");
+}
+
+TEST_F(MailWindow, RowsAreColouredByReadStateAndWaitingAttachment) {
+    struct Case {
+        MailType kind;
+        int read, attachment, claimed;
+        const char* frame;
+        engine::Color3B colour;
+    } cases[] = {
+        {MailType_Mail, 0, 0, 0, "playermail.png", {0, 255, 0}},
+        {MailType_Mail, 1, 0, 0, "playermail2.png", {197, 197, 146}},
+        {MailType_Message, 0, 0, 0, "systemmail.png", {0, 255, 0}},
+        {MailType_Message, 1, 0, 0, "systemmail2.png", {197, 197, 146}},
+        {MailType_Message, 1, 20001, 0, "systemmail2.png", {255, 0, 0}},
+        {MailType_Message, 0, 20001, 0, "systemmail.png", {255, 0, 0}},
+        {MailType_Message, 1, 20001, 1, "systemmail2.png", {197, 197, 146}},
+    };
+    for (const Case& c : cases) {
+        CMail mail;
+        mail.m_mailType = c.kind;
+        mail.m_readFlag = c.read;
+        mail.m_attachmentId = c.attachment;
+        mail.m_attachmentCount = c.attachment ? 1 : 0;
+        mail.m_attachmentClaimed = c.claimed;
+        engine::RefPtr<EmailSingleMessage> row(EmailSingleMessage::create());
+        row->setCMail(&mail, 0);
+        EXPECT_EQ(row->getEnvelope()->getResourceName(), c.frame) << c.frame;
+        EXPECT_EQ(row->getTitleLabel()->getColor(), c.colour) << c.frame;
+        EXPECT_EQ(row->getTimeLabel()->getColor(), c.colour) << c.frame;
+    }
+}
+
+TEST_F(MailWindow, ATapInTheRowBandOfTheShownPageMarksReadAndOpensTheDetail) {
+    open();
+    EmailPlayerLayer* tab = mailTab();
+    total(1, 7);
+    mailPage(ids(1, 7));
+    MessageScrollLayer* list = tab->getList();
+    const std::vector<EmailSingleMessage*> rows = list->rowsOfPage(0);
+    ASSERT_EQ(rows.size(), 5u);
+    EmailSingleMessage* row = rows[1];
+    testing_support::ShellRecorder::clear();
+    // Above the top row, below the bottom row, and on the line between two rows: no row's band.
+    driver->tap(rows[0]->convertToWorldSpace(Point(100, 40)));
+    driver->tap(rows[4]->convertToWorldSpace(Point(100, -3)));
+    driver->tap(row->convertToWorldSpace(Point(100, 32)));
+    EXPECT_TRUE(sentMail().empty());
+    EXPECT_FALSE(tab->isDetailShown());
+    // While the second page is the current one, the first page's rows open nothing.
+    list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 1);
+    driver->tap(row->convertToWorldSpace(Point(100, 16)));
+    EXPECT_FALSE(tab->isDetailShown());
+    list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 0);
+    testing_support::ShellRecorder::clear();
+
+    driver->tap(row->convertToWorldSpace(Point(100, 16)));
+    ASSERT_EQ(sentMail().size(), 1u);
+    EXPECT_EQ(sentMail()[0].action, 17u);
+    EXPECT_EQ(sentMail()[0].body, body([](CommandMessage& m) { m.WriteInt(6); }));
+    EXPECT_EQ(row->getTitleLabel()->getColor(), engine::Color3B(197, 197, 146));
+    EXPECT_TRUE(tab->isDetailShown());
+    ASSERT_NE(tab->getDetail(), nullptr);
+    EXPECT_EQ(tab->getDetail()->getCMail()->m_mailId, 6);
+    EXPECT_EQ(tab->getDetail()->getIndex(), 1);
+    EXPECT_TRUE(list->haveForwardMes());
+    EXPECT_TRUE(list->haveNextMes());
+}
+
+TEST_F(MailWindow, DeletingTheOnlyRecordOfTheLastPageGoesBackOnePage) {
+    open();
+    EmailPlayerLayer* tab = mailTab();
+    total(1, 6);
+    mailPage(ids(1, 6));
+    MessageScrollLayer* list = tab->getList();
+    list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 1);
+    ASSERT_EQ(rowIds(list, 1), std::vector<int>{1});
+    EmailSingleMessage* last = list->rowsOfPage(1)[0];
+    testing_support::ShellRecorder::clear();
+    last->pressBTN(nullptr);
+    ASSERT_NE(CustomAlertLayer::sharedInstance(), nullptr);
+    EXPECT_NE(driver->dump().find("要删除该邮件吗?"), std::string::npos);
+    CustomAlertLayer::sharedInstance()->BtnOKAction(nullptr);
+    ASSERT_EQ(sentMail().size(), 1u);
+    EXPECT_EQ(sentMail()[0].action, 8u);
+    EXPECT_EQ(sentMail()[0].body, body([](CommandMessage& m) {
+                  m.WriteUShort(1);
+                  m.WriteInt(1);
+              }));
+    EXPECT_EQ(list->getCurrentPage(), 0);
+    EXPECT_EQ(list->getPageCount(), 1);
+    EXPECT_EQ(list->getPageLabel()->getString(), "1/1");
+}
+
+TEST_F(MailWindow, DeletingARecordWithAnUnclaimedAttachmentAsksOtherwise) {
+    open();
+    EmailPlayerLayer* tab = mailTab();
+    total(1, 2);
+    mailPage(ids(1, 2));
+    const struct {
+        int attachment, count, claimed;
+        const char* question;
+    } cases[] = {
+        {20001, 1, 0, "该邮件中有未领取的附件,你确定要删除该邮件吗?"},
+        {20001, 1, 1, "要删除该邮件吗?"},
+        {20001, 0, 0, "要删除该邮件吗?"},
+        {0, 1, 0, "要删除该邮件吗?"},
+    };
+    EmailSingleMessage* row = tab->getList()->rowsOfPage(0)[0];
+    for (const auto& c : cases) {
+        CMail* mail = store->GetMail(row->getCMail()->m_mailId);
+        ASSERT_NE(mail, nullptr);
+        mail->m_attachmentId = c.attachment;
+        mail->m_attachmentCount = c.count;
+        mail->m_attachmentClaimed = c.claimed;
+        testing_support::ShellRecorder::clear();
+        row->pressBTN(nullptr);
+        ASSERT_NE(CustomAlertLayer::sharedInstance(), nullptr);
+        EXPECT_NE(driver->dump().find(c.question), std::string::npos) << c.attachment << " " << c.count;
+        if (std::string(c.question) == "要删除该邮件吗?") {
+            EXPECT_EQ(driver->dump().find("未领取的附件"), std::string::npos);
+        }
+        CustomAlertLayer::sharedInstance()->BtnCancelAction(nullptr);
+        driver->runFor(0.5);
+        EXPECT_TRUE(sentMail().empty()) << "cancel deletes nothing";
+        EXPECT_EQ(store->GetMailSize(), 2);
+    }
+}
+
+TEST_F(MailWindow, DeleteAllShowsTheEmptyTextAtOnceForBothKinds) {
+    store->SetMessageSize(2);
+    holdMessages({record(1, MailType_Message, 999, 1), record(2, MailType_Message, 999, 1)});
+    open();
+    total(0, 2);
+    messagePage({1, 2});
+    EmailPlayerLayer* tab = mailTab();
+    total(1, 2);
+    mailPage(ids(1, 2));
+    for (MessageScrollLayer* list : {window->getMessageTab()->getList(), tab->getList()}) {
+        ASSERT_EQ(list->getPageCount(), 1);
+        testing_support::ShellRecorder::clear();
+        list->pressBTNdeleteAll(nullptr);
+        EXPECT_NE(driver->dump().find("要删除所有的邮件吗?"), std::string::npos);
+        CustomAlertLayer::sharedInstance()->BtnOKAction(nullptr);
+        driver->runFor(0.5);
+        ASSERT_EQ(sentMail().size(), 1u);
+        EXPECT_EQ(sentMail()[0].action, 23u);
+        EXPECT_EQ(sentMail()[0].body,
+                  body([&](CommandMessage& m) { m.WriteUByte(static_cast<unsigned char>(list->getMesType())); }));
+        ASSERT_NE(list->getEmptyLabel(), nullptr);
+        EXPECT_TRUE(list->getEmptyLabel()->isVisible());
+        EXPECT_FALSE(list->getDeleteAllButton()->isEnabled());
+    }
+}
+
+TEST_F(MailWindow, SteppingPastTheHeldRecordsWaitsForTheirBlockAndOpensTheRecordThen) {
+    open();
+    EmailPlayerLayer* tab = mailTab();
+    total(1, 12);
+    mailPage(ids(3, 12));
+    MessageScrollLayer* list = tab->getList();
+    list->setCurrentMes(store->GetMail(12), 0);
+    EXPECT_FALSE(list->haveForwardMes());
+    EXPECT_TRUE(list->haveNextMes());
+    list->setCurrentMes(store->GetMail(3), 9);
+    EXPECT_TRUE(list->haveForwardMes());
+    testing_support::ShellRecorder::clear();
+
+    list->nextMes();
+    ASSERT_EQ(sentMail().size(), 1u);
+    EXPECT_EQ(sentMail()[0].action, 1u);
+    EXPECT_EQ(sentMail()[0].body, fetchBody(0, 10));
+    EXPECT_TRUE(busy());
+    EXPECT_TRUE(list->isNextPending());
+    EXPECT_EQ(list->getPendingAction(), MessageScrollLayer::kOpenNext);
+    EXPECT_EQ(list->getCurrentIndex(), 9);
+    EXPECT_FALSE(tab->isDetailShown());
+
+    testing_support::ShellRecorder::clear();
+    mailPage(ids(1, 2));
+    EXPECT_FALSE(busy());
+    EXPECT_FALSE(list->isNextPending());
+    EXPECT_EQ(list->getCurrentIndex(), 10);
+    ASSERT_TRUE(tab->isDetailShown());
+    EXPECT_EQ(tab->getDetail()->getCMail()->m_mailId, 2);
+    EXPECT_EQ(tab->getDetail()->getIndex(), 10);
+    ASSERT_EQ(sentMail().size(), 1u);
+    EXPECT_EQ(sentMail()[0].action, 17u);
+    EXPECT_EQ(sentMail()[0].body, body([](CommandMessage& m) { m.WriteInt(2); }));
+    EXPECT_TRUE(list->haveNextMes());
+
+    list->nextMes();
+    EXPECT_EQ(tab->getDetail()->getCMail()->m_mailId, 1);
+    EXPECT_FALSE(list->haveNextMes()) << "the oldest record";
+    list->forwardMes();
+    EXPECT_EQ(tab->getDetail()->getCMail()->m_mailId, 2);
+    EXPECT_TRUE(list->haveNextMes());
+}
+
+TEST_F(MailWindow, AnAnswerThatStillCannotServeTheAwaitedPageShowsTheFailureOnce) {
+    open();
+    EmailPlayerLayer* tab = mailTab();
+    total(1, 12);
+    mailPage(ids(3, 12));
+    MessageScrollLayer* list = tab->getList();
+    list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 2);
+    EXPECT_TRUE(busy());
+    mailPage(ids(3, 4)); // records already held: the third page is still missing
+    EXPECT_NE(driver->dump().find("更新失败!"), std::string::npos);
+    ASSERT_NE(CustomAlertLayer::sharedInstance(), nullptr);
+    CustomAlertLayer::sharedInstance()->BtnOKAction(nullptr);
+    driver->runFor(0.5);
+    EXPECT_EQ(driver->dump().find("更新失败!"), std::string::npos);
+    mailPage(ids(1, 2));
+    EXPECT_EQ(rowIds(list, 2), (std::vector<int>{2, 1}));
+    EXPECT_EQ(driver->dump().find("更新失败!"), std::string::npos);
+}
+
+TEST_F(MailWindow, ClosingUnregistersAfterTheExitAnimation) {
+    open();
+    EXPECT_TRUE(busy()) << "the list waits for its total";
+    window->removeView(nullptr);
+    EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(21), window);
+    driver->runFor(0.4);
+    EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(21), nullptr);
+    EXPECT_FALSE(busy());
+    tick(); // the socket manager drops the module at its next dispatch tick
+    total(1, 5);
+    EXPECT_EQ(store->GetMailSize(), 0);
+}
+
+} // namespace
