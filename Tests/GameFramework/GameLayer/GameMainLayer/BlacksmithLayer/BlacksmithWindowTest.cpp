@@ -11,6 +11,8 @@
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/UpgradeDestructLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/LoginLayer/UpdatePasswd.h"
+#include "Engine/TextFieldTTF.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithTabSession.h"
 
@@ -127,6 +129,22 @@ TEST_F(BlacksmithWindow, ClosingSlidesOutAndTakesEveryTabAlong) {
     settle();
     EXPECT_EQ(screen(kTagBlacksmithLayer), nullptr);
     EXPECT_EQ(BSKsaleEquipView::getSharedInstance(), nullptr);
+}
+
+TEST_F(BlacksmithWindow, APasswordConfirmedAfterTheWindowClosedSellsNothing) {
+    BlacksmithLayer* window = openWindow();
+    EXPECT_EQ(BSKsaleEquipView::getSharedInstance(), window->getSaleTab());
+    storage->setSellPassword("lock-123");
+    engine::RefPtr<UpdatePasswd> dialog(UpdatePasswd::create());
+    dialog->initData(4);
+    dialog->setCharIndex(4);
+    GeneralLayerManager::getInstance()->AddLayerToCurScene(dialog.get(), 2, 92);
+    window->closeButtonCallBack();
+    EXPECT_EQ(BSKsaleEquipView::getSharedInstance(), nullptr);
+    dialog->getField(UpdatePasswd::kNewField)->setString("lock-123");
+    dialog->OKBtnClick();
+    EXPECT_TRUE(storage->getIsInsertPasw());
+    EXPECT_EQ(screen(kTagBatchSaleView), nullptr);
 }
 
 } // namespace
