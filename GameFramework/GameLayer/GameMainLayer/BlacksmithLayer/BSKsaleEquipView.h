@@ -17,6 +17,12 @@ public:
     void onEnter() override;
     void onExit() override;
     void SaleEquip();
+    // The window's hooks: the tab selected again, the once-a-second countdown, and the storage and city answers.
+    void reloadLayer() {}
+    void Update() {}
+    void BuyEquipSuc() {}
+    void SaleEquipSuc() {}
+    void STC_RefeshEquipBack() {}
 
 private:
     static BSKsaleEquipView* bsk_instance;
