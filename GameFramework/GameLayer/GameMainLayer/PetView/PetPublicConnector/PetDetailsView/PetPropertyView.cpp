@@ -344,22 +344,14 @@ void PetPropertyView::pressBtnPlusHP(engine::Object*) {
     engine::log("加血=============\n");
     playWAV(kClick);
     m_lastAction = PetPropertyAction_AddBlood;
-    UseItemLayer* popup = main_view::takeOrOpenScreen<UseItemLayer>(kTagUseItemLayer, 99, [](UseItemLayer* made) {
-        made->setMenuTouchPri(-138, true, true);
-    });
-    if (popup) popup->setInfoByItem({kBloodGoods}, false);
+    UseItemLayer::offerItems({kBloodGoods}, true);
 }
 
 void PetPropertyView::pressBtnPlusEXP(engine::Object*) {
     engine::log("加经验=============\n");
     playWAV(kClick);
     m_lastAction = PetPropertyAction_AddExperience;
-    UseItemLayer* popup = main_view::takeOrOpenScreen<UseItemLayer>(kTagUseItemLayer, 99, [](UseItemLayer* made) {
-        made->setMenuTouchPri(-138, true, true);
-    });
-    if (!popup) return;
-    popup->setInfoByItem({kExperienceGoods}, false);
-    popup->setIsHiddenBuy(true);
+    if (UseItemLayer* popup = UseItemLayer::offerItems({kExperienceGoods}, true)) popup->setIsHiddenBuy(true);
 }
 
 void PetPropertyView::pressBtnAppoint(engine::Object*) {

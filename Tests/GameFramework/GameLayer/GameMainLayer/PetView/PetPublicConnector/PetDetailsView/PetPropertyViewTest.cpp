@@ -22,6 +22,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetDetailsView/PetDetailsFixture.h"
 
 namespace {
@@ -342,7 +343,22 @@ TEST_F(PetProperty, AppointOpensThePopupAndTheItemButtonsOpenTheItemPopup) {
     auto* items = dynamic_cast<UseItemLayer*>(screen(kTagUseItemLayer));
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->getZOrder(), 99);
+    EXPECT_EQ(items->getMenuTouchPriorty(), -138);
+    EXPECT_EQ(items->getItemIds(), std::vector<int>{PetPropertyView::kBloodGoods});
+    EXPECT_TRUE(items->isUseShown());
+    EXPECT_TRUE(items->isBuyShown());
     EXPECT_EQ(tab->getLastAction(), PetPropertyAction_AddBlood);
+    items->removeFromParentAndCleanup(true);
+
+    hub->GetPlayStorageDataPointer()->AddGood(PetPropertyView::kExperienceGoods, 2);
+    tab->updateWithData(kB);
+    tab->pressBtnPlusEXP(tab->getAddExperienceButton());
+    items = dynamic_cast<UseItemLayer*>(screen(kTagUseItemLayer));
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->getItemIds(), std::vector<int>{PetPropertyView::kExperienceGoods});
+    EXPECT_TRUE(items->isUseShown());
+    EXPECT_FALSE(items->isBuyShown());
+    EXPECT_TRUE(sentCommands().empty());
 }
 
 TEST_F(PetProperty, TheTooltipSumsTheLayersAndShowsTheTrainingCap) {
@@ -357,6 +373,9 @@ TEST_F(PetProperty, TheTooltipSumsTheLayersAndShowsTheTrainingCap) {
     ASSERT_TRUE(b->AddPetEquip(3, ObjectID(21601, 2), replaced));
     EXPECT_EQ(tab->getPetPropertyDes(1), "基础:13\n战魂:27\n培养:4/30");
     EXPECT_EQ(tab->getPetPropertyDes(5), "") << "no such row";
+    tab->pressBtnPropertyDetails(tab->getDetailButton(1));
+    EXPECT_EQ(bubbleText(), "基础:13战魂:27培养:4/30") << "one line each";
+    EXPECT_EQ(PopupMessageView::GetsharedInstance()->getDelayTime(), 4);
 }
 
 TEST_F(PetProperty, FreeingRoundTripShowsTheNextBeastAndTheLastClosesTheScreen) {
