@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "Engine/ActionInterval.h"
 #include "Engine/Director.h"
 #include "Engine/EditBox.h"
 #include "Engine/Log.h"
@@ -538,4 +539,30 @@ void PetPropertyView::pressBtnTrainPet(engine::Object*) {
         return;
     }
     PetNetModule::GetsharedInstance()->CTS_TrainPet(m_key, m_trainType);
+}
+
+void PetPropertyView::showUpKeyBoard() {
+    if (m_keyboardRaised) return;
+    if (engine::Node* parent = getParent()) {
+        const engine::Size win = engine::Director::shared()->getWinSize();
+        parent->runAction(engine::MoveTo::create(0.3f, engine::Point(win.width / 2, win.height - 40)));
+    }
+    m_keyboardRaised = true;
+}
+
+void PetPropertyView::dismissKeyBoard() {
+    if (!m_keyboardRaised) return;
+    if (engine::Node* parent = getParent()) {
+        const engine::Size win = engine::Director::shared()->getWinSize();
+        parent->runAction(engine::MoveTo::create(0.3f, engine::Point(win.width / 2, win.height / 2)));
+    }
+    m_keyboardRaised = false;
+}
+
+engine::Rect PetPropertyView::getRect(const engine::Node* node) {
+    if (!node) return engine::Rect(0, 0, 0, 0);
+    const engine::Size& size = node->getContentSize();
+    const engine::Point& anchor = node->getAnchorPoint();
+    const engine::Point& at = node->getPosition();
+    return engine::Rect(at.x - size.width * anchor.x, at.y - size.height * anchor.y, size.width, size.height);
 }

@@ -55,6 +55,12 @@ public:
     void editBoxReturn(engine::EditBox*) override {}
 
     void initData() {}
+    // Raises the tab's parent so that the keyboard leaves the boxes visible, and lowers it back; each only once.
+    void showUpKeyBoard();
+    void dismissKeyBoard();
+    bool isKeyboardRaised() const { return m_keyboardRaised; }
+    // The node's rectangle in its parent: position less content size times anchor point, and the content size.
+    static engine::Rect getRect(const engine::Node* node);
     // Takes the key only while the tab has no beast; locates its beast and redraws, or closes the details screen
     // when no beast is left.
     void updateWithData(ObjectID key);

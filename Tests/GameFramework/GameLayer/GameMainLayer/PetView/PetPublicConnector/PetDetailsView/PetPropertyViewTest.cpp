@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "Engine/Director.h"
 #include "Engine/EditBox.h"
 #include "Engine/LabelTTF.h"
 #include "Engine/NotificationCenter.h"
@@ -394,6 +395,31 @@ TEST_F(PetProperty, FreeingRoundTripShowsTheNextBeastAndTheLastClosesTheScreen) 
     freed(kC);
     settle();
     EXPECT_EQ(screen(kTagPetDetailsView), nullptr);
+}
+
+TEST_F(PetProperty, TheKeyboardMovesTheScreenUpOnceAndBack) {
+    PetPropertyView* tab = openTab();
+    const engine::Size win = engine::Director::shared()->getWinSize();
+    tab->showUpKeyBoard();
+    passTime(0.4);
+    tab->showUpKeyBoard();
+    passTime(0.4);
+    EXPECT_TRUE(tab->isKeyboardRaised());
+    EXPECT_EQ(details->getPosition().y, win.height - 40);
+    tab->dismissKeyBoard();
+    passTime(0.4);
+    EXPECT_FALSE(tab->isKeyboardRaised());
+    EXPECT_EQ(details->getPosition().y, win.height / 2);
+
+    engine::RefPtr<engine::Node> node(engine::Node::create());
+    node->setContentSize(engine::Size(20, 10));
+    node->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    node->setPosition(engine::Point(100, 50));
+    const engine::Rect rect = PetPropertyView::getRect(node.get());
+    EXPECT_EQ(rect.origin.x, 90);
+    EXPECT_EQ(rect.origin.y, 45);
+    EXPECT_EQ(rect.size.width, 20);
+    EXPECT_EQ(rect.size.height, 10);
 }
 
 } // namespace
