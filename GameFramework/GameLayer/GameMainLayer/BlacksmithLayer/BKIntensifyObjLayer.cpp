@@ -40,7 +40,9 @@ constexpr float kMaterialWidths[3] = {21, 21, 22};
 constexpr float kRatioButtonScale = 0.75f;
 constexpr float kRatioPictureScale = 0.73f;
 
+using blacksmith_tab::addHolderFilterGrid;
 using blacksmith_tab::addLabel;
+using blacksmith_tab::HolderFilterGrid;
 using blacksmith_tab::addPicture;
 using main_view::localized;
 
@@ -74,24 +76,12 @@ bool BKIntensifyObjLayer::init() {
 }
 
 void BKIntensifyObjLayer::initView() {
-    m_grid = BKScrollLayer::create();
-    m_grid->setConentSize(180, 120);
-    m_grid->showPage();
-    m_grid->setGoodType(BKSingleGoods::GOOD_INTENSIFY_EQUIP);
-    m_grid->setNumAPageAndLineCount(6, 2);
-    m_grid->setGoodSizeScale(0.8f);
-    m_grid->setherotag(-1);
-    m_grid->setDelegate(this, engine::menuSelector(&BKIntensifyObjLayer::pressScrollLayer));
-    m_grid->setPosition(8, 20);
-    addChild(m_grid, 1);
-    m_grid->addScrollLayer();
-
-    m_filterTitle = CCLabelTTFAutoResize::create(localized("背包"), kFont, 12);
-    m_filterTitle->setColor(kCaption);
-    m_filterButton = CCMenuItemButton::itemFromFrameAndTitlePoint(
-        "button.png", "button2.png", nullptr, m_filterTitle, this,
-        engine::menuSelector(&BKIntensifyObjLayer::SelectInsertGemType), kCaption);
-    m_filterButton->setPosition(60, 160);
+    const HolderFilterGrid parts =
+        addHolderFilterGrid(this, 180, BKSingleGoods::GOOD_INTENSIFY_EQUIP, 6, engine::menuSelector(&BKIntensifyObjLayer::pressScrollLayer),
+                            engine::menuSelector(&BKIntensifyObjLayer::SelectInsertGemType));
+    m_grid = parts.grid;
+    m_filterTitle = parts.filterTitle;
+    m_filterButton = parts.filterButton;
 
     // Information panel.
     m_hintLabel = addLabel(this, Point(200, 110), 160, 12);

@@ -37,7 +37,9 @@ const engine::Color3B kGreen(0, 255, 0);
 constexpr int kAttributes[3] = {5304, 5305, 5306};
 constexpr const char* kCaptionKeys[3] = {"攻击", "防御", "智力"};
 
+using blacksmith_tab::addHolderFilterGrid;
 using blacksmith_tab::addLabel;
+using blacksmith_tab::HolderFilterGrid;
 using main_view::localized;
 } // namespace
 
@@ -48,24 +50,12 @@ bool BKSInsertGem::init() {
 }
 
 void BKSInsertGem::initView() {
-    m_grid = BKScrollLayer::create();
-    m_grid->setConentSize(228, 120);
-    m_grid->showPage();
-    m_grid->setGoodType(BKSingleGoods::GOOD_EQUIP);
-    m_grid->setNumAPageAndLineCount(8, 2);
-    m_grid->setGoodSizeScale(0.8f);
-    m_grid->setherotag(-1);
-    m_grid->setDelegate(this, engine::menuSelector(&BKSInsertGem::pressScrollLayer));
-    m_grid->setPosition(8, 20);
-    addChild(m_grid, 1);
-    m_grid->addScrollLayer();
-
-    m_filterTitle = CCLabelTTFAutoResize::create(localized("背包"), kFont, 12);
-    m_filterTitle->setColor(kCaption);
-    m_filterButton = CCMenuItemButton::itemFromFrameAndTitlePoint(
-        "button.png", "button2.png", nullptr, m_filterTitle, this,
-        engine::menuSelector(&BKSInsertGem::SelectInsertGemType), kCaption);
-    m_filterButton->setPosition(60, 160);
+    const HolderFilterGrid parts =
+        addHolderFilterGrid(this, 228, BKSingleGoods::GOOD_EQUIP, 8, engine::menuSelector(&BKSInsertGem::pressScrollLayer),
+                            engine::menuSelector(&BKSInsertGem::SelectInsertGemType));
+    m_grid = parts.grid;
+    m_filterTitle = parts.filterTitle;
+    m_filterButton = parts.filterButton;
 
     CCLabelTTFAutoResize* hint = addLabel(this, Point(250, 165), 180, 10);
     hint->setString(localized("卸下宝石需要消耗宝石钳"));

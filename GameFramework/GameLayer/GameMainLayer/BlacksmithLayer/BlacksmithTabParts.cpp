@@ -1,5 +1,6 @@
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithTabParts.h"
 
+#include "Engine/Layer.h"
 #include "Engine/Sprite.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
@@ -11,6 +12,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSingleGoods.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 
 namespace blacksmith_tab {
 
@@ -48,6 +50,30 @@ engine::Sprite* addPicture(engine::Node* parent, const std::string& frame, const
     sprite->setPosition(at);
     parent->addChild(sprite, z);
     return sprite;
+}
+
+HolderFilterGrid addHolderFilterGrid(engine::Layer* tab, float width, BKSingleGoods::GoodType type, int perPage,
+                                     engine::SEL_Menu pressGrid, engine::SEL_Menu pressFilter) {
+    static const engine::Color3B kCaption(204, 205, 153);
+    HolderFilterGrid parts;
+    parts.grid = BKScrollLayer::create();
+    parts.grid->setConentSize(width, 120);
+    parts.grid->showPage();
+    parts.grid->setGoodType(type);
+    parts.grid->setNumAPageAndLineCount(perPage, 2);
+    parts.grid->setGoodSizeScale(0.8f);
+    parts.grid->setherotag(-1);
+    parts.grid->setDelegate(tab, pressGrid);
+    parts.grid->setPosition(8, 20);
+    tab->addChild(parts.grid, 1);
+    parts.grid->addScrollLayer();
+
+    parts.filterTitle = CCLabelTTFAutoResize::create(main_view::localized("背包"), "Times New Roman", 12);
+    parts.filterTitle->setColor(kCaption);
+    parts.filterButton = CCMenuItemButton::itemFromFrameAndTitlePoint("button.png", "button2.png", nullptr,
+                                                                      parts.filterTitle, tab, pressFilter, kCaption);
+    parts.filterButton->setPosition(60, 160);
+    return parts;
 }
 
 } // namespace blacksmith_tab

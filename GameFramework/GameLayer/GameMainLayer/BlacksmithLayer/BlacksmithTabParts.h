@@ -1,18 +1,23 @@
 // What the blacksmith's equipment tabs share: the piece of a grid's current slot, the name and requirement labels
-// of a piece, and their left-aligned labels and pictures. Rendering thread only.
+// of a piece, their left-aligned labels and pictures, and the piece grid with its holder filter button.
+// Rendering thread only.
 #pragma once
 
 #include <string>
 
 #include "Engine/Geometry.h"
+#include "Engine/Selector.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSingleGoods.h"
 
 namespace engine {
+class Layer;
 class Node;
 class Sprite;
 } // namespace engine
 
 class BKScrollLayer;
 class CCLabelTTFAutoResize;
+class CCMenuItemButton;
 class CEquipInfo;
 
 namespace blacksmith_tab {
@@ -28,5 +33,16 @@ int showNameAndNeed(const CEquipInfo& piece, CCLabelTTFAutoResize* name, CCLabel
 CCLabelTTFAutoResize* addLabel(engine::Node* parent, const engine::Point& at, float width, float size);
 // A picture of the frame centred on the point.
 engine::Sprite* addPicture(engine::Node* parent, const std::string& frame, const engine::Point& at, int z);
+
+// The piece grid and the holder filter button of a tab that lists equipment by holder (strengthening, inlay).
+struct HolderFilterGrid {
+    BKScrollLayer* grid = nullptr;
+    CCLabelTTFAutoResize* filterTitle = nullptr;
+    CCMenuItemButton* filterButton = nullptr;
+};
+// A grid of `perPage` slots on two lines at (8, 20), z 1, showing every holder, with its presses going to
+// `pressGrid` on the tab; and a "背包" filter button at (60, 160) calling `pressFilter`, not yet in a menu.
+HolderFilterGrid addHolderFilterGrid(engine::Layer* tab, float width, BKSingleGoods::GoodType type, int perPage,
+                                     engine::SEL_Menu pressGrid, engine::SEL_Menu pressFilter);
 
 } // namespace blacksmith_tab
