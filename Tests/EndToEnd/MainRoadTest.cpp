@@ -3,6 +3,7 @@
 // process loading the library) playing scripts/main-road.script. What the server received, in order, and what
 // the client shows (the scene's tree, the picture).
 #include <gtest/gtest.h>
+#include "TestPaths.h"
 
 #include <algorithm>
 #include <cstdint>

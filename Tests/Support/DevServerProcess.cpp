@@ -1,4 +1,5 @@
 #include "Tests/Support/DevServerProcess.h"
+#include "TestPaths.h"
 
 #include <signal.h>
 

@@ -1,7 +1,7 @@
 // The development game server (Tools/devserver) run by a test as its own process on loopback ports, with the
 // build's password cipher key in its environment. It is ready when its ports line has been read; its log
-// (every command received, every answer sent) stays readable after it stopped. Needs GAME_TEST_PYTHON and
-// GAME_TEST_SOURCE_DIR (the test support's definitions).
+// (every command received, every answer sent) stays readable after it stopped. Its paths come from
+// the generated TestPaths.h.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,5 @@
 #include "Tests/Support/JvmFixture.h"
+#include "TestPaths.h"
 
 #include <mutex>
 #include <sys/stat.h>

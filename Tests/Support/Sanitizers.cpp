@@ -1,4 +1,5 @@
 #include "Tests/Support/Sanitizers.h"
+#include "TestPaths.h"
 
 namespace testing_support {
 

@@ -1,4 +1,5 @@
 #include "Tests/Support/ShellClassSwap.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // database of the 56 tables with rows; the property lists read back through the engine's reader with the
 // kinds the game expects; padded databases have the asked number of rows with distinct keys.
 #include <gtest/gtest.h>
+#include "TestPaths.h"
 
 #include <fstream>
 #include <iterator>
