@@ -184,12 +184,7 @@ void ChallengeBeginLayer::enterChallengeButtonCallBack(engine::Object*) {
     if (entry == ChallengeEntryKind::NoItem) return alert("您没有足够的道具!");
     tower()->ClearResultData();
     closeButtonCallBack(nullptr);
-    ChallengeActionLayer::DestroyInstance();
-    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
-    if (!screens->GetUILayerByTag(kTagChallengeActionLayer))
-        screens->AddLayerToCurScene(ChallengeActionLayer::GetsharedInstance(), 2, kTagChallengeActionLayer);
-    if (entry == ChallengeEntryKind::ByItem && HeldEntryItems(kEntryItem) >= 1)
-        ChallengeActionLayer::GetsharedInstance()->SetEnterProp(true);
+    ShowFreshClimb<ChallengeActionLayer>(kTagChallengeActionLayer, entry, kEntryItem);
 }
 
 void ChallengeBeginLayer::useToolsButtonCallBack(engine::Object*) {
@@ -202,24 +197,8 @@ void ChallengeBeginLayer::chooseChallengeFloor(engine::Object* sender) {
     if (!button) return;
     int r = button->getTag();
     if (r < 0 || r >= kFloorButtons) return;
-    const int record = tower()->GetCurMaxFloor();
-    const int floor = 10 * r + 1;
-    if (record < floor && floor != 1) {
-        if (!m_refusal) {
-            m_refusal = PopupMessageView::create();
-            addChild(m_refusal, 10);
-        }
-        m_refusal->setMessage(localized("不能选择高于玩家闯楼最高层数的楼层!"));
-        m_refusal->setLocation(engine::Point(100, button->getPosition().y + 15));
-        m_refusal->showAlertView();
-        int allowed = 0;
-        for (int f = r - 1; f >= 0; --f)
-            if (record >= 10 * f + 1) {
-                allowed = f;
-                break;
-            }
-        r = allowed;
-    }
+    r = ReachableChoice(r, tower()->GetCurMaxFloor(), 10, localized("不能选择高于玩家闯楼最高层数的楼层!"),
+                        button->getPosition().y, m_refusal, this);
     for (int k = 0; k < kFloorButtons; ++k) {
         const char* picture = k == r ? "login_rmp2.png" : "login_rmp.png";
         m_floor[k]->setNormalSpriteImage(picture);

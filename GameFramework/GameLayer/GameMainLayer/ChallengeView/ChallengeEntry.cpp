@@ -8,6 +8,7 @@
 #include "GameFramework/GameClass/Modules/Challenge/ChallengeDataModule.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
@@ -21,6 +22,21 @@ ChallengeEntryKind DecideChallengeEntry(const ChallengeDataModule& instance, int
     if (instance.GetFreeChallCount() < instance.GetMaxFreeChallCount()) return ChallengeEntryKind::Free;
     if (instance.GetPropChallCount() >= instance.GetMaxPropChallCount()) return ChallengeEntryKind::DailyLimit;
     return HeldEntryItems(entryItem) >= 1 ? ChallengeEntryKind::ByItem : ChallengeEntryKind::NoItem;
+}
+
+int ReachableChoice(int chosen, int record, int step, const std::string& refusal, float y, PopupMessageView*& bubble,
+                    engine::Node* owner) {
+    if (chosen <= 0 || record >= step * chosen + 1) return chosen;
+    if (!bubble) {
+        bubble = PopupMessageView::create();
+        owner->addChild(bubble, 10);
+    }
+    bubble->setMessage(refusal);
+    bubble->setLocation(engine::Point(100, y + 15));
+    bubble->showAlertView();
+    for (int lower = chosen - 1; lower > 0; --lower)
+        if (record >= step * lower + 1) return lower;
+    return 0;
 }
 
 void OfferEntryItem(int entryItem) {

@@ -186,12 +186,7 @@ void SkyCityView::enterChallengeButtonCallBack(engine::Object*) {
     if (entry == ChallengeEntryKind::NoItem) return alert("您没有足够的道具!");
     skyCity()->ClearResultData();
     closeButtonCallBack(nullptr);
-    SkyCityActionView::DestroyInstance();
-    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
-    if (!screens->GetUILayerByTag(kTagSkyCityActionView))
-        screens->AddLayerToCurScene(SkyCityActionView::GetsharedInstance(), 2, kTagSkyCityActionView);
-    if (entry == ChallengeEntryKind::ByItem && HeldEntryItems(kEntryItem) >= 1)
-        SkyCityActionView::GetsharedInstance()->SetEnterProp(true);
+    ShowFreshClimb<SkyCityActionView>(kTagSkyCityActionView, entry, kEntryItem);
 }
 
 void SkyCityView::useToolsButtonCallBack(engine::Object*) {
@@ -204,22 +199,8 @@ void SkyCityView::chooseChallengeFloor(engine::Object* sender) {
     if (!button) return;
     int r = button->getTag();
     if (r < 0 || r >= kStageButtons) return;
-    if (m_record < 20 * r + 1) {
-        if (!m_refusal) {
-            m_refusal = PopupMessageView::create();
-            addChild(m_refusal, 10);
-        }
-        m_refusal->setMessage(localized("不能选择高于玩家闯关最高记录!"));
-        m_refusal->setLocation(engine::Point(100, button->getPosition().y + 15));
-        m_refusal->showAlertView();
-        int allowed = 0;
-        for (int s = r - 1; s >= 0; --s)
-            if (m_record >= 20 * s + 1) {
-                allowed = s;
-                break;
-            }
-        r = allowed;
-    }
+    r = ReachableChoice(r, m_record, 20, localized("不能选择高于玩家闯关最高记录!"), button->getPosition().y, m_refusal,
+                        this);
     for (int k = 0; k < kStageButtons; ++k) chooseLook(m_stage[k], k == r);
     m_chosen = r;
 }
