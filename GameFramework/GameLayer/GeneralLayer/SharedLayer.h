@@ -1,6 +1,6 @@
-// Screens kept as one instance for the process (the novice guide and its side strips, the quest screen): the
-// instance is made and set up (init) on first use and held with one reference, so it outlives its scene; the
-// destroyer takes it off its parent and drops that reference. The slot lives in the screen's own source file.
+// Screens kept as one instance for the process (the climb screens, the battle data popup): the instance is made
+// and set up (init) on first use and held with one reference, so it outlives its scene; the destroyer takes it off
+// its parent and drops that reference. The slot lives in the screen's own source file.
 #pragma once
 
 template <class Layer> Layer* sharedLayer(Layer*& slot) {

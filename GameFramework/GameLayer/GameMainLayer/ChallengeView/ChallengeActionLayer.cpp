@@ -30,6 +30,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupItemView.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
+#include "GameFramework/GameLayer/GeneralLayer/SharedLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 
 namespace {
@@ -80,23 +81,11 @@ void showFrame(engine::Sprite* sprite, const std::string& name) {
 
 // ---- the singleton ----
 
-ChallengeActionLayer* ChallengeActionLayer::GetsharedInstance() {
-    if (!g_instance) {
-        g_instance = new ChallengeActionLayer();
-        g_instance->init();
-    }
-    return g_instance;
-}
+ChallengeActionLayer* ChallengeActionLayer::GetsharedInstance() { return sharedLayer(g_instance); }
 
 ChallengeActionLayer* ChallengeActionLayer::GetInstance() { return g_instance; }
 
-void ChallengeActionLayer::DestroyInstance() {
-    ChallengeActionLayer* screen = g_instance;
-    g_instance = nullptr;
-    if (!screen) return;
-    screen->removeFromParentAndCleanup(true);
-    screen->release();
-}
+void ChallengeActionLayer::DestroyInstance() { destroySharedLayer(g_instance); }
 
 ChallengeActionLayer::~ChallengeActionLayer() {
     if (m_autoHint) m_autoHint->release();

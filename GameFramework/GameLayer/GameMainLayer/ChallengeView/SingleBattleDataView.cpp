@@ -20,6 +20,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
+#include "GameFramework/GameLayer/GeneralLayer/SharedLayer.h"
 
 namespace {
 
@@ -53,23 +54,11 @@ bool isPetOrSoul(int id) {
 
 } // namespace
 
-SingleBattleDataView* SingleBattleDataView::GetsharedInstance() {
-    if (!g_instance) {
-        g_instance = new SingleBattleDataView();
-        g_instance->init();
-    }
-    return g_instance;
-}
+SingleBattleDataView* SingleBattleDataView::GetsharedInstance() { return sharedLayer(g_instance); }
 
 SingleBattleDataView* SingleBattleDataView::GetInstance() { return g_instance; }
 
-void SingleBattleDataView::DestroyInstance() {
-    SingleBattleDataView* popup = g_instance;
-    g_instance = nullptr;
-    if (!popup) return;
-    popup->removeFromParentAndCleanup(true);
-    popup->release();
-}
+void SingleBattleDataView::DestroyInstance() { destroySharedLayer(g_instance); }
 
 bool SingleBattleDataView::init() {
     if (!engine::Layer::init()) return false;

@@ -55,6 +55,7 @@ public:
     engine::ScrollView* getRewardStrip() const { return m_scrollviewWithRewardGoods; }
 
 private:
+    template <class Layer> friend Layer* sharedLayer(Layer*& slot);
     SingleBattleDataView() = default;
     ~SingleBattleDataView() override = default;
     void buildRewardStrip(const std::vector<Single>& rewards);

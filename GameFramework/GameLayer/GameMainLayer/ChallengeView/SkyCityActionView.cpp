@@ -28,6 +28,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
+#include "GameFramework/GameLayer/GeneralLayer/SharedLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 
 namespace {
@@ -62,23 +63,11 @@ CCMenuItemButton* action(const char* key, engine::Object* target, engine::SEL_Me
 
 // ---- the singleton ----
 
-SkyCityActionView* SkyCityActionView::GetsharedInstance() {
-    if (!g_instance) {
-        g_instance = new SkyCityActionView();
-        g_instance->init();
-    }
-    return g_instance;
-}
+SkyCityActionView* SkyCityActionView::GetsharedInstance() { return sharedLayer(g_instance); }
 
 SkyCityActionView* SkyCityActionView::GetInstance() { return g_instance; }
 
-void SkyCityActionView::DestroyInstance() {
-    SkyCityActionView* screen = g_instance;
-    g_instance = nullptr;
-    if (!screen) return;
-    screen->removeFromParentAndCleanup(true);
-    screen->release();
-}
+void SkyCityActionView::DestroyInstance() { destroySharedLayer(g_instance); }
 
 SkyCityActionView::~SkyCityActionView() {
     if (m_bubble) m_bubble->release();

@@ -82,6 +82,7 @@ public:
     SkyCityScrollView* getFloorMap() const { return m_map; }
 
 private:
+    template <class Layer> friend Layer* sharedLayer(Layer*& slot);
     SkyCityActionView() = default;
     ~SkyCityActionView() override;
     void setBattleButtonsEnabled(bool enabled);
