@@ -450,17 +450,7 @@ void BackPackItemView::useButtonCallBack(engine::Object* /*sender*/) {
     engine::log("intGoodID_ = %d", id);
 }
 
-void BackPackItemView::showKeyBuyView() {
-    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
-    auto* popup = dynamic_cast<UseItemLayer*>(screens->GetUILayerByTag(kTagUseItemLayer));
-    if (!popup) {
-        popup = UseItemLayer::create();
-        if (!popup) return;
-        popup->setMenuTouchPri(kKeyPopupPriority, true, true);
-        screens->AddLayerToCurScene(popup, 99, kTagUseItemLayer);
-    }
-    popup->setInfoByItem({24116, 24117, 24118}, false);
-}
+void BackPackItemView::showKeyBuyView() { UseItemLayer::offerItems({24116, 24117, 24118}, false, kKeyPopupPriority); }
 
 void BackPackItemView::commitSellCallBack(engine::Object* /*sender*/) {
     const CStorageDataManage* store = storage();

@@ -39,18 +39,8 @@ int ReachableChoice(int chosen, int record, int step, const std::string& refusal
     return 0;
 }
 
-void OfferEntryItem(int entryItem) {
-    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
-    auto* popup = dynamic_cast<UseItemLayer*>(screens->GetUILayerByTag(kTagUseItemLayer));
-    if (!popup) {
-        popup = UseItemLayer::create();
-        if (!popup) return;
-        popup->setMenuTouchPri(-138, true, true);
-        screens->AddLayerToCurScene(popup, 99, kTagUseItemLayer);
-    }
-    // The use part is hidden: entry items are only bought here.
-    popup->setInfoByItem(std::vector<int>{entryItem}, false);
-}
+// The use part is hidden: entry items are only bought here.
+void OfferEntryItem(int entryItem) { UseItemLayer::offerItems({entryItem}, false, -138); }
 
 engine::ScrollView* ScrolledChallengeText(CCLabelTTFAutoResize* text, const engine::Size& view) {
     const float height = std::max(view.height, text->getContentSize().height);
