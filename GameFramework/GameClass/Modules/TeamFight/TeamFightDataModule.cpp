@@ -38,7 +38,9 @@ int TeamFightDataModule::CalculateFightPower() {
             const int armsClass = kFirstClass + entry.id;
             const long long power = static_cast<long long>(troops->AllPowerTogether(PowerType_Attack, armsClass)) +
                                     troops->AllPowerTogether(PowerType_Defence, armsClass);
-            const long long product = power * entry.count; // |power| <= 2^32, |count| <= 2^31: fits
+            long long product = 0;
+            if (__builtin_mul_overflow(power, static_cast<long long>(entry.count), &product))
+                product = (power < 0) != (entry.count < 0) ? LLONG_MIN : LLONG_MAX;
             if (__builtin_add_overflow(sum, product, &sum)) sum = product > 0 ? LLONG_MAX : LLONG_MIN;
         }
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -101,6 +102,8 @@ TEST_F(TeamFightModules, TheFightPowerIsTheDeploymentsPowerOver25000) {
         {{{0, 50}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, 1},   // 25,000
         {{{0, 100}, {1, 100}, {2, 9}, {3, 0}, {4, 0}}, 3}, // 99,900; classes at level 0 count nothing
         {{}, 0},
+        {{{0, INT_MAX}, {1, INT_MAX}}, 85813446},  // past 32 bits on the way
+        {{{0, INT_MIN}}, -42949672},                // truncated toward zero
     };
     TeamFightDataModule* data = TeamFightDataModule::GetsharedInstance();
     for (const auto& c : cases) {
