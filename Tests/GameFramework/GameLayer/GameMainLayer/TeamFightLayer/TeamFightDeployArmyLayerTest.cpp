@@ -181,6 +181,20 @@ TEST_F(TeamFightDeploy, DeployingStoresAllFiveRowsPricesThemSendsAndCloses) {
     EXPECT_EQ(screen(kTagTeamFightDeployArmyLayer), nullptr);
 }
 
+TEST_F(TeamFightDeploy, AnUpdateReadsTheTroopsAndTheCapAgainAndKeepsTheChoice) {
+    TeamFightDeployArmyLayer* d = openDeploy();
+    drag(d, 0, 400);
+    home({1500, 10, 300, 0, 299});
+    capOf(800);
+    d->update();
+    EXPECT_EQ(count(d, 0), "400/1500");
+    EXPECT_EQ(count(d, 1), "0/10");
+    EXPECT_EQ(d->getOwnedLabel(1)->getString(), "军队上限:10");
+    EXPECT_EQ(d->getMaximumLabel()->getString(), "最大派兵:800");
+    EXPECT_EQ(d->getCap(), 800);
+    EXPECT_EQ(d->getChosen(0), 400);
+}
+
 TEST_F(TeamFightDeploy, ClosingSendsNothingAndKeepsTheAfterAction) {
     model->SetAfterAction(AfterAction_CreateTeam);
     TeamFightDeployArmyLayer* d = openDeploy();
