@@ -12,6 +12,10 @@
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/Modules/Challenge/ChallengeDataModule.h"
 #include "GameFramework/GameClass/Modules/Challenge/ChallengeNetModule.h"
+#include "GameFramework/GameClass/Modules/TeamFight/CTeamCreateModule.h"
+#include "GameFramework/GameClass/Modules/TeamFight/TeamFightDataModule.h"
+#include "GameFramework/GameClass/Modules/TeamFight/TeamFightModule.h"
+#include "GameFramework/GameClass/Modules/TeamFight/TeamFightNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/ChallengeActionLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/SkyCityActionView.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/SingleBattleDataView.h"
@@ -114,6 +118,10 @@ void GameSession::forgetGame() {
     CGamePlayer::Destroy();
     ModuleManager::DestoryIntance();
     ChallengeNetModule::DestroyInstance();
+    TeamFightModule::DestroyInstance();
+    TeamFightNetModule::DestroyInstance();
+    TeamFightDataModule::DestroyInstance();
+    CTeamCreateModule::DestoryIntance();
     CDataInitNetModule::DestroyInstance();
     SocketManage::purgeInstance();
     GeneralDataManage::DestoryIntance();

@@ -37,6 +37,7 @@ public:
     bool JudgeJurisdiction(const _MemberID& id, _MemberJurisdiction right) const;
 
     _SignUpCate GetSignUpCate() const { return m_signUpCate; }
+    void SetSignUpCate(_SignUpCate cate) { m_signUpCate = cate; }
     _TeamState GetTeamState() const { return m_teamState; }
     void SetTeamState(_TeamState state) { m_teamState = state; }
     _MemberState GetMemberState() const { return m_memberState; }

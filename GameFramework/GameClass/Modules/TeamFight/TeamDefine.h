@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-enum _TeamFightCate {
+enum _TeamFightCate : int {
     TeamFightCate_None = 50000,
     // The three-player team fight: the only category with a team class, a team size and an office.
     TeamFightCate_33 = 50001,
@@ -16,14 +16,14 @@ enum _TeamFightCate {
     TeamFightCate_60000 = 60000,
 };
 
-enum _MemberCate {
+enum _MemberCate : int {
     MemberCate_None = 55500,
     MemberCate_Captain = 55501,
     MemberCate_ViceCaptain = 55502,
     MemberCate_Normal = 55503,
 };
 
-enum _MemberState {
+enum _MemberState : int {
     MemberState_NotInFight = 44400,
     MemberState_SignedUp = 44401,
     MemberState_InTeam = 44402,
@@ -31,7 +31,7 @@ enum _MemberState {
     MemberState_InBattle = 44404,
 };
 
-enum _TeamState {
+enum _TeamState : int {
     TeamState_Forming = 33300,
     TeamState_Complete = 33301,
     TeamState_Countdown = 33303,
@@ -42,7 +42,7 @@ enum _TeamState {
 };
 
 // Member rights, granted by category (CJurisdiction). Only the right to manage members is checked anywhere.
-enum _MemberJurisdiction {
+enum _MemberJurisdiction : int {
     Jurisdiction_66100 = 66100,
     Jurisdiction_66101 = 66101,
     Jurisdiction_ManageMembers = 66102,
@@ -53,21 +53,21 @@ enum _MemberJurisdiction {
     Jurisdiction_66107 = 66107,
 };
 
-enum _SignUpCate {
+enum _SignUpCate : int {
     SignUpCate_None = 0,
     SignUpCate_Team = 22200,
     SignUpCate_Single = 22201,
 };
 
 // What follows a successful deployment.
-enum AfterAction {
+enum AfterAction : int {
     AfterAction_None = 0,
     AfterAction_ApplyForTeam = 1,
     AfterAction_CreateTeam = 2,
 };
 
 // The results and refusals of team requests.
-enum _ErrQualification {
+enum _ErrQualification : int {
     ErrQual_Success = 80000,
     ErrQual_NoRight = 80001,
     ErrQual_NoRight2 = 80002,

@@ -73,11 +73,16 @@ void DeployArmyLayer::initData() {
     const CCMilitaryAffairsManager* troops = hub->GetMilitaryDataPointer();
     for (int row = 0; row < kRows; ++row)
         m_owned[row] = troops ? troops->GetArmsCountByClass(kFirstClass + row, ArmsType_Home) : 0;
+    m_cap = troopCap();
+}
+
+int DeployArmyLayer::troopCap() {
+    GeneralDataManage* hub = GeneralDataManage::GetIntance();
     const CLordDataManage* lord = hub->GetLordDataManagePointer();
     const int lordCap = lord ? IntegerPart(lord->GetPlayerProperty(kLordTroopCap)) : 0;
     const CPetManager* pets = hub->GetPetManage();
     const long long cap = static_cast<long long>(lordCap) + (pets ? pets->GetPetAddArmy(0) : 0);
-    m_cap = static_cast<int>(std::min<long long>(INT_MAX, std::max<long long>(INT_MIN, cap)));
+    return static_cast<int>(std::min<long long>(INT_MAX, std::max<long long>(INT_MIN, cap)));
 }
 
 void DeployArmyLayer::initView() {

@@ -32,6 +32,9 @@ public:
     void ccTouchEnded(engine::Touch*, engine::Event*) override {}
     void ccTouchCancelled(engine::Touch*, engine::Event*) override {}
 
+    // The deployment cap: the lord's troop cap (5212, whole part) plus the war beast's soldier bonus, within int.
+    static int troopCap();
+
     // 1: the deployment is for the sky city; any other value: for the tower.
     void getComeWithSkyCityOrChallenge(int flag) { m_skyCity = flag; }
     // Re-reads the troops at home and the cap and rewrites the texts.
