@@ -23,7 +23,6 @@
 #include "GameFramework/GameClass/Modules/Login/CAccountBindData.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CPropertyTimerModule.h"
-#include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityWallLayer/CityWallLayer.h"
@@ -860,12 +859,8 @@ void CityBuildingNetModule::STC_BuyEquipFromSmithBack(CommandMessage* message) {
         const int equipId = message->ReadInt();
         const int price = message->ReadInt();
         if (cutShort(message)) return;
-        if (CStorageModule* storage = ModuleManager::GetInstance()->GetStorageModule()) {
+        if (CStorageModule* storage = ModuleManager::GetInstance()->GetStorageModule())
             storage->AddEquipment(equipId, nullptr);
-            // The grids list equipment by category: the bought piece joins its category at once.
-            if (CStorageDataManage* held = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer())
-                held->refreshEquipCategory();
-        }
         spendMoney(kSilver, price);
         city()->RemoveSimthEquip(equipId);
     } else {

@@ -140,6 +140,30 @@ TEST_F(GemSynthesisTab, TheSuccessAnimatesAndTheReloadPressesTheClampedSlot) {
     EXPECT_TRUE(tab->getResult()->isVisible()) << "the result shows 2 s after the answer";
 }
 
+// A refused synthesis shows its alert and touches neither storage nor tab; an answer with the window closed
+// changes only the storage.
+TEST_F(GemSynthesisTab, ARefusalChangesNothingAndAClosedWindowOnlyTheModel) {
+    storage->AddGood(21021, 8);
+    BKSyntheticGemLayer* tab = openTab();
+    StorageNetModule* net = StorageNetModule::GetsharedInstance();
+    handTo(net, 4112, 2, [](CommandMessage& m) { m.WriteUByte(0); });
+    EXPECT_EQ(alertText(), "合成宝石失败");
+    closeAlert();
+    EXPECT_EQ(storage->GetGoodCount(21021), 8);
+    EXPECT_TRUE(buttonsEnabled(tab));
+    EXPECT_FALSE(tab->getResult()->isVisible());
+    tab->removeFromParentAndCleanup(true);
+
+    handTo(net, 4112, 2, [](CommandMessage& m) {
+        m.WriteUByte(1);
+        m.WriteShort(21021);
+        m.WriteShort(2);
+    });
+    EXPECT_EQ(storage->GetGoodCount(21021), 0);
+    EXPECT_EQ(storage->GetGoodCount(21022), 2);
+    EXPECT_EQ(screen(kTagBlacksmithLayer), nullptr);
+}
+
 TEST_F(GemSynthesisTab, ThePopupOffersAQuarterOfTheGemsHeld) {
     engine::RefPtr<BKBatchSyntheticCemView> popup(BKBatchSyntheticCemView::create());
     popup->initData(21011, 11);

@@ -149,6 +149,19 @@ TEST_F(SaleTab, TheCountdownRunsWhileShownAndAsksEachSecondOnceDue) {
     EXPECT_EQ(tab->getCountdownLabel()->getString(), "01:00:00后刷新");
 }
 
+// Selecting the tab again rereads the own grid without pressing anything; the panel keeps the offer.
+TEST_F(SaleTab, SelectingTheTabAgainRereadsOnlyTheOwnGrid) {
+    BSKsaleEquipView* tab = openTab({7201});
+    ASSERT_EQ(tab->getMode(), BSKsaleEquipView::kBuyMode);
+    bagPiece(8601, 1);
+    window->btnTabCallBack(window->getTabButton(3));
+    window->btnTabCallBack(window->getTabButton(1));
+    EXPECT_EQ(tab->getOwnGrid()->getEntryCount(), 1);
+    EXPECT_EQ(tab->getMode(), BSKsaleEquipView::kBuyMode) << "nothing was pressed";
+    EXPECT_EQ(tab->getPriceLabel()->getString(), "500");
+    EXPECT_TRUE(sent().empty());
+}
+
 TEST_F(SaleTab, BuyingChecksSpaceAndMoneyBeforeAsking) {
     struct Case {
         int offer;
