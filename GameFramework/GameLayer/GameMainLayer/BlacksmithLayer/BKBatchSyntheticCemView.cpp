@@ -26,8 +26,8 @@ const engine::Color3B kCaption(204, 205, 153);
 
 using main_view::localized;
 
-CCLabelTTFAutoResize* addText(engine::Node* parent, const std::string& text, float width,
-                              engine::TextAlignment align, const Point& anchor, const Point& at) {
+CCLabelTTFAutoResize* addText(engine::Node* parent, const std::string& text, float width, engine::TextAlignment align,
+                              const Point& anchor, const Point& at) {
     CCLabelTTFAutoResize* label = CCLabelTTFAutoResize::create(text, engine::Size(width, 16), align, kFont, 12);
     label->setColor(engine::colors::black());
     label->setAnchorPoint(anchor);

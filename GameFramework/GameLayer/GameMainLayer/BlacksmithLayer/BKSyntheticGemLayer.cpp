@@ -208,8 +208,8 @@ void BKSyntheticGemLayer::STC_SyntheticGemSuc() {
             engine::FadeIn::create(1), nullptr));
     }
     m_result->runAction(engine::Sequence::create(
-        engine::FadeOut::create(2), engine::CallFunc::create(this, engine::callfuncSelector(&BKSyntheticGemLayer::SyntheticSuc)),
-        nullptr));
+        engine::FadeOut::create(2),
+        engine::CallFunc::create(this, engine::callfuncSelector(&BKSyntheticGemLayer::SyntheticSuc)), nullptr));
     enableButtons(false);
 }
 

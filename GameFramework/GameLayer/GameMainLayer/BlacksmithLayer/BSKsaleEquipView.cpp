@@ -120,9 +120,9 @@ void BSKsaleEquipView::initView() {
     m_price->setColor(kCaption);
     m_countdown = addLabel(this, Point(120, 128), 110, 10);
 
-    m_action = CCMenuItemButton::itemFromFrameAndTitle("exp_sbutton.png", "exp_sbutton2.png", "exp_sbutton_gray.png",
-                                                       "Buy", 12, this, engine::menuSelector(&BSKsaleEquipView::pressBTN),
-                                                       kCaption, "Times New Roman");
+    m_action = CCMenuItemButton::itemFromFrameAndTitle(
+        "exp_sbutton.png", "exp_sbutton2.png", "exp_sbutton_gray.png", "Buy", 12, this,
+        engine::menuSelector(&BSKsaleEquipView::pressBTN), kCaption, "Times New Roman");
     m_action->setPosition(410, 30);
     m_refresh = CCMenuItemButton::itemFromFrameAndTitle(
         "exp_sbutton.png", "exp_sbutton2.png", "exp_sbutton_gray.png", localized("刷新"), 12, this,

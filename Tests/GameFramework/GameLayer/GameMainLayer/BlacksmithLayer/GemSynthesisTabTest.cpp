@@ -173,6 +173,9 @@ TEST_F(GemSynthesisTab, ThePopupOffersAQuarterOfTheGemsHeld) {
     EXPECT_EQ(popup->getNameLabel()->getString(), "1级 攻击 宝石");
     popup->initData(21147, 40);
     EXPECT_EQ(popup->getNameLabel()->getString(), "7级 统兵 符文");
+    popup->initData(21053, 4);
+    EXPECT_EQ(popup->getNameLabel()->getString(), "3级 统兵 宝石") << "any other kind is command";
+    EXPECT_EQ(popup->getMostCount(), 1);
 }
 
 TEST_F(GemSynthesisTab, TheBoxKeepsFourDigitsWithinTheLargestNumber) {

@@ -37,8 +37,8 @@ protected:
         record.level = 3;
         city = hub->GetPlayerSceneDataPointer();
         // Offers of their own: a silver price with a level the lord (30) lacks; gold only; nothing; silver.
-        config->SetSingleKeyProperty(9201, {{5005, 1234567}, {5006, 0}, {5219, 45}, {5304, 11}, {5305, 12},
-                                            {5306, 13}, {5307, 14}});
+        config->SetSingleKeyProperty(
+            9201, {{5005, 1234567}, {5006, 0}, {5219, 45}, {5304, 11}, {5305, 12}, {5306, 13}, {5307, 14}});
         config->SetSingleKeyProperty(9401, {{5005, 0}, {5006, 50}, {5219, 30}});
         config->SetSingleKeyProperty(9501, {{5005, 0}, {5006, 0}});
         config->SetSingleKeyProperty(7201, {{5005, 500}, {5219, 10}});
@@ -169,12 +169,9 @@ TEST_F(SaleTab, BuyingChecksSpaceAndMoneyBeforeAsking) {
         bool full;
         const char* alert;
     } cases[] = {
-        {7201, 100000, 1000, true, "背包已满."},
-        {7201, 499, 1000, false, "银币不足."},
-        {9401, 0, 49, false, "金额不足,请充值."},
-        {9401, 0, 50, false, "确定购买装备?"},
-        {9501, 100000, 1000, false, ""},
-        {7201, 500, 0, false, "确定购买装备?"},
+        {7201, 100000, 1000, true, "背包已满."},  {7201, 499, 1000, false, "银币不足."},
+        {9401, 0, 49, false, "金额不足,请充值."}, {9401, 0, 50, false, "确定购买装备?"},
+        {9501, 100000, 1000, false, ""},          {7201, 500, 0, false, "确定购买装备?"},
     };
     BSKsaleEquipView* tab = openTab({7201, 9401, 9501});
     for (const Case& c : cases) {
@@ -183,8 +180,8 @@ TEST_F(SaleTab, BuyingChecksSpaceAndMoneyBeforeAsking) {
         storage->setExStorageCount(0);
         if (c.full) fillStorage();
         const auto& offers = tab->getOfferGrid()->getGoodsList();
-        pressSlot(tab->getOfferGrid(), static_cast<int>(std::find(offers.begin(), offers.end(), c.offer) -
-                                                        offers.begin()));
+        pressSlot(tab->getOfferGrid(),
+                  static_cast<int>(std::find(offers.begin(), offers.end(), c.offer) - offers.begin()));
         tab->pressBTN();
         EXPECT_EQ(alertText(), c.alert);
         closeAlert();
