@@ -162,6 +162,16 @@ TEST_F(SaleTab, SelectingTheTabAgainRereadsOnlyTheOwnGrid) {
     EXPECT_TRUE(sent().empty());
 }
 
+// The controller's game second reaches the countdown through the layer manager's update of tag 6.
+TEST_F(SaleTab, TheGameSecondRunsTheCountdown) {
+    BSKsaleEquipView* tab = openTab({9201});
+    EXPECT_EQ(tab->getCountdownLabel()->getString(), "");
+    nextGameSecond();
+    const std::string shown = tab->getCountdownLabel()->getString();
+    EXPECT_EQ(shown.rfind("00:2", 0), 0u) << shown;
+    EXPECT_NE(shown.find("后刷新"), std::string::npos) << shown;
+}
+
 TEST_F(SaleTab, BuyingChecksSpaceAndMoneyBeforeAsking) {
     struct Case {
         int offer;
