@@ -15,6 +15,7 @@
 #include "GameFramework/GameClass/GeneralClass/ProtectPassword.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
+#include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "GameFramework/GameClass/Modules/Storage/StorageNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackItemView.h"
@@ -25,6 +26,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "Platform/Android/MarketAPI.h"
 
 using engine::Point;
 
@@ -45,7 +47,6 @@ constexpr const char* kWrong = "密码输入有误,请检查";
 // Protected actions of mode 4.
 constexpr int kDemolishWithCallback = 2;
 constexpr int kDemolish = 3;
-constexpr int kSmithySale = 4;
 constexpr int kBackpackDiscard = 5;
 
 const char* localized(const char* key) {
@@ -80,6 +81,22 @@ std::string lockPassword() {
 }
 
 } // namespace
+
+bool UpdatePasswd::askBeforeSale(const CEquipInfo* piece, int action) {
+    constexpr int kLockedChannel = 509;
+    constexpr int kLockedAbove = 7999;
+    const CStorageDataManage* store = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer();
+    const bool locked = piece && store && MarketAPI::GetSharedInstance()->getMarketType() == kLockedChannel &&
+                        !store->getSellPassword().empty() && piece->GetEquipID() > kLockedAbove &&
+                        !store->getIsInsertPasw();
+    if (!locked) return false;
+    UpdatePasswd* dialog = create();
+    if (!dialog) return true;
+    dialog->initData(kEnterLock);
+    dialog->setCharIndex(action);
+    GeneralLayerManager::getInstance()->AddLayerToCurScene(dialog, 2, kTagUpdatePasswd);
+    return true;
+}
 
 bool UpdatePasswd::init() {
     if (!Layer::init()) return false;

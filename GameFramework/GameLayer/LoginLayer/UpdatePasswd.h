@@ -29,6 +29,7 @@ class TextFieldTTF;
 } // namespace engine
 class CCLabelTTFAutoResize;
 class CCMenuItemButton;
+class CEquipInfo;
 struct BuildStruct;
 
 class UpdatePasswd : public engine::Layer, public engine::TextFieldDelegate {
@@ -37,8 +38,14 @@ public:
     enum Field { kOldField = 0, kNewField = 1, kConfirmField = 2, kFieldCount = 3 };
     static constexpr std::size_t kMinLength = 6, kMaxLength = 20;
     static constexpr float kSlide = 0.3f;
-    // The protected action of mode 4 that sells the equipment shown in the open backpack's panel.
+    // The protected actions of mode 4 that sell the smithy sale tab's selected equipment and the equipment shown
+    // in the open backpack's panel.
+    static constexpr int kSmithySale = 4;
     static constexpr int kBackpackSale = 6;
+    // The sale gate: in store channel 509, with a sell password set and not yet entered, a piece above 7999 asks
+    // for the password first. Then a dialog in mode 4 for the action opens (z 2, tag 92) and the answer is true;
+    // otherwise false, and the caller sells at once.
+    static bool askBeforeSale(const CEquipInfo* piece, int action);
 
     ENGINE_CREATE_FUNC(UpdatePasswd)
     bool init() override;

@@ -31,7 +31,6 @@
 #include "GameFramework/GameLayer/GeneralLayer/PopupItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GameLayer/LoginLayer/UpdatePasswd.h"
-#include "Platform/Android/MarketAPI.h"
 
 using engine::Point;
 
@@ -43,8 +42,6 @@ constexpr const char* kFont = "Times New Roman";
 constexpr const char* kClick = "Sound_Android/click.ogg";
 constexpr int kUsable = 5017;
 constexpr int kSilverValue = 5005;
-constexpr int kLockedChannel = 509;
-constexpr int kLockedAbove = 7999;
 constexpr int kMenuZ = 4;
 const engine::Color3B kLight(204, 205, 153);
 const engine::Color3B kGreen(0, 255, 0);
@@ -453,19 +450,8 @@ void BackPackItemView::useButtonCallBack(engine::Object* /*sender*/) {
 void BackPackItemView::showKeyBuyView() { UseItemLayer::offerItems({24116, 24117, 24118}, false, kKeyPopupPriority); }
 
 void BackPackItemView::commitSellCallBack(engine::Object* /*sender*/) {
-    const CStorageDataManage* store = storage();
-    const bool locked = MarketAPI::GetSharedInstance()->getMarketType() == kLockedChannel && m_equipment && store &&
-                        !store->getSellPassword().empty() && m_equipment->GetEquipID() > kLockedAbove &&
-                        !store->getIsInsertPasw();
-    if (locked) {
-        UpdatePasswd* dialog = UpdatePasswd::create();
-        if (!dialog) return;
-        dialog->initData(UpdatePasswd::kEnterLock);
-        dialog->setCharIndex(UpdatePasswd::kBackpackSale);
-        GeneralLayerManager::getInstance()->AddLayerToCurScene(dialog, 2, kTagUpdatePasswd);
-        return;
-    }
-    if (m_equipment) SaleEquip();
+    if (!m_equipment || UpdatePasswd::askBeforeSale(m_equipment, UpdatePasswd::kBackpackSale)) return;
+    SaleEquip();
 }
 
 void BackPackItemView::SaleEquip() {

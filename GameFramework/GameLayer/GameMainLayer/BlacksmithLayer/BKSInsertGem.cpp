@@ -200,10 +200,7 @@ void BKSInsertGem::pressBTN(engine::Object* sender) {
     }
     CStorageDataManage* storage = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer();
     if (storage && storage->isStorageFull() && storage->GetGoodCount(m_handledGem) <= 0) {
-        CustomAlertLayer* question = CustomAlertLayer::GetsharedInstance();
-        question->MessageTitleType(localized("背包容量不足,请及时清理或扩充背包容量."), AlertTypeConfirmCancel);
-        question->SetStrInYesNO(localized("背包"), localized("取消"));
-        question->setDelegateOKMethCancelMeth(this, engine::callfuncOSelector(&BKSInsertGem::GotoBackPack), nullptr);
+        blacksmith_tab::askForBackpackRoom(this, engine::callfuncOSelector(&BKSInsertGem::GotoBackPack));
         return;
     }
     if (!HaveProGameLeft()) {
@@ -259,8 +256,7 @@ void BKSInsertGem::PushProUI() {
 }
 
 void BKSInsertGem::GotoBackPack(engine::Object* /*sender*/) {
-    playWAV("Sound_Android/resource.ogg");
-    main_view::openScreen<BackPackLayer>(kTagBackPackLayer, 99);
+    blacksmith_tab::goToBackpack();
 }
 
 void BKSInsertGem::SelectInsertGemType(engine::Object* /*sender*/) {

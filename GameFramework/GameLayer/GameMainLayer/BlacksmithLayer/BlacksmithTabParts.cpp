@@ -13,6 +13,10 @@
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackLayer.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 
 namespace blacksmith_tab {
 
@@ -74,6 +78,18 @@ HolderFilterGrid addHolderFilterGrid(engine::Layer* tab, float width, BKSingleGo
                                                                       parts.filterTitle, tab, pressFilter, kCaption);
     parts.filterButton->setPosition(60, 160);
     return parts;
+}
+
+void askForBackpackRoom(engine::Object* target, engine::SEL_CallFuncO ok) {
+    CustomAlertLayer* question = CustomAlertLayer::GetsharedInstance();
+    question->MessageTitleType(main_view::localized("背包容量不足,请及时清理或扩充背包容量."), AlertTypeConfirmCancel);
+    question->SetStrInYesNO(main_view::localized("背包"), main_view::localized("取消"));
+    question->setDelegateOKMethCancelMeth(target, ok, nullptr);
+}
+
+void goToBackpack() {
+    playWAV("Sound_Android/resource.ogg");
+    main_view::openScreen<BackPackLayer>(kTagBackPackLayer, 99);
 }
 
 } // namespace blacksmith_tab

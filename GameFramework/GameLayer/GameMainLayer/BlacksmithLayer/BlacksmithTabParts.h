@@ -45,4 +45,10 @@ struct HolderFilterGrid {
 HolderFilterGrid addHolderFilterGrid(engine::Layer* tab, float width, BKSingleGoods::GoodType type, int perPage,
                                      engine::SEL_Menu pressGrid, engine::SEL_Menu pressFilter);
 
+// The question "背包容量不足,请及时清理或扩充背包容量." with the buttons "背包" and "取消"; OK runs the target's
+// selector.
+void askForBackpackRoom(engine::Object* target, engine::SEL_CallFuncO ok);
+// The way to the backpack: the choice sound, then the backpack window (z 99, tag 14) unless it is open.
+void goToBackpack();
+
 } // namespace blacksmith_tab

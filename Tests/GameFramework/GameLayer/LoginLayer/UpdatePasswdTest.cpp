@@ -23,6 +23,7 @@
 #include "GameFramework/GameClass/Modules/City/BuildStruct.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
+#include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "GameFramework/GameClass/Modules/Storage/StorageNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackItemView.h"
@@ -379,14 +380,20 @@ TEST_F(PasswordDialog, EnteringTheLockMarksItAndRunsTheProtectedAction) {
     EXPECT_EQ(alertText(), "");
     dialog->CancelBtnClick();
 
-    // Action 4: the blacksmith's sale of the chosen equipment.
+    // Action 4: the blacksmith's sale of the chosen equipment (two equal pieces on the tab's own grid).
+    storage()->AddEquipFromNPC(new CEquipInfo(8101, 1));
+    storage()->AddEquipFromNPC(new CEquipInfo(8101, 1));
+    storage()->refreshEquipCategory();
     BSKsaleEquipView* sale = BSKsaleEquipView::create();
     scene->addChild(sale);
     show(UpdatePasswd::kEnterLock, 4);
     fill("", kLock, "");
     dialog->OKBtnClick();
     EXPECT_FALSE(shown());
-    EXPECT_NE(dynamic_cast<BatchSaleView*>(screens()->GetUILayerByTag(kTagBatchSaleView)), nullptr);
+    auto* salePopup = dynamic_cast<BatchSaleView*>(screens()->GetUILayerByTag(kTagBatchSaleView));
+    ASSERT_NE(salePopup, nullptr);
+    EXPECT_EQ(salePopup->getHeldCount(), 2);
+    salePopup->removeFromParent();
     sale->removeFromParent();
     EXPECT_EQ(BSKsaleEquipView::getSharedInstance(), nullptr);
 

@@ -342,4 +342,21 @@ TEST_F(Activity, GoButtonsCloseTheWindowAndOpenTheirPlace) {
     }
 }
 
+// The enhance jump finds the blacksmith window open: it neither builds a second one nor changes its tab.
+TEST_F(Activity, TheEnhanceJumpLeavesAnOpenBlacksmithOnItsTab) {
+    build(4, 1009, 1);
+    BlacksmithLayer* smithy = BlacksmithLayer::create();
+    GeneralLayerManager::getInstance()->AddLayerToCurScene(smithy, 2, kTagBlacksmithLayer);
+    ActivityView* view = openWindow();
+    view->openEnhance();
+    EXPECT_EQ(shown(kTagBlacksmithLayer), smithy);
+    EXPECT_EQ(smithy->getSelectedTab(), BlacksmithLayer::kSaleTab);
+    EXPECT_EQ(smithy->getIntensifyTab(), nullptr);
+    int windows = 0;
+    engine::Array* children = smithy->getParent()->getChildren();
+    for (unsigned i = 0; i < children->count(); ++i)
+        if (children->at<engine::Node>(i)->getTag() == kTagBlacksmithLayer) ++windows;
+    EXPECT_EQ(windows, 1);
+}
+
 } // namespace

@@ -36,6 +36,15 @@ protected:
         CCMenuItemButton* button = window->getTabButton(tab);
         return button->isSelected() && !button->isEnabled();
     }
+    // The smithy's answer 4104/69: the last renewal and the offered ids.
+    void answerOffer(std::initializer_list<int> ids, const char* renewed = "2026-12-28 10:00:00") {
+        reply(69, [&](CommandMessage& m) {
+            m.WriteString(renewed);
+            m.WriteInt(static_cast<int>(ids.size()));
+            for (int id : ids)
+                m.WriteInt(id);
+        });
+    }
     BuildStruct record;
 };
 
@@ -88,6 +97,27 @@ TEST_F(BlacksmithWindow, AFirstSelectionBuildsItsTabAndALaterOneOnlyRefreshes) {
     EXPECT_NE(window->getInlayTab(), nullptr);
     EXPECT_NE(window->getIntensifyTab(), nullptr);
     EXPECT_NE(window->getDecomposeTab(), nullptr);
+}
+
+// The offer request keeps the busy indicator (-256, swallowing) up until its answer, so the first taps reach no
+// tab; once the offer arrived a tap on a tab button selects that tab through the touch dispatcher.
+TEST_F(BlacksmithWindow, ATapOnATabButtonSelectsItsTabOnceTheOfferArrived) {
+    BlacksmithLayer* window = openWindow();
+    ASSERT_TRUE(busy());
+    tap(window->getTabButton(2));
+    EXPECT_EQ(window->getSelectedTab(), 1) << "the busy indicator holds the touch";
+
+    answerOffer({});
+    ASSERT_FALSE(busy());
+    for (int tab : {2, 5, 1}) {
+        tap(window->getTabButton(tab));
+        EXPECT_EQ(window->getSelectedTab(), tab);
+        EXPECT_TRUE(selectedAndDisabled(window, tab)) << tab;
+    }
+    EXPECT_NE(window->getSynthesisTab(), nullptr);
+    EXPECT_NE(window->getDecomposeTab(), nullptr);
+    tap(window->getTabButton(1));
+    EXPECT_EQ(window->getSelectedTab(), 1) << "the selected tab's button is disabled";
 }
 
 TEST_F(BlacksmithWindow, TheEnhanceJumpSelectsStrengtheningOnlyOnANewWindow) {
