@@ -42,6 +42,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameMapLayer/CityMap/CCityMapOperate.h"
 #include "GameFramework/GameMapLayer/WorldMap/CWorldMapOperate.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinDataManage.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RuinMapDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMapRightRuinView.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
@@ -146,6 +147,7 @@ void GameSession::forgetGame() {
     CCityMapOperate::DestoryIntance();
     CWorldMapOperate::DestoryIntance();
     RuinMapDataManage::DestroyInstance();
+    RuinDataManage::DestroyInstance();
     WorldMapRightRuinView::DestroyInstance();
     ChallengeDataModule::DestroyInstance();
     ChallengeDataModule::PetDestroyInstance();
