@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/LabelTTF.h"
+#include "Engine/TextFieldTTF.h"
 #include "GameFramework/GameClass/Modules/Alliance/AllianceInfo.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/CBattleResult.h"
@@ -147,7 +148,7 @@ TEST_F(MailDetail, APlayerMailShowsItsSenderAndRepliesThroughTheWriteTab) {
     EXPECT_EQ(window->getCurrentLayer(), window->getWriteTab());
     EXPECT_FALSE(window->getTabButton(3)->isEnabled());
     EXPECT_EQ(window->getWriteTab()->getReceiverId(), 77u);
-    EXPECT_EQ(window->getWriteTab()->getReplyTitle(), "mail 1");
+    EXPECT_EQ(window->getWriteTab()->getTopicField()->getString(), "回复: mail 1");
 }
 
 TEST_F(MailDetail, TheButtonsFollowTheMessageType) {
