@@ -72,6 +72,53 @@ TEST(MailDetailColumns, ScoutTextsAreLaidOutInColumnsByTheirLevel) {
     EXPECT_EQ(EmailMessageDetail::StringRmChar("a\nb\n\nc", '\n'), "abc");
 }
 
+// The scout items named by their level, and a scout template whose head names the item before the colon.
+class ScoutMailDetail : public mail_testing::MailTest {
+protected:
+    void addNames(assetbuilder::PlistValue& names) const override {
+        MailTest::addNames(names);
+        using assetbuilder::PlistValue;
+        PlistValue templates = PlistValue::dictionary();
+        templates.set("206", testing_support::GameAssets::texts({{"Title", "Spy %s %s"}, {"Content", "%s使用%s:%s"}}));
+        assets->write("LocalPlist/MailMessage.plist", templates);
+        PlistValue goods = PlistValue::dictionary();
+        for (const auto& g : std::vector<std::pair<const char*, const char*>>{
+                 {"24106", "中级侦查"}, {"24107", "高级侦查"}, {"24108", "特级侦查"}})
+            goods.set(g.first, PlistValue::dictionary().set("Name", g.second).set("Describe", g.second));
+        assets->write("LocalPlist/ProDescribe.plist", goods);
+    }
+};
+
+TEST_F(ScoutMailDetail, TheScoutReportsOfTheThreeItemsFillTheirColumns) {
+    profile(600, "Foe");
+    std::string top = "600,24108,5,1,2,3,4,5,5";
+    for (int v = 6; v <= 25; ++v)
+        top += "," + std::to_string(v);
+    const struct {
+        std::string content;
+        int columns;
+    } cases[] = {
+        {"600,24106,5,100,20,3,0,12345", 5},
+        {"600,24107,5,1,2,3,4,5,5,6,7,8,9,10", 5},
+        {top + ",4,9", 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        CMail mail;
+        mail.m_mailType = MailType_Message;
+        mail.m_messageType = 206;
+        mail.m_title = "600,24106";
+        mail.m_content = c.content;
+        store->FormatMessage(&mail, false);
+        store->FormatMessage(&mail, true);
+        ASSERT_NE(mail.m_content.find("使用"), std::string::npos) << mail.m_content;
+        const Columns columns = EmailMessageDetail::ContentColumns("T", mail.m_content);
+        EXPECT_EQ(columns[0].rfind("T\nFoe使用", 0), 0u) << columns[0];
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(!columns[static_cast<std::size_t>(i)].empty(), i < c.columns) << i << ": " << mail.m_content;
+    }
+}
+
 class MailDetail : public mail_testing::MailWindow {
 protected:
     static constexpr int kSender = 777;

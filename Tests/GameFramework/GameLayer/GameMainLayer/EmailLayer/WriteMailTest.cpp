@@ -15,7 +15,9 @@
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailWriteLayer.h"
+#include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendListLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/FriendLayer/PlayerListLayer.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/EmailLayer/MailWindowFixture.h"
 #include "Tests/Support/ImageFixtures.h"
 
@@ -236,6 +238,29 @@ TEST_F(WriteMail, TheAllianceModeSendsToEveryMemberAndAReplyLeavesIt) {
     tab->pressBTNSend(nullptr);
     ASSERT_EQ(sentMail().size(), 1u);
     EXPECT_EQ(sentMail()[0].body, sendBody({kFriend}, "One", "Only"));
+}
+
+TEST_F(WriteMail, AFriendChosenInThePickerLeavesTheAllianceMode) {
+    alliance(kPlayer, {}, {30});
+    hub->GetPlayFriendDataPointer()->AddFriend(kFriend, 1, 0);
+    profile(kFriend, "Dora");
+    EmailWriteLayer* tab = writeTab();
+    tab->pressBTNUnion(nullptr);
+    ASSERT_FALSE(tab->isSingleReceiver());
+    tab->pressBTNFriend(nullptr);
+    driver->runFor(0.35);
+    FriendListLayer* picker = tab->getFriendListLayer();
+    ASSERT_TRUE(picker->getIsShow());
+    ASSERT_TRUE(picker->GetPlayerListLayer()->pressPlayer(kFriend));
+    driver->runFor(0.35);
+    EXPECT_FALSE(picker->getIsShow());
+    EXPECT_TRUE(tab->isSingleReceiver());
+    EXPECT_EQ(tab->getReceiverId(), static_cast<unsigned>(kFriend));
+    EXPECT_EQ(tab->getReceiverLabel()->getString(), "Dora");
+    fillIn(tab, "Hi", "There");
+    tab->pressBTNSend(nullptr);
+    ASSERT_EQ(sentMail().size(), 1u);
+    EXPECT_EQ(sentMail()[0].body, sendBody({kFriend}, "Hi", "There"));
 }
 
 TEST_F(WriteMail, AnUncachedRecipientShowsHisIdUntilHisProfileArrives) {
