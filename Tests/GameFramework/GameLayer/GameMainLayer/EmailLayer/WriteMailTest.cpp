@@ -135,6 +135,20 @@ TEST_F(WriteMail, OnlyTheLeaderAndTheEldersSeeTheAllianceBox) {
     }
 }
 
+TEST_F(WriteMail, AClosedTabLeavesTheSlotsItWaitedIn) {
+    EmailWriteLayer* tab = writeTab();
+    tab->writeMail(kFriend, "x");
+    PlayerInfoQueueDataManage* queue =
+        PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    ASSERT_EQ(cache->mDelegate, tab);
+    ASSERT_EQ(queue->getDelegate(), tab);
+    window->removeView(nullptr);
+    driver->runFor(0.4);
+    tick();
+    EXPECT_EQ(cache->mDelegate, nullptr);
+    EXPECT_EQ(queue->getDelegate(), nullptr);
+}
+
 TEST_F(WriteMail, TheSendChecksRefuseInTheirOrder) {
     cache->SetAInfo(AllianceInfo());
     const std::string chinese11 = "一二三四五六七八九十零"; // 33 bytes
