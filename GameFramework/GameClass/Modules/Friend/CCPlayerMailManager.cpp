@@ -959,12 +959,12 @@ void CCPlayerMailManager::RebuildBattleReport(const std::vector<std::string>& su
     constexpr int kByte = 255;
     SummaryCursor items(summary);
     const int detail = items.number();
-    out.WriteInt(items.number());             // battle id
-    out.WriteString(items.text().c_str());    // battle key
-    out.WriteInt(items.number());             // attacker
+    out.WriteInt(items.number());          // battle id
+    out.WriteString(items.text().c_str()); // battle key
+    out.WriteInt(items.number());          // attacker
     out.WriteUByte(static_cast<unsigned char>(items.number()));
     writeArmyEntries(items, items.count(INT_MAX, 3), out); // the reader takes five: no count is written
-    out.WriteInt(items.number());             // defender
+    out.WriteInt(items.number());                          // defender
     out.WriteUByte(static_cast<unsigned char>(items.number()));
     if (detail != 0) {
         const int armies = items.count(kByte, 3);

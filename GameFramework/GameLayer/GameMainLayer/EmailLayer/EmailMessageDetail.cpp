@@ -285,7 +285,8 @@ void EmailMessageDetail::setCMail(CMail* mail, int index) {
         addChild(m_attachmentFrame, 1);
         addChild(m_attachmentIcon, 1);
         m_attachmentCountLabel->setString(std::to_string(mail->m_attachmentCount));
-        m_itemTip = PopupItemButton::buttonWithFrame(engine::Rect(0, 0, m_attachmentIcon->getContentSize().width, m_attachmentIcon->getContentSize().height));
+        m_itemTip = PopupItemButton::buttonWithFrame(
+            engine::Rect(0, 0, m_attachmentIcon->getContentSize().width, m_attachmentIcon->getContentSize().height));
         m_itemTip->setItemID(mail->m_attachmentId, this);
         m_itemTip->setAnchorPoint(Point(0.5f, 0.5f));
         m_itemTip->setPosition(kAttachmentAt);
@@ -373,7 +374,8 @@ void EmailMessageDetail::pressBTNWriteBack(engine::Object*) {
     if (!acting() || !m_mail) return;
     playWAV(kClick);
     if (m_mail->m_mailType == MailType_Mail) {
-        if (EmailLayer* window = mailWindow()) window->writeMail(static_cast<unsigned int>(m_mail->m_senderId), m_mail->m_title);
+        if (EmailLayer* window = mailWindow())
+            window->writeMail(static_cast<unsigned int>(m_mail->m_senderId), m_mail->m_title);
         return;
     }
     CCPlayerMailManager* store = mailStore();

@@ -67,7 +67,8 @@ EmailWriteLayer::~EmailWriteLayer() {
         CAllianceInfoDataManage* alliance = CAllianceInfoDataManage::GetIntance();
         if (alliance->mDelegate == this) alliance->mDelegate = nullptr;
     }
-    if (PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::ExistingInstance(PlayerInfoQueueDataManageType_Immediate))
+    if (PlayerInfoQueueDataManage* queue =
+            PlayerInfoQueueDataManage::ExistingInstance(PlayerInfoQueueDataManageType_Immediate))
         if (queue->getDelegate() == this) queue->setDelegate(nullptr);
 }
 
@@ -109,21 +110,20 @@ void EmailWriteLayer::initView() {
     m_receiverLabel->setAnchorPoint(Point(0, 0));
     m_receiverLabel->setPosition(Point(95, 190));
     addChild(m_receiverLabel, 1);
-    m_allianceLabel = CCLabelTTFAutoResize::create(localized("盟内"), Size(246, 20), engine::TextAlignment::Left, kFont, 12);
+    m_allianceLabel =
+        CCLabelTTFAutoResize::create(localized("盟内"), Size(246, 20), engine::TextAlignment::Left, kFont, 12);
     m_allianceLabel->setAnchorPoint(Point(0, 0.5f));
     m_allianceLabel->setPosition(Point(300, 198));
     addChild(m_allianceLabel, 1);
 
     const engine::Color3B titleColour(204, 205, 153);
-    m_friendItem = CCMenuItemButton::itemFromFrameAndTitle("button.png", "button2.png", "button_gray.png",
-                                                           localized("好友"), 12, this,
-                                                           engine::menuSelector(&EmailWriteLayer::pressBTNFriend),
-                                                           titleColour, kFont);
+    m_friendItem = CCMenuItemButton::itemFromFrameAndTitle(
+        "button.png", "button2.png", "button_gray.png", localized("好友"), 12, this,
+        engine::menuSelector(&EmailWriteLayer::pressBTNFriend), titleColour, kFont);
     m_friendItem->setPosition(Point(400, 200));
-    m_sendItem = CCMenuItemButton::itemFromFrameAndTitle("button.png", "button2.png", "button_gray.png",
-                                                         localized("发送"), 12, this,
-                                                         engine::menuSelector(&EmailWriteLayer::pressBTNSend),
-                                                         titleColour, kFont);
+    m_sendItem = CCMenuItemButton::itemFromFrameAndTitle(
+        "button.png", "button2.png", "button_gray.png", localized("发送"), 12, this,
+        engine::menuSelector(&EmailWriteLayer::pressBTNSend), titleColour, kFont);
     m_sendItem->setPosition(Point(400, 30));
     m_allianceItem = CCMenuItemButton::itemFromFrame("dobu_select.png", "dobu_select2.png", nullptr, this,
                                                      engine::menuSelector(&EmailWriteLayer::pressBTNUnion));
@@ -133,7 +133,8 @@ void EmailWriteLayer::initView() {
     menu->setMenuTouchPri(-201, false);
     addChild(menu, 2);
 
-    m_topicField = engine::TextFieldTTF::create(localized("请输入"), Size(162, 18), engine::TextAlignment::Left, kFont, 12);
+    m_topicField =
+        engine::TextFieldTTF::create(localized("请输入"), Size(162, 18), engine::TextAlignment::Left, kFont, 12);
     m_topicField->setColor(engine::Color3B(255, 255, 255));
     m_topicField->setAnchorPoint(Point(0, 0));
     m_topicField->setPosition(Point(95, 165));
@@ -184,8 +185,8 @@ void EmailWriteLayer::GetAInfo() {
     }
     const unsigned int own = static_cast<unsigned int>(GeneralDataManage::GetIntance()->GetPlayID());
     const std::vector<unsigned int>& elders = m_allianceInfo.mManagerIDs;
-    m_canMailAlliance = m_allianceInfo.mAID != 0 &&
-                        (m_allianceInfo.mHeadPID == own || std::find(elders.begin(), elders.end(), own) != elders.end());
+    m_canMailAlliance = m_allianceInfo.mAID != 0 && (m_allianceInfo.mHeadPID == own ||
+                                                     std::find(elders.begin(), elders.end(), own) != elders.end());
     m_allianceItem->setVisible(m_canMailAlliance);
     m_allianceLabel->setVisible(m_canMailAlliance);
 }
@@ -286,9 +287,11 @@ void EmailWriteLayer::pressBTNSend(engine::Object*) {
     if (topic.empty()) return alert(localized("主题不能为空!"));
     if (content.empty()) return alert(localized("内容不能为空!"));
     if (topic.size() > kSubjectLimit)
-        return alert(CheckedFormat(localized("主题超过%d个字符."), {static_cast<long long>(topic.size() - kSubjectLimit)}));
+        return alert(
+            CheckedFormat(localized("主题超过%d个字符."), {static_cast<long long>(topic.size() - kSubjectLimit)}));
     if (content.size() > kBodyLimit)
-        return alert(CheckedFormat(localized("内容超过%d个字符."), {static_cast<long long>(content.size() - kBodyLimit)}));
+        return alert(
+            CheckedFormat(localized("内容超过%d个字符."), {static_cast<long long>(content.size() - kBodyLimit)}));
     if (m_hasSaved && m_lastReceiverID == m_receiverID && topic == m_lastTopic && content == m_lastContent)
         return alert(localized("该邮件已发送成功!"));
 

@@ -44,8 +44,8 @@ void writeArmy(CommandMessage& m) {
 // dispatched army of kAlly with five entries and rating 4.
 std::string battleSummary(int detail, int attacker, int attackerFlag, int defender, int defenderFlag,
                           const std::string& defence) {
-    return std::to_string(detail) + ",77,key," + std::to_string(attacker) + "," + std::to_string(attackerFlag) +
-           ",5," + kArmy + "," + std::to_string(defender) + "," + std::to_string(defenderFlag) + "," + defence +
+    return std::to_string(detail) + ",77,key," + std::to_string(attacker) + "," + std::to_string(attackerFlag) + ",5," +
+           kArmy + "," + std::to_string(defender) + "," + std::to_string(defenderFlag) + "," + defence +
            ",30,100,60,5,1,2,3,4,5,40,50,1,3,20001,2,1," + std::to_string(kAlly) + "," + kArmy + ",4";
 }
 
@@ -330,9 +330,8 @@ TEST_F(MailReportViews, HostileCountsAreCutToTheItemsLeft) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.type == 202) {
-            const std::vector<unsigned char> rebuilt = testing_support::bodyOf([&](CommandMessage& m) {
-                CCPlayerMailManager::RebuildBattleReport(SplitString(c.summary, ','), m);
-            });
+            const std::vector<unsigned char> rebuilt = testing_support::bodyOf(
+                [&](CommandMessage& m) { CCPlayerMailManager::RebuildBattleReport(SplitString(c.summary, ','), m); });
             EXPECT_LT(rebuilt.size(), 400u);
         }
         message(1, c.type, c.summary);

@@ -65,7 +65,7 @@ TEST(MailDetailColumns, ScoutTextsAreLaidOutInColumnsByTheirLevel) {
     // Plain: two colons, no "使用" before the colon, another level, too few tokens for the level.
     for (const std::string& content : std::vector<std::string>{
              "使用中级:a b c d e f g h i j:k", "中级侦查:a b c d e f g h i j", "使用初级:a b c d e f g h i j",
-          "使用中级:a b c d e f g h i", "使用高级:" + tokens(19), "使用特级:" + tokens(43), "no colon"}) {
+             "使用中级:a b c d e f g h i", "使用高级:" + tokens(19), "使用特级:" + tokens(43), "no colon"}) {
         EXPECT_EQ(EmailMessageDetail::ContentColumns(t, content), (Columns{"T\n" + content, "", "", "", "", ""}))
             << content;
     }
@@ -141,7 +141,9 @@ protected:
     MessageScrollLayer* list(MailType kind) const {
         return kind == MailType_Mail ? window->getMailTab()->getList() : window->getMessageTab()->getList();
     }
-    CMail* held(MailType kind, int id) const { return kind == MailType_Mail ? store->GetMail(id) : store->GetMessage(id); }
+    CMail* held(MailType kind, int id) const {
+        return kind == MailType_Mail ? store->GetMail(id) : store->GetMessage(id);
+    }
     // Opens record `id` as its row does.
     EmailMessageDetail* show(MailType kind, int id) {
         const int index = count - id;
@@ -206,10 +208,10 @@ TEST_F(MailDetail, TheButtonsFollowTheMessageType) {
         const char* main; // null: hidden
         bool refuse;
     } cases[] = {
-        {101, "", 0, "同意", true},       {201, "", 0, "请求支援", false},   {202, "", 0, "查看详情", false},
-        {203, "", 0, "查看详情", false},  {500, "", 0, "查看详情", false},   {501, "", 0, "查看详情", false},
-        {204, "1,2", 0, "查看详情", false}, {204, "", 0, nullptr, false},      {210, "1,2", 0, "查看详情", false},
-        {210, "", 0, nullptr, false},     {999, "", 0, nullptr, false},      {999, "", 20001, "领取附件", false},
+        {101, "", 0, "同意", true},          {201, "", 0, "请求支援", false}, {202, "", 0, "查看详情", false},
+        {203, "", 0, "查看详情", false},     {500, "", 0, "查看详情", false}, {501, "", 0, "查看详情", false},
+        {204, "1,2", 0, "查看详情", false},  {204, "", 0, nullptr, false},    {210, "1,2", 0, "查看详情", false},
+        {210, "", 0, nullptr, false},        {999, "", 0, nullptr, false},    {999, "", 20001, "领取附件", false},
         {202, "", 20001, "查看详情", false},
     };
     for (const auto& c : cases) {
@@ -308,7 +310,8 @@ TEST_F(MailDetail, TheSupportAppealNeedsAnAlliance) {
     CAllianceInfoDataManage::GetIntance()->SetAInfo(none);
     EmailMessageDetail* detail = showMessage(201);
     detail->pressBTNWriteBack(nullptr);
-    EXPECT_NE(driver->dump().find("您还未加入联盟,请加入联盟.只有联盟成员才可以向其它成员请求支援!"), std::string::npos);
+    EXPECT_NE(driver->dump().find("您还未加入联盟,请加入联盟.只有联盟成员才可以向其它成员请求支援!"),
+              std::string::npos);
     CustomAlertLayer::sharedInstance()->BtnOKAction(nullptr);
     EXPECT_TRUE(sentOf(4108).empty());
 

@@ -20,7 +20,6 @@
 
 namespace mail_testing {
 
-
 inline void mailEntry(CommandMessage& m, int id, short read = 0) {
     m.WriteInt(id);
     m.WriteInt(77);

@@ -296,7 +296,7 @@ TEST_F(WriteMail, AnUncachedRecipientShowsHisIdUntilHisProfileArrives) {
 TEST_F(WriteMail, TapsOpenTheKeyboardsAndMoveTheWindowAndClosingMasksBadWords) {
     cache->SetAInfo(AllianceInfo());
     EmailWriteLayer* tab = writeTab();
-    driver->runFor(0.4); // the window's entry
+    driver->runFor(0.4);                              // the window's entry
     CustomIndicator::sharedInstance()->StopRunning(); // the message list's wait for its total
     const engine::Size win = engine::Director::shared()->getWinSize();
     driver->tap(tab->convertToWorldSpace(Point(100, 170)));
