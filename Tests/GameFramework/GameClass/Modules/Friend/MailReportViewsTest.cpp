@@ -365,9 +365,10 @@ TEST_F(MailReportViews, AMissingMessageAnotherTypeOrAnEmptySummaryOpensNothing) 
     message(2, 204, "");
     message(3, 210, "");
     message(4, 202, "");
+    message(6, 202, battleSummary(0, kFoe, 0, kFoe + 1, 1, "0,0")); // a battle of two others
     holdMails({record(5, MailType_Mail)});
     store->GetMail(5)->m_argumentSummary = "1,2,3,4,5,6,7,8,9,10";
-    for (int id : {1, 2, 3, 4, 5, 99}) {
+    for (int id : {1, 2, 3, 4, 5, 6, 99}) {
         store->ShowBattleStatisticsView(id);
         store->ShowBattleHelpBackStatisticsView(id);
         store->ShowTeamFightBattleResultView(id);

@@ -187,6 +187,8 @@ TEST_F(WriteMail, TheSendChecksRefuseInTheirOrder) {
 TEST_F(WriteMail, ASentMailIsRememberedAndAFailedOneMayBeSentAgain) {
     cache->SetAInfo(AllianceInfo());
     EmailWriteLayer* tab = writeTab();
+    sendAnswer(true);
+    EXPECT_FALSE(shows(*driver, "发送成功!")) << "no mail was handed over";
     tab->writeMail(kFriend, "hello");
     EXPECT_EQ(tab->getTopicField()->getString(), "回复: hello");
     EXPECT_EQ(tab->getContentField()->getString(), "回复: hello");
