@@ -46,6 +46,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameMapLayer/CityMap/CCityMapOperate.h"
 #include "GameFramework/GameMapLayer/WorldMap/CWorldMapOperate.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinDataManage.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RuinMapDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMapRightRuinView.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
@@ -154,6 +155,7 @@ void GameSession::forgetGame() {
     CCityMapOperate::DestoryIntance();
     CWorldMapOperate::DestoryIntance();
     RuinMapDataManage::DestroyInstance();
+    RuinDataManage::DestroyInstance();
     WorldMapRightRuinView::DestroyInstance();
     ChallengeDataModule::DestroyInstance();
     ChallengeDataModule::PetDestroyInstance();

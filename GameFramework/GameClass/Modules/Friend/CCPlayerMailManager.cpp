@@ -1,11 +1,13 @@
 #include "GameFramework/GameClass/Modules/Friend/CCPlayerMailManager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "Engine/Dictionary.h"
 #include "Engine/Geometry.h"
 #include "Engine/Log.h"
 #include "Engine/String.h"
+#include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/DataManage/TaskDataProvideModule.h"
@@ -17,9 +19,19 @@
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
+#include "GameFramework/GameClass/Modules/Military/CBattleResult.h"
+#include "GameFramework/GameClass/Modules/Military/GeneralNetModule.h"
+#include "GameFramework/GameClass/Modules/Military/PlayerArmyInfo.h"
 #include "GameFramework/GameClass/Modules/Quest/CQuestManager.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RelicExchangeDataManage.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinDataManage.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RuinMapDataManage.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinNetModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/BattleStatisticsLayer/BattleStatisticsLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/BattleStatisticsLayer/MonsterBattleView.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityWallLayer/SingleAlliesInfoView.h"
+#include "GameFramework/GameLayer/GameMainLayer/TeamFightLayer/TeamFightBattleResultLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/RuinBattleView.h"
 #include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainView.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
@@ -884,4 +896,249 @@ std::string CCPlayerMailManager::PaddingToLength(const std::string& text, int wi
 
 std::string CCPlayerMailManager::PaddingToLength(const char* text, int width) {
     return PaddingToLength(std::string(text ? text : ""), width);
+}
+
+// ---- report views ----
+
+namespace {
+
+// Reads a summary's items in order; past the last item numbers read 0 and texts "".
+class SummaryCursor {
+public:
+    explicit SummaryCursor(const std::vector<std::string>& items) : m_items(items) {}
+    int number() { return m_next < m_items.size() ? StringToInteger(m_items[m_next++]) : 0; }
+    std::string text() { return m_next < m_items.size() ? m_items[m_next++] : std::string(); }
+    std::size_t left() const { return m_items.size() - m_next; }
+    // A count of entries of `width` items each: not below 0, not above the entries the items left can start,
+    // nor above `widest` (what the count's field carries).
+    int count(int widest, std::size_t width = 1) {
+        const int n = number();
+        const std::size_t room = (left() + width - 1) / width;
+        return std::clamp(n, 0, static_cast<int>(std::min<std::size_t>(room, static_cast<std::size_t>(widest))));
+    }
+
+private:
+    const std::vector<std::string>& m_items;
+    std::size_t m_next = 0;
+};
+
+void writeArmyEntries(SummaryCursor& items, int n, CommandMessage& out) {
+    for (int i = 0; i < n; ++i) {
+        out.WriteUByte(static_cast<unsigned char>(items.number()));
+        out.WriteInt(items.number());
+        out.WriteInt(items.number());
+    }
+}
+
+void deleteAll(std::vector<CBattleResult*>& records) {
+    for (CBattleResult* record : records)
+        delete record;
+    records.clear();
+}
+
+// The battle statistics report shown under tag 18, or a new one added at z-order 8.
+BattleStatisticsLayer* battleReport() {
+    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
+    if (auto* open = dynamic_cast<BattleStatisticsLayer*>(screens->GetUILayerByTag(kTagBattleStatisticsLayer)))
+        return open;
+    BattleStatisticsLayer* report = BattleStatisticsLayer::create();
+    screens->AddLayerToCurScene(report, 8, kTagBattleStatisticsLayer);
+    return report;
+}
+
+} // namespace
+
+std::vector<std::string> CCPlayerMailManager::summaryOf(int id, int type, int other) const {
+    const CMail* message = GetMessage(id);
+    if (!message || message->m_mailType != MailType_Message) return {};
+    if (message->m_messageType != type && message->m_messageType != other) return {};
+    return SplitString(message->m_argumentSummary, ',');
+}
+
+void CCPlayerMailManager::RebuildBattleReport(const std::vector<std::string>& summary, CommandMessage& out) {
+    constexpr int kByte = 255;
+    SummaryCursor items(summary);
+    const int detail = items.number();
+    out.WriteInt(items.number());          // battle id
+    out.WriteString(items.text().c_str()); // battle key
+    out.WriteInt(items.number());          // attacker
+    out.WriteUByte(static_cast<unsigned char>(items.number()));
+    writeArmyEntries(items, items.count(INT_MAX, 3), out); // the reader takes five: no count is written
+    out.WriteInt(items.number());                          // defender
+    out.WriteUByte(static_cast<unsigned char>(items.number()));
+    if (detail != 0) {
+        const int armies = items.count(kByte, 3);
+        out.WriteUByte(static_cast<unsigned char>(armies));
+        writeArmyEntries(items, armies, out);
+        const int walls = items.count(kByte, 2);
+        out.WriteUByte(static_cast<unsigned char>(walls));
+        for (int i = 0; i < walls; ++i) {
+            out.WriteInt(items.number());
+            out.WriteInt(items.number());
+        }
+    } else {
+        out.WriteUByte(static_cast<unsigned char>(items.number()));
+        out.WriteUByte(static_cast<unsigned char>(items.number()));
+    }
+    out.WriteInt(items.number()); // the defender's lost city experience
+    out.WriteInt(items.number()); // wall durability at start
+    out.WriteInt(items.number()); // and now
+    const int resources = items.count(kByte);
+    out.WriteUByte(static_cast<unsigned char>(resources));
+    for (int i = 0; i < resources; ++i)
+        out.WriteInt(items.number());
+    out.WriteInt(items.number()); // award experience
+    out.WriteInt(items.number()); // won money
+    const int goods = items.count(kByte, 3);
+    out.WriteUByte(static_cast<unsigned char>(goods));
+    for (int i = 0; i < goods; ++i) {
+        out.WriteUByte(static_cast<unsigned char>(items.number()));
+        out.WriteInt(items.number());
+        out.WriteShort(static_cast<short>(items.number()));
+    }
+    // Each dispatched army: its player and as many entries as the resource count gave.
+    const int dispatched = items.count(SHRT_MAX, 1 + 3 * static_cast<std::size_t>(resources));
+    out.WriteShort(static_cast<short>(dispatched));
+    for (int i = 0; i < dispatched; ++i) {
+        out.WriteInt(items.number());
+        writeArmyEntries(items, resources, out);
+    }
+    out.WriteInt(items.number()); // rating
+}
+
+void CCPlayerMailManager::ShowBattleStatisticsView(int id) {
+    const std::vector<std::string> items = summaryOf(id, 202, 203);
+    if (items.empty()) return;
+    CommandMessage body(4110);
+    body.PutAction(20);
+    RebuildBattleReport(items, body);
+    body.SeekRPos(0);
+
+    GeneralNetModule* reader = GeneralNetModule::GetsharedInstance();
+    body.ReadInt();
+    body.ReadString();
+    CBattleResult* attacker = reader->AttackPlayer(&body);
+    CBattleResult* defender = reader->BeAttackedPlayer(&body);
+    const int lostCityExp = body.ReadInt();
+    const int wallAtStart = body.ReadInt();
+    const int wallNow = body.ReadInt();
+    int resources[CBattleResult::kEntries] = {};
+    const int r = body.ReadUByte();
+    for (int i = 0; i < r; ++i) {
+        const int amount = body.ReadInt();
+        if (i < CBattleResult::kEntries) resources[i] = amount;
+    }
+    const int awardExp = body.ReadInt();
+    const int wonMoney = body.ReadInt();
+    CBattleResult* winner = attacker->GetResultFlag() != 0 ? defender : attacker;
+    const int goods = body.ReadUByte();
+    for (int i = 0; i < goods; ++i) {
+        const int kind = body.ReadUByte();
+        const int goodsId = body.ReadInt();
+        const int count = body.ReadShort();
+        winner->SetWinGoodID(kind, goodsId, count);
+    }
+    attacker->SetResourceValue(resources);
+    defender->SetResourceValue(resources);
+    defender->SetWallDurability(wallAtStart, wallNow);
+    std::vector<CBattleResult*> allies = reader->HandleDispatch(&body);
+    for (CBattleResult* ally : allies)
+        ally->SetResultFlag(defender->GetResultFlag());
+    attacker->SetRating(body.ReadInt());
+
+    const int own = GeneralDataManage::GetIntance()->GetPlayID();
+    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
+    if (attacker->GetPlayerID() == own) {
+        if (attacker->GetResultFlag() == 0) {
+            attacker->SetResAward(awardExp, 0, wonMoney);
+            defender->SetResAward(0, lostCityExp, 0);
+        }
+        LocalDataManage* config = LocalDataManage::GetIntance();
+        if (config && config->GetArmyDataFromID(defender->GetPlayerID())) {
+            deleteAll(allies); // the monster report shows no allies
+            if (screens->GetUILayerByTag(kTagMonsterBattleView)) {
+                delete attacker;
+                delete defender;
+                return;
+            }
+            MonsterBattleView* view = MonsterBattleView::create();
+            view->initData(attacker, defender);
+            screens->AddLayerToCurScene(view, 8, kTagMonsterBattleView);
+            return;
+        }
+        battleReport()->BattleInfoSelfTargetInfoDispatchList(attacker, defender, allies);
+        return;
+    }
+    if (defender->GetPlayerID() == own) {
+        if (defender->GetResultFlag() != 0) defender->SetResAward(0, lostCityExp, 0);
+        battleReport()->BattleInfoSelfTargetInfoDispatchList(defender, attacker, allies);
+        return;
+    }
+    delete attacker;
+    delete defender;
+    deleteAll(allies);
+}
+
+void CCPlayerMailManager::ShowBattleHelpBackStatisticsView(int id) {
+    const std::vector<std::string> items = summaryOf(id, 204);
+    if (items.empty()) return;
+    SummaryCursor cursor(items);
+    int levels[PlayerArmyInfo::kClasses] = {};
+    int counts[PlayerArmyInfo::kClasses] = {};
+    for (int& level : levels)
+        level = cursor.number();
+    for (int& count : counts)
+        count = cursor.number();
+    PlayerArmyInfo army;
+    army.SetArmyLevel(levels);
+    army.SetArmyCount(counts);
+    SingleAlliesInfoView* view = SingleAlliesInfoView::create();
+    view->SetArmyInfo(&army);
+    GeneralLayerManager::getInstance()->AddLayerToCurScene(view, 2, -1);
+}
+
+void CCPlayerMailManager::ShowRuinRecordView(int id) {
+    const CMail* message = GetMessage(id);
+    if (!message || message->m_mailType != MailType_Message) return;
+    if (message->m_messageType != 500 && message->m_messageType != 501) return;
+    RuinNetModule::GetSharedInstance()->SetBattleReuslt(message->m_argumentSummary);
+    RuinBattleView* view =
+        RuinBattleView::createWithRuinBattleResult(RuinDataManage::GetSharedInstatnce()->GetRuinBattleResult());
+    GeneralLayerManager::getInstance()->AddLayerToCurScene(view, 10, -1);
+}
+
+void CCPlayerMailManager::ShowTeamFightBattleResultView(int id) {
+    const std::vector<std::string> items = summaryOf(id, 210);
+    if (items.empty()) return;
+    SummaryCursor cursor(items);
+    const auto side = static_cast<_TeamCate>(cursor.number());
+    const auto result = static_cast<_WinCate>(cursor.number());
+    const int p = cursor.count(INT_MAX, 2);
+    std::vector<TSingleData<int>> rewards;
+    for (int i = 0; i < p; ++i) {
+        const int goodsId = cursor.number();
+        rewards.emplace_back(goodsId, cursor.number());
+    }
+    constexpr std::size_t kBattleItems = 36;
+    const int m = cursor.count(INT_MAX, kBattleItems);
+    // Items counted from 0: the first battle starts right after the battle count.
+    const std::size_t first = 4 + 2 * static_cast<std::size_t>(p);
+    auto number = [&](std::size_t at) { return at < items.size() ? StringToInteger(items[at]) : 0; };
+    std::vector<std::vector<std::string>> names(2);
+    std::vector<std::vector<int>> powers(2), numbers(2);
+    std::vector<std::vector<_WinCate>> results(2);
+    for (std::size_t s = 0; s < 2; ++s) {
+        for (int j = 0; j < m; ++j) {
+            const std::size_t base = first + kBattleItems * static_cast<std::size_t>(j);
+            names[s].push_back(base + s < items.size() ? items[base + s] : std::string());
+            powers[s].push_back(number(base + 2 + s));
+            results[s].push_back(static_cast<_WinCate>(number(base + 4 + s)));
+            for (std::size_t k = 0; k < 5; ++k)
+                for (std::size_t n = 0; n < 3; ++n)
+                    numbers[s].push_back(number(base + 6 + 3 * s + 6 * k + n));
+        }
+    }
+    TeamFightBattleResultLayer* view = TeamFightBattleResultLayer::create();
+    view->initView(side, result, rewards, names, powers, results, numbers);
+    GeneralLayerManager::getInstance()->AddLayerToCurScene(view, 10, -1);
 }

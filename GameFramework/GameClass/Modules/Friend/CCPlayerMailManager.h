@@ -8,7 +8,12 @@
 // texts are written and the record marked formatted). Each message type may have a formatter in a table of 1024
 // slots; other types fill the type's "Title" and "Content" templates of "MailMessage.plist" in order. Each
 // argument takes the next "%s", searched from where the previous one was found; once none is left the rest
-// are dropped. Rendering thread only.
+// are dropped.
+//
+// Four report views read a system message's m_argumentSummary back and open another subsystem's report screen;
+// they change no game state of the player. Every count a summary holds is cut to the items left after it (and to
+// what its field can carry), so a hostile count cannot loop or allocate without bound; below that cut missing
+// items read as 0 (texts as empty). Rendering thread only.
 #pragma once
 
 #include <map>
@@ -17,6 +22,7 @@
 
 #include "GameFramework/GameClass/Modules/Friend/CMail.h"
 
+class CommandMessage;
 namespace engine {
 class Dictionary;
 }
@@ -102,6 +108,19 @@ public:
     bool FormatRuinRecordMessage(CMail* mail, bool final);
     bool FormatRuinDefenseSuccess(CMail* mail, bool final);
 
+    // --- report views (nothing for a missing message, another type or an empty summary) ---
+    // Types 202 and 203: the battle statistics report (tag 18) or, for a monster defender, the monster report
+    // (tag 19), from the battle report body the summary stands for.
+    void ShowBattleStatisticsView(int id);
+    // Type 204: the allied army popup with the five arms levels and counts.
+    void ShowBattleHelpBackStatisticsView(int id);
+    // Types 500 and 501: the ruin battle report from the ruin battle text.
+    void ShowRuinRecordView(int id);
+    // Type 210: the team-fight report.
+    void ShowTeamFightBattleResultView(int id);
+    // Writes the battle report body (4110/20) of a battle summary's items into `out`.
+    static void RebuildBattleReport(const std::vector<std::string>& items, CommandMessage& out);
+
     // The text followed by spaces up to the width (width 15 by its own length rule).
     static std::string PaddingToLength(const std::string& text, int width);
     static std::string PaddingToLength(const char* text, int width);
@@ -122,6 +141,8 @@ private:
     // The cached name of the player, dropping him from the missing list; else the id as given, noting him.
     std::string playerName(const std::string& idText);
     std::string templateText(int type, const char* field) const;
+    // The summary's items of a system message of one of the types; empty when there is none.
+    std::vector<std::string> summaryOf(int id, int type, int other = -1) const;
     void lowerNewMail();
     static void freeAll(MailMap& list);
     void tellMailWindowMessagesLoaded() const;

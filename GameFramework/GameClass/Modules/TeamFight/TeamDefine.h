@@ -104,10 +104,16 @@ enum _LeaveTeamResult {
     LeaveTeam_SmallTeam = 2203,
 };
 
-// The two sides of a duel.
-enum _TeamCate {
+// The two sides of a duel; also read unchecked from team-fight report mails.
+enum _TeamCate : int {
     TeamCate_Attack = 10,
     TeamCate_Defence = 11,
+};
+
+// Won (1) or lost (any other value) in a team-fight report; read unchecked from report mails.
+enum _WinCate : int {
+    WinCate_Lose = 0,
+    WinCate_Win = 1,
 };
 
 enum _FightLogicCate {

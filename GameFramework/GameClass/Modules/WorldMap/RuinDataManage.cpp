@@ -1,0 +1,15 @@
+#include "GameFramework/GameClass/Modules/WorldMap/RuinDataManage.h"
+
+namespace {
+RuinDataManage* g_instance = nullptr;
+}
+
+RuinDataManage* RuinDataManage::GetSharedInstatnce() {
+    if (!g_instance) g_instance = new RuinDataManage();
+    return g_instance;
+}
+
+void RuinDataManage::DestroyInstance() {
+    delete g_instance;
+    g_instance = nullptr;
+}
