@@ -232,7 +232,6 @@ void WarSyntheticView::OpenBoxBtn(engine::Object*) {
 
 void WarSyntheticView::RequestListBack(engine::Object*) {
     if (CPetStorageManage* held = store()) m_fragments = held->GetSysElementList();
-    if (!m_fragments.count(m_chosen.elementId)) m_chosen = PetIconSingleInfo();
     fillGrid(kListStyle);
     initData();
 }
@@ -272,7 +271,7 @@ void WarSyntheticView::ShowAnimationAfter() {
         fillGrid(kKeptStyle);
         m_grid->setFirstSelect(m_chosen);
     } else {
-        m_chosen = PetIconSingleInfo();
+        // The grid chooses the cell at the remembered place, if any is left.
         fillGrid(kUsedUpStyle);
         initData();
     }
