@@ -15,6 +15,8 @@
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetStorageManage.h"
 #include "GameFramework/GameClass/Modules/Pet/PetNetModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainUpView.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainView.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Platform/Android/MarketAPI.h"
@@ -135,8 +137,14 @@ protected:
         PetWidgetTest::TearDown();
     }
 
+    // The top bar announces a new lord level in the level-up popup, which takes every touch while it is open: the
+    // bar is told of the level now and the popup is closed, so that the screens under test get the taps.
     void setLordLevel(int level) {
         hub->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5301, level);
+        GeneralLayerManager* screens = GeneralLayerManager::getInstance();
+        if (auto* main = dynamic_cast<ccGameMainView*>(screens->GetUILayerByTag(kTagccGameMainView)))
+            if (ccGameMainUpView* bar = main->getUpView()) bar->Update();
+        if (engine::Node* popup = screens->GetUILayerByTag(kTagLevelUpView)) popup->removeFromParentAndCleanup(true);
     }
 
     // The store channel the shell reports from now on (509 is the one without the share; the market settings

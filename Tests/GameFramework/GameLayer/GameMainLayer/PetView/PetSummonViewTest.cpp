@@ -224,8 +224,14 @@ TEST_F(PetSummon, ASummonRunsFromTheRequestThroughTheAnimationToTheBeastShow) {
     EXPECT_TRUE(popup->getShareButton()->isVisible());
     EXPECT_EQ(popup->getSummonButton()->getPosition(), engine::Point(130, 70));
 
+    // The popup is modal: the tab's buttons under it take no tap.
+    settle();
+    ShellRecorder::clear();
+    tap(tab->getSummonButton(1));
+    EXPECT_TRUE(sentCommands().empty());
+
     // "继续召唤" repeats the level; the next beast refills the same popup.
-    popup->pressBtnSummoning();
+    tap(popup->getSummonButton());
     expectSent({{"4132/1", recruit(0)}});
     answer(2, summoned(0, 1000, 0, 0, {wolf(kNext)}));
     passTime(3.3);
