@@ -64,6 +64,8 @@ public:
     void setPetDateWithOID(int kind);
     ObjectID getPetDateID() const;
     void setTalentRect(const engine::Rect& rect);
+    // Lays the parts out again for the panel's current size (after a size change).
+    void reloadViewFarme();
     void setShareRect(const engine::Rect& rect, engine::Layer* layer, int value);
     void setPetAnimation(bool) {}
     void setBackgroundColor(const engine::Color3B& colour);
@@ -96,7 +98,6 @@ public:
 private:
     PetSingleShowView() = default;
     void initView();
-    void reloadViewFarme();
     void showAttribuite();
     void updatePetStar();
     void initPetAnimation();
