@@ -65,9 +65,9 @@ void WarSouleBackpackView::initView() {
     m_animation->setScale(0.9f);
     m_animation->setVisible(false);
     m_iconBox->addChild(m_animation, 2);
-    m_name = label(this, "", engine::Size(80, 15), engine::TextAlignment::Left, 12, engine::Point(0, 0.5f),
+    m_name = AddPetLabel(this, "", engine::Size(80, 15), engine::TextAlignment::Left, 12, engine::Point(0, 0.5f),
                    engine::Point(362, 195), kTextColour);
-    m_attribute = label(this, "", engine::Size(140, 15), engine::TextAlignment::Left, 12, engine::Point(0, 0.5f),
+    m_attribute = AddPetLabel(this, "", engine::Size(140, 15), engine::TextAlignment::Left, 12, engine::Point(0, 0.5f),
                         engine::Point(315, 155), kTextColour);
 
     engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("exp_line.png");
@@ -75,7 +75,7 @@ void WarSouleBackpackView::initView() {
     line->setPosition(engine::Point(385, 140));
     addChild(line, 1);
 
-    label(this, localized("获得:"), engine::Size(40, 15), engine::TextAlignment::Right, 12, engine::Point(1, 0.5f),
+    AddPetLabel(this, localized("获得:"), engine::Size(40, 15), engine::TextAlignment::Right, 12, engine::Point(1, 0.5f),
           engine::Point(352, 115), kTextColour);
     engine::Sprite* stoneBox = engine::Sprite::createWithSpriteFrameName("goods_bg.png");
     stoneBox->setScale(0.8f);
@@ -87,11 +87,11 @@ void WarSouleBackpackView::initView() {
     stone->setPosition(engine::Point(stoneSize.width / 2, stoneSize.height / 2));
     stoneBox->addChild(stone, 1);
     stoneTip(stoneBox, this);
-    m_range = label(this, "", engine::Size(60, 15), engine::TextAlignment::Left, 12, engine::Point(0, 0.5f),
+    m_range = AddPetLabel(this, "", engine::Size(60, 15), engine::TextAlignment::Left, 12, engine::Point(0, 0.5f),
                     engine::Point(392, 115), kTextColour);
-    m_ownedCaption = label(this, "", engine::Size(90, 15), engine::TextAlignment::Right, 12, engine::Point(1, 0.5f),
+    m_ownedCaption = AddPetLabel(this, "", engine::Size(90, 15), engine::TextAlignment::Right, 12, engine::Point(1, 0.5f),
                            engine::Point(410, 85), kTextColour);
-    m_owned = label(this, "0", engine::Size(45, 15), engine::TextAlignment::Left, 12, engine::Point(0, 0.5f),
+    m_owned = AddPetLabel(this, "0", engine::Size(45, 15), engine::TextAlignment::Left, 12, engine::Point(0, 0.5f),
                     engine::Point(412, 85), kTextColour);
 
     m_decompose = CCMenuItemButton::itemFromFrameAndTitle("chat_button.png", "chat_button2.png",

@@ -119,27 +119,27 @@ void WarSouleEnhance::initView() {
     m_animation->setScale(0.9f);
     m_animation->setVisible(false);
     m_iconBox->addChild(m_animation, 2);
-    m_name = label(m_details, "", engine::Size(60, 15), engine::TextAlignment::Center, 10, engine::Point(0.5f, 1),
+    m_name = AddPetLabel(m_details, "", engine::Size(60, 15), engine::TextAlignment::Center, 10, engine::Point(0.5f, 1),
                    engine::Point(300, 168), kTextColour);
     const engine::Point left(0, 0.5f);
-    m_attributeNow = label(m_details, "", engine::Size(100, 15), engine::TextAlignment::Left, 10, left,
+    m_attributeNow = AddPetLabel(m_details, "", engine::Size(100, 15), engine::TextAlignment::Left, 10, left,
                            engine::Point(330, 205), kTextColour);
-    m_needNow = label(m_details, "", engine::Size(122, 15), engine::TextAlignment::Left, 10, left,
+    m_needNow = AddPetLabel(m_details, "", engine::Size(122, 15), engine::TextAlignment::Left, 10, left,
                       engine::Point(330, 190), kTextColour);
-    m_nextCaption = label(m_details, CheckedFormat("%s:", {localized("下一级")}), engine::Size(45, 15),
+    m_nextCaption = AddPetLabel(m_details, CheckedFormat("%s:", {localized("下一级")}), engine::Size(45, 15),
                           engine::TextAlignment::Left, 10, left, engine::Point(330, 175), kTextColour);
-    m_attributeNext = label(m_details, "", engine::Size(80, 15), engine::TextAlignment::Left, 10, left,
+    m_attributeNext = AddPetLabel(m_details, "", engine::Size(80, 15), engine::TextAlignment::Left, 10, left,
                             engine::Point(375, 175), kTextColour);
-    m_needNext = label(m_details, "", engine::Size(80, 15), engine::TextAlignment::Left, 10, left,
+    m_needNext = AddPetLabel(m_details, "", engine::Size(80, 15), engine::TextAlignment::Left, 10, left,
                        engine::Point(375, 160), kTextColour);
-    m_fullLevel = label(m_details, "", engine::Size(122, 15), engine::TextAlignment::Left, 10, left,
+    m_fullLevel = AddPetLabel(m_details, "", engine::Size(122, 15), engine::TextAlignment::Left, 10, left,
                         engine::Point(330, 175), kTextColour);
     m_fullLevel->setVisible(false);
     engine::Sprite* line2 = engine::Sprite::createWithSpriteFrameName("chat_line.png");
     line2->setScaleX(0.95f);
     line2->setPosition(engine::Point(366, 148));
     m_details->addChild(line2, 1);
-    label(m_details, localized("需求:"), engine::Size(120, 15), engine::TextAlignment::Left, 10, left,
+    AddPetLabel(m_details, localized("需求:"), engine::Size(120, 15), engine::TextAlignment::Left, 10, left,
           engine::Point(280, 138), kTextColour);
 
     engine::Sprite* stoneBox = boxAt(m_details, 0.8f, engine::Point(300, 115));
@@ -157,26 +157,26 @@ void WarSouleEnhance::initView() {
     m_materialAnimation->setVisible(false);
     m_materialBox->addChild(m_materialAnimation, 2);
     m_materialSign = centredIn(m_materialBox, "Petplus.png", 3);
-    m_stones = label(m_details, "", engine::Size(50, 15), engine::TextAlignment::Center, 10,
+    m_stones = AddPetLabel(m_details, "", engine::Size(50, 15), engine::TextAlignment::Center, 10,
                      engine::Point(0.5f, 0.5f), engine::Point(300, 92), kTextColour);
-    m_silver = label(m_details, "", engine::Size(50, 15), engine::TextAlignment::Center, 10,
+    m_silver = AddPetLabel(m_details, "", engine::Size(50, 15), engine::TextAlignment::Center, 10,
                      engine::Point(0.5f, 0.5f), engine::Point(360, 92), kTextColour);
-    m_materialCaption = label(m_details, localized("点击添加战魂"), engine::Size(50, 15), engine::TextAlignment::Center,
+    m_materialCaption = AddPetLabel(m_details, localized("点击添加战魂"), engine::Size(50, 15), engine::TextAlignment::Center,
                               10, engine::Point(0.5f, 0.5f), engine::Point(420, 92), kTextColour);
 
     engine::Sprite* line3 = engine::Sprite::createWithSpriteFrameName("chat_line.png");
     line3->setScaleX(0.95f);
     line3->setPosition(engine::Point(366, 82));
     m_details->addChild(line3, 1);
-    label(m_details, localized("点击增加成功率"), engine::Size(160, 14), engine::TextAlignment::Left, 10, left,
+    AddPetLabel(m_details, localized("点击增加成功率"), engine::Size(160, 14), engine::TextAlignment::Left, 10, left,
           engine::Point(280, 72), kTextColour);
     m_itemBox = boxAt(m_details, 0.85f, engine::Point(300, 45));
     m_itemSign = centredIn(m_itemBox, "Petplus.png", 3);
-    label(m_details, localized("成功率:"), engine::Size(50, 14), engine::TextAlignment::Left, 10, left,
+    AddPetLabel(m_details, localized("成功率:"), engine::Size(50, 14), engine::TextAlignment::Left, 10, left,
           engine::Point(330, 45), kTextColour);
-    m_rate = label(m_details, "", engine::Size(35, 14), engine::TextAlignment::Left, 10, left,
+    m_rate = AddPetLabel(m_details, "", engine::Size(35, 14), engine::TextAlignment::Left, 10, left,
                    engine::Point(380, 45), kTextColour);
-    m_bonus = label(m_details, bonusLine(0), engine::Size(35, 14), engine::TextAlignment::Left, 10, left,
+    m_bonus = AddPetLabel(m_details, bonusLine(0), engine::Size(35, 14), engine::TextAlignment::Left, 10, left,
                     engine::Point(415, 45), kGreen);
 
     // The four buttons share one menu.

@@ -9,6 +9,7 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetStorageManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleParts.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetViewParts.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
@@ -20,12 +21,7 @@ bool WarSouleListView::init() {
 }
 
 void WarSouleListView::initView() {
-    const engine::Size win = engine::Director::shared()->getWinSize();
-    setContentSize(engine::Size(480, 320));
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    setPosition(engine::Point(win.width / 2, win.height / 2));
-    setTouchEnabled(true);
+    SetUpPetWindow(this);
 
     engine::Sprite* back = engine::Sprite::createWithSpriteFrameName("g_popupv.png");
     back->setAnchorPoint(engine::Point(0.5f, 0.5f));
@@ -33,7 +29,7 @@ void WarSouleListView::initView() {
     back->setScaleY(1.3f);
     back->setPosition(engine::Point(240, 160));
     addChild(back, 0);
-    m_title = warsoul::label(this, warsoul::localized("选择战魂"), engine::Size(100, 20), engine::TextAlignment::Center,
+    m_title = AddPetLabel(this, warsoul::localized("选择战魂"), engine::Size(100, 20), engine::TextAlignment::Center,
                              14, engine::Point(0, 1), engine::Point(188, 257), warsoul::kTextColour, 1);
 
     m_grid = PetScrollView::createWithRect(engine::Rect(240, 168, 270, 140));

@@ -54,16 +54,6 @@ int stonesHeld() {
     return storage ? storage->GetGoodCount(kStoneGoods) : 0;
 }
 
-CCLabelTTFAutoResize* label(engine::Node* parent, const std::string& text, const engine::Size& size,
-                            engine::TextAlignment align, float fontSize, const engine::Point& anchor,
-                            const engine::Point& at, const engine::Color3B& colour, int z) {
-    CCLabelTTFAutoResize* made = CCLabelTTFAutoResize::create(text, size, align, kFont, fontSize);
-    made->setColor(colour);
-    made->setAnchorPoint(anchor);
-    made->setPosition(at);
-    parent->addChild(made, z);
-    return made;
-}
 
 DecoratedBox* frame(engine::Node* parent, float width, float height, const engine::Point& at, int z) {
     DecoratedBox* made = DecoratedBox::decoratedBoxWithFile(kBoxFile, width, height);
@@ -80,7 +70,7 @@ DecoratedBox* emptyStateFrame(engine::Node* parent, const engine::Point& at) {
     logo->setPosition(engine::Point(223, 115));
     made->addChild(logo, 1);
     const std::string line = CheckedFormat("%s: %s.", {localized("获取途径"), localized("天空城")});
-    label(made, line, engine::Size(400, 20), engine::TextAlignment::Center, 12, engine::Point(0.5f, 0.5f),
+    AddPetLabel(made, line, engine::Size(400, 20), engine::TextAlignment::Center, 12, engine::Point(0.5f, 0.5f),
           engine::Point(223, 40), kTextColour);
     return made;
 }

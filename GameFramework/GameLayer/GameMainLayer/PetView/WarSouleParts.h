@@ -10,6 +10,7 @@
 #include "Engine/LabelTTF.h"
 #include "GameFramework/GameClass/DataManage/ObjectID.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetScrollView/PetScrollView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetViewParts.h"
 
 class CCLabelTTFAutoResize;
 class CCSpriteAnimationLayer;
@@ -43,9 +44,6 @@ CPetStorageManage* soulStore();
 bool storeEmpty();
 int stonesHeld();
 
-CCLabelTTFAutoResize* label(engine::Node* parent, const std::string& text, const engine::Size& size,
-                            engine::TextAlignment align, float fontSize, const engine::Point& anchor,
-                            const engine::Point& at, const engine::Color3B& colour, int z = 1);
 // A frame of the nine-part input box, its lower-left corner at `at`; null when the image is missing.
 DecoratedBox* frame(engine::Node* parent, float width, float height, const engine::Point& at, int z = 0);
 // The empty-state frame across the tab: the logo and the line of where war souls come from.

@@ -48,7 +48,7 @@ void WarSouleSingleView::addButton(bool active) {
 
 CCLabelTTFAutoResize* WarSouleSingleView::addName(const std::string& text) {
     const float bottom = kButtonAt.y - m_button->getContentSize().height * m_button->getScaleY();
-    return warsoul::label(this, text, engine::Size(46, 12), engine::TextAlignment::Center, 10,
+    return AddPetLabel(this, text, engine::Size(46, 12), engine::TextAlignment::Center, 10,
                           engine::Point(0.5f, 1), engine::Point(kButtonAt.x, bottom), warsoul::kTextColour, 3);
 }
 
@@ -79,7 +79,7 @@ void WarSouleSingleView::initView(CPetData* pet) {
     addChild(m_icon, 2);
     m_name = addName(warsoul::petName(oid));
     m_name->setColor(GetPetNameColor(oid));
-    m_level = warsoul::label(this, CheckedFormat("Lv.%d", {pet->propertyOf(5501)}), engine::Size(50, 12),
+    m_level = AddPetLabel(this, CheckedFormat("Lv.%d", {pet->propertyOf(5501)}), engine::Size(50, 12),
                              engine::TextAlignment::Right, 10, engine::Point(1, 0),
                              engine::Point(kButtonAt.x + button.width / 2, kButtonAt.y - button.height), kWhite, 4);
     m_stars = std::max(0, std::min(pet->propertyOf(5503), 10));

@@ -9,6 +9,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleBackpackView.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleEnhance.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleParts.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetViewParts.h"
 #include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -28,16 +29,11 @@ bool WarSouleView::init() {
 }
 
 void WarSouleView::initView() {
-    const engine::Size win = engine::Director::shared()->getWinSize();
-    setContentSize(engine::Size(480, 320));
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    setPosition(engine::Point(win.width / 2, win.height / 2));
-    setTouchEnabled(true);
+    SetUpPetWindow(this);
 
     addChild(CBackImageLayer::create(), 0);
     const std::string title = LocalDataManage::GetIntance()->GetPropertyName(kTitleId);
-    m_title = warsoul::label(this, title, engine::Size(80, 20), engine::TextAlignment::Center, 14,
+    m_title = AddPetLabel(this, title, engine::Size(80, 20), engine::TextAlignment::Center, 14,
                              engine::Point(0.5f, 0.5f), engine::Point(235, 266), warsoul::kTextColour, 1);
 
     m_close = CCMenuItemButton::itemFromFrame("close.png", "close2.png", nullptr, this,
