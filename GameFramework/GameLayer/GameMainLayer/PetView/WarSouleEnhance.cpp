@@ -344,6 +344,8 @@ void WarSouleEnhance::selectedSingleData(PetIconSingleInfo& cell, int) {
         m_addItem->setEnabled(false);
         m_enhance->setEnabled(false);
         showMaterialSlot(false);
+        // Nothing more to pay at the top level.
+        m_stonesNeeded = m_silverNeeded = 0;
         initData();
         return;
     }

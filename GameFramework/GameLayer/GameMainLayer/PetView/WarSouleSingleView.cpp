@@ -1,5 +1,6 @@
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleSingleView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Engine/Director.h"

@@ -115,8 +115,12 @@ TEST_F(WarSouleEnhancement, ABeastBelowTheNextRequirementMayNotEnhanceBackpackSo
 }
 
 TEST_F(WarSouleEnhancement, AFullLevelWarSoulHidesTheNextLevelAndTheMaterialAndCannotEnhance) {
+    store->SetPetEquip(kPurple3, 1);
     store->SetPetEquip(ObjectID(21801, 15), 1);
+    storage->UseGood(26006, 10);
     WarSouleEnhance* tab = openEnhance();
+    ASSERT_EQ(tab->getChosenSoul().objectId, kPurple3) << "short of its 3 stones";
+    choose(tab, ObjectID(21801, 15));
     EXPECT_EQ(tab->getFullLevelLabel()->getString(), "该战魂已满级.");
     EXPECT_TRUE(tab->getFullLevelLabel()->isVisible());
     for (engine::Node* part : {static_cast<engine::Node*>(tab->getNextCaption()),
@@ -127,10 +131,10 @@ TEST_F(WarSouleEnhancement, AFullLevelWarSoulHidesTheNextLevelAndTheMaterialAndC
         EXPECT_FALSE(part->isVisible());
     EXPECT_FALSE(tab->getEnhanceButton()->isEnabled());
     EXPECT_FALSE(tab->getAddItemButton()->isEnabled());
-    EXPECT_EQ(tab->getStonesLabel()->getString(), "12/0");
+    EXPECT_EQ(tab->getStonesLabel()->getString(), "2/0");
     EXPECT_EQ(tab->getSilverLabel()->getString(), ConvertThousandToK(25000) + "/0");
     tab->pressBTNIntensify();
-    EXPECT_EQ(bubbleText(), "战魂已达最高级");
+    EXPECT_EQ(bubbleText(), "战魂已达最高级") << "no stones are needed at the top";
     EXPECT_TRUE(sentCommands().empty());
 }
 
@@ -280,6 +284,7 @@ TEST_F(WarSouleEnhancement, AFailedAttemptSelectsNothingAndARefusalOnlyLiftsTheC
     enhanceAnswer(1, 23, -1, ObjectID(), ObjectID(21801, 2), 20122);
     EXPECT_EQ(alertText(), "强化失败");
     EXPECT_EQ(tab->getCover(), nullptr);
+    EXPECT_EQ(tab->getGrid()->getStyle(), WarSouleEnhance::kStyleAnswer) << "armed, and no selection took it";
     EXPECT_EQ(tab->getGrid()->getCurrentSingle().cell, nullptr) << "nothing selected again";
     EXPECT_EQ(tab->getChosenSoul().objectId, ObjectID(21801, 2));
     EXPECT_EQ(tab->getSuccessItem(), 0);
@@ -343,6 +348,20 @@ TEST_F(WarSouleEnhancement, ASuccessItemShowsItsBonusAndIconUntilTheTabIsShownAg
     tab->pressBtnHelp();
     EXPECT_EQ(bubbleText(), "1.战魂强化将根据自身的等级需要消耗不同数量的灵石,随着强化等级的提升,成功几率也将降低.\n"
                             "2.战魂最高可升至15级.\n3.可以使用道具提升强化成功率.");
+}
+
+TEST_F(WarSouleEnhancement, TapsReachTheStripCellsAndTheTabButtonsThroughTheHall) {
+    wearing(kBeast, 30, {{1, ObjectID(21701, 2)}});
+    WarSouleEnhance* tab = openEnhance();
+    CustomIndicator::sharedInstance()->StopRunning();
+    tap(tab->getStrip()->getCell(1)->getButton());
+    EXPECT_EQ(tab->getBeastKey(), kBeast);
+    EXPECT_EQ(tab->getPosition(), 1);
+    clearSounds();
+    tap(tab->getEnhanceButton());
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Sound_Android/click.ogg"});
+    ASSERT_EQ(sentCommands().size(), 1u);
+    EXPECT_EQ(sentCommands()[0].name(), "4132/25");
 }
 
 } // namespace

@@ -59,6 +59,16 @@ TEST_F(WarSouleHall, OpensOnTheBackpackAndMakesEachTabOnceRefreshingItOnLaterVis
     EXPECT_EQ(hall->getShownTab(), 1);
 }
 
+TEST_F(WarSouleHall, TheCloseButtonSlidesTheHallOutAndRemovesIt) {
+    WarSouleView* hall = openHall();
+    clearSounds();
+    tap(hall->getCloseButton());
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Sound_Android/click.ogg"});
+    EXPECT_EQ(screen(kTagWarSouleView), hall) << "still sliding out";
+    settle();
+    EXPECT_EQ(screen(kTagWarSouleView), nullptr);
+}
+
 TEST_F(WarSouleHall, ADetailsJumpTurnsTheHallBeforeItIsAddedAndEarlyItemsChangeNothing) {
     WarSouleView* hall = WarSouleView::create();
     hall->UseItemSuccess(20121);
