@@ -101,6 +101,8 @@ void WarSouleEnhance::initView() {
     m_listFrame = frame(this, 246, 201, engine::Point(17, 15));
     m_detailsFrame = frame(this, 194, 201, engine::Point(269, 15));
     m_emptyFrame = emptyStateFrame(this, engine::Point(17, 15));
+    // The ordinary layout stands until a chosen war soul finds the store empty.
+    if (m_emptyFrame) m_emptyFrame->setVisible(false);
     engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("chat_line.png");
     line->setScaleX(1.1f);
     line->setPosition(engine::Point(140, 150));
@@ -302,7 +304,6 @@ void WarSouleEnhance::selectedSingleData(PetIconSingleInfo& cell, int) {
         m_enhance->setVisible(false);
         return;
     }
-    m_enhance->setVisible(true);
     const LocalPetDataManage* pets = config();
     const int needNow = pets ? pets->GetPetNeedLevelToAddEquip(level) : 0;
     const int needNext = pets ? pets->GetPetNeedLevelToAddEquip(level + 1) : 0;

@@ -351,6 +351,7 @@ TEST_F(WarSouleEnhancement, ASuccessItemShowsItsBonusAndIconUntilTheTabIsShownAg
 }
 
 TEST_F(WarSouleEnhancement, TapsReachTheStripCellsAndTheTabButtonsThroughTheHall) {
+    store->SetPetEquip(kPurple3, 1);
     wearing(kBeast, 30, {{1, ObjectID(21701, 2)}});
     WarSouleEnhance* tab = openEnhance();
     CustomIndicator::sharedInstance()->StopRunning();

@@ -8,11 +8,14 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
+#include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/PetView/WarSouleFixture.h"
 
 namespace {
 
 using namespace warsoul_testing;
+
+const ObjectID kBeast5(49001, 5);
 
 class WarSouleStrip : public WarSouleTest {
 protected:
@@ -118,6 +121,21 @@ TEST_F(WarSouleStrip, ChoosingTheBackpackAfterABeastKeepsTheBeastAndAGoneBeastCh
     EXPECT_EQ(strip->getPetData(), best);
     pets->RemovePet(best->getPetID());
     EXPECT_EQ(strip->getPetData(), nullptr) << "looked up again, never a freed record";
+}
+
+TEST_F(WarSouleStrip, AnEmptyStoreTurnsTheTabEmptyOnlyOnceABeastsWarSoulIsChosen) {
+    wearing(kBeast5, 30, {{1, kPurple3}});
+    WarSouleEnhance* tab = openEnhance();
+    EXPECT_FALSE(tab->getEmptyFrame()->isVisible()) << "the ordinary layout with an empty grid";
+    EXPECT_TRUE(tab->getStrip()->isVisible());
+    EXPECT_EQ(tab->getGrid()->getItemCount(), 0);
+    tab->getStrip()->getCell(1)->pressBtn();
+    EXPECT_EQ(tab->getChosenSoul().objectId, kPurple3);
+    EXPECT_TRUE(tab->getEmptyFrame()->isVisible()) << "the store decides";
+    for (engine::Node* part : {static_cast<engine::Node*>(tab->getGrid()), static_cast<engine::Node*>(tab->getStrip()),
+                               static_cast<engine::Node*>(tab->getEnhanceButton()),
+                               static_cast<engine::Node*>(tab->getHelpButton())})
+        EXPECT_FALSE(part->isVisible());
 }
 
 } // namespace
