@@ -108,8 +108,7 @@ TEST_F(WarSouleEnhancement, ABeastBelowTheNextRequirementMayNotEnhanceBackpackSo
         ASSERT_EQ(tab->getChosenSoul().objectId, kPurple3);
         EXPECT_EQ(tab->getEnhanceButton()->isEnabled(), c.allowed);
         EXPECT_EQ(tab->getNeedNextLabel()->getColor(), c.allowed ? kText : kRed);
-        GeneralLayerManager::getInstance()->closeLayer(GeneralLayerManager::getInstance()->GetUILayerByTag(79), true);
-        settle();
+        closeHall();
         pets->RemovePet(kBeast);
     }
 }

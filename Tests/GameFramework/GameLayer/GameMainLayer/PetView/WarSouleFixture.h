@@ -81,6 +81,10 @@ protected:
         settle();
         return hall;
     }
+    void closeHall() {
+        GeneralLayerManager::getInstance()->closeLayer(screen(kTagWarSouleView), true);
+        settle();
+    }
     WarSouleEnhance* openEnhance() {
         WarSouleView* hall = openHall();
         hall->switchToTabByIndex(1);

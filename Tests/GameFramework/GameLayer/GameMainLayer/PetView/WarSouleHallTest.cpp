@@ -173,8 +173,7 @@ TEST_F(WarSouleHall, ADecompositionAnswerSelectsTheSamePositionAgain) {
             EXPECT_EQ(backpack->getChosenKey(), c.selected);
             EXPECT_EQ(chosenIn(backpack->getGrid()), c.selected);
         }
-        GeneralLayerManager::getInstance()->closeLayer(hall, true);
-        settle();
+        closeHall();
     }
 }
 

@@ -68,8 +68,7 @@ TEST_F(WarSouleStrip, PagesHoldTheBackpackTheBeastsWearingWarSoulsAndEmptyCells)
             strip->pressbtnUpDownPage(strip->getNextArrow());
             EXPECT_EQ(strip->getCurrentPage(), 1) << "no page after the last";
         }
-        GeneralLayerManager::getInstance()->closeLayer(GeneralLayerManager::getInstance()->GetUILayerByTag(79), true);
-        settle();
+        closeHall();
         for (CPetData* pet : pets->GetPetList(PetListType_All)) pets->RemovePet(pet->getPetID());
     }
 }
