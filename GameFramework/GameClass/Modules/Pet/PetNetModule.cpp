@@ -585,7 +585,11 @@ void PetNetModule::STC_EquipPutOn(CommandMessage* message) {
 
 void PetNetModule::STC_EquipLevel(CommandMessage* message) {
     Body body(message);
-    if (!succeeded(body)) return;
+    if (!succeeded(body)) {
+        // The enhancement tab covers itself until it hears an answer; "-1" only lifts the cover.
+        post("PET_Equip_LevelUp_Back", engine::String::create("-1"));
+        return;
+    }
     const int outcome = body.byte();
     const int slot = body.integer();
     const ObjectID key = body.key();

@@ -1,8 +1,10 @@
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetViewParts.h"
 
+#include "Engine/Director.h"
 #include "Engine/Log.h"
 #include "Engine/Layer.h"
 #include "Engine/Node.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 
 void ScalePetPartTo(engine::Node* node, float width, float height) {
     if (!node) return;
@@ -38,4 +40,24 @@ void SetUpPetDetailsTab(engine::Layer* tab) {
     tab->setAnchorPoint(engine::Point(0, 0));
     tab->setPosition(engine::Point(0, 0));
     tab->setTouchEnabled(true);
+}
+
+void SetUpPetWindow(engine::Layer* window) {
+    const engine::Size win = engine::Director::shared()->getWinSize();
+    window->setContentSize(engine::Size(480, 320));
+    window->ignoreAnchorPointForPosition(false);
+    window->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    window->setPosition(engine::Point(win.width / 2, win.height / 2));
+    window->setTouchEnabled(true);
+}
+
+CCLabelTTFAutoResize* AddPetLabel(engine::Node* parent, const std::string& text, const engine::Size& size,
+                                  engine::TextAlignment align, float fontSize, const engine::Point& anchor,
+                                  const engine::Point& at, const engine::Color3B& colour, int z) {
+    CCLabelTTFAutoResize* made = CCLabelTTFAutoResize::create(text, size, align, "Times New Roman", fontSize);
+    made->setColor(colour);
+    made->setAnchorPoint(anchor);
+    made->setPosition(at);
+    parent->addChild(made, z);
+    return made;
 }

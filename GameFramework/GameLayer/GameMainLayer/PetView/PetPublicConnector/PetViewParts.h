@@ -3,6 +3,12 @@
 // a division by zero. Rendering thread only.
 #pragma once
 
+#include <string>
+
+#include "Engine/Geometry.h"
+#include "Engine/LabelTTF.h"
+
+class CCLabelTTFAutoResize;
 namespace engine {
 class Layer;
 class Node;
@@ -16,3 +22,9 @@ void ScalePetPartToWidth(engine::Node* node, float width);
 bool PetViewShownInTree(const engine::Node* node);
 // A tab of the beast details screen: 480 x 320 with its lower-left corner at the screen's, touches on.
 void SetUpPetDetailsTab(engine::Layer* tab);
+// A pet window: 480 x 320, centred on the window (its anchor counts), touches on.
+void SetUpPetWindow(engine::Layer* window);
+// An auto-resizing "Times New Roman" label of the box, colour, anchor and place, added to the parent at z.
+CCLabelTTFAutoResize* AddPetLabel(engine::Node* parent, const std::string& text, const engine::Size& size,
+                                  engine::TextAlignment align, float fontSize, const engine::Point& anchor,
+                                  const engine::Point& at, const engine::Color3B& colour, int z = 1);

@@ -121,7 +121,7 @@ TEST_F(CityBridge, ThePetBuildingsAndTheSkyCityOpenFromLevelThirtyFourWithTheirR
     } cases[] = {
         {26, kTagWarPoundView, {"4132/33"}, true},
         {27, kTagWarAltarView, {"4132/33", "4132/29"}, true},
-        {29, kTagWarSouleView, {"4132/33", "4132/29"}, false},
+        {29, kTagWarSouleView, {"4132/33", "4132/29"}, true}, // the hall opens its first tab with the click
         {28, 0, {"4133/1"}, true},
     };
     for (const auto& c : cases) {

@@ -943,7 +943,8 @@ TEST_F(PetProtocol, AFailedAnswerShowsTheAlertOfItsCodeAndChangesNothing) {
     pet(12, [](CommandMessage& m) { m.WriteByte(2); });
     EXPECT_EQ(alertText(), "未知错误(255)") << "a missing code";
 
-    // Every answer with a result byte: a failure posts nothing and leaves the beasts, store and money alone.
+    // Every answer with a result byte: a failure leaves the beasts, store and money alone and posts nothing, but
+    // for the enhancement's "-1", which lifts its tab's cover.
     store->SetPetEquip(kSoul, 2);
     for (unsigned short action : {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32, 37, 39, 41, 43, 45}) {
         SCOPED_TRACE(action);
@@ -955,7 +956,9 @@ TEST_F(PetProtocol, AFailedAnswerShowsTheAlertOfItsCodeAndChangesNothing) {
         });
         EXPECT_EQ(alertText(), "副战兽身上有战魂");
     }
-    EXPECT_TRUE(posts.empty());
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].name, "PET_Equip_LevelUp_Back");
+    EXPECT_EQ(textOf(posts[0].object), "-1");
     EXPECT_NE(pets->GetPet(kBeast), nullptr);
     EXPECT_EQ(pets->GetPosPet(PetPosionType_Guard), nullptr);
     EXPECT_EQ(store->GetPetEquipCount(kSoul), 2);

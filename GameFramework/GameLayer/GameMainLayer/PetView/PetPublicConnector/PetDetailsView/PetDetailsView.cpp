@@ -16,6 +16,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetDetailsView/PetEquipView.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetDetailsView/PetPropertyView.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetViewParts.h"
 #include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -65,12 +66,7 @@ bool PetDetailsView::init() {
 }
 
 void PetDetailsView::initView() {
-    const engine::Size win = engine::Director::shared()->getWinSize();
-    setContentSize(engine::Size(480, 320));
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    setPosition(engine::Point(win.width / 2, win.height / 2));
-    setTouchEnabled(true);
+    SetUpPetWindow(this);
 
     addChild(CBackImageLayer::create(), 0);
     m_title = CCLabelTTFAutoResize::create(localized("战兽信息"), engine::Size(74, 20), engine::TextAlignment::Center,

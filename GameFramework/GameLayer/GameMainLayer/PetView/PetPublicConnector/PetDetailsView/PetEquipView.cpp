@@ -49,16 +49,6 @@ const LocalPetDataManage* petConfig() {
     return LocalDataManage::GetIntance()->GetLocalPetDataManage();
 }
 
-CCLabelTTFAutoResize* label(engine::Node* parent, const char* text, const engine::Size& size,
-                            engine::TextAlignment align, float fontSize, const engine::Point& anchor,
-                            const engine::Point& at, const engine::Color3B& colour, int z) {
-    CCLabelTTFAutoResize* made = CCLabelTTFAutoResize::create(text, size, align, kFont, fontSize);
-    made->setColor(colour);
-    made->setAnchorPoint(anchor);
-    made->setPosition(at);
-    parent->addChild(made, z);
-    return made;
-}
 
 void box(engine::Node* parent, float width, float height, const engine::Point& at) {
     if (DecoratedBox* frame = DecoratedBox::newDecoratedBoxWithFile(kBoxFile, width, height)) {
@@ -89,7 +79,7 @@ void PetEquipView::initView() {
     addChild(m_grid, 3);
 
     box(this, 123, 101, engine::Point(210, 13));
-    label(this, localized("战兽属性"), engine::Size(80, 20), engine::TextAlignment::Center, 11,
+    AddPetLabel(this, localized("战兽属性"), engine::Size(80, 20), engine::TextAlignment::Center, 11,
           engine::Point(0.5f, 0.5f), engine::Point(271.5f, 100), kWhite, 1);
     m_equip = CCMenuItemButton::itemFromFrameAndTitle("button.png", "button2.png", "button_gray.png", localized("装备"),
                                                       11, this, engine::menuSelector(&PetEquipView::pressBtnEquip),
@@ -98,14 +88,14 @@ void PetEquipView::initView() {
     m_equip->setPosition(engine::Point(271.5f, 25));
     const float rows[kRows] = {80, 64, 48};
     for (int i = 0; i < kRows; ++i) {
-        m_names[i] = label(this, "属性", engine::Size(100, 20), engine::TextAlignment::Right, 11, engine::Point(1, 0.5f),
+        m_names[i] = AddPetLabel(this, "属性", engine::Size(100, 20), engine::TextAlignment::Right, 11, engine::Point(1, 0.5f),
                            engine::Point(313, rows[i]), kWhite, 1);
-        m_changes[i] = label(this, "xxx", engine::Size(20, 20), engine::TextAlignment::Left, 11,
+        m_changes[i] = AddPetLabel(this, "xxx", engine::Size(20, 20), engine::TextAlignment::Left, 11,
                              engine::Point(0, 0.5f), engine::Point(313, rows[i]), kWhite, 1);
     }
 
     box(this, 123, 101, engine::Point(335, 13));
-    label(this, localized("套装属性"), engine::Size(80, 20), engine::TextAlignment::Center, 11,
+    AddPetLabel(this, localized("套装属性"), engine::Size(80, 20), engine::TextAlignment::Center, 11,
           engine::Point(0.5f, 0.5f), engine::Point(396.5f, 100), kWhite, 1);
     m_suits = engine::Layer::create();
     m_suits->setContentSize(engine::Size(123, 85));
@@ -131,7 +121,7 @@ void PetEquipView::initView() {
     m_next->setScale(0.8f);
     m_next->setRotation(180);
     m_next->setPosition(engine::Point(143, 25));
-    m_place = label(this, "33/33", engine::Size(30, 20), engine::TextAlignment::Center, 11, engine::Point(0.5f, 0.5f),
+    m_place = AddPetLabel(this, "33/33", engine::Size(30, 20), engine::TextAlignment::Center, 11, engine::Point(0.5f, 0.5f),
                     engine::Point(114, 20), kWhite, 1);
     CCMenuManage* menu = CCMenuManage::menuWithItems(m_equip, m_previous, m_next, nullptr);
     menu->setPosition(engine::Point(0, 0));
@@ -277,10 +267,10 @@ void PetEquipView::updateRightRView() {
         const int attribute = config ? config->GetSuitAttributeID(kind, value) : 0;
         const engine::Color3B& colour = suit->active ? kGreen : kGrey;
         const float top = height - 32.0f * static_cast<float>(i);
-        label(content, CheckedFormat("%s(%d/%d)", {nameOf(suit->suitId), suit->count, needed}).c_str(),
+        AddPetLabel(content, CheckedFormat("%s(%d/%d)", {nameOf(suit->suitId), suit->count, needed}).c_str(),
               engine::Size(113, 16), engine::TextAlignment::Center, 11, engine::Point(0.5f, 1), engine::Point(61, top),
               colour, 0);
-        label(content, CheckedFormat("%s+%d", {nameOf(attribute), value}).c_str(), engine::Size(113, 16),
+        AddPetLabel(content, CheckedFormat("%s+%d", {nameOf(attribute), value}).c_str(), engine::Size(113, 16),
               engine::TextAlignment::Center, 11, engine::Point(0.5f, 1), engine::Point(61, top - 16), colour, 0);
         ++i;
     }

@@ -5,6 +5,7 @@
 #include "Engine/TouchDispatcher.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetSingleShowView/PetSingleShowView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetViewParts.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
@@ -31,12 +32,7 @@ bool PetExplainView::ccTouchBegan(engine::Touch*, engine::Event*) {
 void PetExplainView::initView(const std::string& title, const std::string& text) {
     m_title = title;
     m_text = text;
-    const engine::Size win = engine::Director::shared()->getWinSize();
-    setContentSize(engine::Size(480, 320));
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    setPosition(engine::Point(win.width / 2, win.height / 2));
-    setTouchEnabled(true);
+    SetUpPetWindow(this);
 
     engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("recharge_background.png");
     background->setPosition(engine::Point(240, 140));

@@ -192,7 +192,7 @@ TEST_F(PetDetails, JumpsOpenTheHallOnItsTabAndCloseTheScreenAtOnce) {
         int tag;
         int hallTab;
         bool hallOpen;
-    } cases[] = {{0, 1, false}, {1, 0, false}, {0, -1, true}};
+    } cases[] = {{0, 1, false}, {1, 0, false}, {0, 0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);
         WarSouleView* before = nullptr;
