@@ -10,4 +10,7 @@ public:
 
     // Told of a group buy's outcome; it shows nothing of it.
     virtual void setGoodIDisSuccess(int /*goodsId*/, bool /*success*/) {}
+    virtual void showGroupBuy() {}
+    virtual void groupBuySuccess() {}
+    virtual void discountBuySuccess() {}
 };

@@ -7,4 +7,7 @@
 class MarketLayer : public CityBuildRecordLayer {
 public:
     ENGINE_CREATE_FUNC(MarketLayer)
+
+    // A trade run was started.
+    virtual void runBusinessSuccess() {}
 };
