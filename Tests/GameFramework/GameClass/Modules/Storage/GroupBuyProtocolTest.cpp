@@ -84,6 +84,7 @@ protected:
         module = GroupBuyNetModule::GetsharedInstance();
         window = OffersProbe::create();
         addScreen(window, kTagGroupBuyLayer);
+        window->shown = 0; // the window shows its first tab as it is built
     }
     void answer(unsigned short action, const BodyWriter& write) {
         CustomIndicator::sharedInstance()->StartRunningWithoutText();
