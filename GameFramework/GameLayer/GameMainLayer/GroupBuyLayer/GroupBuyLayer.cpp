@@ -186,59 +186,65 @@ GroupInfo* GroupBuyLayer::getShownOffer() const {
     return nullptr;
 }
 
-void GroupBuyLayer::showGroupBuy() {
+GroupInfo* GroupBuyLayer::showOffer(int kind, const char* noticeKey) {
     CCGroupBuyManage* offers = model();
-    GroupInfo* offer = offers ? offers->getGroupBuyInfo() : nullptr;
+    GroupInfo* offer = !offers ? nullptr : kind == 0 ? offers->getGroupBuyInfo() : offers->getDiscountInfo();
     if (!offer) {
-        m_notice->setString(localized("暂无团购信息,请随时留意"));
+        m_notice->setString(localized(noticeKey));
         m_notice->setVisible(true);
         hideAllItem();
         m_shownKind = -1;
-        return;
+        return nullptr;
     }
     m_notice->setVisible(false);
     showAllItem();
     setGroupBuyViewInfo(offer);
-    m_shownKind = 0;
-    m_status->setString(localized(offer->count < offer->target ? "还未达到团购要求加油" : "已达到团购要求"));
-    setProgressValue(offer->count, offer->target);
-    m_countLabel->setString(fraction(offer->count, offer->target));
-    m_priceCaption->setString(m_groupPriceCaption);
-    m_price->setString(number(offer->price));
-    const PlayerGroupInfo* own = offers->getPlayerGroupBuyInfo();
+    m_shownKind = kind;
+    return offer;
+}
+
+void GroupBuyLayer::showPurchases(int kind) {
+    CCGroupBuyManage* offers = model();
+    GroupInfo* offer = !offers ? nullptr : kind == 0 ? offers->getGroupBuyInfo() : offers->getDiscountInfo();
+    if (!offer) return;
+    const PlayerGroupInfo* own = kind == 0 ? offers->getPlayerGroupBuyInfo() : offers->getPlayerDiscountInfo();
     const int bought = own ? own->count : 0;
     setAlreadyBuy(bought, offer);
     checkCanBuy(bought, offer->limit);
 }
 
-void GroupBuyLayer::showDiscount() {
-    CCGroupBuyManage* offers = model();
-    GroupInfo* offer = offers ? offers->getDiscountInfo() : nullptr;
-    if (!offer) {
-        m_notice->setString(localized("暂无打折信息,请随时留意"));
-        m_notice->setVisible(true);
-        hideAllItem();
-        m_shownKind = -1;
-        return;
-    }
-    m_notice->setVisible(false);
-    showAllItem();
-    setGroupBuyViewInfo(offer);
-    m_shownKind = 1;
+void GroupBuyLayer::showSold(GroupInfo* offer) {
     if (offer->target != 0) {
-        m_status->setString(localized(offer->count < offer->target ? "所剩不多了,赶快抢购吧" : "已卖完,请下次留意"));
         setProgressValue(offer->count, offer->target);
         m_countLabel->setString(fraction(offer->count, offer->target));
     } else {
-        m_status->setString(localized("无限量供应"));
         m_countLabel->setString(number(offer->count));
+    }
+}
+
+void GroupBuyLayer::showGroupBuy() {
+    GroupInfo* offer = showOffer(0, "暂无团购信息,请随时留意");
+    if (!offer) return;
+    m_status->setString(localized(offer->count < offer->target ? "还未达到团购要求加油" : "已达到团购要求"));
+    setProgressValue(offer->count, offer->target);
+    m_countLabel->setString(fraction(offer->count, offer->target));
+    m_priceCaption->setString(m_groupPriceCaption);
+    m_price->setString(number(offer->price));
+    showPurchases(0);
+}
+
+void GroupBuyLayer::showDiscount() {
+    GroupInfo* offer = showOffer(1, "暂无打折信息,请随时留意");
+    if (!offer) return;
+    if (offer->target != 0) {
+        m_status->setString(localized(offer->count < offer->target ? "所剩不多了,赶快抢购吧" : "已卖完,请下次留意"));
+    } else {
+        m_status->setString(localized("无限量供应"));
         m_fill->setScaleX(kFullBar);
     }
+    showSold(offer);
     m_priceCaption->setString(m_discountPriceCaption);
-    const PlayerGroupInfo* own = offers->getPlayerDiscountInfo();
-    const int bought = own ? own->count : 0;
-    setAlreadyBuy(bought, offer);
-    checkCanBuy(bought, offer->limit);
+    showPurchases(1);
 }
 
 void GroupBuyLayer::setGroupBuyViewInfo(GroupInfo* offer) {
@@ -338,26 +344,15 @@ void GroupBuyLayer::groupBuySuccess() {
     if (!offer) return;
     m_countLabel->setString(fraction(offer->count, offer->target));
     setProgressValue(offer->count, offer->target);
-    const PlayerGroupInfo* own = offers->getPlayerGroupBuyInfo();
-    const int bought = own ? own->count : 0;
-    setAlreadyBuy(bought, offer);
-    checkCanBuy(bought, offer->limit);
+    showPurchases(0);
 }
 
 void GroupBuyLayer::discountBuySuccess() {
     CCGroupBuyManage* offers = model();
     GroupInfo* offer = offers ? offers->getDiscountInfo() : nullptr;
     if (!offer) return;
-    if (offer->target != 0) {
-        setProgressValue(offer->count, offer->target);
-        m_countLabel->setString(fraction(offer->count, offer->target));
-    } else {
-        m_countLabel->setString(number(offer->count));
-    }
-    const PlayerGroupInfo* own = offers->getPlayerDiscountInfo();
-    const int bought = own ? own->count : 0;
-    setAlreadyBuy(bought, offer);
-    checkCanBuy(bought, offer->limit);
+    showSold(offer);
+    showPurchases(1);
 }
 
 void GroupBuyLayer::Update() {

@@ -79,6 +79,12 @@ public:
     int getShownOfferId() const { return m_offerId; }
 
 private:
+    // The offer of the kind shown with its prices, time and goods, or the notice of the key without one (null).
+    GroupInfo* showOffer(int kind, const char* noticeKey);
+    // The player's purchases of the kind's offer against its limit, and the buy button.
+    void showPurchases(int kind);
+    // The units sold of a discount offer: against its stock, or alone when the stock is unlimited.
+    void showSold(GroupInfo* offer);
     // The content widgets shown or hidden together.
     void setContentVisible(bool visible);
     // The one-button alert of a key.

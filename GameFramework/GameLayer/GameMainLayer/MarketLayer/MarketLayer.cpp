@@ -23,6 +23,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 
@@ -60,6 +61,23 @@ std::vector<int> MarketLayer::allianceMembers(const AllianceInfo& info) {
     for (unsigned int id : info.mMemberIDs)
         ids.push_back(static_cast<int>(id));
     return ids;
+}
+
+void MarketLayer::addTableFrame(engine::Node* window, const engine::Point& line, float lineScale,
+                                const std::array<float, 4>& headX, float headY, float boxY, int z) {
+    engine::Sprite* separator = engine::Sprite::createWithSpriteFrameName("exp_line.png");
+    separator->setPosition(line);
+    separator->setScaleX(lineScale);
+    window->addChild(separator, z);
+    const char* const heads[] = {"序号", "城市", "坐标", "路程"};
+    for (std::size_t i = 0; i < headX.size(); ++i)
+        alliance_screens::addLabel(window, localized(heads[i]), engine::Size(60, 20), 12, engine::Point(0.5f, 0.5f),
+                                   engine::Point(headX[i], headY), z);
+    DecoratedBox* box = DecoratedBox::decoratedBoxWithFile("Image_General/stretchImage/shurukuang.png", 432, 50);
+    if (!box) return;
+    box->setAnchorPoint(engine::Point(0, 0));
+    box->setPosition(engine::Point(24, boxY));
+    window->addChild(box, z);
 }
 
 MarketLayer::~MarketLayer() {
@@ -116,19 +134,8 @@ void MarketLayer::initView() {
     addBox("Image_General/stretchImage/framenotice.png", 444, 157, engine::Point(0.5f, 0.5f), engine::Point(240, 90),
            1);
     m_panel = addHeaderPanel(kBuildId);
-    engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("exp_line.png");
-    line->setPosition(engine::Point(236, 141));
-    line->setScaleX(19.5f);
-    addChild(line, 1);
+    addTableFrame(this, engine::Point(236, 141), 19.5f, {66, 153, 275, 378}, 154, 17, 1);
     const engine::Point centre(0.5f, 0.5f);
-    const struct {
-        const char* key;
-        float x;
-    } heads[] = {{"序号", 66}, {"城市", 153}, {"坐标", 275}, {"路程", 378}};
-    for (const auto& head : heads)
-        addLabel(localized(head.key), engine::Size(60, 20), engine::TextAlignment::Center, 12, centre,
-                 engine::Point(head.x, 154), 1);
-    addBox("Image_General/stretchImage/shurukuang.png", 432, 50, engine::Point(0, 0), engine::Point(24, 17), 1);
     const engine::Point left(0, 0.5f);
     auto summary = [&](float width, float x, float y) {
         return addLabel("", engine::Size(width, 20), engine::TextAlignment::Left, 12, left, engine::Point(x, y), 2);

@@ -10,6 +10,7 @@
 // Rendering thread only.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "Engine/TableView.h"
@@ -41,6 +42,11 @@ public:
     static int tradeCityLimit(int state, const AllianceInfo& info);
     // The head, the officers and the other members, in that order.
     static std::vector<int> allianceMembers(const AllianceInfo& info);
+    // What the market's and the city choice's tables share: the separator "exp_line.png" at the point, stretched,
+    // the column heads "序号", "城市", "坐标", "路程" at the heights and places, and the summary box
+    // "shurukuang.png" of 432 × 50 with its lower left corner at (24, boxY), all at z.
+    static void addTableFrame(engine::Node* window, const engine::Point& line, float lineScale,
+                              const std::array<float, 4>& headX, float headY, float boxY, int z);
     ~MarketLayer() override;
     bool init() override;
     void onExit() override;

@@ -115,18 +115,7 @@ void MarketSelectCityLayer::initView() {
     const engine::Point centre(0.5f, 0.5f);
     addLabel(localized("选择城市"), engine::Size(84, 20), engine::TextAlignment::Center, 12, centre,
              engine::Point(235, 265), 1);
-    engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("exp_line.png");
-    line->setPosition(engine::Point(228, 205));
-    line->setScaleX(20);
-    addChild(line, 2);
-    const struct {
-        const char* key;
-        float x;
-    } heads[] = {{"序号", 68}, {"城市", 156}, {"坐标", 278}, {"路程", 378}};
-    for (const auto& head : heads)
-        addLabel(localized(head.key), engine::Size(60, 20), engine::TextAlignment::Center, 12, centre,
-                 engine::Point(head.x, 221), 2);
-    addBox("Image_General/stretchImage/shurukuang.png", 432, 50, engine::Point(0, 0), engine::Point(24, 22), 2);
+    MarketLayer::addTableFrame(this, engine::Point(228, 205), 20, {68, 156, 278, 378}, 221, 22, 2);
     const engine::Point left(0, 0.5f);
     auto summary = [&](const char* caption, float width, float x, float y) {
         return addLabel(localized(caption), engine::Size(width, 20), engine::TextAlignment::Left, 12, left,
