@@ -21,8 +21,8 @@ constexpr int kActionPoints = 5309;
 
 // Products of server numbers are worked out wide and held to the int range.
 int held(long long value) {
-    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 const PlayerInfo* profileOf(int playerId) {

@@ -50,10 +50,14 @@ std::unique_ptr<GroupInfo> readOffer(CommandMessage* message, int& ownCount) {
 
 const char* joinFailure(int code) {
     switch (code) {
-    case 3: return "个数达到限制";
-    case 4: return "时间已到";
-    case 2: return "团购（人数未达最小要求）打折，人数已满";
-    default: return nullptr;
+    case 3:
+        return "个数达到限制";
+    case 4:
+        return "时间已到";
+    case 2:
+        return "团购（人数未达最小要求）打折，人数已满";
+    default:
+        return nullptr;
     }
 }
 

@@ -7,7 +7,8 @@
 //       count, i32 spare}: the offers are replaced (kind 0 the group buy, 1 the discount, others dropped) with
 //       their seconds left by the device clock; an own count makes the player's record of that kind.
 //   5 → i16 offer id; 6 ← u8 result; 1: u8 kind (1 discount), u8 money type, i32 amount, for kind 1 also i16 goods
-//       id and i16 a second number; 0: u8 code: 3 "个数达到限制", 4 "时间已到", 2 "团购（人数未达最小要求）打折，人数已满".
+//       id and i16 a second number; 0: u8 code: 3 "个数达到限制", 4 "时间已到", 2
+//       "团购（人数未达最小要求）打折，人数已满".
 // The open special-offers window (tag 29) is told of both answers. A success cut short is logged and not applied.
 #pragma once
 

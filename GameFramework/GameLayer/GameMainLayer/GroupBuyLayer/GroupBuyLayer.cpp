@@ -25,7 +25,8 @@ namespace {
 constexpr int kGold = 5006;
 const engine::Color3B kTabTitle(122, 94, 48);
 const engine::Color3B kTabSelected(197, 197, 146);
-const char kDescription[] = "    亲爱的玩家!团购商品将在团购成功后以邮件发送给您.若团购失败,我们将在结束后退还全部金额,感谢您的参与与支持!";
+const char kDescription[] =
+    "    亲爱的玩家!团购商品将在团购成功后以邮件发送给您.若团购失败,我们将在结束后退还全部金额,感谢您的参与与支持!";
 
 CCGroupBuyManage* model() {
     return GeneralDataManage::GetIntance()->GetGroupBuyManage();
@@ -146,7 +147,7 @@ void GroupBuyLayer::initControls() {
     m_bought = rowLabel(this, "", 100, 210, 112);
 
     m_description = CCLabelTTFAutoResize::create(localized(kDescription), engine::Size(279, 60),
-                                                  engine::TextAlignment::Left, kFont, 12);
+                                                 engine::TextAlignment::Left, kFont, 12);
     m_description->setColor(kTextColour);
     m_description->setAnchorPoint(engine::Point(0, 0));
     m_descriptionView = engine::ScrollView::create(engine::Size(279, 60), m_description);
@@ -312,8 +313,8 @@ void GroupBuyLayer::setItemDetail(int goodsId) {
 
 void GroupBuyLayer::setContentVisible(bool visible) {
     for (engine::Node* node : {static_cast<engine::Node*>(m_fill), m_barFrame, static_cast<engine::Node*>(m_countLabel),
-                               static_cast<engine::Node*>(m_status), static_cast<engine::Node*>(m_separator),
-                               m_timeRow, m_priceRows, static_cast<engine::Node*>(m_reduction),
+                               static_cast<engine::Node*>(m_status), static_cast<engine::Node*>(m_separator), m_timeRow,
+                               m_priceRows, static_cast<engine::Node*>(m_reduction),
                                static_cast<engine::Node*>(m_bought), static_cast<engine::Node*>(m_descriptionView)})
         if (node) node->setVisible(visible);
 }

@@ -110,8 +110,8 @@ void MarketSelectCityLayer::PlayerInfoQueueInitComplete(std::vector<int>) {
 
 void MarketSelectCityLayer::initView() {
     initFrame();
-    addBox("Image_General/stretchImage/framenotice.png", 444, 222, engine::Point(0.5f, 0.5f),
-           engine::Point(240, 125), 1);
+    addBox("Image_General/stretchImage/framenotice.png", 444, 222, engine::Point(0.5f, 0.5f), engine::Point(240, 125),
+           1);
     const engine::Point centre(0.5f, 0.5f);
     addLabel(localized("选择城市"), engine::Size(84, 20), engine::TextAlignment::Center, 12, centre,
              engine::Point(235, 265), 1);

@@ -180,16 +180,15 @@ TEST_F(GroupBuyProtocolTest, ARefusedOrCutListKeepsTheOffersAndStillRefreshesThe
     answer(4, offers({Offer{}}));
     GroupInfo* kept = groupBuy->getGroupBuyInfo();
     ASSERT_NE(kept, nullptr);
-    const BodyWriter refusals[] = {
-        [](CommandMessage& m) { m.WriteUByte(0); },
-        [](CommandMessage& m) {
-            m.WriteUByte(1);
-            m.WriteUByte(2); // two announced, one sent
-            Offer o;
-            o.kind = 1;
-            writeOffer(m, o);
-        },
-        {}};
+    const BodyWriter refusals[] = {[](CommandMessage& m) { m.WriteUByte(0); },
+                                   [](CommandMessage& m) {
+                                       m.WriteUByte(1);
+                                       m.WriteUByte(2); // two announced, one sent
+                                       Offer o;
+                                       o.kind = 1;
+                                       writeOffer(m, o);
+                                   },
+                                   {}};
     int shown = window->shown;
     for (const BodyWriter& refusal : refusals) {
         answer(4, refusal);

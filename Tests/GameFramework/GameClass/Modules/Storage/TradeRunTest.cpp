@@ -46,9 +46,7 @@ protected:
     }
 
     void place(int id, int x, int y) { hub->GetPlayerInfoDataPointer()->SetPlayerCoordinate(id, x, y); }
-    void setPoints(double points) {
-        hub->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5309, points);
-    }
+    void setPoints(double points) { hub->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5309, points); }
     double points() const { return hub->GetLordDataManagePointer()->GetPlayerProperty(5309); }
     // The market's row of a level with its income property P.
     void market(int level, int p) {
@@ -219,7 +217,11 @@ TEST_F(TradeRunTest, AStartAnswerMakesThePendingRunCurrentAndSpendsOnePoint) {
     const struct {
         bool request;
         BodyWriter body;
-    } failures[] = {{false, [](CommandMessage& m) { m.WriteUByte(1); m.WriteString(kGameTimeText); }},
+    } failures[] = {{false,
+                     [](CommandMessage& m) {
+                         m.WriteUByte(1);
+                         m.WriteString(kGameTimeText);
+                     }},
                     {true, [](CommandMessage& m) { m.WriteUByte(0); }},
                     {true, {}}};
     for (const auto& f : failures) {

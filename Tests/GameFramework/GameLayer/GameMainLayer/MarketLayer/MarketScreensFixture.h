@@ -75,9 +75,7 @@ protected:
         info.camp = 1;
         GeneralDataManage::GetIntance()->GetPlayerInfoDataPointer()->AddPlayInfo(&info);
     }
-    void setPoints(double points) {
-        hub->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5309, points);
-    }
+    void setPoints(double points) { hub->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5309, points); }
     // The player's alliance as the cache holds it (id 0: none).
     static void alliance(unsigned int aid, int level, unsigned int head, std::vector<unsigned int> managers,
                          std::vector<unsigned int> members) {
