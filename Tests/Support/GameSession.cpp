@@ -10,6 +10,8 @@
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "Framework/NetworkFramework/SocketConn/CommandPackage.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
+#include "GameFramework/GameClass/Modules/Storage/BusinessNetModule.h"
+#include "GameFramework/GameClass/Modules/Storage/GroupBuyNetModule.h"
 #include "GameFramework/GameClass/Modules/Challenge/ChallengeDataModule.h"
 #include "GameFramework/GameClass/Modules/Challenge/ChallengeNetModule.h"
 #include "GameFramework/GameClass/Modules/TeamFight/CTeamCreateModule.h"
@@ -138,6 +140,8 @@ void GameSession::forgetGame() {
     CityBuildViewConnect::DestroyInstance();
     GameChatView::DestroyInstance();
     MailNetModule::DestroyInstance();
+    BusinessNetModule::DestroyInstance();
+    GroupBuyNetModule::DestroyInstance();
     RouletteRewardNetModule::DestroyInstance();
     RouletteRewardDataManage::DestoryIntance();
     RouletteRewardDataManage::m_RouletteRewardDataIsNull = true;

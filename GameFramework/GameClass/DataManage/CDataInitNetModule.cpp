@@ -598,6 +598,7 @@ void CDataInitNetModule::InitBusinessData(CommandMessage* message) {
     const long long stops = entriesOf(message, message->ReadShort(), kIdBytes, "trade stop");
     if (stops == 0) return;
     auto* run = new BusinessInfo();
+    run->cityCount = static_cast<int>(stops);
     for (long long n = 0; n < stops; ++n)
         run->stops.push_back(message->ReadInt());
     run->startTime = message->ReadString();

@@ -1,5 +1,5 @@
-// One trade run: the players' cities it visits, its start time ("%Y-%m-%d %H:%M:%S", at most 25 bytes) and its
-// duration in seconds, less what had passed when it was handed over.
+// One trade run: the players whose cities it visits (in the order chosen), its start time ("%Y-%m-%d %H:%M:%S", at
+// most 25 bytes) and its length in seconds; once the trade run takes it over, the seconds still to go.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 struct BusinessInfo {
     static constexpr std::size_t kTimeMax = 25;
 
+    int cityCount = 0;
     std::vector<int> stops;
     std::string startTime;
     int duration = 0;

@@ -81,14 +81,17 @@ bool askMissingProfiles(PlayerInfoQueueInitDelegate* screen, const std::vector<u
     for (unsigned int id : ids)
         if (!profiles->GetPlayInfo(static_cast<int>(id))) missing.push_back(static_cast<int>(id));
     if (missing.empty()) return false;
-    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    PlayerInfoQueueDataManage* queue =
+        PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
     queue->setDelegate(screen);
     queue->Request(missing);
     return true;
 }
 
 void leaveProfileQueue(const PlayerInfoQueueInitDelegate* screen) {
-    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    // A queue that was never made (or is gone already) has no delegate to clear.
+    PlayerInfoQueueDataManage* queue =
+        PlayerInfoQueueDataManage::ExistingInstance(PlayerInfoQueueDataManageType_Immediate);
     if (queue && queue->getDelegate() == screen) queue->setDelegate(nullptr);
 }
 

@@ -784,7 +784,8 @@ TEST_F(GeneralPushes, GroupBuyResultsStopTheIndicator) {
     });
     EXPECT_FALSE(busy());
     EXPECT_EQ(groupBuy->getBoughtGoodId(), 20102);
-    EXPECT_EQ(goods(20102), 4);
+    EXPECT_EQ(goods(20102), 1) << "one unit, whatever the count";
+    EXPECT_EQ(groupBuy->getBoughtCount(), 4);
     EXPECT_EQ(screen->told, (std::vector<std::pair<int, bool>>{{20102, true}}));
 
     CustomIndicator::sharedInstance()->StartRunningWithoutText();

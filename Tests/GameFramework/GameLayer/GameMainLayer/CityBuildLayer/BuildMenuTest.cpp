@@ -24,6 +24,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/InstitueLayer/BTNSkill.h"
 #include "GameFramework/GameLayer/GameMainLayer/InstitueLayer/InstitueLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/MarketLayer/MarketLayer.h"
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/MilitaryCenterLayer/MilitaryCenterLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/WarehouseLayer/WarehouseLayer.h"
@@ -249,6 +250,8 @@ TEST_F(BuildMenu, EnterOpensTheBuildingsScreenWithItsRecord) {
     int site = 1;
     for (const auto& c : cases)
         build(c.buildId == 1002 ? 22 : site++, c.buildId, 2);
+    // The player's alliance record is at hand (none), so the market waits for nothing behind the busy indicator.
+    CAllianceInfoDataManage::GetIntance()->SetAInfo(AllianceInfo());
     enterCity();
     site = 1;
     for (const auto& c : cases) {

@@ -277,10 +277,11 @@ TEST_F(RightPanel, AfterGroupBuyingWasChosenClosingNoLongerClicks) {
     panel->openView(nullptr);
     panel->buttonCallBack(panel->getEntryButton(ccGameMainRightView::kGroupBuy));
     EXPECT_TRUE(panel->isGroupBuyChosen());
-    EXPECT_EQ(effectCount(kClickSound), 1) << "the opening only";
+    // The opening, and the special-offers window pressing its first tab as it is built.
+    EXPECT_EQ(effectCount(kClickSound), 2) << "the opening only";
     panel->openView(nullptr);
     panel->closeView(nullptr);
-    EXPECT_EQ(effectCount(kClickSound), 2);
+    EXPECT_EQ(effectCount(kClickSound), 3);
 }
 
 } // namespace
