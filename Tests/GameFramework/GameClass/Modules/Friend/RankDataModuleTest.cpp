@@ -16,26 +16,12 @@
 #include "GameFramework/GameClass/Modules/Friend/RankDelegate.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 #include "Tests/GameFramework/GameClass/Modules/Friend/RankAnswers.h"
-#include "Tests/GameFramework/GameClass/Modules/Storage/StorageProtocolFixture.h"
-#include "Tests/Support/HttpTestServer.h"
-#include "Tests/Support/TestWait.h"
 
 namespace {
 
 using rank_testing::Answer;
 
-struct Recorder : RankDelegate {
-    void requestSuccexx(engine::Dictionary* head, engine::Dictionary* page) override {
-        ++calls;
-        heads = head ? head->keys() : std::vector<std::string>();
-        rows = page ? static_cast<int>(page->count()) : -1;
-        lastPage = page;
-    }
-    int calls = 0;
-    std::vector<std::string> heads;
-    int rows = -1;
-    engine::Dictionary* lastPage = nullptr;
-};
+using rank_testing::Recorder;
 
 std::string cell(engine::Dictionary* page, long row, const std::string& key) {
     auto* r = page ? dynamic_cast<engine::Dictionary*>(page->objectForKey(row)) : nullptr;
@@ -43,42 +29,7 @@ std::string cell(engine::Dictionary* page, long row, const std::string& key) {
     return text ? text->getCString() : "<none>";
 }
 
-class RankService : public storage_testing::StorageProtocolTest {
-protected:
-    void SetUp() override {
-        StorageProtocolTest::SetUp();
-        enter();
-        savedHost = LOGIN_WEBNAME;
-        LOGIN_WEBNAME = "127.0.0.1:" + std::to_string(web.port()) + "/files";
-        ranks = RankDataModule::GetInstance();
-    }
-    void TearDown() override {
-        settle();
-        RankDataModule::DestoryIntance();
-        LOGIN_WEBNAME = savedHost;
-        StorageProtocolTest::TearDown();
-    }
-    static std::string file(int page, int kind) {
-        return std::string(GAME_SECRET_WEB_PATH_TOKEN) + "/rank/rank.php?p=" + std::to_string(page) +
-               "&t=" + std::to_string(kind) + "&id=" + std::to_string(kPlayer);
-    }
-    bool settle() {
-        NetworkOperationQueue* queue = CCURLRequestManager::SharedInstance()->getQueue();
-        return waitUntil([queue] { return queue->runningCount() + queue->waitingCount() == 0; },
-                                          [this] { driver->frame(0.1); });
-    }
-    // Serves the body for the page and kind, asks for it and waits for the answer.
-    void ask(int page, int kind, const std::string& body) {
-        web.setFile(file(page, kind), body);
-        ranks->RequestRankList(&recorder, page, static_cast<RankItem>(kind));
-        ASSERT_TRUE(settle());
-    }
-
-    HttpTestServer web;
-    std::string savedHost;
-    RankDataModule* ranks = nullptr;
-    Recorder recorder;
-};
+using RankService = rank_testing::RankWebTest;
 
 TEST_F(RankService, TheRequestIsAGetOfThePageKindAndOwnIdUnderTheBusyIndicator) {
     web.setFile(file(3, 2), Answer().menu({{"UserName", "名字"}}).count(4).text());
