@@ -64,6 +64,11 @@ RankDataModule::RankDataModule()
     : m_rankHeadDic(freshDictionary()), m_rankPageCache(freshDictionary()), m_lastHeadDic(freshDictionary()),
       m_lastPageDic(freshDictionary()) {}
 
+RankDataModule::~RankDataModule() {
+    for (NetworkOperation* operation : m_operations)
+        operation->setDelegate(nullptr);
+}
+
 std::string RankDataModule::rankUrl(const std::string& host, int page, int kind, int playerId, bool masked) {
     return "http://" + host + "/" + (masked ? std::string("***") : std::string(GAME_SECRET_WEB_PATH_TOKEN)) +
            "/rank/rank.php?p=" + std::to_string(page) + "&t=" + std::to_string(kind) +
@@ -79,6 +84,7 @@ void RankDataModule::RequestRankList(RankDelegate* delegate, int page, RankItem 
     engine::log("url:%s", rankUrl(LOGIN_WEBNAME, page, kind, own, true).c_str());
     auto* operation = new NetworkOperation(rankUrl(LOGIN_WEBNAME, page, kind, own, false));
     operation->setDelegate(this);
+    m_operations.insert(operation);
     CCURLRequestManager::SharedInstance()->addNetworkOperation(operation);
     CustomIndicator::sharedInstance()->StartRunningWithoutText();
 }
@@ -143,6 +149,7 @@ bool RankDataModule::RequestRankListSuccess(const std::string& text) {
 }
 
 void RankDataModule::operationDidFinish(NetworkOperation* operation) {
+    m_operations.erase(operation);
     CustomIndicator::sharedInstance()->StopRunning();
     const std::string response = operation ? operation->getResponse() : std::string();
     engine::log("请求排行榜数据成功返回:%s", response.c_str());
@@ -151,7 +158,8 @@ void RankDataModule::operationDidFinish(NetworkOperation* operation) {
     if (m_rankDelegate) m_rankDelegate->requestSuccexx(m_lastHeadDic.get(), m_lastPageDic.get());
 }
 
-void RankDataModule::operationDidFail(NetworkOperation*) {
+void RankDataModule::operationDidFail(NetworkOperation* operation) {
+    m_operations.erase(operation);
     CustomIndicator::sharedInstance()->StopRunning();
     CustomAlertLayer::GetsharedInstance()->MessageTitleType(
         CCLocalizedString::SharedIntance()->GetCCLocalizedString("获取列表失败", ""), 1);

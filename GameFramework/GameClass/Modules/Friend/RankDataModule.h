@@ -10,6 +10,7 @@
 // A screen that leaves withdraws (CancelDelegate), so a late answer reaches no one. Rendering thread only.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "Engine/Node.h"
@@ -48,6 +49,8 @@ public:
 
 private:
     RankDataModule();
+    // Requests still in the queue stop reporting to a module that goes.
+    ~RankDataModule() override;
 
     RankDelegate* m_rankDelegate = nullptr;
     engine::RefPtr<engine::Dictionary> m_rankHeadDic;
@@ -59,4 +62,6 @@ private:
     int m_maxPage = 0;
     int m_playCurRank = 0;
     RankItem m_reqRankItem = RankItem_Lord;
+    // The requests queued and not yet reported (the queue owns them and deletes each after its report).
+    std::set<NetworkOperation*> m_operations;
 };

@@ -164,3 +164,17 @@ TEST_F(RankService, AWithdrawnScreenGetsNoLateAnswer) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RankService, ARequestOutlivingTheModuleReportsToNoOne) {
+    web.setFile(file(1, 1), Answer().menu({{"UserName", "名字"}}).count(2).text());
+    ranks->RequestRankList(&recorder, 1, RankItem_City);
+    RankDataModule::DestoryIntance();
+    ranks = RankDataModule::GetInstance();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(recorder.calls, 0);
+    EXPECT_EQ(ranks->GetMaxPage(), 0) << "the new module read nothing";
+}
+
+} // namespace

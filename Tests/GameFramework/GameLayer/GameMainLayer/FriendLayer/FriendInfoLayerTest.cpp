@@ -285,6 +285,23 @@ TEST_F(ProfilePopup, TheAllianceLineOfAnotherPlayerIsFetchedThenFiltered) {
     }
 }
 
+TEST_F(ProfilePopup, TheOwnPlayersAllianceLineIsTheOwnAllianceFetchedUnderTheIndicator) {
+    CAllianceInfoDataManage::GetIntance()->InitData();
+    cache(profile(kPlayer));
+    testing_support::ShellRecorder::clear();
+    FriendInfoLayer* popup = open(kPlayer);
+    EXPECT_TRUE(busy());
+    EXPECT_EQ(CAllianceInfoDataManage::GetIntance()->getDelegate(), static_cast<AllianceManagerProtocol*>(popup));
+    std::vector<std::string> alliance;
+    for (const SentCommand& s : sentOf(4108))
+        alliance.push_back(s.name());
+    EXPECT_EQ(alliance, (std::vector<std::string>{"4108/1"})) << "the own alliance id, not another player's";
+    push(4108, 2, alliance_testing::withResult(1, alliance_testing::u32s({kPlayer, 0})));
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(CAllianceInfoDataManage::GetIntance()->getDelegate(), nullptr);
+    EXPECT_EQ(value(popup, FriendInfoLayer::kAlliance), "无");
+}
+
 TEST_F(ProfilePopup, EveryWayOfClosingWithdrawsFromTheThreeSlots) {
     enum Way { kClose, kFarm, kRemoved };
     for (Way way : {kClose, kRemoved, kFarm}) { // the farm last: it leaves the city
