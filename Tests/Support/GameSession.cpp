@@ -10,6 +10,7 @@
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "Framework/NetworkFramework/SocketConn/CommandPackage.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
+#include "GameFramework/GameClass/Modules/Friend/RankDataModule.h"
 #include "GameFramework/GameClass/Modules/Storage/BusinessNetModule.h"
 #include "GameFramework/GameClass/Modules/Storage/GroupBuyNetModule.h"
 #include "GameFramework/GameClass/Modules/Challenge/ChallengeDataModule.h"
@@ -132,6 +133,7 @@ void GameSession::forgetGame() {
     NoviceGuideCheck::destroyInstance();
     NoviceGuide::DestroyInstance();
     NoviceSide::DestroyInstance();
+    RankDataModule::DestoryIntance();
     wizardStep = -1;
     PlayerInfoQueueDataManage::DestroyInstance(PlayerInfoQueueDataManageType_Background);
     PlayerInfoQueueDataManage::DestroyInstance(PlayerInfoQueueDataManageType_Immediate);

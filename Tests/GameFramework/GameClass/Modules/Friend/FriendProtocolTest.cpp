@@ -90,10 +90,13 @@ protected:
             ids.push_back(entry->playID);
         return ids;
     }
-    static void showWindows() {
+    // The windows' own lists take the store's listener slot when they are built; the recorder takes it back.
+    void showWindows() {
         GeneralLayerManager::getInstance()->AddLayerToCurScene(RecordingFriendLayer::create(), 2, kTagFriendLayer);
         GeneralLayerManager::getInstance()->AddLayerToCurScene(RecordingAllianceLayer::create(), 2,
                                                                kTagAllianceLayer);
+        store->delegate = &recorder;
+        testing_support::ShellRecorder::clear();
     }
     static std::vector<int> profileQueue() {
         PlayerInfoQueueDataManage* queue =

@@ -360,6 +360,7 @@ TEST_F(PlayerProfiles, PlatformFriendsTakeTheirPlatformNicknameAndJoinTheFriendL
     AddFriendLayer* screen = AddFriendLayer::create();
     GeneralLayerManager::getInstance()->AddLayerToCurScene(screen, 2, 0);
     screen->initView();
+    screen->initNeighor();
     Entry bea = ann();
     bea.id = 8;
     bea.name = "B";

@@ -207,12 +207,21 @@ TEST_F(BottomBar, FeatureButtonsOpenTheirScreensOnceWithTheirClickSounds) {
     GeneralLayerManager::getInstance()->closeLayer(backpack, true);
 
     tapButton(5);
-    tapButton(5);
+    // The rankings screen swallows the touches under it (and its page request holds the busy indicator): the
+    // second press comes through the button's callback.
+    bar->buttonCallBack(bar->getButton(5));
     int ranks = 0;
+    std::vector<engine::Node*> rankScreens;
     for (engine::Object* child : *scene->getChildren())
-        ranks += dynamic_cast<RankLayer*>(child) && static_cast<engine::Node*>(child)->getTag() == kTagRankLayer;
+        if (dynamic_cast<RankLayer*>(child) && static_cast<engine::Node*>(child)->getTag() == kTagRankLayer) {
+            ++ranks;
+            rankScreens.push_back(static_cast<engine::Node*>(child));
+        }
     EXPECT_EQ(ranks, 2) << "a new rankings screen on every tap";
     EXPECT_EQ(effectCount(kClickSound), 5);
+    for (engine::Node* rankScreen : rankScreens)
+        GeneralLayerManager::getInstance()->closeLayer(rankScreen, true);
+    CustomIndicator::sharedInstance()->StopRunning();
 
     tapButton(2);
     auto* quests = dynamic_cast<DoQuestView*>(screen(kTagDoQuestView));

@@ -1,0 +1,180 @@
+// The rankings service against a loopback web host: the request's address and its masked log line, the reading
+// of the answer (head order, rows with every head key and the fixed members, page count, own rank, update time,
+// stops at members of other types), the kind-0 cache and its update time, transfer failures, and a withdrawn
+// screen that no late answer reaches.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BuildSecrets.h"
+#include "Engine/Dictionary.h"
+#include "Engine/String.h"
+#include "Framework/NetworkOperation/CCURLRequestManager.h"
+#include "Framework/NetworkOperation/NetworkOperationQueue.h"
+#include "GameFramework/GameClass/Modules/Friend/RankDataModule.h"
+#include "GameFramework/GameClass/Modules/Friend/RankDelegate.h"
+#include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
+#include "Tests/GameFramework/GameClass/Modules/Friend/RankAnswers.h"
+
+namespace {
+
+using rank_testing::Answer;
+
+using rank_testing::Recorder;
+
+std::string cell(engine::Dictionary* page, long row, const std::string& key) {
+    auto* r = page ? dynamic_cast<engine::Dictionary*>(page->objectForKey(row)) : nullptr;
+    const engine::String* text = r ? r->valueForKey(key) : nullptr;
+    return text ? text->getCString() : "<none>";
+}
+
+using RankService = rank_testing::RankWebTest;
+
+TEST_F(RankService, TheRequestIsAGetOfThePageKindAndOwnIdUnderTheBusyIndicator) {
+    web.setFile(file(3, 2), Answer().menu({{"UserName", "名字"}}).count(4).text());
+    ranks->RequestRankList(&recorder, 3, RankItem_Military);
+    EXPECT_TRUE(busy());
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(busy());
+    const std::vector<HttpTestServer::Request> requests = web.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].target, "/files/" + file(3, 2));
+    EXPECT_TRUE(log->contains("url:http://" + LOGIN_WEBNAME + "/***/rank/rank.php?p=3&t=2&id=501"));
+    EXPECT_FALSE(log->contains(GAME_SECRET_WEB_PATH_TOKEN));
+    EXPECT_EQ(recorder.calls, 1);
+    EXPECT_EQ(ranks->GetMaxPage(), 4);
+}
+
+TEST_F(RankService, AnAnswerGivesTheHeadInMenuOrderAndRowsWithEveryHeadKey) {
+    ask(1, 1,
+        Answer()
+            .menu({{"UserName", "名字"}, {"Level", "等级"}})
+            .rows("list", {{{"UserName", "\"a\""}, {"Level", "3"}, {"PlayID", "1000011"}, {"CoordinateX", "4"},
+                            {"CoordinateY", "5"}},
+                           {{"UserName", "\"b\""}, {"PlayID", "1000012"}}})
+            .count(7)
+            .number("rank", 42)
+            .string("time", "2026-01-01 10:00")
+            .text());
+    EXPECT_EQ(recorder.heads, (std::vector<std::string>{"UserName", "Level"}));
+    ASSERT_EQ(recorder.rows, 2);
+    EXPECT_EQ(cell(recorder.lastPage, 0, "UserName"), "a");
+    EXPECT_EQ(cell(recorder.lastPage, 0, "Level"), "3");
+    EXPECT_EQ(cell(recorder.lastPage, 0, "PlayID"), "1000011");
+    EXPECT_EQ(cell(recorder.lastPage, 0, "CoordinateX"), "4");
+    EXPECT_EQ(cell(recorder.lastPage, 1, "Level"), "") << "a missing member reads empty";
+    EXPECT_EQ(cell(recorder.lastPage, 1, "CoordinateY"), "");
+    EXPECT_EQ(ranks->GetMaxPage(), 7);
+    EXPECT_EQ(ranks->GetPlayCurRank(), 42);
+    EXPECT_EQ(ranks->GetRankUpdateTime(), "") << "kind 1 stores no update time";
+}
+
+TEST_F(RankService, TheLastNumberAndTextWin) {
+    ask(1, 0, Answer().menu({{"UserName", "名字"}}).count(2).number("a", 5).number("b", 9).string("t1", "x")
+                  .string("t2", "y").text());
+    EXPECT_EQ(ranks->GetPlayCurRank(), 9);
+    EXPECT_EQ(ranks->GetRankUpdateTime(), "y");
+}
+
+TEST_F(RankService, AnAnswerThatIsNotJsonGivesEmptyTablesAndKeepsTheCounts) {
+    ask(1, 1, Answer().menu({{"UserName", "名字"}}).rows("list", {{{"UserName", "\"a\""}}}).count(6).number("r", 3)
+                  .text());
+    for (const char* body : {"<html>502 Bad Gateway</html>", ""}) {
+        SCOPED_TRACE(body);
+        recorder = Recorder();
+        ask(2, 1, body);
+        EXPECT_EQ(recorder.calls, 1);
+        EXPECT_TRUE(recorder.heads.empty());
+        EXPECT_EQ(recorder.rows, 0);
+        EXPECT_EQ(ranks->GetMaxPage(), 6);
+        EXPECT_EQ(ranks->GetPlayCurRank(), 3);
+    }
+}
+
+TEST_F(RankService, AMemberOfAnotherTypeStopsTheReadingAndKeepsWhatWasRead) {
+    for (const char* bad : {"null", "true", "{\"x\":1}"}) {
+        SCOPED_TRACE(bad);
+        recorder = Recorder();
+        ask(1, 0,
+            Answer()
+                .menu({{"UserName", "名字"}})
+                .rows("list", {{{"UserName", "\"a\""}, {"PlayID", "7"}}})
+                .raw("bad", bad)
+                .count(9)
+                .string("time", "T")
+                .text());
+        EXPECT_EQ(recorder.heads, (std::vector<std::string>{"UserName"}));
+        EXPECT_EQ(recorder.rows, 1);
+        EXPECT_NE(ranks->GetMaxPage(), 9) << "the count after the stop is not read";
+        EXPECT_EQ(ranks->GetRankPageData(1), nullptr) << "the cache takes no stopped answer";
+    }
+}
+
+TEST_F(RankService, KindZeroIsCachedByPageAndUpdateTime) {
+    const auto answer = [](const char* time, const char* name, const char* key) {
+        return Answer().menu({{key, "名字"}}).rows("list", {{{key, std::string("\"") + name + "\""}}}).count(5)
+            .string("time", time).text();
+    };
+    ask(1, 0, answer("T1", "one", "UserName"));
+    ask(2, 0, answer("T1", "two", "UserName"));
+    engine::Dictionary* page1 = ranks->GetRankPageData(1);
+    ASSERT_NE(page1, nullptr);
+    EXPECT_EQ(cell(page1, 0, "UserName"), "one");
+
+    ask(1, 0, answer("T1", "again", "UserName"));
+    EXPECT_EQ(ranks->GetRankPageData(1), page1) << "same time: the cache is left alone";
+    EXPECT_EQ(cell(recorder.lastPage, 0, "UserName"), "again") << "yet the screen gets the new rows";
+
+    ask(1, 0, answer("T2", "new", "Name"));
+    EXPECT_EQ(cell(ranks->GetRankPageData(1), 0, "Name"), "new");
+    EXPECT_EQ(cell(ranks->GetRankPageData(2), 0, "UserName"), "two") << "other pages stay";
+    EXPECT_EQ(ranks->GetRankHeadDic()->keys(), (std::vector<std::string>{"Name"}));
+    EXPECT_EQ(ranks->GetRankUpdateTime(), "T2");
+
+    for (int kind = 1; kind <= 6; ++kind) {
+        SCOPED_TRACE(kind);
+        ask(1, kind, answer("T9", "other", "Other"));
+        EXPECT_EQ(cell(ranks->GetRankPageData(1), 0, "Name"), "new");
+        EXPECT_EQ(ranks->GetRankHeadDic()->keys(), (std::vector<std::string>{"Name"}));
+        EXPECT_EQ(ranks->GetRankUpdateTime(), "T2");
+    }
+}
+
+TEST_F(RankService, ATransferFailureAlertsAndTellsNoOne) {
+    LOGIN_WEBNAME = "127.0.0.1:1";
+    ranks->RequestRankList(&recorder, 1, RankItem_Lord);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(alertText(), "获取列表失败");
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(recorder.calls, 0);
+}
+
+TEST_F(RankService, AWithdrawnScreenGetsNoLateAnswer) {
+    web.setFile(file(1, 3), Answer().menu({{"UserName", "名字"}}).count(2).text());
+    ranks->RequestRankList(&recorder, 1, RankItem_Alliance);
+    Recorder other;
+    ranks->CancelDelegate(&other);
+    EXPECT_EQ(ranks->GetRankDelegate(), &recorder) << "only the waiting screen withdraws it";
+    ranks->CancelDelegate(&recorder);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(recorder.calls, 0);
+    EXPECT_EQ(ranks->GetMaxPage(), 2) << "the answer is still read";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RankService, ARequestOutlivingTheModuleReportsToNoOne) {
+    web.setFile(file(1, 1), Answer().menu({{"UserName", "名字"}}).count(2).text());
+    ranks->RequestRankList(&recorder, 1, RankItem_City);
+    RankDataModule::DestoryIntance();
+    ranks = RankDataModule::GetInstance();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(recorder.calls, 0);
+    EXPECT_EQ(ranks->GetMaxPage(), 0) << "the new module read nothing";
+}
+
+} // namespace
