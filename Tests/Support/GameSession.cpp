@@ -42,7 +42,11 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameMapLayer/CityMap/CCityMapOperate.h"
 #include "GameFramework/GameMapLayer/WorldMap/CWorldMapOperate.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinDataManage.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinEventDataMoudle.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RuinMapDataManage.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinMapNetModule.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMapRightRuinView.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "Platform/Android/JniHelper.h"
@@ -114,6 +118,8 @@ void GameSession::forgetGame() {
     CGamePlayer::Destroy();
     ModuleManager::DestoryIntance();
     ChallengeNetModule::DestroyInstance();
+    RuinNetModule::DestroyInstance();
+    RuinMapNetModule::DestroyInstance();
     CDataInitNetModule::DestroyInstance();
     SocketManage::purgeInstance();
     GeneralDataManage::DestoryIntance();
@@ -146,6 +152,8 @@ void GameSession::forgetGame() {
     CCityMapOperate::DestoryIntance();
     CWorldMapOperate::DestoryIntance();
     RuinMapDataManage::DestroyInstance();
+    RuinDataManage::DestroyInstance();
+    RuinEventDataMoudle::DestroyInstance();
     WorldMapRightRuinView::DestroyInstance();
     ChallengeDataModule::DestroyInstance();
     ChallengeDataModule::PetDestroyInstance();

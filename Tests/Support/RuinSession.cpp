@@ -1,0 +1,77 @@
+#include "Tests/Support/RuinSession.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
+#include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
+#include "Tests/Support/GameAssets.h"
+
+using assetbuilder::ConfigTable;
+using assetbuilder::PlistValue;
+
+namespace testing_support {
+
+const int kRuinLevels[kRuinCount] = {55, 100, 105, 125, 60, 110, 20, 40, 80};
+const int kGuardians[kRuinCount] = {300, 400, 500, 600, 700, 800, 900, 1000, 1100};
+const char* const kRuinEventTemplates[4] = {
+    "L%d %s",       // level, name
+    "%s|L%d|%s|%s", // owner, level, name, other
+    "%s/L%d/%s/%s", // other, level, name, owner
+    "%s-L%d-%s",    // other, level, name
+};
+
+void RuinSession::SetUp() {
+    WorldMapSession::SetUp();
+    ASSERT_NE(enterWorldMap(), nullptr);
+    troops = hub->GetMilitaryDataPointer();
+    lord = hub->GetLordDataManagePointer();
+    lord->SetPlayerProperty(OperateType_Set, 5203, 100000);
+    for (int c = 5102; c <= 5106; ++c)
+        seedTroops(c, 0, 0);
+}
+
+std::vector<ConfigTable> RuinSession::extraTables() const {
+    ConfigTable ruins("L_RuinInfo", "RuinID Level ArmyCount:text", "RuinID");
+    for (int i = 0; i < kRuinCount; ++i)
+        ruins.row({kFirstRuinId + i, kRuinLevels[i], std::to_string(kGuardians[i]).c_str()});
+    return {ruins};
+}
+
+void RuinSession::addNames(PlistValue& names) const {
+    WorldMapSession::addNames(names);
+    PlistValue ruinNames = PlistValue::dictionary();
+    for (int i = 0; i < kRuinCount; ++i)
+        ruinNames.set(std::to_string(kFirstRuinId + i), ("Ruin " + std::to_string(kFirstRuinId + i)).c_str());
+    assets->write("LocalPlist/RuinName.plist", ruinNames);
+    PlistValue events = PlistValue::dictionary();
+    for (int kind = 1; kind <= 4; ++kind)
+        events.set(std::to_string(kind), kRuinEventTemplates[kind - 1]);
+    assets->write("LocalPlist/RuinEvent.plist", events);
+}
+
+void RuinSession::ruinAnswer(unsigned short action, const BodyWriter& write) {
+    deliver(4125, action, write);
+    tick();
+}
+
+void RuinSession::playerRuinAnswer(unsigned short action, const BodyWriter& write) {
+    deliver(4126, action, write);
+    tick();
+}
+
+std::vector<SentCommand> RuinSession::ruinCommands() {
+    std::vector<SentCommand> ruins;
+    for (const SentCommand& command : sentCommands())
+        if (command.cmd == 4125 || command.cmd == 4126 || command.cmd == 4114) ruins.push_back(command);
+    return ruins;
+}
+
+void RuinSession::seedTroops(int armsClass, int home, int wall) {
+    troops->AddArmsPower(armsClass, home, ArmsType_Home, OperateType_Set);
+    troops->AddArmsPower(armsClass, wall, ArmsType_Wall, OperateType_Set);
+}
+
+} // namespace testing_support
