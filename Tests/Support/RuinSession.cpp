@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "Engine/SpriteFrame.h"
+#include "Engine/SpriteFrameCache.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
 #include "Tests/Support/GameAssets.h"
@@ -25,6 +28,22 @@ const char* const kRuinEventTemplates[4] = {
 
 void RuinSession::SetUp() {
     WorldMapSession::SetUp();
+    std::vector<std::string> frames = {"WorldMap_ViewBg.png", "EP0.jpg",      "main_head_new.png", "exp_sword.png",
+                                       "exp_d1.png",          "exp_d2.png",   "exp_p1.png",        "exp_p2.png",
+                                       "headFrameLine.png",   "goods_bg.png", "rel_1.png",         "Battle_Win.png",
+                                       "Battle_Lose.png"};
+    for (int i = 0; i < 5; ++i)
+        frames.push_back("Battle_army_" + std::to_string(i) + ".png");
+    for (int i = 0; i < kRuinCount; ++i)
+        frames.push_back(GetRuinImvByTag(i));
+    for (int head = 1; head <= 5; ++head)
+        frames.push_back(GetIconImvByTag(head));
+    for (const std::string& name : frames) {
+        const bool panel = name == "WorldMap_ViewBg.png";
+        engine::SpriteFrame* frame =
+            engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, panel ? 120 : 40, panel ? 320 : 40));
+        engine::SpriteFrameCache::shared()->addSpriteFrame(frame, name);
+    }
     ASSERT_NE(enterWorldMap(), nullptr);
     troops = hub->GetMilitaryDataPointer();
     lord = hub->GetLordDataManagePointer();
