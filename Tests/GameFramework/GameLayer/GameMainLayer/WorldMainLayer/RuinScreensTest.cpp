@@ -15,6 +15,7 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
@@ -357,6 +358,16 @@ TEST_F(RuinScreensTest, TheLevelDifferenceDecidesWhetherToAskOrRefuse) {
     ASSERT_NE(dialog(), nullptr) << "OK goes on to the dialog";
     EXPECT_EQ(dialog()->getZOrder(), 10);
     EXPECT_TRUE(dialog()->getOccupyButton()->isVisible());
+    dialog()->removeFromParentAndCleanup(true);
+
+    // Without the own cached profile the lord's level (5301) stands in for it.
+    hub->GetPlayerInfoDataPointer()->DeleteAll();
+    lord->SetPlayerProperty(OperateType_Set, 5301, 30);
+    pressOccupy();
+    EXPECT_EQ(alertText(), "您的等级与遗迹的等级相差过大,是否继续攻打?");
+    lord->SetPlayerProperty(OperateType_Set, 5301, 50);
+    pressOccupy();
+    EXPECT_NE(dialog(), nullptr);
 }
 
 TEST_F(RuinScreensTest, GarrisonAndWithdrawalButtons) {
@@ -409,8 +420,10 @@ protected:
 };
 
 TEST_F(RuinGarrisonTest, WithoutTroopsEveryRowIsEmptyAndOccupyAsksForTroops) {
-    cap(100);
+    cap(95);
+    set(5237, 5); // the war position's bonus without a beast there
     RuinSetForceView* d = openDialog(RuinArmyType_Attack);
+    EXPECT_EQ(d->getMaxDispatch(), 100);
     EXPECT_EQ(d->getMaxLabel()->getString(), "最大派兵:100");
     EXPECT_EQ(d->getTargetLabel()->getString(), "目标遗迹:【Ruin 1002】");
     for (int row = 0; row < 5; ++row)
@@ -622,6 +635,12 @@ TEST_F(RuinReportTest, AnUncachedPlayerIsAskedForAndTheReportFillsOnArrival) {
     EXPECT_NE(std::find(names.begin(), names.end(), "4114/20"), names.end());
     EXPECT_EQ(PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate)->getDelegate(), v);
     EXPECT_EQ(hub->GetPlayFriendDataPointer()->delegate, v);
+
+    AllianceMessageMap answer{{"AllianceDataTypeKey", 7}};
+    v->aDataRetrieved(answer);
+    EXPECT_EQ(v->getAllianceLabel(1)->getString(), "无");
+    EXPECT_EQ(alliances->getDelegate(), nullptr);
+    alliances->setDelegate(v);
 
     cacheProfile(8800, 1, 1, 0, 0, 0, "Enemy")->level = 33;
     v->PlayerInfoQueueInitComplete({8800});
