@@ -89,10 +89,7 @@ bool whole(const CommandMessage* message, const char* what) {
 // A count read from the body, kept when its entries of `bytes` each fit in what is left; -1 (and the message
 // marked for the caller's check) otherwise.
 int countWithin(CommandMessage* message, int count, int bytes) {
-    if (message->CheckError()) return -1;
-    if (count >= 0 && count <= message->BytesLeft() / bytes) return count;
-    engine::log("ChallengeNetModule: %d entries announced, %d bytes left\n", count, message->BytesLeft());
-    return -1;
+    return NetModuleBase::entriesWithin(message, count, bytes, "ChallengeNetModule");
 }
 
 CCMilitaryAffairsManager* troops() {

@@ -109,10 +109,10 @@ void RuinMapNetModule::cmdHandle(CommandMessage* message) {
 void RuinMapNetModule::STC_RequestRuinListBack(CommandMessage* message) {
     ruinreading::stopBusy();
     std::vector<RuinPosInfo> list;
-    const int groups = ruinreading::countWithin(message, message->ReadShort(), 2, "ruin groups");
+    const int groups = entriesWithin(message, message->ReadShort(), 2, "RuinMapNetModule");
     if (groups < 0) return;
     for (int g = 0; g < groups; ++g) {
-        const int ruins = ruinreading::countWithin(message, message->ReadShort(), kRuinBytes, "ruins");
+        const int ruins = entriesWithin(message, message->ReadShort(), kRuinBytes, "RuinMapNetModule");
         if (ruins < 0) return;
         for (int i = 0; i < ruins; ++i) {
             RuinPosInfo ruin;
@@ -167,7 +167,7 @@ void RuinMapNetModule::STC_RequestRuinStatusBack(CommandMessage* message) {
 void RuinMapNetModule::STC_RequestRuinEventListBack(CommandMessage* message) {
     ruinreading::stopBusy();
     std::vector<RuinEvent> events;
-    const int count = ruinreading::countWithin(message, message->ReadShort(), 1, "ruin events");
+    const int count = entriesWithin(message, message->ReadShort(), 1, "RuinMapNetModule");
     for (int i = 0; i < count; ++i) {
         if (message->ReadByte() == 0) continue;
         RuinEvent entry;
@@ -200,7 +200,7 @@ void RuinMapNetModule::STC_RequestRuinEventListBack(CommandMessage* message) {
 void RuinMapNetModule::STC_AttackRuinBack(CommandMessage* message) {
     ruinreading::stopBusy();
     const int result = message->ReadByte();
-    ruinreading::addArmsHome(message, "returning troops", true);
+    ruinreading::addArmsHome(message, "RuinMapNetModule", true);
     static const char* const kAlerts[] = {
         nullptr,
         "出征失败:达到进攻次数上限",

@@ -122,7 +122,7 @@ void RuinNetModule::readStatus(CommandMessage* message) {
         pos.ruinID = message->ReadInt();
         pos.x = message->ReadInt();
         pos.y = message->ReadInt();
-        const int count = ruinreading::countWithin(message, message->ReadShort(), kPrizeBytes, "ruin army pairs");
+        const int count = entriesWithin(message, message->ReadShort(), kPrizeBytes, "RuinNetModule");
         std::vector<Single> army;
         for (int i = 0; i < count; ++i) {
             const int armsClass = message->ReadInt();
@@ -143,13 +143,13 @@ void RuinNetModule::STC_RequestPlayerStatusback(CommandMessage* message) {
 
 void RuinNetModule::STC_PlayBattleResultBack(CommandMessage* message) {
     ruinreading::stopBusy();
-    const int prizeCount = ruinreading::countWithin(message, message->ReadShort(), kPrizeBytes, "prizes");
+    const int prizeCount = entriesWithin(message, message->ReadShort(), kPrizeBytes, "RuinNetModule");
     if (prizeCount < 0) return;
     for (int i = 0; i < prizeCount; ++i) {
         const int goods = message->ReadInt();
         AddGoods(goods, message->ReadInt());
     }
-    if (message->ReadByte() == 1) ruinreading::addArmsHome(message, "returning troops", false);
+    if (message->ReadByte() == 1) ruinreading::addArmsHome(message, "RuinNetModule", false);
     std::string text = message->ReadString();
     if (message->CheckError()) {
         engine::log("RuinNetModule: 4126/6 cut short before the battle text\n");
@@ -169,7 +169,7 @@ void RuinNetModule::STC_PlayerDefenceBack(CommandMessage* message) {
         ruinreading::alert(kTakenAlert);
         return;
     }
-    const int count = ruinreading::countWithin(message, message->ReadShort(), kDeploymentBytes, "deployments");
+    const int count = entriesWithin(message, message->ReadShort(), kDeploymentBytes, "RuinNetModule");
     std::vector<Single> placed;
     CCMilitaryAffairsManager* store = troops();
     for (int i = 0; i < count; ++i) {
@@ -190,7 +190,7 @@ void RuinNetModule::STC_PlayerRetreatBack(CommandMessage* message) {
         ruinreading::alert(kTakenAlert);
         return;
     }
-    ruinreading::addArmsHome(message, "returning troops", false);
+    ruinreading::addArmsHome(message, "RuinNetModule", false);
     ruinreading::alert("军队已经返回了城堡");
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Log.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
+#include "Framework/NetworkFramework/SocketConn/NetModuleBase.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
@@ -27,17 +28,9 @@ void alert(const char* key) {
         CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "Ruin"), AlertTypeConfirm);
 }
 
-int countWithin(CommandMessage* message, int count, int bytes, const char* what) {
-    if (message->CheckError()) return -1;
-    if (count >= 0 && count <= message->BytesLeft() / bytes) return count;
-    engine::log("%d/%d: %d %s announced, %d bytes left\n", message->Cmd(), message->Action(), count, what,
-                message->BytesLeft());
-    return -1;
-}
-
-std::vector<Single> readPairs(CommandMessage* message, const char* what) {
+std::vector<Single> readPairs(CommandMessage* message, const char* module) {
     std::vector<Single> pairs;
-    const int count = countWithin(message, message->ReadShort(), kPairBytes, what);
+    const int count = NetModuleBase::entriesWithin(message, message->ReadShort(), kPairBytes, module);
     for (int i = 0; i < count; ++i) {
         const int armsClass = message->ReadInt();
         pairs.emplace_back(armsClass, message->ReadInt());
@@ -45,9 +38,9 @@ std::vector<Single> readPairs(CommandMessage* message, const char* what) {
     return pairs;
 }
 
-void addArmsHome(CommandMessage* message, const char* what, bool logPairs) {
+void addArmsHome(CommandMessage* message, const char* module, bool logPairs) {
     CCMilitaryAffairsManager* troops = GeneralDataManage::GetIntance()->GetMilitaryDataPointer();
-    for (const Single& pair : readPairs(message, what)) {
+    for (const Single& pair : readPairs(message, module)) {
         if (logPairs) engine::log("====cate=%d,count=%d\n", pair.id, pair.count);
         if (troops) troops->AddArmsPower(pair.id, pair.count, ArmsType_Home, OperateType_Add);
     }
