@@ -476,6 +476,9 @@ TEST_F(RuinProtocolTest, PrizesGoWhereTheirIdSends) {
     EXPECT_EQ(lord->GetPlayerProperty(5303), 40);
     module->AddGoods(5323, 2);
     EXPECT_EQ(lord->GetPlayerProperty(5323), 2);
+    lord->SetPlayerProperty(OperateType_Set, 5322, 0);
+    module->AddGoods(5322, 3);
+    EXPECT_EQ(lord->GetPlayerProperty(5322), 3);
     CStorageDataManage* storage = hub->GetPlayStorageDataPointer();
     const int equipment = storage->GetEquipCount();
     module->AddGoods(9001, 3);
