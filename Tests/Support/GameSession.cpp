@@ -50,7 +50,10 @@
 #include "GameFramework/GameMapLayer/CityMap/CCityMapOperate.h"
 #include "GameFramework/GameMapLayer/WorldMap/CWorldMapOperate.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RuinDataManage.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinEventDataMoudle.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RuinMapDataManage.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinMapNetModule.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMapRightRuinView.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "Platform/Android/JniHelper.h"
@@ -126,6 +129,8 @@ void GameSession::forgetGame() {
     TeamFightNetModule::DestroyInstance();
     TeamFightDataModule::DestroyInstance();
     CTeamCreateModule::DestoryIntance();
+    RuinNetModule::DestroyInstance();
+    RuinMapNetModule::DestroyInstance();
     CDataInitNetModule::DestroyInstance();
     SocketManage::purgeInstance();
     GeneralDataManage::DestoryIntance();
@@ -162,6 +167,7 @@ void GameSession::forgetGame() {
     CWorldMapOperate::DestoryIntance();
     RuinMapDataManage::DestroyInstance();
     RuinDataManage::DestroyInstance();
+    RuinEventDataMoudle::DestroyInstance();
     WorldMapRightRuinView::DestroyInstance();
     ChallengeDataModule::DestroyInstance();
     ChallengeDataModule::PetDestroyInstance();

@@ -1,5 +1,6 @@
 #include "Framework/NetworkFramework/SocketConn/NetModuleBase.h"
 
+#include "Engine/Log.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 
 NetModuleBase::~NetModuleBase() {
@@ -24,4 +25,11 @@ CommandMessage* NetModuleBase::beginCommand(unsigned short cmd, unsigned short a
 
 void NetModuleBase::endCommand(CommandMessage* message) {
     SocketManage::Instance()->writeCmdIntoWriteBuffer(*message);
+}
+
+int NetModuleBase::entriesWithin(CommandMessage* message, int count, int bytes, const char* module) {
+    if (message->CheckError()) return -1;
+    if (count >= 0 && bytes > 0 && count <= message->BytesLeft() / bytes) return count;
+    engine::log("%s: %d entries announced, %d bytes left\n", module, count, message->BytesLeft());
+    return -1;
 }

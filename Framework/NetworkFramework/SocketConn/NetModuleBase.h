@@ -27,6 +27,10 @@ public:
         endCommand(beginCommand(cmd, action, targetId));
     }
 
+    // A count read from a body: kept when the message is still sound and `count` entries of `bytes` each fit in
+    // what is left; otherwise -1, with the log line "<module>: N entries announced, M bytes left".
+    static int entriesWithin(CommandMessage* message, int count, int bytes, const char* module);
+
 protected:
     NetModuleBase() = default;
     ~NetModuleBase() override;

@@ -57,16 +57,24 @@ unsigned short groupOf(int which) {
     return which == 1 ? ChallengeNetModule::kSkyCityCommand : ChallengeNetModule::kTowerCommand;
 }
 
-void busy() { CustomIndicator::sharedInstance()->StartRunningWithoutText(); }
-void idle() { CustomIndicator::sharedInstance()->StopRunning(); }
+void busy() {
+    CustomIndicator::sharedInstance()->StartRunningWithoutText();
+}
+void idle() {
+    CustomIndicator::sharedInstance()->StopRunning();
+}
 
 void alert(const char* key) {
     CustomAlertLayer::GetsharedInstance()->MessageTitleType(
         CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, ""), AlertTypeConfirm);
 }
 
-engine::Node* screenOf(int tag) { return GeneralLayerManager::getInstance()->GetUILayerByTag(tag); }
-template <class Screen> Screen* openScreen(int tag) { return dynamic_cast<Screen*>(screenOf(tag)); }
+engine::Node* screenOf(int tag) {
+    return GeneralLayerManager::getInstance()->GetUILayerByTag(tag);
+}
+template <class Screen> Screen* openScreen(int tag) {
+    return dynamic_cast<Screen*>(screenOf(tag));
+}
 // Adds the screen under the tag unless a screen of that tag is open.
 void showOnce(engine::Node* screen, int tag) {
     if (!screenOf(tag)) GeneralLayerManager::getInstance()->AddLayerToCurScene(screen, kScreenZ, tag);
@@ -81,22 +89,16 @@ bool whole(const CommandMessage* message, const char* what) {
 // A count read from the body, kept when its entries of `bytes` each fit in what is left; -1 (and the message
 // marked for the caller's check) otherwise.
 int countWithin(CommandMessage* message, int count, int bytes) {
-    if (message->CheckError()) return -1;
-    if (count >= 0 && count <= message->BytesLeft() / bytes) return count;
-    engine::log("ChallengeNetModule: %d entries announced, %d bytes left\n", count, message->BytesLeft());
-    return -1;
+    return NetModuleBase::entriesWithin(message, count, bytes, "ChallengeNetModule");
 }
 
-CCMilitaryAffairsManager* troops() { return GeneralDataManage::GetIntance()->GetMilitaryDataPointer(); }
-
-// Lowers a garrison that is above the troops of its class at home to that count.
-void clampGarrison(CCMilitaryAffairsManager* store, int armsClass) {
-    const int home = store->GetArmsCountByClass(armsClass, ArmsType_Home);
-    if (store->GetArmsCountByClass(armsClass, ArmsType_Wall) > home)
-        store->AddArmsPower(armsClass, home, ArmsType_Wall, OperateType_Set);
+CCMilitaryAffairsManager* troops() {
+    return GeneralDataManage::GetIntance()->GetMilitaryDataPointer();
 }
 
-int negated(int value) { return value == INT_MIN ? INT_MAX : -value; }
+int negated(int value) {
+    return value == INT_MIN ? INT_MAX : -value;
+}
 
 // A report of the enter answer: floor, result, five fought and five lost by position, counted rewards.
 bool readEnterReport(CommandMessage* message, CChallengeResultData& report) {
@@ -338,7 +340,7 @@ void ChallengeNetModule::STC_BeginChallengeBack(CommandMessage* message) {
     for (int i = 0; i < kClasses; ++i) {
         if (store) store->AddArmsPower(kFirstClass + i, negated(sent[i]), ArmsType_Home, OperateType_Add);
         data->AddDeployArmy(Single(i, 0));
-        if (store) clampGarrison(store, kFirstClass + i);
+        if (store) store->LowerWallToHome(kFirstClass + i);
     }
     if (m_skyCity == 1) {
         SkyCityActionView::GetsharedInstance()->ResetReminTime();
@@ -387,7 +389,7 @@ void ChallengeNetModule::STC_ChallengeResultBack(CommandMessage* message) {
             store->AddArmsPower(kFirstClass + i, change[i], ArmsType_Home, OperateType_Add);
         if (autoOn)
             for (int i = 0; i < kClasses; ++i)
-                clampGarrison(store, kFirstClass + i);
+                store->LowerWallToHome(kFirstClass + i);
     }
 
     CChallengeResultData report;

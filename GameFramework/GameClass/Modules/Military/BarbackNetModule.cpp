@@ -566,11 +566,7 @@ void BarbackNetModule::sendTroopsOff(BattleInfo* march) {
     if (CCMilitaryAffairsManager* troops = hub()->GetMilitaryDataPointer()) {
         for (int i = 0; i < kClasses; ++i) {
             const int armsClass = kFirstClass + i;
-            // Minus INT_MIN is not an int; such a count takes none off.
-            troops->AddArmsPower(armsClass, counts[i] == INT_MIN ? 0 : -counts[i], ArmsType_Home, OperateType_Add);
-            const int home = troops->GetArmsCountByClass(armsClass, ArmsType_Home);
-            if (troops->GetArmsCountByClass(armsClass, ArmsType_Wall) > home)
-                troops->AddArmsPower(armsClass, home, ArmsType_Wall, OperateType_Set);
+            troops->SendArmsFromHome(armsClass, counts[i]);
             engine::log("士兵个数 = %d", counts[i]);
         }
     }

@@ -82,6 +82,17 @@ void CCMilitaryAffairsManager::AddArmsPower(int armsClass, int count, ArmsType t
     found->second = value <= 0 ? 0 : value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }
 
+void CCMilitaryAffairsManager::SendArmsFromHome(int armsClass, int count) {
+    AddArmsPower(armsClass, count == INT_MIN ? 0 : -count, ArmsType_Home, OperateType_Add);
+    LowerWallToHome(armsClass);
+}
+
+void CCMilitaryAffairsManager::LowerWallToHome(int armsClass) {
+    const int home = GetArmsCountByClass(armsClass, ArmsType_Home);
+    if (GetArmsCountByClass(armsClass, ArmsType_Wall) > home)
+        AddArmsPower(armsClass, home, ArmsType_Wall, OperateType_Set);
+}
+
 int CCMilitaryAffairsManager::GetArmsCountByClass(int armsClass, ArmsType type) const {
     const std::map<int, int>& held = counts(type);
     auto found = held.find(armsClass);

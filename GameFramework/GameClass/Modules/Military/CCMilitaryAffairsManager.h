@@ -36,6 +36,11 @@ public:
     // at home that takes the home total above the troop cap (lord property 5203) is cut back by the excess. A
     // result below 0 becomes 0.
     void AddArmsPower(int armsClass, int count, ArmsType type, OperateType op);
+    // Troops of a class leave home (never below 0; minus INT_MIN takes none), and its wall garrison, when it is now
+    // above the troops at home, is lowered to them.
+    void SendArmsFromHome(int armsClass, int count);
+    // The wall garrison of a class, when above the troops of the class at home, lowered to them.
+    void LowerWallToHome(int armsClass);
     // 0 when absent.
     int GetArmsCountByClass(int armsClass, ArmsType type) const;
     // The sum over the classes 5102 to 5106.

@@ -1,23 +1,23 @@
-// The result of one battle at a ruin: 65 signed 32-bit numbers, all 0 when made, copied by value. The tables are
-// indexed [side][class]: side 0 the player who receives the report, side 1 the opponent; classes 0 to 4 are the
-// five arms classes in their fixed order. Only the first relicNum relic entries mean anything.
+// The result of one ruin battle: 65 signed 32-bit numbers, all 0 after construction, copied by value. The tables are
+// [side][class]: side 0 the player who receives the report, side 1 the opponent; class 0 to 4 the arms classes
+// 5102 to 5106. Only the first `relicNum` relic entries (at most 5) and the first `armsShown` classes count.
 #pragma once
 
 struct RuinBattleResult {
     static constexpr int kSides = 2;
     static constexpr int kClasses = 5;
-    static constexpr int kRelics = 5;
+    static constexpr int kMaxRelics = 5;
 
-    int enemyType = 0; // 2: the ruin's guardians, otherwise a player
-    int enemyID = 0;   // a ruin id for the guardians, otherwise a player id
-    int result = 0;    // 0 victory, 1 defeat, for the receiving player
-    int armsShown = 0; // arms classes of each side the report fills
+    int enemyType = 0; // 2 the ruin's guardians (enemyID a ruin id), otherwise a player (enemyID his id)
+    int enemyID = 0;
+    int result = 0;    // 0 victory, otherwise defeat, for the receiving player
+    int armsShown = 0; // classes 0 to armsShown - 1 are filled
     int reserved[kSides][kClasses] = {};
     int armsLevel[kSides][kClasses] = {};
     int armsCount[kSides][kClasses] = {};
     int armsLoss[kSides][kClasses] = {};
     int armsRecover[kSides][kClasses] = {};
     int relicNum = 0;
-    int relicID[kRelics] = {};
-    int relicCount[kRelics] = {}; // positive when won, negative when lost
+    int relicID[kMaxRelics] = {};
+    int relicCount[kMaxRelics] = {}; // positive won, negative lost
 };

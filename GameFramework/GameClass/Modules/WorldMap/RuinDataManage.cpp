@@ -1,5 +1,7 @@
 #include "GameFramework/GameClass/Modules/WorldMap/RuinDataManage.h"
 
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMapRightRuinView.h"
+
 namespace {
 RuinDataManage* g_instance = nullptr;
 }
@@ -12,4 +14,9 @@ RuinDataManage* RuinDataManage::GetSharedInstatnce() {
 void RuinDataManage::DestroyInstance() {
     delete g_instance;
     g_instance = nullptr;
+}
+
+void RuinDataManage::SetCoolDown(int seconds) {
+    coolDown = seconds;
+    WorldMapRightRuinView::GetSharedInstance()->setAttackCD(seconds);
 }

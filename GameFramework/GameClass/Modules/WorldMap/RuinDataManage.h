@@ -1,8 +1,13 @@
-// The player's own ruin state. At its least here: the last ruin battle result parsed (RuinNetModule's
-// SetBattleReuslt). One instance, made on first use. Rendering thread only.
+// The player's own ruin: attacks left today, the battle cool-down, the ruin held and the army placed in it, and the
+// last ruin battle result. Filled by the player-ruin protocol; one instance, made on first use and kept for the
+// process (the contents outlive scenes and logins until an answer replaces them). Rendering thread only.
 #pragma once
 
+#include <vector>
+
+#include "GameFramework/GameClass/Modules/Challenge/ChallengeDataModule.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RuinBattleResult.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinPos.h"
 
 class RuinDataManage {
 public:
@@ -10,10 +15,17 @@ public:
     static void DestroyInstance();
     virtual ~RuinDataManage() = default;
 
+    void SetAttackCount(int count) { attackCount = count; }
+    int GetAttackCount() const { return attackCount; }
+    // Keeps the seconds and hands them to the ruin side panel (made when there is none yet).
+    void SetCoolDown(int seconds);
+    int GetCoolDown() const { return coolDown; }
+    void SetRuinPos(const RuinPos& pos) { ruinPos = pos; }
+    const RuinPos& GetRuinPos() const { return ruinPos; }
+    void SetSingleArmy(const std::vector<Single>& army) { singleArmy = army; }
+    std::vector<Single> GetSingleArmy() const { return singleArmy; }
     void SetRuinBattleResult(const RuinBattleResult& result) { battleResult = result; }
-    // The stored record; callers copy it.
-    const RuinBattleResult& GetRuinBattleResult() const { return battleResult; }
-    RuinBattleResult& BattleResult() { return battleResult; }
+    RuinBattleResult& GetRuinBattleResult() { return battleResult; }
 
 private:
     RuinDataManage() = default;
@@ -21,4 +33,8 @@ private:
     RuinDataManage& operator=(const RuinDataManage&) = delete;
 
     RuinBattleResult battleResult;
+    int attackCount = 0;
+    int coolDown = 0;
+    RuinPos ruinPos;
+    std::vector<Single> singleArmy; // (arms class, troops)
 };

@@ -1,15 +1,59 @@
 #include "GameFramework/GameClass/Modules/WorldMap/RuinNetModule.h"
 
-#include <algorithm>
+#include <climits>
 #include <vector>
 
+#include "Engine/Log.h"
+#include "Engine/NotificationCenter.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/OwnPlayerID.h"
+#include "GameFramework/GameClass/DataManage/TaskDataProvideModule.h"
+#include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
+#include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
+#include "GameFramework/GameClass/Modules/Storage/CStorageModule.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RuinDataManage.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinReading.h"
+#include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/RuinBattleView.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMapRightRuinView.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 
 namespace {
+
 RuinNetModule* g_module = nullptr;
+
+constexpr int kPrizeBytes = 4 + 4;
+constexpr int kDeploymentBytes = 4 * 4;
+constexpr int kReportZOrder = 10;
+
+const char kTakenAlert[] = "该遗迹已经被他人攻陷";
+
+TaskDataProvideModule* prizes() {
+    return GeneralDataManage::GetIntance()->GetTaskDataProvideModulePointer();
 }
+
+CCMilitaryAffairsManager* troops() {
+    return GeneralDataManage::GetIntance()->GetMilitaryDataPointer();
+}
+
+// Reads the next piece as a whole number into `value`; false (value untouched) when the pieces have run out.
+struct PieceReader {
+    const std::vector<std::string>& pieces;
+    std::size_t next = 0;
+    bool read(int& value) {
+        if (next >= pieces.size()) return false;
+        value = StringToInteger(pieces[next++]);
+        return true;
+    }
+};
+
+int heldTo(int value, int most) {
+    return value < 0 ? 0 : value > most ? most : value;
+}
+
+} // namespace
 
 RuinNetModule* RuinNetModule::GetSharedInstance() {
     return sharedNetModule(g_module);
@@ -19,36 +63,215 @@ void RuinNetModule::DestroyInstance() {
     destroyNetModule(g_module);
 }
 
-void RuinNetModule::CTS_AddAttackTimes() {
-    sendCommand(4126, 15, OwnPlayerTargetID());
+// ---- requests ----
+
+void RuinNetModule::CTS_RequestPlayerStatus() {
+    ruinreading::startBusy();
+    sendCommand(kCommand, 1, OwnPlayerTargetID());
 }
+
+void RuinNetModule::CTS_PlayerRetreat() {
+    ruinreading::startBusy();
+    sendCommand(kCommand, 12, OwnPlayerTargetID());
+}
+
+void RuinNetModule::CTS_AddAttackTimes() {
+    ruinreading::startBusy();
+    sendCommand(kCommand, 15, OwnPlayerTargetID());
+}
+
+// ---- answers ----
+
+void RuinNetModule::cmdHandle(CommandMessage* message) {
+    if (message->Cmd() != kCommand) return;
+    switch (message->Action()) {
+    case 2:
+        STC_RequestPlayerStatusback(message);
+        break;
+    case 6:
+        STC_PlayBattleResultBack(message);
+        break;
+    case 11:
+        STC_PlayerDefenceBack(message);
+        break;
+    case 13:
+        STC_PlayerRetreatBack(message);
+        break;
+    case 16:
+        STC_AddAttackCount(message);
+        break;
+    default:
+        break;
+    }
+}
+
+void RuinNetModule::readStatus(CommandMessage* message) {
+    const int attacks = message->ReadInt();
+    const int coolDown = message->ReadInt();
+    const int holds = message->ReadByte();
+    if (message->CheckError()) {
+        engine::log("RuinNetModule: %d/%d status cut short; nothing changes\n", kCommand, message->Action());
+        return;
+    }
+    RuinDataManage* store = RuinDataManage::GetSharedInstatnce();
+    store->SetAttackCount(attacks);
+    store->SetCoolDown(coolDown);
+    if (holds == 1) {
+        RuinPos pos;
+        pos.ruinKey = message->ReadInt();
+        pos.ruinID = message->ReadInt();
+        pos.x = message->ReadInt();
+        pos.y = message->ReadInt();
+        const int count = entriesWithin(message, message->ReadShort(), kPrizeBytes, "RuinNetModule");
+        std::vector<Single> army;
+        for (int i = 0; i < count; ++i) {
+            const int armsClass = message->ReadInt();
+            army.emplace_back(armsClass, message->ReadInt());
+        }
+        if (count >= 0 && !message->CheckError()) {
+            store->SetSingleArmy(army);
+            store->SetRuinPos(pos);
+        }
+    }
+    engine::NotificationCenter::shared()->postNotification("REQURST_PLAYER_RUIN_STATUS_BACK");
+}
+
+void RuinNetModule::STC_RequestPlayerStatusback(CommandMessage* message) {
+    ruinreading::stopBusy();
+    readStatus(message);
+}
+
+void RuinNetModule::STC_PlayBattleResultBack(CommandMessage* message) {
+    ruinreading::stopBusy();
+    const int prizeCount = entriesWithin(message, message->ReadShort(), kPrizeBytes, "RuinNetModule");
+    if (prizeCount < 0) return;
+    for (int i = 0; i < prizeCount; ++i) {
+        const int goods = message->ReadInt();
+        AddGoods(goods, message->ReadInt());
+    }
+    if (message->ReadByte() == 1) ruinreading::addArmsHome(message, "RuinNetModule", false);
+    std::string text = message->ReadString();
+    if (message->CheckError()) {
+        engine::log("RuinNetModule: 4126/6 cut short before the battle text\n");
+        return;
+    }
+    engine::log("%s", text.c_str());
+    SetBattleReuslt(text);
+    if (RuinBattleView* report =
+            RuinBattleView::createWithRuinBattleResult(RuinDataManage::GetSharedInstatnce()->GetRuinBattleResult()))
+        GeneralLayerManager::getInstance()->AddLayerToCurScene(report, kReportZOrder, -1);
+    readStatus(message);
+}
+
+void RuinNetModule::STC_PlayerDefenceBack(CommandMessage* message) {
+    ruinreading::stopBusy();
+    if (message->ReadByte() != 0) {
+        ruinreading::alert(kTakenAlert);
+        return;
+    }
+    const int count = entriesWithin(message, message->ReadShort(), kDeploymentBytes, "RuinNetModule");
+    std::vector<Single> placed;
+    CCMilitaryAffairsManager* store = troops();
+    for (int i = 0; i < count; ++i) {
+        const int takenClass = message->ReadInt();
+        const int taken = message->ReadInt();
+        const int placedClass = message->ReadInt();
+        const int placedCount = message->ReadInt();
+        if (store) store->SendArmsFromHome(takenClass, taken);
+        placed.emplace_back(placedClass, placedCount);
+    }
+    RuinDataManage::GetSharedInstatnce()->SetSingleArmy(placed);
+    ruinreading::alert("遗迹兵力部署完成");
+}
+
+void RuinNetModule::STC_PlayerRetreatBack(CommandMessage* message) {
+    ruinreading::stopBusy();
+    if (message->ReadByte() != 0) {
+        ruinreading::alert(kTakenAlert);
+        return;
+    }
+    ruinreading::addArmsHome(message, "RuinNetModule", false);
+    ruinreading::alert("军队已经返回了城堡");
+}
+
+void RuinNetModule::STC_AddAttackCount(CommandMessage* message) {
+    ruinreading::stopBusy();
+    const int result = message->ReadByte();
+    if (result == 9) {
+        ruinreading::alert("道具不足");
+        return;
+    }
+    if (result != 0) return;
+    RuinDataManage* store = RuinDataManage::GetSharedInstatnce();
+    const int attacks = store->GetAttackCount() == INT_MAX ? INT_MAX : store->GetAttackCount() + 1;
+    store->SetAttackCount(attacks);
+    WorldMapRightRuinView::GetSharedInstance()->setAttackTimes(attacks);
+    if (CStorageModule* storage = ModuleManager::GetInstance()->GetStorageModule())
+        storage->ComsumeGoods(kExtraAttackItem, 1);
+    if (isUsingInBag) {
+        if (auto* bag =
+                dynamic_cast<BackPackLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagBackPackLayer)))
+            bag->UseGoodsSuc();
+    } else {
+        WorldMapRightRuinView::GetSharedInstance()->externAddThisView();
+    }
+}
+
+// ---- battle text and prizes ----
 
 void RuinNetModule::SetBattleReuslt(const std::string& text) {
     const std::vector<std::string> pieces = SplitString(text, ',');
     if (pieces.empty()) return;
-    std::size_t next = 0;
-    auto value = [&]() { return next < pieces.size() ? StringToInteger(pieces[next++]) : 0; };
-    RuinDataManage* store = RuinDataManage::GetSharedInstatnce();
-    RuinBattleResult& r = store->BattleResult();
-    r = RuinBattleResult();
-    r.enemyType = value();
-    r.enemyID = value();
-    r.result = value();
-    r.armsShown = value();
-    for (int side = 0; side < RuinBattleResult::kSides; ++side) {
+    RuinBattleResult parsed;
+    PieceReader in{pieces};
+    in.read(parsed.enemyType);
+    in.read(parsed.enemyID);
+    in.read(parsed.result);
+    in.read(parsed.armsShown);
+    parsed.armsShown = heldTo(parsed.armsShown, RuinBattleResult::kClasses);
+    for (int side = 0; side < RuinBattleResult::kSides; ++side)
         for (int c = 0; c < RuinBattleResult::kClasses; ++c) {
-            r.reserved[side][c] = value();
-            r.armsLevel[side][c] = value();
-            r.armsCount[side][c] = value();
-            r.armsLoss[side][c] = value();
-            r.armsRecover[side][c] = value();
+            in.read(parsed.reserved[side][c]);
+            in.read(parsed.armsLevel[side][c]);
+            in.read(parsed.armsCount[side][c]);
+            in.read(parsed.armsLoss[side][c]);
+            in.read(parsed.armsRecover[side][c]);
         }
+    in.read(parsed.relicNum);
+    parsed.relicNum = heldTo(parsed.relicNum, RuinBattleResult::kMaxRelics);
+    for (int k = 0; k < parsed.relicNum; ++k) {
+        in.read(parsed.relicID[k]);
+        in.read(parsed.relicCount[k]);
     }
-    // The relic count goes beyond the record's five slots only in a hostile text.
-    r.relicNum = std::clamp(value(), 0, RuinBattleResult::kRelics);
-    for (int i = 0; i < r.relicNum; ++i) {
-        r.relicID[i] = value();
-        r.relicCount[i] = value();
+    RuinDataManage::GetSharedInstatnce()->SetRuinBattleResult(parsed);
+}
+
+void RuinNetModule::AddGoods(int goodsID, int count) {
+    TaskDataProvideModule* grant = prizes();
+    if (!grant) return;
+    int kind = 0;
+    SplitGoodID(goodsID, kind);
+    if (kind == 4 || kind == 14 || kind == 15) {
+        for (int i = 0; i < count; ++i)
+            grant->HandlePrize(kind, goodsID);
+        return;
     }
-    store->SetRuinBattleResult(r);
+    switch (goodsID) {
+    case 5005:
+        grant->HandlePrize(0, count);
+        break;
+    case 5303:
+        grant->HandlePrize(2, count);
+        break;
+    case 5322:
+        grant->HandlePrize(8, count);
+        break;
+    case 5323:
+        grant->HandlePrize(9, count);
+        break;
+    default:
+        engine::log("to package : obj.id = %d  ----  obj.count:%d\n", goodsID, count);
+        grant->HandlePrize(goodsID, count);
+        break;
+    }
 }

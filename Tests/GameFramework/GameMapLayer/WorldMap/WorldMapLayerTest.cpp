@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -149,7 +151,8 @@ TEST_F(WorldMapLayerTest, TheSceneLoadsTheMapItsPiecesTheWorldCitiesAndTheMarker
     const std::vector<WorldMapCityStruct*> cities = LocalDataManage::GetIntance()->GetWorldAllCity();
     ASSERT_EQ(cities.size(), 125u);
     for (const WorldMapCityStruct* city : cities) {
-        EXPECT_EQ(cityGid(city->x, city->y), templateGid("CityBuildLayer", city->kind - 1, 3)) << city->x << "," << city->y;
+        EXPECT_EQ(cityGid(city->x, city->y), templateGid("CityBuildLayer", city->kind - 1, 3))
+            << city->x << "," << city->y;
         EXPECT_EQ(world()->GetGridPlayerID(city->x, city->y), 0);
     }
 
@@ -166,7 +169,10 @@ TEST_F(WorldMapLayerTest, TheSceneLoadsTheMapItsPiecesTheWorldCitiesAndTheMarker
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].name(), "4113/7");
     EXPECT_EQ(sent[0].body, (std::vector<unsigned char>{0x03, 0x00, 0x0E, 0x00}));
-    EXPECT_FALSE(busy());
+    // The ruin list is asked for too, and its request runs the indicator until the answer; the block's does not.
+    const std::vector<std::string> names = sentCommandNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "4125/1"), names.end());
+    EXPECT_TRUE(busy());
 }
 
 TEST_F(WorldMapLayerTest, ABlockAnswerDrawsCitiesAndLabelsAndAsksOnceForTheUnknownPlayers) {

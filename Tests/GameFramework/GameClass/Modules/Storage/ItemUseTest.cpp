@@ -124,10 +124,10 @@ TEST_F(ItemUse, EachItemGoesItsOwnWay) {
         const char* sent; // "" for nothing
         bool busy;
     } cases[] = {
-        {24102, "4113/11", true}, {24101, "4112/9", false},  {24104, "4112/9", false}, {24106, "4112/9", false},
-        {24111, "4112/9", false}, {24112, "4112/9", true},   {24115, "4112/9", true},  {24119, "4112/9", true},
-        {20102, "4112/9", true},  {21011, "4112/9", true},   {24116, "", false},       {24120, "", false},
-        {7101, "", false},        {24126, "4126/15", false},
+        {24102, "4113/11", true}, {24101, "4112/9", false}, {24104, "4112/9", false}, {24106, "4112/9", false},
+        {24111, "4112/9", false}, {24112, "4112/9", true},  {24115, "4112/9", true},  {24119, "4112/9", true},
+        {20102, "4112/9", true},  {21011, "4112/9", true},  {24116, "", false},       {24120, "", false},
+        {7101, "", false},        {24126, "4126/15", true},
     };
     for (const Case& c : cases) {
         testing_support::ShellRecorder::clear();

@@ -1,0 +1,49 @@
+#include "GameFramework/GameClass/Modules/WorldMap/RuinReading.h"
+
+#include "Engine/Log.h"
+#include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
+#include "Framework/NetworkFramework/SocketConn/NetModuleBase.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
+#include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+
+namespace ruinreading {
+
+namespace {
+constexpr int kPairBytes = 4 + 4;
+}
+
+void startBusy() {
+    CustomIndicator::sharedInstance()->StartRunningWithoutText();
+}
+
+void stopBusy() {
+    CustomIndicator::sharedInstance()->StopRunning();
+}
+
+void alert(const char* key) {
+    CustomAlertLayer::GetsharedInstance()->MessageTitleType(
+        CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "Ruin"), AlertTypeConfirm);
+}
+
+std::vector<Single> readPairs(CommandMessage* message, const char* module) {
+    std::vector<Single> pairs;
+    const int count = NetModuleBase::entriesWithin(message, message->ReadShort(), kPairBytes, module);
+    for (int i = 0; i < count; ++i) {
+        const int armsClass = message->ReadInt();
+        pairs.emplace_back(armsClass, message->ReadInt());
+    }
+    return pairs;
+}
+
+void addArmsHome(CommandMessage* message, const char* module, bool logPairs) {
+    CCMilitaryAffairsManager* troops = GeneralDataManage::GetIntance()->GetMilitaryDataPointer();
+    for (const Single& pair : readPairs(message, module)) {
+        if (logPairs) engine::log("====cate=%d,count=%d\n", pair.id, pair.count);
+        if (troops) troops->AddArmsPower(pair.id, pair.count, ArmsType_Home, OperateType_Add);
+    }
+}
+
+} // namespace ruinreading
