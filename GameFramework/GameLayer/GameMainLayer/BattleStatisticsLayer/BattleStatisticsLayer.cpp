@@ -35,7 +35,6 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
-#include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
@@ -134,9 +133,9 @@ void BattleStatisticsLayer::initView() {
 
 void BattleStatisticsLayer::buildHeader() {
     engine::Node* content = m_content;
-    DecoratedBox* band = DecoratedBox::decoratedBoxWithFile("Image_General/stretchImage/backtop.png", 448, 86);
+    engine::Node* band = frameBox("Image_General/stretchImage/backtop.png", 448, 86);
     place(content, band, engine::Point(0, 0), engine::Point(10, 255));
-    place(content, DecoratedBox::decoratedBoxWithFile("Image_General/stretchImage/framenotice.png", 450, 234),
+    place(content, frameBox("Image_General/stretchImage/framenotice.png", 450, 234),
           engine::Point(0.5f, 0.5f), engine::Point(235, 125));
     CCMenuManage* heads = menuAt(content, kMenuTouchPriority);
     const engine::Point headAt[kColumns] = {engine::Point(18, 317), engine::Point(395, 317)};
@@ -164,12 +163,12 @@ void BattleStatisticsLayer::buildColumn(int column) {
     CCLabelTTFAutoResize** values[3] = {&m_lord[column], &m_level[column], &m_alliance[column]};
     for (int row = 0; row < 3; ++row) {
         const float y = 323.0f - 20 * row;
-        DecoratedBox* captionBox =
-            place(content, DecoratedBox::decoratedBoxWithFile(kBox, 40, 18), kTopLeft, engine::Point(80 + shift, y));
+        engine::Node* captionBox =
+            place(content, frameBox(kBox, 40, 18), kTopLeft, engine::Point(80 + shift, y));
         place(captionBox, caption(captions[row], 40, 20, captionSizes[row]), engine::Point(0.5f, 0.5f),
               engine::Point(20, 9));
-        DecoratedBox* valueBox =
-            place(content, DecoratedBox::decoratedBoxWithFile(kBox, 65, 18), kTopLeft, engine::Point(120 + shift, y));
+        engine::Node* valueBox =
+            place(content, frameBox(kBox, 65, 18), kTopLeft, engine::Point(120 + shift, y));
         CCLabelTTFAutoResize* value = CCLabelTTFAutoResize::create(
             "", engine::Size(65, 20), engine::TextAlignment::Center, kFont, valueSizes[row]);
         *values[row] = place(valueBox, value, engine::Point(0.5f, 0.5f), engine::Point(32.5f, 9));
@@ -177,7 +176,7 @@ void BattleStatisticsLayer::buildColumn(int column) {
 
     // The army table.
     const float tableShift = 230.0f * column;
-    place(content, DecoratedBox::decoratedBoxWithFile(kBox, 212, 76), kTopLeft, engine::Point(19 + tableShift, 243));
+    place(content, frameBox(kBox, 212, 76), kTopLeft, engine::Point(19 + tableShift, 243));
     engine::Layer* table = engine::Layer::create();
     table->setContentSize(engine::Size(212, 73));
     place(content, table, kTopLeft, engine::Point(17 + tableShift, 240));
@@ -198,7 +197,7 @@ void BattleStatisticsLayer::buildColumn(int column) {
         fitTo(place(table, sprite("exp_line.png"), kTopLeft, engine::Point(5, y)), 200, 2);
 
     // The lower area.
-    place(content, DecoratedBox::decoratedBoxWithFile(kBox, 212, 133), kTopLeft, engine::Point(19 + tableShift, 145));
+    place(content, frameBox(kBox, 212, 133), kTopLeft, engine::Point(19 + tableShift, 145));
     addScrollView(column);
     engine::Layer* lower = m_columnLayer[column];
     const float inset = column == kLeft ? 5 : 13;
@@ -231,7 +230,7 @@ void BattleStatisticsLayer::buildColumn(int column) {
 }
 
 void BattleStatisticsLayer::buildWallLossRow() {
-    place(m_content, DecoratedBox::decoratedBoxWithFile(kBox, 440, 22), kTopLeft, engine::Point(19, 167));
+    place(m_content, frameBox(kBox, 440, 22), kTopLeft, engine::Point(19, 167));
     engine::Layer* row = engine::Layer::create();
     row->setContentSize(engine::Size(434, 22));
     place(m_content, row, kTopLeft, engine::Point(17, 167));

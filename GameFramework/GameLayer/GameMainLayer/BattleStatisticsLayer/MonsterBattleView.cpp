@@ -22,7 +22,6 @@
 #include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
-#include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
@@ -43,7 +42,7 @@ constexpr float kRewardViewHeight = 80;
 
 // A size-10 label centred in a box of the input frame.
 CCLabelTTFAutoResize* boxedLabel(engine::Node* parent, const std::string& text, float width, const engine::Point& at) {
-    DecoratedBox* box = place(parent, DecoratedBox::decoratedBoxWithFile(kBox, width, 16), kCentre, at);
+    engine::Node* box = place(parent, frameBox(kBox, width, 16), kCentre, at);
     CCLabelTTFAutoResize* label =
         CCLabelTTFAutoResize::create(text, engine::Size(width, 16), engine::TextAlignment::Center, kFont, 10);
     label->setColor(kCaptionColour);
@@ -85,7 +84,7 @@ void MonsterBattleView::initView() {
     m_close->setPosition(engine::Point(466, 264));
     menuAt(this, kTouchPriority - 1, 2)->addChild(m_close);
 
-    place(this, DecoratedBox::decoratedBoxWithFile(kBand, 454, 64), kCentre, engine::Point(240, 210));
+    place(this, frameBox(kBand, 454, 64), kCentre, engine::Point(240, 210));
     CCMenuManage* heads = menuAt(this, kTouchPriority - 1, 1);
     const float headX[kSides] = {43, 436};
     const float frameX[kSides] = {45, 438};
@@ -114,14 +113,14 @@ void MonsterBattleView::initView() {
     engine::Sprite* bottom = place(this, sprite("backbottom.png"), kCentre, engine::Point(241, 91));
     bottom->setScaleX(1.02f);
     bottom->setScaleY(1.1f);
-    DecoratedBox* strip =
-        place(this, DecoratedBox::decoratedBoxWithFile(kBand, 444, 50), kCentre, engine::Point(240, 145));
+    engine::Node* strip =
+        place(this, frameBox(kBand, 444, 50), kCentre, engine::Point(240, 145));
     place(strip, caption("通关评价:", 100, 20, 15), engine::Point(0, 0.5f), engine::Point(10, 25));
     for (int i = 0; i < kMaxStars; ++i)
         place(this, sprite("empty_star60.png"), kCentre, engine::Point(160.0f + 50 * i, 147), 1);
 
-    place(this, DecoratedBox::decoratedBoxWithFile(kBox, 220, 105), kCentre, engine::Point(129, 63));
-    place(this, DecoratedBox::decoratedBoxWithFile(kBox, 220, 105), kCentre, engine::Point(352, 63));
+    place(this, frameBox(kBox, 220, 105), kCentre, engine::Point(129, 63));
+    place(this, frameBox(kBox, 220, 105), kCentre, engine::Point(352, 63));
     place(this, caption("获得:", 80, 20, 15), kTopLeft, engine::Point(25, 112), 1);
 
     const char* rows[5] = {"军队", "等级", "数量", "损失", "恢复"};

@@ -25,6 +25,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 
 namespace report_display {
 
@@ -47,6 +48,15 @@ N* place(engine::Node* parent, N* node, const engine::Point& anchor, const engin
     node->setPosition(at);
     parent->addChild(node, z);
     return node;
+}
+
+// A stretched box picture of the size; a plain node of that size when the picture cannot be read, so that what the
+// report places in it still has a parent.
+inline engine::Node* frameBox(const char* file, float width, float height) {
+    if (DecoratedBox* box = DecoratedBox::decoratedBoxWithFile(file, width, height)) return box;
+    engine::Node* stand = engine::Node::create();
+    stand->setContentSize(engine::Size(width, height));
+    return stand;
 }
 
 // Scales the node so that it is drawn at the size (a node without a size keeps its scale).

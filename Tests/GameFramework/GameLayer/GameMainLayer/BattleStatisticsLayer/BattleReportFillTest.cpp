@@ -116,6 +116,16 @@ TEST_F(BattleReportFill, AWonAttackOnAPlayer) {
     EXPECT_EQ(r->getRedrawRecord(), target);
 }
 
+TEST_F(BattleReportFill, UnreadableBoxPicturesStillGiveAFilledReport) {
+    damageBoxPictures();
+    profile(kFoe, "Foe", 30, 3);
+    BattleStatisticsLayer* r = show(record(kOwnId, InitiativeAttack, 0), record(kFoe, InitiativeDefend, 1));
+    EXPECT_EQ(text(r->getLordLabel(0)), "Me");
+    EXPECT_EQ(text(r->getLordLabel(1)), "Foe");
+    EXPECT_EQ(text(r->getWallLossCaption()), "敌方损失");
+    EXPECT_EQ(text(r->getArmyCell(1, 1, 2)), "30");
+}
+
 TEST_F(BattleReportFill, ALostAttackOnAPlayer) {
     profile(kFoe, "Foe", 30, 3);
     CBattleResult* own = record(kOwnId, InitiativeAttack, 1);

@@ -90,6 +90,14 @@ TEST_F(MonsterReport, ARatingOutsideOneToFiveShowsNoStars) {
     }
 }
 
+TEST_F(MonsterReport, UnreadableBoxPicturesStillGiveAFilledReport) {
+    damageBoxPictures();
+    profile(kOwnId, "Me", 12, 3);
+    MonsterBattleView* view = open(own(2));
+    EXPECT_EQ(view->getNameLabel(0)->getString(), "Me");
+    EXPECT_EQ(view->getNameLabel(1)->getString(), "Wolf");
+}
+
 TEST_F(MonsterReport, LordsBannerAndArmyRows) {
     profile(kOwnId, "Me", 12, 3);
     MonsterBattleView* view = open(own(2));

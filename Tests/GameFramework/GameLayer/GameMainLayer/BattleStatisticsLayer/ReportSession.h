@@ -11,6 +11,7 @@
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/Modules/Alliance/AllianceInfo.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
@@ -49,6 +50,12 @@ protected:
         info.level = level;
         info.headIcon = icon;
         hub->GetPlayerInfoDataPointer()->AddPlayInfo(&info);
+    }
+    // Damages the report boxes' pictures (as a broken resource package would) and forgets the loaded ones.
+    void damageBoxPictures() {
+        for (const char* box : {"backtop", "framenotice", "shurukuang"})
+            assets->writeFile(std::string("Image_General/stretchImage/") + box + ".png", "not a picture");
+        engine::TextureCache::shared()->removeAllTextures();
     }
     // The sprite frame or file a node shows ("<none>" for no sprite).
     static std::string frameOf(engine::Node* node) {
