@@ -182,11 +182,12 @@ TEST_F(FarmMapLayerTest, ThePanelsOverTheMapStopItsTapsAndScrolls) {
 TEST_F(FarmMapLayerTest, TheGoldMineOpensItsScreenOnTheOwnFarmOnly) {
     ASSERT_NE(enterFarm(), nullptr);
     tapAt(goldMine());
-    EXPECT_EQ(sounds(), std::vector<std::string>{kGoldSound});
+    // The mine's sound, then the screen's own click as it is built.
+    EXPECT_EQ(sounds(), (std::vector<std::string>{kGoldSound, "Sound_Android/click.ogg"}));
     engine::Node* screen = GeneralLayerManager::getInstance()->GetUILayerByTag(kTagGoldFieldView);
     ASSERT_NE(dynamic_cast<GoldFieldView*>(screen), nullptr);
     EXPECT_EQ(screen->getZOrder(), 2);
-    tapAt(goldMine()); // already open: the sound only
+    tapAt(goldMine()); // the open screen is modal: the tap reaches neither the map nor a second screen
     EXPECT_EQ(sounds().size(), 2u);
     EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagGoldFieldView), screen);
     EXPECT_EQ(farm()->GetCurSoilIndex(), -1);
