@@ -244,9 +244,12 @@ void GoldFieldView::initData() {
         m_start->setIsEnabled(!m_data->GetTodayIsGeted());
         m_days = m_data->GetDayNo();
         m_amount = m_data->GetGoldIn();
-        for (CCMenuItemButton* day : m_dayButtons) {
+        // A button without an option keeps its position as its tag, which may equal the running period: only
+        // the offered ones can be the running one.
+        for (int i = 0; i < kOptions; ++i) {
+            CCMenuItemButton* day = m_dayButtons[i];
             day->setIsEnabled(false);
-            const bool running = day->getTag() == m_days;
+            const bool running = i < j && day->getTag() == m_days;
             if (running)
                 day->selected();
             else
@@ -254,9 +257,11 @@ void GoldFieldView::initData() {
             day->setVisible(running);
             day->setScale(running ? kRunningScale : 1.0f);
         }
-        for (CCMenuItemButton* amount : m_amountButtons) {
+        const int offered = static_cast<int>(m_amounts.size());
+        for (int k = 0; k < kOptions; ++k) {
+            CCMenuItemButton* amount = m_amountButtons[k];
             amount->setIsEnabled(false);
-            if (amount->getTag() == m_amount)
+            if (k < offered && amount->getTag() == m_amount)
                 amount->selected();
             else
                 amount->unselected();
