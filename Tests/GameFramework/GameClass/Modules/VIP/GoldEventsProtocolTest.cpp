@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
@@ -190,6 +191,27 @@ TEST_F(GoldenEggProtocol, AnEmptyEggStillCountsItsHammerAndACutAnswerNothing) {
         b.WriteInt(0);
     });
     EXPECT_EQ(lottery->GetPlayerProperty(1001), 100) << "a state answer cut short is not applied";
+}
+
+TEST_F(GoldenEggProtocol, TheCitySceneHearsTheServersAnswersAndTheEventSwitchIsTheCitysProperty) {
+    deliver(4130, 2, [](CommandMessage& b) {
+        b.WriteUByte(1);
+        for (int v : {100, 0, 5, 0, 2, 0, 350})
+            b.WriteInt(v);
+    });
+    tick();
+    EXPECT_EQ(lottery->GetLeftGoldHammerCount(), 1) << "the city registers the golden-egg module";
+    deliver(4131, 4, [](CommandMessage& b) {
+        b.WriteUByte(1);
+        writeMine(b, {1, 3, 100, 0, 3, 0, 0});
+    });
+    tick();
+    EXPECT_TRUE(mine->GetInMinIng()) << "and the gold-mine module";
+
+    for (const auto& c : {std::make_pair(1.0, true), std::make_pair(0.0, false), std::make_pair(2.0, false)}) {
+        set(5232, c.first);
+        EXPECT_EQ(lottery->GetIsHaveLottery(), c.second) << c.first;
+    }
 }
 
 using GoldMineProtocol = GoldEventsTest;
