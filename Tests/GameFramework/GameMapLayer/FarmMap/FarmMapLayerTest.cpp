@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/Director.h"
+#include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "Engine/Object.h"
 #include "Engine/ProgressTimer.h"
 #include "Engine/Sprite.h"
@@ -16,6 +18,7 @@
 #include "GameFramework/GameClass/GeneralClass/JudgeData.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmModule.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmSoilStatus.h"
+#include "GameFramework/GameClass/Modules/VIP/GoldIncomeNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
@@ -182,11 +185,12 @@ TEST_F(FarmMapLayerTest, ThePanelsOverTheMapStopItsTapsAndScrolls) {
 TEST_F(FarmMapLayerTest, TheGoldMineOpensItsScreenOnTheOwnFarmOnly) {
     ASSERT_NE(enterFarm(), nullptr);
     tapAt(goldMine());
-    EXPECT_EQ(sounds(), std::vector<std::string>{kGoldSound});
+    // The mine's sound, then the screen's own click as it is built.
+    EXPECT_EQ(sounds(), (std::vector<std::string>{kGoldSound, "Sound_Android/click.ogg"}));
     engine::Node* screen = GeneralLayerManager::getInstance()->GetUILayerByTag(kTagGoldFieldView);
     ASSERT_NE(dynamic_cast<GoldFieldView*>(screen), nullptr);
     EXPECT_EQ(screen->getZOrder(), 2);
-    tapAt(goldMine()); // already open: the sound only
+    tapAt(goldMine()); // the open screen is modal: the tap reaches neither the map nor a second screen
     EXPECT_EQ(sounds().size(), 2u);
     EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagGoldFieldView), screen);
     EXPECT_EQ(farm()->GetCurSoilIndex(), -1);
@@ -236,6 +240,40 @@ TEST_F(FarmMapLayerTest, LeavingTheFarmEmptiesTheTextureCacheButLiveSpritesKeepT
     driver->frame(0);
     ASSERT_NE(held->getTexture(), nullptr);
     EXPECT_EQ(held->getTexture()->getPixelsWide(), 96u);
+}
+
+} // namespace
+
+namespace {
+
+// A start answer of the gold mine with the block's flag (1: a three-day investment of 100 gold), as the socket
+// manager hands it to the gold-mine module.
+void mineStarted(int flag) {
+    CommandMessage built(4131);
+    built.PutAction(4);
+    built.WriteUByte(1);
+    built.WriteUByte(static_cast<unsigned char>(flag));
+    if (flag == 1) {
+        for (int value : {3, 100, 0, 3, 0})
+            built.WriteInt(value);
+        built.WriteUByte(0);
+    }
+    std::unique_ptr<CommandMessage> received(CommandMessage::FromWire(built.GetCmd(), built.CmdSize()));
+    GoldIncomeNetModule::GetsharedInstance()->cmdHandle(received.get());
+}
+
+TEST_F(FarmMapLayerTest, TheMineAnimationFollowsTheGoldMinesBlock) {
+    ASSERT_NE(enterFarm(), nullptr);
+    const auto animated = [this] { return driver->dump().find("GoldAnmation") != std::string::npos; };
+    ASSERT_TRUE(animated()) << "the snapshot's investment runs";
+    mineStarted(0);
+    EXPECT_FALSE(animated());
+    mineStarted(1);
+    EXPECT_TRUE(animated());
+    driver->runFor(0.5);
+    EXPECT_TRUE(animated()) << "it loops";
+    mineStarted(0);
+    EXPECT_FALSE(animated());
 }
 
 } // namespace
