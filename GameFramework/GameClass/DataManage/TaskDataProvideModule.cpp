@@ -5,6 +5,7 @@
 
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/ObjectID.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
@@ -52,6 +53,18 @@ bool TaskDataProvideModule::UseLordActionCount(int count) {
     return true;
 }
 
+bool TaskDataProvideModule::equipmentRoomLeft() {
+    const CStorageDataManage* ownStorage = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer();
+    return ownStorage && ownStorage->getAllStorageCount() < 500 + ownStorage->getExStorageCount();
+}
+
+void TaskDataProvideModule::HandlePiecePrizes(int type, int id, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (type == 4 && !equipmentRoomLeft()) return;
+        HandlePrize(type, id);
+    }
+}
+
 void TaskDataProvideModule::HandlePrize(int type, int amountOrId) {
     GeneralDataManage* own = GeneralDataManage::GetIntance();
     CCPlayerSceneData* city = m_hub->GetPlayerSceneDataPointer();
@@ -67,8 +80,8 @@ void TaskDataProvideModule::HandlePrize(int type, int amountOrId) {
         lord->SetPlayerProperty(OperateType_Add, 5303, amountOrId);
         return;
     case 3: {
-        const long long recruits = static_cast<long long>(city->GetPlayerProperty(5101));
-        const long long cap = static_cast<long long>(city->GetPlayerProperty(5202));
+        const long long recruits = IntegerPart(city->GetPlayerProperty(5101));
+        const long long cap = IntegerPart(city->GetPlayerProperty(5202));
         if (recruits + amountOrId >= cap) {
             city->SetPlayerProperty(OperateType_Set, 5101, static_cast<double>(cap));
         } else {
@@ -76,12 +89,9 @@ void TaskDataProvideModule::HandlePrize(int type, int amountOrId) {
         }
         return;
     }
-    case 4: {
-        CStorageDataManage* ownStorage = own->GetPlayStorageDataPointer();
-        if (ownStorage->getAllStorageCount() < 500 + ownStorage->getExStorageCount())
-            storage->AddEquipFromID(amountOrId);
+    case 4:
+        if (equipmentRoomLeft()) storage->AddEquipFromID(amountOrId);
         return;
-    }
     case 8:
         lord->SetPlayerProperty(OperateType_Add, 5322, amountOrId);
         lord->ResetPeerageData();

@@ -22,9 +22,15 @@ public:
     // storage has room; 8 peerage points; 9 medals; 14 one war soul of level 1; 15 one war-beast fragment;
     // 5001-5004 a resource up to the storage capacity less its protected amount; anything else goods.
     void HandlePrize(int type, int amountOrId);
+    // Applies a one-piece prize (4 equipment, 14 war soul, 15 fragment) `count` times. Equipment stops once the
+    // storage has no room: the rest would change nothing, and a huge count from the server cannot spin.
+    void HandlePiecePrizes(int type, int id, int count);
     // The current value of a quest requirement (kinds 0 to 9; 0 for any other).
     float GetPropertyValue(int type, int a, int b) const;
 
 private:
+    // Whether the player's own storage takes one more equipment piece.
+    static bool equipmentRoomLeft();
+
     GeneralDataManage* m_hub;
 };

@@ -207,12 +207,7 @@ void TeamFightNetModule::STC_FightPointRewardBack(CommandMessage& m) {
     TaskDataProvideModule* wallet = prizes();
     if (!wallet) return;
     if (isEquipment(goods)) {
-        // One piece a grant; a storage that is full takes no more, so the grants stop there.
-        const CStorageDataManage* storage = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer();
-        for (int i = 0; i < count; ++i) {
-            if (storage && storage->isStorageWillFull(goods, 1)) break;
-            wallet->HandlePrize(4, goods);
-        }
+        wallet->HandlePiecePrizes(4, goods, count);
     } else {
         wallet->HandlePrize(goods, count);
     }

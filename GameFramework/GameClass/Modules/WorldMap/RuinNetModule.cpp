@@ -252,8 +252,7 @@ void RuinNetModule::AddGoods(int goodsID, int count) {
     int kind = 0;
     SplitGoodID(goodsID, kind);
     if (kind == 4 || kind == 14 || kind == 15) {
-        for (int i = 0; i < count; ++i)
-            grant->HandlePrize(kind, goodsID);
+        grant->HandlePiecePrizes(kind, goodsID, count);
         return;
     }
     switch (goodsID) {

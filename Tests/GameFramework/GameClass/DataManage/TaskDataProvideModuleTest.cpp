@@ -2,6 +2,8 @@
 // the quest requirement values with the lord and troop fallbacks.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/DataManage/TaskDataProvideModule.h"
@@ -94,6 +96,11 @@ TEST_F(TaskDataProvideModuleTest, RecruitsStopAtTheirCap) {
     setCity(5101, 8.7); // both truncated: 8 + 2 reaches 10
     task->HandlePrize(3, 2);
     EXPECT_EQ(city->GetPlayerProperty(5101), 10);
+    // Properties the server sent out of any integer's range read as the nearest limit, not as undefined values.
+    setCity(5202, std::numeric_limits<double>::quiet_NaN());
+    setCity(5101, 1e300);
+    task->HandlePrize(3, 1);
+    EXPECT_EQ(city->GetPlayerProperty(5101), 0) << "a cap of NaN reads 0";
 }
 
 TEST_F(TaskDataProvideModuleTest, EquipmentNeedsRoomInTheStorage) {
@@ -106,6 +113,20 @@ TEST_F(TaskDataProvideModuleTest, EquipmentNeedsRoomInTheStorage) {
     EXPECT_EQ(storage->getAllStorageCount(), 502);
     task->HandlePrize(4, 6101);
     EXPECT_EQ(storage->GetEquipList().size(), 1u) << "500 + 2 places are in use";
+}
+
+TEST_F(TaskDataProvideModuleTest, PiecePrizesStopWhenTheStorageIsFull) {
+    CStorageDataManage* storage = hub->GetPlayStorageDataPointer();
+    for (int id = 20001; id <= 20498; ++id) // 498 places in use, room for two pieces
+        storage->AddGood(id, 1);
+    task->HandlePiecePrizes(4, 6101, std::numeric_limits<int>::max());
+    EXPECT_EQ(storage->GetEquipList().size(), 2u) << "a huge count fills the room and stops";
+    EXPECT_EQ(storage->getAllStorageCount(), 500);
+    task->HandlePiecePrizes(4, 6101, 0);
+    task->HandlePiecePrizes(4, 6101, -5);
+    EXPECT_EQ(storage->GetEquipList().size(), 2u);
+    task->HandlePiecePrizes(15, 56101, 3);
+    EXPECT_EQ(hub->GetPetManage()->GetPetStorageManage()->GetSynElementCount(56101), 3);
 }
 
 TEST_F(TaskDataProvideModuleTest, ResourcesFillUpToTheCapacityLessTheProtectedAmount) {
