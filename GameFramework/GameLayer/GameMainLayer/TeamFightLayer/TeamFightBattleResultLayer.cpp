@@ -220,7 +220,7 @@ void TeamFightBattleResultLayer::showMemberBasicInfo() {
             addBox(this, 34, 18, engine::Point(x + 74, y - 9), 1);
             addBox(this, 64, 18, engine::Point(x + 112, y - 9), 1);
             std::string name = nameOf(side, p);
-            FilterEmoji(name);
+            if (!name.empty()) FilterEmoji(name);
             m_nameLabels[column][p] = label(name, 65, 18, 12);
             m_nameLabels[column][p]->setPosition(engine::Point(x + 35, y));
             addChild(m_nameLabels[column][p], 2);
