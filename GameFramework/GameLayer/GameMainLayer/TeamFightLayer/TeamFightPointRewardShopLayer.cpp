@@ -54,8 +54,8 @@ TeamFightPointRewardShopLayer::TeamFightPointRewardShopLayer() {
 }
 
 TeamFightPointRewardShopLayer::~TeamFightPointRewardShopLayer() {
-    TeamFightNetModule* module = TeamFightNetModule::GetsharedInstance();
-    if (module->getDelegate() == this) module->setDelegate(nullptr);
+    TeamFightNetModule* module = TeamFightNetModule::GetsharedInstanceIfMade();
+    if (module && module->getDelegate() == this) module->setDelegate(nullptr);
 }
 
 bool TeamFightPointRewardShopLayer::init() {

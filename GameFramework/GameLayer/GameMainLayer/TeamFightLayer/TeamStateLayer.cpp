@@ -85,8 +85,10 @@ void TeamStateLayer::leaveSlots() {
     if (PlayerInfoQueueDataManage* queue =
             PlayerInfoQueueDataManage::ExistingInstance(PlayerInfoQueueDataManageType_Immediate))
         if (queue->getDelegate() == this) queue->setDelegate(nullptr);
-    if (CCreateTeamControl* control = teamControl())
-        if (control->getDelegate() == this) control->setDelegate(nullptr);
+    // Only a module that still exists: a lobby going with the game's teardown makes none again.
+    if (TeamFightModule* module = TeamFightModule::GetsharedInstanceIfMade())
+        if (CCreateTeamControl* control = module->GetCreateTeamControl())
+            if (control->getDelegate() == this) control->setDelegate(nullptr);
 }
 
 bool TeamStateLayer::init() {
