@@ -122,10 +122,17 @@ void MemberDataBlockLayer::SetStateIcon(_MemberCate rank) {
     if (!m_mark) return;
     const char* picture = nullptr;
     switch (rank) {
-    case MemberCate_Captain: picture = "stateCaptain.png"; break;
-    case MemberCate_ViceCaptain: picture = "stateViceCaptain.png"; break;
-    case MemberCate_Normal: m_mark->setVisible(false); return;
-    default: return;
+    case MemberCate_Captain:
+        picture = "stateCaptain.png";
+        break;
+    case MemberCate_ViceCaptain:
+        picture = "stateViceCaptain.png";
+        break;
+    case MemberCate_Normal:
+        m_mark->setVisible(false);
+        return;
+    default:
+        return;
     }
     m_mark->removeFromParentAndCleanup(true);
     m_mark = engine::Sprite::createWithSpriteFrameName(picture);

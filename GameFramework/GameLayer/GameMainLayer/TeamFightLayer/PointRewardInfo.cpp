@@ -28,9 +28,9 @@ bool PointRewardInfo::init() {
 }
 
 void PointRewardInfo::addFrameButton(const char* frame, bool pressable) {
-    m_button = CCMenuItemButton::itemFromFrame(
-        frame, frame, frame, pressable ? this : nullptr,
-        pressable ? engine::menuSelector(&PointRewardInfo::pressGoodsButton) : nullptr);
+    m_button =
+        CCMenuItemButton::itemFromFrame(frame, frame, frame, pressable ? this : nullptr,
+                                        pressable ? engine::menuSelector(&PointRewardInfo::pressGoodsButton) : nullptr);
     m_button->setScale(kFrameScale);
     m_button->setPosition(kButtonAt);
     CCMenuManage* menu = CCMenuManage::menuWithItems(m_button, nullptr);

@@ -83,7 +83,8 @@ void PointRewardScrollLayer::initScroll() {
     if (m_currentPage >= m_pageCount) m_currentPage = m_pageCount - 1;
 
     engine::Array* pages = engine::Array::create();
-    for (int i = 0; i < m_pageCount; ++i) pages->addObject(engine::Layer::create());
+    for (int i = 0; i < m_pageCount; ++i)
+        pages->addObject(engine::Layer::create());
     m_scrollLayer = CCScrollLayer::nodeWithLayers(pages, 0, kScrollModeHorizontal, m_visibleSize);
     if (!m_scrollLayer) return;
     m_scrollLayer->setMenuTouchPri(kTouchPriority, true, true);
@@ -100,7 +101,8 @@ void PointRewardScrollLayer::initScroll() {
 
 void PointRewardScrollLayer::fillPage(int page) {
     if (!m_scrollLayer || page < 0 || page >= m_pageCount) return;
-    auto* layer = dynamic_cast<engine::Layer*>(m_scrollLayer->getPages()->objectAtIndex(static_cast<unsigned int>(page)));
+    auto* layer =
+        dynamic_cast<engine::Layer*>(m_scrollLayer->getPages()->objectAtIndex(static_cast<unsigned int>(page)));
     if (!layer) return;
     const int first = page * m_cellsPerPage;
     for (int position = first; position < first + m_cellsPerPage; ++position) {
@@ -129,7 +131,8 @@ bool PointRewardScrollLayer::isPageLoaded(int page) const {
 std::vector<PointRewardInfo*> PointRewardScrollLayer::cellsOnPage(int page) const {
     std::vector<PointRewardInfo*> cells;
     if (!m_scrollLayer || page < 0 || page >= m_pageCount) return cells;
-    auto* layer = dynamic_cast<engine::Node*>(m_scrollLayer->getPages()->objectAtIndex(static_cast<unsigned int>(page)));
+    auto* layer =
+        dynamic_cast<engine::Node*>(m_scrollLayer->getPages()->objectAtIndex(static_cast<unsigned int>(page)));
     if (!layer || !layer->getChildren()) return cells;
     for (engine::Object* child : *layer->getChildren())
         if (auto* cell = dynamic_cast<PointRewardInfo*>(child)) cells.push_back(cell);

@@ -57,8 +57,8 @@ void TeamDataBlockLayer::SetShowData(const std::string& name, int memberCount, i
     if (!m_name) return;
     CCLocalizedString* texts = CCLocalizedString::SharedIntance();
     m_name->setString(name);
-    m_count->setString(
-        CheckedFormat("%d/%d %s", {memberCount, maxMemberCount, texts->GetCCLocalizedString("人", "team data block view ")}));
+    m_count->setString(CheckedFormat(
+        "%d/%d %s", {memberCount, maxMemberCount, texts->GetCCLocalizedString("人", "team data block view ")}));
     m_power->setString(
         CheckedFormat("%s %d", {texts->GetCCLocalizedString("战力:", "team data block view"), fightPower}));
 }

@@ -84,8 +84,7 @@ int TeamFightBattleResultLayer::powerOf(int side, int battle) const {
 _WinCate TeamFightBattleResultLayer::resultOf(int side, int battle) const {
     if (static_cast<std::size_t>(side) >= m_results.size() || battle < 0) return WinCate_Lose;
     const std::vector<_WinCate>& results = m_results[static_cast<std::size_t>(side)];
-    return static_cast<std::size_t>(battle) < results.size() ? results[static_cast<std::size_t>(battle)]
-                                                              : WinCate_Lose;
+    return static_cast<std::size_t>(battle) < results.size() ? results[static_cast<std::size_t>(battle)] : WinCate_Lose;
 }
 
 int TeamFightBattleResultLayer::numberOf(int side, int index) const {
@@ -104,16 +103,14 @@ CCLabelTTFAutoResize* TeamFightBattleResultLayer::getNameLabel(int column, int b
 }
 
 CCLabelTTFAutoResize* TeamFightBattleResultLayer::getPowerCaption(int column, int battle) const {
-    return column >= 0 && column < 2 && battle >= 0 && battle < kMaxBattles ? m_powerCaptions[column][battle]
-                                                                            : nullptr;
+    return column >= 0 && column < 2 && battle >= 0 && battle < kMaxBattles ? m_powerCaptions[column][battle] : nullptr;
 }
 
 CCLabelTTFAutoResize* TeamFightBattleResultLayer::getPowerLabel(int column, int battle) const {
     return column >= 0 && column < 2 && battle >= 0 && battle < kMaxBattles ? m_powerLabels[column][battle] : nullptr;
 }
 
-void TeamFightBattleResultLayer::initView(_TeamCate side, _WinCate result,
-                                          const std::vector<TSingleData<int>>& rewards,
+void TeamFightBattleResultLayer::initView(_TeamCate side, _WinCate result, const std::vector<TSingleData<int>>& rewards,
                                           const std::vector<std::vector<std::string>>& names,
                                           const std::vector<std::vector<int>>& powers,
                                           const std::vector<std::vector<_WinCate>>& results,
@@ -136,16 +133,17 @@ void TeamFightBattleResultLayer::initView(_TeamCate side, _WinCate result,
     setPosition(engine::Point(window.width / 2, window.height / 2));
     setTouchEnabled(true);
     addChild(CBackImageLayer::create(), 0);
-    if (DecoratedBox* frame = DecoratedBox::newDecoratedBoxWithFile("Image_General/stretchImage/framenotice.png", 450, 230)) {
+    if (DecoratedBox* frame =
+            DecoratedBox::newDecoratedBoxWithFile("Image_General/stretchImage/framenotice.png", 450, 230)) {
         frame->setPosition(engine::Point(15, 45));
         addChild(frame, 0);
     }
-    CCLabelTTFAutoResize* title =
-        label(localized("团战战报", "TeamFightBattleResultView ----- 团战战报"), 80, 20, 14);
+    CCLabelTTFAutoResize* title = label(localized("团战战报", "TeamFightBattleResultView ----- 团战战报"), 80, 20, 14);
     title->setPosition(engine::Point(240, 296));
     addChild(title, 1);
-    CCMenuItemButton* close = CCMenuItemButton::itemFromFrame(
-        "close.png", "close2.png", nullptr, this, engine::menuSelector(&TeamFightBattleResultLayer::closeButtonCallBack));
+    CCMenuItemButton* close =
+        CCMenuItemButton::itemFromFrame("close.png", "close2.png", nullptr, this,
+                                        engine::menuSelector(&TeamFightBattleResultLayer::closeButtonCallBack));
     close->setPosition(engine::Point(462, 296));
 
     showMemberBasicInfo();
@@ -232,7 +230,8 @@ void TeamFightBattleResultLayer::showMemberBasicInfo() {
             addChild(m_powerLabels[column][p], 2);
         }
     }
-    m_overall = engine::Sprite::createWithSpriteFrameName(m_result == WinCate_Win ? "Battle_Win.png" : "Battle_Lose.png");
+    m_overall =
+        engine::Sprite::createWithSpriteFrameName(m_result == WinCate_Win ? "Battle_Win.png" : "Battle_Lose.png");
     m_overall->setPosition(engine::Point(240, 270));
     addChild(m_overall, 2);
 }
@@ -258,7 +257,8 @@ void TeamFightBattleResultLayer::showRewardView() {
         const int count = m_rewards[i].value;
         const float x = 55 * static_cast<float>(i % kRewardsPerRow) + 30;
         const float y = 35 + 60 * static_cast<float>(i / kRewardsPerRow);
-        engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName(GetGoodsBGImg(goods == kSilver ? kMedals : goods));
+        engine::Sprite* frame =
+            engine::Sprite::createWithSpriteFrameName(GetGoodsBGImg(goods == kSilver ? kMedals : goods));
         frame->setScale(0.8f);
         frame->setPosition(engine::Point(x, y));
         container->addChild(frame, 0);

@@ -31,8 +31,8 @@ const char* const kClick = "Sound_Android/click.ogg";
 const engine::Color3B kTextColour(204, 205, 153);
 constexpr int kMedals = 5323;
 constexpr int kPropertyIds[TeamFightPointRewardShopLayer::kEquipProperties] = {5304, 5305, 5306, 5307};
-const char* const kPropertyCaptions[TeamFightPointRewardShopLayer::kEquipProperties] = {"攻击:", "防御:", "智力:",
-                                                                                       "体力:"};
+const char* const kPropertyCaptions[TeamFightPointRewardShopLayer::kEquipProperties] = {
+    "攻击:", "防御:", "智力:", "体力:"};
 // The detail panel's centre line and the goods' place in it.
 constexpr float kPanelX = 342;
 const engine::Point kGoodsAt(kPanelX, 168);
@@ -74,9 +74,8 @@ void TeamFightPointRewardShopLayer::initView() {
         frame->setPosition(engine::Point(kPanelX - 72.5f, 30));
         addChild(frame, 0);
     }
-    m_name = CCLabelTTFAutoResize::create("", engine::Size(140, 0),
-                                          m_nameLeft ? engine::TextAlignment::Left : engine::TextAlignment::Center,
-                                          kFont, 11);
+    m_name = CCLabelTTFAutoResize::create(
+        "", engine::Size(140, 0), m_nameLeft ? engine::TextAlignment::Left : engine::TextAlignment::Center, kFont, 11);
     m_name->setColor(kTextColour);
     m_name->setAnchorPoint(engine::Point(0.5f, 1));
     m_name->setPosition(engine::Point(kPanelX, 222));
@@ -106,8 +105,8 @@ void TeamFightPointRewardShopLayer::initView() {
         m_captions[i]->setPosition(engine::Point(x, y));
         m_captions[i]->setVisible(false);
         addChild(m_captions[i], 1);
-        m_values[i] = CCLabelTTFAutoResize::create("0", engine::Size(28, 14), engine::TextAlignment::Left, kFont, 12,
-                                                   true);
+        m_values[i] =
+            CCLabelTTFAutoResize::create("0", engine::Size(28, 14), engine::TextAlignment::Left, kFont, 12, true);
         m_values[i]->setColor(engine::Color3B(0, 255, 0));
         m_values[i]->setAnchorPoint(engine::Point(0, 0.5f));
         m_values[i]->setPosition(engine::Point(x + 40, y));
@@ -123,8 +122,8 @@ void TeamFightPointRewardShopLayer::initView() {
     menu->setPosition(engine::Point(0, 0));
     addChild(menu, 3);
 
-    m_pointCaption =
-        CCLabelTTFAutoResize::create(localized("拥有勋章:"), engine::Size(100, 14), engine::TextAlignment::Right, kFont, 12);
+    m_pointCaption = CCLabelTTFAutoResize::create(localized("拥有勋章:"), engine::Size(100, 14),
+                                                  engine::TextAlignment::Right, kFont, 12);
     m_pointCaption->setColor(kTextColour);
     m_pointCaption->setPosition(engine::Point(60, 22));
     addChild(m_pointCaption, 1);

@@ -50,8 +50,12 @@ public:
     CCLabelTTFAutoResize* getDescribeLabel() const { return m_describe; }
     CCLabelTTFAutoResize* getPointCaption() const { return m_pointCaption; }
     CCLabelTTFAutoResize* getPointLabel() const { return m_point; }
-    CCLabelTTFAutoResize* getPropertyCaption(int i) const { return i >= 0 && i < kEquipProperties ? m_captions[i] : nullptr; }
-    CCLabelTTFAutoResize* getPropertyValue(int i) const { return i >= 0 && i < kEquipProperties ? m_values[i] : nullptr; }
+    CCLabelTTFAutoResize* getPropertyCaption(int i) const {
+        return i >= 0 && i < kEquipProperties ? m_captions[i] : nullptr;
+    }
+    CCLabelTTFAutoResize* getPropertyValue(int i) const {
+        return i >= 0 && i < kEquipProperties ? m_values[i] : nullptr;
+    }
     CCMenuItemButton* getExchangeButton() const { return m_exchange; }
     engine::Sprite* getGoodsFrame() const { return m_goodsFrame; }
     engine::Sprite* getGoodsImage() const { return m_goodsImage; }

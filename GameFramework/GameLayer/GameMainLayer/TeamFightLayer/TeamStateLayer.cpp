@@ -68,8 +68,12 @@ void fitRows(engine::ScrollView* view, std::size_t rows, float height) {
     view->setContentOffset(engine::Point(0, 1 - extent));
 }
 
-CTeamModuleData* teamModel() { return TeamFightModule::GetsharedInstance()->GetTeamModuleData(); }
-CCreateTeamControl* teamControl() { return TeamFightModule::GetsharedInstance()->GetCreateTeamControl(); }
+CTeamModuleData* teamModel() {
+    return TeamFightModule::GetsharedInstance()->GetTeamModuleData();
+}
+CCreateTeamControl* teamControl() {
+    return TeamFightModule::GetsharedInstance()->GetCreateTeamControl();
+}
 
 PlayerInfoQueueDataManage* profileQueue() {
     return PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
@@ -162,10 +166,17 @@ void TeamStateLayer::SetState(_MemberState state) {
         m_start->setVisible(false);
         m_countDown->setVisible(false);
         break;
-    case MemberState_InTeam: m_stateLabel->setString(localized("在队伍当中", comment)); break;
-    case MemberState_Ready: m_stateLabel->setString(localized("准备战斗", comment)); break;
-    case MemberState_InBattle: m_stateLabel->setString(localized("在战斗中", comment)); break;
-    default: break;
+    case MemberState_InTeam:
+        m_stateLabel->setString(localized("在队伍当中", comment));
+        break;
+    case MemberState_Ready:
+        m_stateLabel->setString(localized("准备战斗", comment));
+        break;
+    case MemberState_InBattle:
+        m_stateLabel->setString(localized("在战斗中", comment));
+        break;
+    default:
+        break;
     }
 }
 
@@ -180,8 +191,8 @@ void TeamStateLayer::showTeamFightBegin(unsigned long seconds) {
                                static_cast<engine::Node*>(m_stateLabel)})
         node->setVisible(false);
     const int shown = seconds > static_cast<unsigned long>(INT_MAX) ? INT_MAX : static_cast<int>(seconds);
-    m_notice->setString(CheckedFormat(
-        "%s: %s ", {localized("距离下次团战开启还有: ", "团战开始倒计时"), ConvertSecondToTime(shown)}));
+    m_notice->setString(
+        CheckedFormat("%s: %s ", {localized("距离下次团战开启还有: ", "团战开始倒计时"), ConvertSecondToTime(shown)}));
     m_notice->setVisible(true);
 }
 
@@ -203,7 +214,8 @@ void TeamStateLayer::ShowTeamListView(const std::list<_TeamData>& teams) {
         }
         ++i;
     }
-    for (std::size_t j = i; j < m_teamBlocks.size(); ++j) m_teamBlocks[j]->setVisible(false);
+    for (std::size_t j = i; j < m_teamBlocks.size(); ++j)
+        m_teamBlocks[j]->setVisible(false);
     fitRows(m_teamList, teams.size(), kTeamRow);
     m_leave->setVisible(false);
     m_refresh->setVisible(true);
@@ -252,7 +264,8 @@ void TeamStateLayer::ShowTeamMemberView(const std::vector<_MemberData>& members)
     } else {
         m_waitingProfiles = false;
     }
-    for (std::size_t j = shown; j < m_memberBlocks.size(); ++j) m_memberBlocks[j]->setVisible(false);
+    for (std::size_t j = shown; j < m_memberBlocks.size(); ++j)
+        m_memberBlocks[j]->setVisible(false);
     fitRows(m_memberList, shown, kMemberRow);
     m_leave->setVisible(true);
     m_refresh->setVisible(false);
@@ -356,5 +369,6 @@ void TeamStateLayer::btnActionLeaveTeam(engine::Object*) {
 
 void TeamStateLayer::btnActionStart(engine::Object*) {
     playWAV(kClick);
-    if (const CTeam* team = teamModel()->GetCurTeam()) teamControl()->CTS_BeginFight(TeamFightCate_33, team->GetTeamID());
+    if (const CTeam* team = teamModel()->GetCurTeam())
+        teamControl()->CTS_BeginFight(TeamFightCate_33, team->GetTeamID());
 }

@@ -32,9 +32,9 @@ using assetbuilder::PlistValue;
 using testing_support::bodyOf;
 
 const char kShortName[] = "Tonic";
-const char kDashed29[] = "Grand-Elixir-of-the-Warlordxy";   // 29 bytes, last "-" after "the"
-const char kPlain29[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabc";    // 29 bytes, no "-"
-const char kDashed28[] = "Grand-Elixir-of-the-Warlordx";    // 28 bytes
+const char kDashed29[] = "Grand-Elixir-of-the-Warlordxy"; // 29 bytes, last "-" after "the"
+const char kPlain29[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabc";  // 29 bytes, no "-"
+const char kDashed28[] = "Grand-Elixir-of-the-Warlordx";  // 28 bytes
 
 struct Offer {
     int id, goods, count, price;
@@ -52,9 +52,9 @@ protected:
                                                           .set("20002", named(kDashed29, "long"))
                                                           .set("20003", named(kPlain29, "plain"))
                                                           .set("20004", named(kDashed28, "edge")));
-        assets->write("LocalPlist/EquipDescribe.plist", PlistValue::dictionary()
-                                                            .set("7101", named("Blue Blade", ""))
-                                                            .set("8102", named("Purple Mail", "")));
+        assets->write(
+            "LocalPlist/EquipDescribe.plist",
+            PlistValue::dictionary().set("7101", named("Blue Blade", "")).set("8102", named("Purple Mail", "")));
     }
     void SetUp() override {
         TeamFightWindowSession::SetUp();
@@ -90,7 +90,8 @@ protected:
     // Offers 1 … n of goods 20001.
     static std::vector<Offer> plainOffer(int n) {
         std::vector<Offer> entries;
-        for (int id = 1; id <= n; ++id) entries.push_back({id, 20001, id, 10 * id});
+        for (int id = 1; id <= n; ++id)
+            entries.push_back({id, 20001, id, 10 * id});
         return entries;
     }
     static std::string text(const CCLabelTTFAutoResize* label) { return label->getString(); }
@@ -102,11 +103,13 @@ protected:
         return frameOf(cell->getGoodsButton()->getNormalImage());
     }
     static std::string confirmTitle() {
-        auto* title = dynamic_cast<engine::LabelTTF*>(CustomAlertLayer::sharedInstance()->getConfirmButton()->getTitle());
+        auto* title =
+            dynamic_cast<engine::LabelTTF*>(CustomAlertLayer::sharedInstance()->getConfirmButton()->getTitle());
         return title ? title->getString() : "";
     }
     static std::string cancelTitle() {
-        auto* title = dynamic_cast<engine::LabelTTF*>(CustomAlertLayer::sharedInstance()->getCancelButton()->getTitle());
+        auto* title =
+            dynamic_cast<engine::LabelTTF*>(CustomAlertLayer::sharedInstance()->getCancelButton()->getTitle());
         return title ? title->getString() : "";
     }
 };
@@ -120,7 +123,8 @@ TEST_F(MedalShop, BeforeTheOfferOnlyTheFrameAndTheMedalsShow) {
     EXPECT_FALSE(shop->getNameLabel()->isVisible());
     EXPECT_FALSE(shop->getDescribeLabel()->isVisible());
     EXPECT_FALSE(shop->getExchangeButton()->isVisible());
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(shop->getPropertyValue(i)->isVisible());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(shop->getPropertyValue(i)->isVisible());
     EXPECT_EQ(TeamFightNetModule::GetsharedInstance()->getDelegate(),
               static_cast<TeamFightPointRewardShopLayerDelegate*>(shop));
     medals(1e300);
@@ -171,7 +175,8 @@ TEST_F(MedalShop, TheGridPagesSixCellsColumnByColumn) {
         EXPECT_EQ(second[0]->getRewardID(), 7);
         EXPECT_EQ(second[0]->getPosition().x, 1);
         EXPECT_EQ(second[0]->getPosition().y, 0);
-        for (std::size_t i = 1; i < 6; ++i) EXPECT_TRUE(second[i]->isEmpty());
+        for (std::size_t i = 1; i < 6; ++i)
+            EXPECT_TRUE(second[i]->isEmpty());
         grid->clipPageUpButton(grid->getPreviousButton());
         EXPECT_EQ(text(grid->getPageLabel()), "1/2");
         EXPECT_EQ(grid->cellsOnPage(0).size(), 6u) << "a loaded page is not filled again";
@@ -202,7 +207,13 @@ TEST_F(MedalShop, ChoosingACellFillsThePanel) {
         float imageScale;
     } cases[] = {
         {20001, kShortName, "heals", false, {197, 197, 146}, {197, 197, 146}, "goods_bg.png", 0.83f},
-        {20002, "Grand-Elixir-of-the-\nWarlordxy", "long", false, {197, 197, 146}, {197, 197, 146}, "goods_bg.png",
+        {20002,
+         "Grand-Elixir-of-the-\nWarlordxy",
+         "long",
+         false,
+         {197, 197, 146},
+         {197, 197, 146},
+         "goods_bg.png",
          0.83f},
         {20003, kPlain29, "plain", false, {197, 197, 146}, {197, 197, 146}, "goods_bg.png", 0.83f},
         {20004, kDashed28, "edge", false, {197, 197, 146}, {197, 197, 146}, "goods_bg.png", 0.83f},
@@ -211,7 +222,8 @@ TEST_F(MedalShop, ChoosingACellFillsThePanel) {
     };
     TeamFightPointRewardShopLayer* shop = openShop();
     std::vector<Offer> entries;
-    for (int i = 0; i < 6; ++i) entries.push_back({i + 1, cases[i].goods, 1, 1});
+    for (int i = 0; i < 6; ++i)
+        entries.push_back({i + 1, cases[i].goods, 1, 1});
     offer(entries);
     const std::vector<PointRewardInfo*> cells = shop->getGrid()->cellsOnPage(0);
     PointRewardInfo* previous = nullptr;
@@ -296,7 +308,8 @@ TEST_F(MedalShop, TheExchangeChecksStorageThenMedalsThenAsks) {
         closeAlert();
         storage->ClearData();
         if (c.full)
-            for (int i = 0; i < 500; ++i) storage->AddGood(30001 + i, 1);
+            for (int i = 0; i < 500; ++i)
+                storage->AddGood(30001 + i, 1);
         medals(c.medals + 0.9);
         TeamFightPointRewardShopLayer* shop = openShop();
         offer({{1, 20001, 1, 1}, {2, 20001, 1, 1}, {3, 20001, 1, 1}, {4, 20001, 2, 100}});
@@ -330,8 +343,9 @@ TEST_F(MedalShop, TheExchangeChecksStorageThenMedalsThenAsks) {
         EXPECT_EQ(sent[0].name(), "20483/11");
         EXPECT_EQ(sent[0].body, bodyOf([](CommandMessage& m) { m.WriteInt(4); }));
         const std::vector<CmdHandleDelegate*>& all = SocketManage::Instance()->getDelegates();
-        EXPECT_NE(std::find(all.begin(), all.end(), static_cast<CmdHandleDelegate*>(TeamFightNetModule::GetsharedInstance())),
-                  all.end());
+        EXPECT_NE(
+            std::find(all.begin(), all.end(), static_cast<CmdHandleDelegate*>(TeamFightNetModule::GetsharedInstance())),
+            all.end());
         // The answer grants the goods, takes the medals and rewrites the count.
         handTo(TeamFightNetModule::GetsharedInstance(), 20483, 12, [](CommandMessage& m) {
             m.WriteUByte(1);

@@ -39,7 +39,8 @@ struct Report {
                 powers[s].push_back(1000 * (s + 1) + b);
                 const bool won = static_cast<std::size_t>(b) < ownWins.size() && ownWins[b] == s;
                 results[s].push_back(won ? WinCate_Win : WinCate_Lose);
-                for (int n = 0; n < 15; ++n) numbers[s].push_back(100 * (10 * s + b) + n);
+                for (int n = 0; n < 15; ++n)
+                    numbers[s].push_back(100 * (10 * s + b) + n);
             }
     }
 };
@@ -58,12 +59,14 @@ protected:
     static std::string text(const CCLabelTTFAutoResize* label) { return label ? label->getString() : "<none>"; }
     static std::vector<std::string> column(TeamFightBattleResultLayer* v, int c) {
         std::vector<std::string> out;
-        for (int n = 0; n < 15; ++n) out.push_back(text(v->getNumberLabel(c, n)));
+        for (int n = 0; n < 15; ++n)
+            out.push_back(text(v->getNumberLabel(c, n)));
         return out;
     }
     static std::vector<std::string> expectedColumn(int side, int battle) {
         std::vector<std::string> out;
-        for (int n = 0; n < 15; ++n) out.push_back(SeperateIntWithChar(100 * (10 * side + battle) + n));
+        for (int n = 0; n < 15; ++n)
+            out.push_back(SeperateIntWithChar(100 * (10 * side + battle) + n));
         return out;
     }
     // The pictures (not the labels) the rewards view holds, in the order they were added.
@@ -176,7 +179,8 @@ TEST_F(TeamFightReport, ListsShorterThanTheBattlesReadZeroAndNothing) {
     v->pressBtnDown();
     EXPECT_EQ(text(v->getNameLabel(1, 1)), "");
     std::vector<std::string> want = expectedColumn(0, 1);
-    for (std::size_t n = 5; n < 15; ++n) want[n] = "0";
+    for (std::size_t n = 5; n < 15; ++n)
+        want[n] = "0";
     EXPECT_EQ(column(v, 0), want);
     EXPECT_EQ(column(v, 1), std::vector<std::string>(15, "0"));
     // No list at all.
@@ -189,7 +193,8 @@ TEST_F(TeamFightReport, ListsShorterThanTheBattlesReadZeroAndNothing) {
 
 TEST_F(TeamFightReport, RewardsShowTheirCountsInRowsOfEight) {
     std::vector<TSingleData<int>> rewards = {{7101, 1}, {20001, 5}, {5005, 1200}};
-    for (int i = 0; i < 6; ++i) rewards.emplace_back(20010 + i, 1);
+    for (int i = 0; i < 6; ++i)
+        rewards.emplace_back(20010 + i, 1);
     TeamFightBattleResultLayer* v = show(TeamCate_Attack, WinCate_Win, Report(1), rewards);
     const std::vector<CCLabelTTFAutoResize*>& counts = v->getRewardLabels();
     ASSERT_EQ(counts.size(), 9u);

@@ -139,7 +139,8 @@ TEST_F(TeamFightWindow, TheGoneLobbyLeavesTheProfileQueue) {
     std::vector<team_fight_testing::Member> crew = {{kPlayer, MemberCate_Captain, "Aldric", 71, 900},
                                                     {502, MemberCate_Normal, "Bea", 60, 700}};
     initialData(crew);
-    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    PlayerInfoQueueDataManage* queue =
+        PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
     ASSERT_EQ(queue->getDelegate(), static_cast<PlayerInfoQueueInitDelegate*>(window->getLobby()));
     close(window);
     EXPECT_EQ(queue->getDelegate(), nullptr);

@@ -36,10 +36,10 @@ class TeamFightWindowSession : public TeamFightScreenSession {
 protected:
     void SetUp() override {
         TeamFightScreenSession::SetUp();
-        for (const char* name : {"shop_inside_1.png", "shop_inside_2.png", "backbottom.png", "main_head_new.png",
-                                 "stateCaptain.png", "stateViceCaptain.png", "EP0.jpg", "EP3.jpg", "EP4.jpg", "EP5.jpg",
-                                 "page_up_1.png", "page_up_2.png", "page_down_1.png", "page_down_2.png",
-                                 "fightPoint.png", "goods_bg.png", "emperorLightFrame.png"}) {
+        for (const char* name :
+             {"shop_inside_1.png", "shop_inside_2.png", "backbottom.png", "main_head_new.png", "stateCaptain.png",
+              "stateViceCaptain.png", "EP0.jpg", "EP3.jpg", "EP4.jpg", "EP5.jpg", "page_up_1.png", "page_up_2.png",
+              "page_down_1.png", "page_down_2.png", "fightPoint.png", "goods_bg.png", "emperorLightFrame.png"}) {
             engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 40, 40));
             engine::SpriteFrameCache::shared()->addSpriteFrame(frame, name);
         }
@@ -82,7 +82,8 @@ protected:
             if (!members.empty()) {
                 m.WriteInt(teamId);
                 m.WriteUByte(static_cast<unsigned char>(members.size()));
-                for (const Member& member : members) writeMember(m, member);
+                for (const Member& member : members)
+                    writeMember(m, member);
             }
             m.WriteInt(fought);
             m.WriteInt(maximum);

@@ -35,7 +35,9 @@ protected:
     // The player (captain or ordinary member of 600's team) with two others.
     static std::vector<Member> crew(bool captain) {
         if (captain)
-            return {{kPlayer, MemberCate_Captain, "Aldric", 71, 900}, {502, MemberCate_ViceCaptain, "Bea", 60, 700}, {503, MemberCate_Normal, "Cid", 55, 500}};
+            return {{kPlayer, MemberCate_Captain, "Aldric", 71, 900},
+                    {502, MemberCate_ViceCaptain, "Bea", 60, 700},
+                    {503, MemberCate_Normal, "Cid", 55, 500}};
         return {{600, MemberCate_Captain, "Dov", 80, 1000}, {kPlayer, MemberCate_Normal, "Aldric", 71, 900}};
     }
     static std::string text(const CCLabelTTFAutoResize* label) { return label->getString(); }
@@ -51,7 +53,8 @@ protected:
     }
     std::size_t shownBlocks() {
         std::size_t shown = 0;
-        for (TeamDataBlockLayer* block : lobby()->getTeamBlocks()) shown += block->isVisible() ? 1 : 0;
+        for (TeamDataBlockLayer* block : lobby()->getTeamBlocks())
+            shown += block->isVisible() ? 1 : 0;
         return shown;
     }
 };
@@ -73,27 +76,35 @@ TEST_F(TeamLobby, EachSituationShowsItsListsButtonsAndState) {
              initialData({});
              teamList({{600, 1, 3, "Wolves", 123}});
          },
-         Teams, {true, true, false, false}, "未加入战斗"},
+         Teams,
+         {true, true, false, false},
+         "未加入战斗"},
         {"in a team", [] { initialData(crew(true)); }, Members, {false, false, true, false}, "在队伍当中"},
         {"team complete, captain",
          [] {
              initialData(crew(true));
              teamState(TeamState_Countdown, 5);
          },
-         Members, {false, false, true, true}, "组队完成"},
+         Members,
+         {false, false, true, true},
+         "组队完成"},
         {"team complete, other member",
          [] {
              initialData(crew(false), 0, 10, 0, 600);
              teamState(TeamState_Countdown, 5);
          },
-         Members, {false, false, true, false}, "组队完成"},
+         Members,
+         {false, false, true, false},
+         "组队完成"},
         {"searching",
          [] {
              initialData(crew(true));
              teamState(TeamState_Countdown, 5);
              teamState(TeamState_Searching);
          },
-         Members, {false, false, true, false}, "搜索目标"},
+         Members,
+         {false, false, true, false},
+         "搜索目标"},
         {"after leaving",
          [] {
              initialData(crew(true));
@@ -103,7 +114,9 @@ TEST_F(TeamLobby, EachSituationShowsItsListsButtonsAndState) {
                  m.WriteInt(kPlayer);
              });
          },
-         Members, {false, false, true, false}, "未加入战斗"},
+         Members,
+         {false, false, true, false},
+         "未加入战斗"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.situation);
@@ -221,9 +234,12 @@ TEST_F(TeamLobby, CreateAndJoinCheckTheFightsLeftAndTheTeamBeforeDeployment) {
         bool inTeam;
         bool opens;
     } cases[] = {
-        {"create, no fight left", Create, 10, false, false}, {"join, no fight left", Join, 11, false, false},
-        {"create, in a team", Create, 3, true, false},       {"join, in a team", Join, 3, true, false},
-        {"create", Create, 9, false, true},                  {"join", Join, 0, false, true},
+        {"create, no fight left", Create, 10, false, false},
+        {"join, no fight left", Join, 11, false, false},
+        {"create, in a team", Create, 3, true, false},
+        {"join, in a team", Join, 3, true, false},
+        {"create", Create, 9, false, true},
+        {"join", Join, 0, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,8 +250,10 @@ TEST_F(TeamLobby, CreateAndJoinCheckTheFightsLeftAndTheTeamBeforeDeployment) {
         model->SetAfterAction(AfterAction_None);
         model->SetApplyForTeam(_MemberID());
         model->SetFightCate(TeamFightCate_None);
-        if (c.inTeam) initialData(crew(true), c.fought);
-        else initialData({}, c.fought);
+        if (c.inTeam)
+            initialData(crew(true), c.fought);
+        else
+            initialData({}, c.fought);
         teamList({{700, 1, 3, "Bears", 10}});
         testing_support::ShellRecorder::clear();
         if (c.press == Create)
@@ -295,9 +313,11 @@ TEST_F(TeamLobby, MemberBlocksShowRanksAndHeadsAndAskForProfilesInOneBatch) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].name(), "4114/20");
     EXPECT_EQ(sent[0].body, bodyOf([](CommandMessage& m) {
-                  for (int v : {3, kPlayer, 502, 503}) m.WriteInt(v);
+                  for (int v : {3, kPlayer, 502, 503})
+                      m.WriteInt(v);
               }));
-    PlayerInfoQueueDataManage* queue = PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
+    PlayerInfoQueueDataManage* queue =
+        PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
     EXPECT_EQ(queue->getDelegate(), static_cast<PlayerInfoQueueInitDelegate*>(lobby()));
     EXPECT_TRUE(lobby()->isProfileRequestOutstanding());
 
@@ -338,7 +358,8 @@ TEST_F(TeamLobby, AMemberListLongerThanATeamShowsItsFirstThree) {
     const std::vector<testing_support::SentCommand> sent = testing_support::sentCommands();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, bodyOf([](CommandMessage& m) {
-                  for (int v : {3, 601, 602, 603}) m.WriteInt(v);
+                  for (int v : {3, 601, 602, 603})
+                      m.WriteInt(v);
               }));
     profiles({{601, 1}, {602, 2}, {603, 3}});
     EXPECT_EQ(head(blocks[2]), "EP3.jpg");
@@ -368,7 +389,8 @@ TEST_F(TeamLobby, LeaveSendsWithATeamAndOnlyLogsWithout) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].name(), "20481/11");
     EXPECT_EQ(sent[0].body, bodyOf([](CommandMessage& m) {
-                  for (int v : {50001, kPlayer, kPlayer}) m.WriteInt(v);
+                  for (int v : {50001, kPlayer, kPlayer})
+                      m.WriteInt(v);
               }));
 }
 
@@ -377,14 +399,16 @@ TEST_F(TeamLobby, TheCountDownRunsForTheCompleteTeamAndOnlyTheCaptainMayStart) {
         bool captain;
         int state;
     } cases[] = {
-        {true, TeamState_Countdown}, {false, TeamState_Countdown}, {true, TeamState_Searching},
-        {false, TeamState_Searching}, {true, TeamState_Forming},   {false, TeamState_Forming},
+        {true, TeamState_Countdown},  {false, TeamState_Countdown}, {true, TeamState_Searching},
+        {false, TeamState_Searching}, {true, TeamState_Forming},    {false, TeamState_Forming},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.captain ? "captain " : "member ") + std::to_string(c.state));
         model->DelTeam();
-        if (c.captain) initialData(crew(true));
-        else initialData(crew(false), 0, 10, 0, 600);
+        if (c.captain)
+            initialData(crew(true));
+        else
+            initialData(crew(false), 0, 10, 0, 600);
         teamState(TeamState_Countdown, 3);
         TeamStateLayer* l = lobby();
         EXPECT_EQ(text(l->getStateLabel()), "组队完成");
