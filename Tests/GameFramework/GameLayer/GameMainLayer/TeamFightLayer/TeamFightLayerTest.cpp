@@ -11,6 +11,7 @@
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
 #include "GameFramework/GameClass/Modules/TeamFight/TeamFightNetModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/TeamFightLayer/MemberDataBlockLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/TeamFightLayer/TeamFightPointRewardShopLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -160,6 +161,27 @@ TEST_F(TeamFightWindow, TapsReachTheWindowsButtonsOverTheCityScreen) {
     handTo(TeamFightNetModule::GetsharedInstance(), 20483, 10, [](CommandMessage& m) { m.WriteShort(0); });
     tap(window->getReadyButton());
     EXPECT_TRUE(window->getLobby()->isVisible());
+}
+
+TEST_F(TeamFightWindow, TapsStillReachTheWindowAfterItsPopupsClose) {
+    TeamFightLayer* window = openWindow();
+    initialData({{kPlayer, MemberCate_Captain, "Aldric", 71, 900}, {502, MemberCate_Normal, "Bea", 60, 700}});
+    profiles({{502, 4}});
+    // The member menu over the window, closed by a touch outside its frame; then an alert, closed by its button.
+    window->getLobby()->getMemberBlocks()[1]->btnAction_Avatar(nullptr);
+    settle();
+    ASSERT_NE(screen(kTagTeamMemberMenuLayer), nullptr);
+    driver->tap(engine::Point(20, 20));
+    settle();
+    EXPECT_EQ(screen(kTagTeamMemberMenuLayer), nullptr);
+    CCreateTeamControl::ShowAlert(88006);
+    settle();
+    pressAlertOK();
+    settle();
+    dismissLevelUp();
+    testing_support::ShellRecorder::clear();
+    tap(window->getLobby()->getLeaveButton());
+    EXPECT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{"20481/11"});
 }
 
 TEST_F(TeamFightWindow, PushesAfterClosingMoveNoTroopsOfTheClosedFightModule) {

@@ -57,6 +57,11 @@ protected:
         }
         return dynamic_cast<TeamFightLayer*>(screen(kTagTeamFightLayer));
     }
+    // The lord's level set by the fixture brings up the level-up popup (-129, swallowing) at a game second; a test
+    // that taps through the window takes it away first.
+    void dismissLevelUp() {
+        if (engine::Node* popup = screen(kTagLevelUpView)) popup->removeFromParentAndCleanup(true);
+    }
     TeamStateLayer* lobby() {
         auto* window = dynamic_cast<TeamFightLayer*>(screen(kTagTeamFightLayer));
         return window ? window->getLobby() : nullptr;
