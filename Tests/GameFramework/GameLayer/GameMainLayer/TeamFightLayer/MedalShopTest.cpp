@@ -180,6 +180,13 @@ TEST_F(MedalShop, TheGridPagesSixCellsColumnByColumn) {
         grid->clipPageUpButton(grid->getPreviousButton());
         EXPECT_EQ(text(grid->getPageLabel()), "1/2");
         EXPECT_EQ(grid->cellsOnPage(0).size(), 6u) << "a loaded page is not filled again";
+        // A swipe's page report: in range it becomes the current page, past the end it is ignored.
+        grid->scrollLayerScrolledToPageNumber(grid->getScrollLayer(), 1);
+        EXPECT_EQ(grid->getCurrentPage(), 1);
+        EXPECT_EQ(text(grid->getPageLabel()), "2/2");
+        grid->scrollLayerScrolledToPageNumber(grid->getScrollLayer(), 2);
+        EXPECT_EQ(grid->getCurrentPage(), 1);
+        EXPECT_EQ(grid->cellsOnPage(1).size(), 6u);
     }
 }
 

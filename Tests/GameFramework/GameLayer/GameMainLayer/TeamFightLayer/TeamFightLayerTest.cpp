@@ -82,6 +82,13 @@ TEST_F(TeamFightWindow, OpeningRegistersBothModulesAndAsksForTheTeamState) {
     EXPECT_EQ(control->getDelegate(), static_cast<TeamStateLayerDelegate*>(l));
     EXPECT_EQ(window->getShop(), nullptr);
 
+    // The ready tab pressed at once only shows the lobby again.
+    testing_support::ShellRecorder::clear();
+    window->readyButtonCallBack(window->getReadyButton());
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_FALSE(window->getReadyButton()->isEnabled());
+    EXPECT_TRUE(testing_support::sentCommands().empty());
+
     // The opening state's answer reaches the lobby and stops the indicator.
     initialData({}, 2, 10);
     EXPECT_FALSE(busy());
