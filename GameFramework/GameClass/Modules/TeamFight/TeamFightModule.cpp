@@ -19,6 +19,10 @@ TeamFightModule* TeamFightModule::GetsharedInstance() {
     return g_module;
 }
 
+TeamFightModule* TeamFightModule::GetsharedInstanceIfMade() {
+    return g_module;
+}
+
 void TeamFightModule::DestroyInstance() {
     TeamFightModule* module = g_module;
     g_module = nullptr;

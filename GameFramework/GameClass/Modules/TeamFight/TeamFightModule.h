@@ -16,6 +16,8 @@ class TeamFightModule : public engine::Object, public virtual CmdHandleDelegate 
 public:
     static TeamFightModule* GetsharedInstance();
     static void DestroyInstance();
+    // The instance when one was made, else null (makes none).
+    static TeamFightModule* GetsharedInstanceIfMade();
 
     void IntoDealNetCommand() override;
     void LeaveNetCommand() override;

@@ -79,6 +79,10 @@ TeamFightNetModule* TeamFightNetModule::GetsharedInstance() {
     return module;
 }
 
+TeamFightNetModule* TeamFightNetModule::GetsharedInstanceIfMade() {
+    return g_module;
+}
+
 void TeamFightNetModule::DestroyInstance() {
     destroyNetModule(g_module);
 }

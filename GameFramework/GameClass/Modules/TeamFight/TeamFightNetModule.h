@@ -19,6 +19,8 @@ public:
 
     static TeamFightNetModule* GetsharedInstance();
     static void DestroyInstance();
+    // The instance when one was made, else null (makes none).
+    static TeamFightNetModule* GetsharedInstanceIfMade();
 
     // Busy, then action 3: i16 n, then {i32 row, i32 count} per deployed entry in list order.
     void CTS_ReadyToFight();

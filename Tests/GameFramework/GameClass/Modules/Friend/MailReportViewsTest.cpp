@@ -16,6 +16,8 @@
 #include "GameFramework/GameLayer/GameMainLayer/BattleStatisticsLayer/MonsterBattleView.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityWallLayer/SingleAlliesInfoView.h"
 #include "GameFramework/GameLayer/GameMainLayer/TeamFightLayer/TeamFightBattleResultLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/RuinBattleView.h"
 #include "Tests/GameFramework/GameClass/Modules/Friend/MailFixture.h"
 #include "Tests/Support/ImageFixtures.h"
@@ -300,6 +302,12 @@ TEST_F(MailReportViews, TheTeamFightSummaryGivesTheReportItsListsBySide) {
     EXPECT_EQ(view->getNumbers()[0][3], 11);
     EXPECT_EQ(view->getNumbers()[1][0], 4);
     EXPECT_EQ(view->getNumbers()[1][14], 46);
+    // The report drawn from them: the defending player's side (side 1) on the left.
+    EXPECT_EQ(view->getBattleCount(), 1);
+    EXPECT_EQ(view->getNameLabel(0, 0)->getString(), "Bob");
+    EXPECT_EQ(view->getNumberLabel(0, 0)->getString(), "4");
+    EXPECT_EQ(view->getNumberLabel(1, 0)->getString(), "1");
+    EXPECT_FALSE(view->getPageDownButton()->isVisible());
     GeneralLayerManager::getInstance()->closeLayer(view, true);
 
     message(2, 210, "10,0,0,0, ");
@@ -309,6 +317,10 @@ TEST_F(MailReportViews, TheTeamFightSummaryGivesTheReportItsListsBySide) {
     EXPECT_TRUE(views[0]->getRewards().empty());
     EXPECT_EQ(views[0]->getNames(), (std::vector<std::vector<std::string>>{{}, {}}));
     EXPECT_EQ(views[0]->getNumbers(), (std::vector<std::vector<int>>{{}, {}}));
+    EXPECT_EQ(views[0]->getBattleCount(), 0) << "no battle: the panel reads 0 and has no paging";
+    EXPECT_EQ(views[0]->getNumberLabel(0, 0)->getString(), "0");
+    EXPECT_FALSE(views[0]->getPageUpButton()->isVisible());
+    EXPECT_FALSE(views[0]->getPageDownButton()->isVisible());
 }
 
 TEST_F(MailReportViews, HostileCountsAreCutToTheItemsLeft) {
