@@ -46,7 +46,7 @@ public:
     void pressBtnAddEXP(engine::Object* sender = nullptr);
     void pressBtnAddBlood(engine::Object* sender = nullptr);
 
-    int getPosition() const { return m_position; }
+    int getPost() const { return m_position; }
     int getMarker() const { return m_marker; }
     void clearMarker() { m_marker = 0; }
     int getPending() const { return m_pending; }
