@@ -126,12 +126,17 @@ engine::Animation* PetSyntheticAnimation() {
 }
 
 void RunPetSyntheticAnimation(engine::Sprite* sprite, engine::Object* target, engine::SEL_CallFunc after) {
+    RunPetFramesOnce(sprite, "PetSyntheticAnimation%d.png", kAnimationFrames, kAnimationFrameSeconds, target, after);
+}
+
+void RunPetFramesOnce(engine::Sprite* sprite, const char* format, int count, float delay, engine::Object* target,
+                      engine::SEL_CallFunc after) {
     if (!sprite) return;
     sprite->stopAllActions();
     sprite->setVisible(true);
-    engine::Animation* animation = PetSyntheticAnimation();
+    engine::Animation* animation = PetFrameAnimation(format, count, delay);
     if (!animation) {
-        engine::log("pet building: no frame of PetSyntheticAnimation");
+        engine::log("pet building: no frame of %s", format);
         sprite->runAction(engine::CallFunc::create(target, after));
         return;
     }
@@ -168,12 +173,16 @@ PetHubParts BuildPetHub(engine::Layer* hub, int titleId, float titleWidth, const
 
     parts.close = CCMenuItemButton::itemFromFrame("close.png", "close2.png", nullptr, hub, close);
     parts.close->setPosition(engine::Point(466, 264));
-    parts.atlas = CCMenuItemButton::itemFromFrameAndTitle("chat_button.png", "chat_button2.png", "chat_button2.png",
-                                                          localized("战兽图鉴"), 12, hub, atlas, kCaption, kFont);
-    parts.atlas->setPosition(engine::Point(420, 232));
-    parts.menu = CCMenuManage::menuWithItems(parts.close, parts.atlas, nullptr);
+    parts.menu = CCMenuManage::menuWithItems(parts.close, nullptr);
     parts.menu->setPosition(engine::Point(0, 0));
     hub->addChild(parts.menu, 4);
+    if (atlas) {
+        parts.atlas = CCMenuItemButton::itemFromFrameAndTitle(
+            "chat_button.png", "chat_button2.png", "chat_button2.png", localized("战兽图鉴"), 12, hub, atlas, kCaption,
+            kFont);
+        parts.atlas->setPosition(engine::Point(420, 232));
+        parts.menu->addChild(parts.atlas);
+    }
     for (std::size_t i = 0; i < titles.size(); ++i) {
         CCMenuItemButton* button = CCMenuItemButton::itemFromFrameAndTitle(
             "shop_inside_2.png", "shop_inside_1.png", "shop_inside_1.png", localized(titles[i]), 12, hub, tab,

@@ -58,8 +58,11 @@ std::vector<engine::SpriteFrame*> PetFrames(const char* format, int count);
 engine::Animation* PetFrameAnimation(const char* format, int count, float delay);
 // The frames "PetSyntheticAnimation0.png" … up to 19, to the first missing one, 0.2 s each; null without any.
 engine::Animation* PetSyntheticAnimation();
-// Stops the sprite's actions, shows it and runs the animation once, then the target's member; with no frame the
-// member is called at once.
+// Stops the sprite's actions, shows it and runs the frames the format names (as PetFrameAnimation) once, then the
+// target's member; with no frame the member is called at once.
+void RunPetFramesOnce(engine::Sprite* sprite, const char* format, int count, float delay, engine::Object* target,
+                      engine::SEL_CallFunc after);
+// RunPetFramesOnce with the synthesis frames.
 void RunPetSyntheticAnimation(engine::Sprite* sprite, engine::Object* target, engine::SEL_CallFunc after);
 
 // The localized template (one "%s") filled with the kind's name, at most 511 bytes, handed to the shell's share.
@@ -70,7 +73,8 @@ CPetManager* PetBuildingManager();
 
 // The frame of a pet building's hub: the back image, the frame "backbottom.png", the title (the name of the
 // property, `titleWidth` wide), the close button, the atlas button "战兽图鉴" and one tab button per title at
-// (71 + 80 i, 230) tagged i, all in one menu at z 4. Tabs call `tab`, the close button `close`, the atlas `atlas`.
+// (71 + 80 i, 230) tagged i, all in one menu at z 4. Tabs call `tab`, the close button `close`, the atlas `atlas`
+// (a null `atlas` makes no atlas button).
 struct PetHubParts {
     CCMenuManage* menu = nullptr;
     CCLabelTTFAutoResize* title = nullptr;

@@ -355,16 +355,8 @@ void WarAdvanceView::AdvanceSuccessBack(engine::Object* object) {
 }
 
 void WarAdvanceView::initAdvanceAnimation() {
-    m_inheritor->stopAllActions();
-    m_inheritor->setVisible(true);
-    engine::Animation* frames = PetFrameAnimation("Inheritor_%d.png", kInheritorFrames, kFrameSeconds);
-    engine::FiniteTimeAction* after = engine::CallFunc::create(this, engine::callfuncSelector(&WarAdvanceView::ShowAnimationAfter));
-    if (!frames) {
-        engine::log("WarAdvanceView: no frame of Inheritor");
-        m_inheritor->runAction(after);
-        return;
-    }
-    m_inheritor->runAction(engine::Sequence::create(engine::Animate::create(frames), after, nullptr));
+    RunPetFramesOnce(m_inheritor, "Inheritor_%d.png", kInheritorFrames, kFrameSeconds, this,
+                     engine::callfuncSelector(&WarAdvanceView::ShowAnimationAfter));
 }
 
 void WarAdvanceView::ShowAnimationAfter() {
