@@ -294,6 +294,22 @@ TEST_F(Sacrifice, TheAnswerAnimatesAndRollsTheFiguresUpFromZeroWhenTheExperience
     EXPECT_EQ(tab->getAnimationSprite()->numberOfRunningActions(), 0u) << "played once";
 }
 
+TEST_F(Sacrifice, SelectAllChecksNineMaterialsAtMost) {
+    idle(kMain, 10, 0);
+    for (int k = 0; k < 11; ++k) idle(ObjectID(47001, 20 + k), 1, 10);
+    openTab();
+    pickMain(kMain);
+    EXPECT_EQ(tab->getGrid()->getItemCount(), 11);
+    tab->selectedAll();
+    EXPECT_EQ(tab->getMaterials().size(), 9u);
+    EXPECT_EQ(tab->getGrid()->getCheckedCount(), 9);
+    EXPECT_TRUE(tab->getSacrificeButton()->isEnabled());
+    PopupMessageView::GetsharedInstance()->dismissAlertView();
+    tab->selectedAll();
+    EXPECT_EQ(tab->getMaterials().size(), 9u);
+    EXPECT_NE(bubbleText().find("9"), std::string::npos) << "the grid's limit toast";
+}
+
 TEST_F(Sacrifice, TheRollUpStepIsAFifteenthWithAFloor) {
     const struct {
         int target, shown, least, step;
