@@ -169,8 +169,10 @@ void WarAppointSingleMentView::initSingleData(ObjectID key) {
     m_addExp->setEnabled(exp);
 }
 
+// The post the last appoint or dismiss button named. A refresh between the press and the confirmation clears the
+// marker; the slot's own post then stands in for it, since a request for post 0 can only be refused.
 int WarAppointSingleMentView::markedPosition() const {
-    return isPost(m_marker) ? m_marker : PetPosionType_None;
+    return isPost(m_marker) ? m_marker : m_position;
 }
 
 void WarAppointSingleMentView::pressBtnAppointMent(engine::Object* sender) {

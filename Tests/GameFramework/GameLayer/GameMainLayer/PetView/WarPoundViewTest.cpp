@@ -348,6 +348,24 @@ TEST_F(Pound, AppointingSendsThePickAndTheAnswerFillsThatPostOnly) {
     EXPECT_EQ(slot(kGuard)->getShow()->getPetData(), pets->GetPet(kBoar));
 }
 
+TEST_F(Pound, ARefreshBetweenThePressAndTheConfirmationKeepsThePost) {
+    keep(kWolf);
+    keep(kBoar, kGuard);
+    openAppointments();
+    slot(kGuard)->pressBtnCancelWar(slot(kGuard)->getDismissButton());
+    post("REQUEST_PETDATA_BACK");
+    EXPECT_EQ(slot(kGuard)->getMarker(), 0) << "the refresh clears the marker";
+    pressAlertOK();
+    expectSent({{"4132/36", [](CommandMessage& m) { m.WriteInt(kGuard); }}});
+    CustomIndicator::sharedInstance()->StopRunning();
+
+    ShellRecorder::clear();
+    slot(kWar)->pressBtnAppointMent(slot(kWar)->getAppointButton());
+    post("REQUEST_PETDATA_BACK");
+    slot(kWar)->selectPetDataDid({kWolf});
+    expectSent({{"4132/11", keyed(kWolf, {kWar})}});
+}
+
 TEST_F(Pound, DismissingAsksFirstAndEmptiesThePostAfterTheAnswer) {
     keep(kWolf, kWar);
     openAppointments();
