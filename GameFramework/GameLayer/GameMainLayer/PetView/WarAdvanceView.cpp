@@ -79,9 +79,9 @@ void WarAdvanceView::buildSide(int side) {
     addSprite(this, "petShurukuang.png", engine::Point(x, 140), 0);
     engine::Sprite* placeholder = addSprite(this, side ? "warAdvance1.png" : "warAdvance.png", engine::Point(x, 150));
     placeholder->setScale(1.5f);
-    CCLabelTTFAutoResize* caption = AddPetLabel(this, localized(side ? "进阶后" : "进阶前"), engine::Size(80, 16),
-                                                engine::TextAlignment::Center, 12, engine::Point(0.5f, 0.5f),
-                                                engine::Point(x, 228), kCaption, 1);
+    CCLabelTTFAutoResize* caption =
+        AddPetLabel(this, localized(side ? "进阶后" : "进阶前"), engine::Size(80, 16), engine::TextAlignment::Center,
+                    12, engine::Point(0.5f, 0.5f), engine::Point(x, 228), kCaption, 1);
     PetSingleShowView* show = PetSingleShowView::createWithRect(engine::Rect(x, 175, 165, 100));
     show->setStyle(side ? kPreviewStyle : kShownStyle);
     show->setTalentRect(engine::Rect(x + 70, 215, 20, 20));
@@ -128,15 +128,15 @@ void WarAdvanceView::initView() {
     m_quality = addSprite(m_viceSlot, "eq_color_6.png", middle, 2);
     m_icon = addSprite(m_viceSlot, "goods_bg.png", middle);
     m_icon->setScale(0.8f);
-    m_number = AddPetLabel(m_viceSlot, "", engine::Size(40, 14), engine::TextAlignment::Right, 11,
-                           engine::Point(1, 0), engine::Point(slot.width - 2, 2), engine::Color3B(255, 255, 255), 3);
+    m_number = AddPetLabel(m_viceSlot, "", engine::Size(40, 14), engine::TextAlignment::Right, 11, engine::Point(1, 0),
+                           engine::Point(slot.width - 2, 2), engine::Color3B(255, 255, 255), 3);
     AddPetLabel(this, localized("副战兽"), engine::Size(60, 14), engine::TextAlignment::Center, 11,
                 engine::Point(0.5f, 0.5f), engine::Point(240, 105), kCaption, 1);
     AddPetLabel(this, localized("消耗"), engine::Size(30, 14), engine::TextAlignment::Right, 11, engine::Point(1, 0.5f),
                 engine::Point(225, 85), kCaption, 1);
     addSprite(this, "gameMoney.png", engine::Point(235, 85));
-    m_cost_label = AddPetLabel(this, "0", engine::Size(60, 14), engine::TextAlignment::Left, 11,
-                               engine::Point(0, 0.5f), engine::Point(245, 85), kCaption, 1);
+    m_cost_label = AddPetLabel(this, "0", engine::Size(60, 14), engine::TextAlignment::Left, 11, engine::Point(0, 0.5f),
+                               engine::Point(245, 85), kCaption, 1);
 
     m_mainButton = CCMenuItemButton::itemFromFrameAndTitle(
         "button.png", "button2.png", "button_gray.png", localized("主战兽"), 12, this,
@@ -190,12 +190,14 @@ void WarAdvanceView::updateData() {
 }
 
 void WarAdvanceView::showDetails(const std::vector<engine::Node*>& parts, bool shown) {
-    for (engine::Node* part : parts) part->setVisible(shown);
+    for (engine::Node* part : parts)
+        part->setVisible(shown);
 }
 
 void WarAdvanceView::HideMainLabel(bool shown) {
     showDetails(m_beforeDetails, shown);
-    for (CCLabelTTFAutoResize* line : m_beforeTalents) line->setVisible(shown && !line->getString().empty());
+    for (CCLabelTTFAutoResize* line : m_beforeTalents)
+        line->setVisible(shown && !line->getString().empty());
     m_beforePlaceholder->setVisible(!shown);
     m_viceSlot->setEnabled(shown);
 }
@@ -209,7 +211,8 @@ void WarAdvanceView::HideMinLabel(bool shown) {
 
 void WarAdvanceView::HideViceLabel(bool shown) {
     showDetails(m_afterDetails, shown);
-    for (CCLabelTTFAutoResize* line : m_afterTalents) line->setVisible(shown && !line->getString().empty());
+    for (CCLabelTTFAutoResize* line : m_afterTalents)
+        line->setVisible(shown && !line->getString().empty());
     m_renewal->setVisible(shown && m_renewal->numberOfRunningActions() > 0);
     m_afterPlaceholder->setVisible(!shown);
 }
@@ -277,7 +280,8 @@ void WarAdvanceView::initMainData() {
     CPetManager* manager = PetBuildingManager();
     const CPetData* main = manager ? manager->GetPet(m_main) : nullptr;
     m_talents.clear();
-    for (CCLabelTTFAutoResize* line : m_beforeTalents) line->setString("");
+    for (CCLabelTTFAutoResize* line : m_beforeTalents)
+        line->setString("");
     if (!main) return;
     m_talents = main->GetTalnetPropertyList();
     m_beforePoints->setString(CheckedFormat("%d", {main->propertyOf(5505)}));
@@ -315,7 +319,8 @@ void WarAdvanceView::initViceData() {
     m_afterPoints->setString(CheckedFormat(" %d", {points}));
     m_afterSoldiers->setString(CheckedFormat(" %d", {soldiers}));
     m_cost_label->setString(CheckedFormat(" %d", {cost}));
-    for (CCLabelTTFAutoResize* line : m_afterTalents) line->setString("");
+    for (CCLabelTTFAutoResize* line : m_afterTalents)
+        line->setString("");
     std::size_t k = 0;
     for (const auto& [id, percent] : talents) {
         if (k >= m_afterTalents.size()) break;

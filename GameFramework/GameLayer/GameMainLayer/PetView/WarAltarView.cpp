@@ -20,10 +20,10 @@ bool WarAltarView::init() {
 }
 
 void WarAltarView::initView() {
-    const PetHubParts parts =
-        BuildPetHub(this, kTitleId, 80, {"战兽召唤", "战兽献祭", "战兽合成", "战兽进阶"},
-                    engine::menuSelector(&WarAltarView::tabButtonCallBack),
-                    engine::menuSelector(&WarAltarView::removeView), engine::menuSelector(&WarAltarView::pressBtnAllWat));
+    const PetHubParts parts = BuildPetHub(this, kTitleId, 80, {"战兽召唤", "战兽献祭", "战兽合成", "战兽进阶"},
+                                          engine::menuSelector(&WarAltarView::tabButtonCallBack),
+                                          engine::menuSelector(&WarAltarView::removeView),
+                                          engine::menuSelector(&WarAltarView::pressBtnAllWat));
     m_tabs = parts.tabs;
     m_atlas = parts.atlas;
     m_close = parts.close;
@@ -48,11 +48,16 @@ void WarAltarView::tabButtonCallBackFirstTime(engine::Object* sender) {
 void WarAltarView::switchToTabByIndex(int index) {
     SwapPetHubView(m_current, nullptr);
     switch (index) {
-    case 0: return showSummonView();
-    case 1: return showSacrificeView();
-    case 2: return showSyntheticView();
-    case 3: return showAdvanceView();
-    default: return;
+    case 0:
+        return showSummonView();
+    case 1:
+        return showSacrificeView();
+    case 2:
+        return showSyntheticView();
+    case 3:
+        return showAdvanceView();
+    default:
+        return;
     }
 }
 

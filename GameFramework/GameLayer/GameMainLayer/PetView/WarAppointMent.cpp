@@ -30,11 +30,12 @@ void WarAppointMent::initView() {
         addChild(slot, 1);
         *s.slot = slot;
     }
-    m_text = AddPetLabel(this,
-                         main_view::localized("参与战斗可让圣兽获得经验.同时任命战争和守护圣兽,将分别获得60%经验,只任命一"
-                                              "种圣兽则只获得100%经验."),
-                         engine::Size(440, 30), engine::TextAlignment::Left, 9, engine::Point(0, 1),
-                         engine::Point(20, 32), engine::Color3B(255, 255, 255), 1);
+    m_text =
+        AddPetLabel(this,
+                    main_view::localized("参与战斗可让圣兽获得经验.同时任命战争和守护圣兽,将分别获得60%经验,只任命一"
+                                         "种圣兽则只获得100%经验."),
+                    engine::Size(440, 30), engine::TextAlignment::Left, 9, engine::Point(0, 1), engine::Point(20, 32),
+                    engine::Color3B(255, 255, 255), 1);
 }
 
 void WarAppointMent::RefreshView() {

@@ -66,9 +66,9 @@ void WarAppointSingleMentView::initView() {
     frame->setScaleY(0.96f);
     frame->setPosition(engine::Point(0, 20));
     addChild(frame, 0);
-    m_title = AddPetLabel(this, localized(war ? "战争圣兽" : "守护圣兽"), engine::Size(80, 18),
-                          engine::TextAlignment::Center, 14, engine::Point(0.5f, 0.5f),
-                          engine::Point(kWidth / 2, 205), kCaption, 1);
+    m_title =
+        AddPetLabel(this, localized(war ? "战争圣兽" : "守护圣兽"), engine::Size(80, 18), engine::TextAlignment::Center,
+                    14, engine::Point(0.5f, 0.5f), engine::Point(kWidth / 2, 205), kCaption, 1);
     m_placeholder = engine::Sprite::createWithSpriteFrameName(war ? "warAppoint.png" : "warAppoint_def.png");
     m_placeholder->setPosition(engine::Point(kWidth / 2, 130));
     addChild(m_placeholder, 1);
@@ -113,9 +113,8 @@ void WarAppointSingleMentView::initView() {
     menu->setPosition(engine::Point(0, 0));
     addChild(menu, 2);
 
-    m_filledParts = {m_show,         expCaption, m_exp,          bloodCaption, m_blood,   stateCaption,
-                     m_state,        soldiersCaption, m_soldiers, talentsCaption, m_talents, m_dismiss,
-                     m_addBlood};
+    m_filledParts = {m_show,          expCaption, m_exp,          bloodCaption, m_blood,   stateCaption, m_state,
+                     soldiersCaption, m_soldiers, talentsCaption, m_talents,    m_dismiss, m_addBlood};
 
     CPetManager* manager = PetBuildingManager();
     if (CPetData* pet = manager ? manager->GetPosPet(m_position) : nullptr) {
@@ -137,7 +136,8 @@ bool WarAppointSingleMentView::ownsExpGoods() const {
 void WarAppointSingleMentView::ShowOrHideView(bool filled) {
     m_appoint->setPosition(engine::Point(filled ? kWidth / 4 : kWidth / 2, 36));
     m_appoint->setTitleString(localized(filled ? "更换" : "任命"));
-    for (engine::Node* part : m_filledParts) part->setVisible(filled);
+    for (engine::Node* part : m_filledParts)
+        part->setVisible(filled);
     const bool exp = filled && ownsExpGoods();
     m_addExp->setVisible(exp);
     m_addExp->setEnabled(exp);

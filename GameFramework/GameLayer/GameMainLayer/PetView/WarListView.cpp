@@ -59,9 +59,10 @@ void WarListView::initView() {
     m_logo = engine::Sprite::createWithSpriteFrameName("WarLogo.png");
     m_logo->setPosition(engine::Point(240, 130));
     addChild(m_logo, 1);
-    m_hint = AddPetLabel(this, CheckedFormat("%s: %s,%s", {localized("获取途径"), localized("召唤"), localized("碎片合成")}),
-                         engine::Size(400, 20), engine::TextAlignment::Center, 14, engine::Point(0.5f, 0.5f),
-                         engine::Point(240, 50), engine::Color3B(255, 255, 0), 1);
+    m_hint =
+        AddPetLabel(this, CheckedFormat("%s: %s,%s", {localized("获取途径"), localized("召唤"), localized("碎片合成")}),
+                    engine::Size(400, 20), engine::TextAlignment::Center, 14, engine::Point(0.5f, 0.5f),
+                    engine::Point(240, 50), engine::Color3B(255, 255, 0), 1);
 
     for (engine::Node* part : {static_cast<engine::Node*>(m_separator), static_cast<engine::Node*>(m_caption),
                                static_cast<engine::Node*>(m_counter), static_cast<engine::Node*>(m_add)})
@@ -137,8 +138,7 @@ void WarListView::MoreMoney(engine::Object*) {
 
 void WarListView::selectedSingleData(PetIconSingleInfo& info, int) {
     const ObjectID key = info.objectId;
-    main_view::takeOrOpenScreen<PetDetailsView>(kTagPetDetailsView, 2, [&key](PetDetailsView* details) {
-        details->initWithData(key);
-    });
+    main_view::takeOrOpenScreen<PetDetailsView>(kTagPetDetailsView, 2,
+                                                [&key](PetDetailsView* details) { details->initWithData(key); });
     if (m_parent) m_parent->removeView();
 }

@@ -13,7 +13,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 
 namespace {
-const char* const kRefreshedBy[] = {"REMOVE_APPOINT_PET_BACK", "APPOINT_PET_BACK",    "ADD_PET_EXP_BACK",
+const char* const kRefreshedBy[] = {"REMOVE_APPOINT_PET_BACK", "APPOINT_PET_BACK",     "ADD_PET_EXP_BACK",
                                     "ADD_PET_BLOOD_BACK",      "REQUEST_PETDATA_BACK", "REMOVE_PET_BACK",
                                     "EXTEND_PET_NUM_BACK"};
 } // namespace
@@ -36,9 +36,9 @@ bool WarPoundView::init() {
 }
 
 void WarPoundView::initView() {
-    const PetHubParts parts =
-        BuildPetHub(this, kTitleId, 74, {"战兽列表", "战兽任命"}, engine::menuSelector(&WarPoundView::tabButtonCallBack),
-                    engine::menuSelector(&WarPoundView::removeView), engine::menuSelector(&WarPoundView::pressBtnAllWat));
+    const PetHubParts parts = BuildPetHub(
+        this, kTitleId, 74, {"战兽列表", "战兽任命"}, engine::menuSelector(&WarPoundView::tabButtonCallBack),
+        engine::menuSelector(&WarPoundView::removeView), engine::menuSelector(&WarPoundView::pressBtnAllWat));
     m_tabs = parts.tabs;
     m_atlas = parts.atlas;
     m_close = parts.close;

@@ -60,16 +60,16 @@ void placeAfter(CCLabelTTFAutoResize* value, const CCLabelTTFAutoResize* caption
 
 CCMenuItemButton* button(const char* normal, const char* pressed, const char* off, const char* title,
                          engine::Object* target, engine::SEL_Menu selector, const engine::Point& at) {
-    CCMenuItemButton* made = CCMenuItemButton::itemFromFrameAndTitle(normal, pressed, off, localized(title), 12, target,
-                                                                     selector, kCaption, CCMenuItemButton::kDefaultFont);
+    CCMenuItemButton* made = CCMenuItemButton::itemFromFrameAndTitle(
+        normal, pressed, off, localized(title), 12, target, selector, kCaption, CCMenuItemButton::kDefaultFont);
     made->setPosition(at);
     return made;
 }
 } // namespace
 
 WarSacrificeView::WarSacrificeView() {
-    engine::NotificationCenter::shared()->addObserver(
-        this, engine::callfuncOSelector(&WarSacrificeView::SacrificBack), "SACRIFICE_PET_BACK", nullptr);
+    engine::NotificationCenter::shared()->addObserver(this, engine::callfuncOSelector(&WarSacrificeView::SacrificBack),
+                                                      "SACRIFICE_PET_BACK", nullptr);
 }
 
 WarSacrificeView::~WarSacrificeView() {
@@ -151,8 +151,8 @@ void WarSacrificeView::initView() {
     m_animation->setScaleX(1.5f);
     m_animation->setVisible(false);
 
-    m_details = {m_show,        line,           m_goldToggle, m_silverToggle, m_levelCaption, m_levelValue,
-                 m_expCaption, m_expValue,     costCaption,  m_amount};
+    m_details = {m_show,       line,         m_goldToggle, m_silverToggle, m_levelCaption,
+                 m_levelValue, m_expCaption, m_expValue,   costCaption,    m_amount};
 }
 
 void WarSacrificeView::updateData() {
@@ -173,7 +173,8 @@ void WarSacrificeView::showMode() {
 
 void WarSacrificeView::HideLeftView(bool hide) {
     m_placeholder->setVisible(hide);
-    for (engine::Node* part : m_details) part->setVisible(!hide);
+    for (engine::Node* part : m_details)
+        part->setVisible(!hide);
     showMode();
 }
 
@@ -206,8 +207,8 @@ void WarSacrificeView::selectPetDataDid(std::vector<ObjectID> keys) {
     if (keys.empty()) return;
     m_materials.clear();
     initWithObjectID(keys.front());
-    if (auto* details = dynamic_cast<PetDetailsView*>(
-            GeneralLayerManager::getInstance()->GetUILayerByTag(kTagPetDetailsView)))
+    if (auto* details =
+            dynamic_cast<PetDetailsView*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagPetDetailsView)))
         details->refreshViewWithData(m_main);
 }
 

@@ -32,12 +32,14 @@ class Altar : public PetBuildingTest {
 protected:
     void SetUp() override {
         PetBuildingTest::SetUp();
-        for (const char* name : {"backbottom.png", "warAdvance.png", "warAdvance1.png", "activity_arr.png",
-                                 "Petplus.png", "eq_color_9.png", "eq_color_8.png", "warAppoint.png",
-                                 "shurukuang.png", "49001.jpg"})
+        for (const char* name :
+             {"backbottom.png", "warAdvance.png", "warAdvance1.png", "activity_arr.png", "Petplus.png",
+              "eq_color_9.png", "eq_color_8.png", "warAppoint.png", "shurukuang.png", "49001.jpg"})
             pet_widgets::addFrame(name, 40, 40);
-        for (int k = 0; k < 9; ++k) pet_widgets::addFrame("Inheritor_" + std::to_string(k) + ".png", 80, 80);
-        for (int k = 0; k < 30; ++k) pet_widgets::addFrame("refresh_" + std::to_string(k) + ".png", 80, 80);
+        for (int k = 0; k < 9; ++k)
+            pet_widgets::addFrame("Inheritor_" + std::to_string(k) + ".png", 80, 80);
+        for (int k = 0; k < 30; ++k)
+            pet_widgets::addFrame("refresh_" + std::to_string(k) + ".png", 80, 80);
         Local_PetStart star3;
         star3.PetStarLevel = 3;
         star3.GameMoney[9] = 5000;
@@ -215,7 +217,8 @@ TEST_F(Altar, TheMainListOffersStarFourOrLowerAndThePickFillsTheLeftSide) {
     EXPECT_EQ(list->getZOrder(), 2);
     EXPECT_EQ(list->getGrid()->getStyle(), 0x20001);
     std::vector<ObjectID> offered;
-    for (const PetIconSingleInfo& item : list->getGrid()->getItems()) offered.push_back(item.objectId);
+    for (const PetIconSingleInfo& item : list->getGrid()->getItems())
+        offered.push_back(item.objectId);
     EXPECT_EQ(offered, (std::vector<ObjectID>{kMain, ObjectID(48002, 6)})) << "descending, no star 5";
 
     confirm({kMain});
@@ -279,7 +282,8 @@ TEST_F(Altar, TheViceBeastsWeighTwoToTheirStarAgainstTheMainBeast) {
         EXPECT_EQ(list->getSelectButton()->isEnabled(), c.enabled);
         list->closeButtonPressed(nullptr);
         settle();
-        for (const ObjectID& key : vice) pets->RemovePet(key);
+        for (const ObjectID& key : vice)
+            pets->RemovePet(key);
     }
 }
 

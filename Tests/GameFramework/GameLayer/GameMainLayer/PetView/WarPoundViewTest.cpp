@@ -34,7 +34,7 @@ const ObjectID kBoar(48002, 2);
 constexpr int kWar = 5551;
 constexpr int kGuard = 5552;
 
-const char* const kNotifications[] = {"REMOVE_APPOINT_PET_BACK", "APPOINT_PET_BACK",    "ADD_PET_EXP_BACK",
+const char* const kNotifications[] = {"REMOVE_APPOINT_PET_BACK", "APPOINT_PET_BACK",     "ADD_PET_EXP_BACK",
                                       "ADD_PET_BLOOD_BACK",      "REQUEST_PETDATA_BACK", "REMOVE_PET_BACK",
                                       "EXTEND_PET_NUM_BACK"};
 
@@ -87,7 +87,8 @@ protected:
         return [=](CommandMessage& m) {
             m.WriteInt(key.GetOid());
             m.WriteInt(key.GetPid());
-            for (int value : rest) m.WriteInt(value);
+            for (int value : rest)
+                m.WriteInt(value);
         };
     }
 
@@ -156,8 +157,7 @@ TEST_F(Pound, EachNotificationRefreshesOnlyTheCurrentTab) {
         pets->SetCurPetMaxSize(pets->GetCurPetMaxSize() + 1);
         pets->setPetPosion(kWar, kWolf);
         post(name);
-        EXPECT_EQ(pound->getListView()->getCounter()->getString(),
-                  "1/" + std::to_string(pets->GetCurPetMaxSize()));
+        EXPECT_EQ(pound->getListView()->getCounter()->getString(), "1/" + std::to_string(pets->GetCurPetMaxSize()));
         EXPECT_FALSE(slot(kWar)->getShow()->isVisible()) << "the hidden appointment tab stays as it was";
         pets->removePetPosion(kWar);
     }
@@ -200,7 +200,8 @@ TEST_F(Pound, TheListShowsTheCountAgainstTheCapacityAndTheAddButtonBelowAHundred
         SCOPED_TRACE(c.capacity);
         pets->ClearPlayerData();
         pets->SetLoaded(true);
-        for (int k = 0; k < c.count; ++k) keep(ObjectID(47001, 10 + k));
+        for (int k = 0; k < c.count; ++k)
+            keep(ObjectID(47001, 10 + k));
         pets->SetCurPetMaxSize(c.capacity);
         openPound();
         WarListView* list = pound->getListView();
@@ -213,8 +214,7 @@ TEST_F(Pound, TheListShowsTheCountAgainstTheCapacityAndTheAddButtonBelowAHundred
         if (c.count == 0) {
             EXPECT_EQ(list->getHint()->getString(), "获取途径: 召唤,碎片合成");
         } else {
-            EXPECT_EQ(list->getCounter()->getString(),
-                      std::to_string(c.count) + "/" + std::to_string(c.capacity));
+            EXPECT_EQ(list->getCounter()->getString(), std::to_string(c.count) + "/" + std::to_string(c.capacity));
             EXPECT_EQ(list->getGrid()->getStyle(), 0x1021001);
             EXPECT_EQ(list->getGrid()->getItemCount(), c.count);
         }
@@ -443,10 +443,18 @@ TEST_F(Pound, TheRefreshFollowsThePendingActionWhetherTheBeastIsHeldOrGone) {
         openAppointments();
         WarAppointSingleMentView* war = slot(kWar);
         switch (c.pending) {
-        case WarAppointSingleMentView::PickOpen: war->pressBtnAppointMent(war->getAppointButton()); break;
-        case WarAppointSingleMentView::DismissSent: war->pressOK(); break;
-        case WarAppointSingleMentView::ItemOpen: war->pressBtnAddBlood(); break;
-        default: war->selectedShowPetData(kWolf); break;
+        case WarAppointSingleMentView::PickOpen:
+            war->pressBtnAppointMent(war->getAppointButton());
+            break;
+        case WarAppointSingleMentView::DismissSent:
+            war->pressOK();
+            break;
+        case WarAppointSingleMentView::ItemOpen:
+            war->pressBtnAddBlood();
+            break;
+        default:
+            war->selectedShowPetData(kWolf);
+            break;
         }
         EXPECT_EQ(war->getPending(), c.pending);
         pets->GetPet(kWolf)->SetPlayerProperty(OperateType_Set, 5502, 90);

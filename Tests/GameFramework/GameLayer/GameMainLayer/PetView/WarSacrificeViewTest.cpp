@@ -32,9 +32,11 @@ protected:
         PetBuildingTest::SetUp();
         for (const char* name : {"warAppoint.png", "shurukuang.png", "exp_trans.png"})
             pet_widgets::addFrame(name, 40, 40);
-        for (int k = 0; k < 3; ++k) pet_widgets::addFrame("PetSacrificeAnimation" + std::to_string(k) + ".png", 60, 60);
+        for (int k = 0; k < 3; ++k)
+            pet_widgets::addFrame("PetSacrificeAnimation" + std::to_string(k) + ".png", 60, 60);
         // 1000 experience a level up to 40.
-        for (int level = 1; level <= 40; ++level) config()->AddPetExp(level, 1000);
+        for (int level = 1; level <= 40; ++level)
+            config()->AddPetExp(level, 1000);
         setLordLevel(40);
     }
 
@@ -86,7 +88,8 @@ protected:
 
     static std::vector<ObjectID> keysOf(const PetScrollView* grid) {
         std::vector<ObjectID> keys;
-        for (const PetIconSingleInfo& item : grid->getItems()) keys.push_back(item.objectId);
+        for (const PetIconSingleInfo& item : grid->getItems())
+            keys.push_back(item.objectId);
         return keys;
     }
 
@@ -296,7 +299,8 @@ TEST_F(Sacrifice, TheAnswerAnimatesAndRollsTheFiguresUpFromZeroWhenTheExperience
 
 TEST_F(Sacrifice, SelectAllChecksNineMaterialsAtMost) {
     idle(kMain, 10, 0);
-    for (int k = 0; k < 11; ++k) idle(ObjectID(47001, 20 + k), 1, 10);
+    for (int k = 0; k < 11; ++k)
+        idle(ObjectID(47001, 20 + k), 1, 10);
     openTab();
     pickMain(kMain);
     EXPECT_EQ(tab->getGrid()->getItemCount(), 11);
@@ -314,8 +318,8 @@ TEST_F(Sacrifice, TheRollUpStepIsAFifteenthWithAFloor) {
     const struct {
         int target, shown, least, step;
     } cases[] = {
-        {3000, 0, 10, 200}, {100, 0, 10, 10}, {14, 0, 1, 1}, {30, 0, 1, 2}, {0, 50, 10, 10},
-        {2147483647, -2147483647 - 1, 10, 286331153},
+        {3000, 0, 10, 200}, {100, 0, 10, 10}, {14, 0, 1, 1},
+        {30, 0, 1, 2},      {0, 50, 10, 10},  {2147483647, -2147483647 - 1, 10, 286331153},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WarSacrificeView::RollUpStep(c.target, c.shown, c.least), c.step) << c.target << " " << c.shown;
