@@ -109,6 +109,7 @@ TEST_F(Pound, OpensOnTheListAndMakesEachTabOnce) {
     openPound();
     EXPECT_TRUE(log->contains("显示战兽列表==========\n"));
     EXPECT_TRUE(log->contains("显示战兽列表========== end\n"));
+    EXPECT_EQ(log->count("进入\n"), 1);
     EXPECT_EQ(pound->getTitleLabel()->getString(), LocalDataManage::GetIntance()->GetPropertyName(1019));
     EXPECT_EQ(swallowingPriority(pound), "-128");
     EXPECT_EQ(pound->getCurrentTab(), WarPoundView::kListTab);
@@ -135,6 +136,7 @@ TEST_F(Pound, OpensOnTheListAndMakesEachTabOnce) {
     tap(pound->getTabButton(1));
     EXPECT_EQ(pound->getListView(), list);
     EXPECT_EQ(pound->getAppointView(), appoint);
+    EXPECT_EQ(log->count("进入\n"), 1) << "the list is made once";
 
     clearSounds();
     pound->pressBtnAllWat();
