@@ -135,8 +135,8 @@ void WarAdvanceView::initView() {
     AddPetLabel(this, localized("消耗"), engine::Size(30, 14), engine::TextAlignment::Right, 11, engine::Point(1, 0.5f),
                 engine::Point(225, 85), kCaption, 1);
     addSprite(this, "gameMoney.png", engine::Point(235, 85));
-    m_cost_label = AddPetLabel(this, "0", engine::Size(60, 14), engine::TextAlignment::Left, 11, engine::Point(0, 0.5f),
-                               engine::Point(245, 85), kCaption, 1);
+    m_costLabel = AddPetLabel(this, "0", engine::Size(60, 14), engine::TextAlignment::Left, 11, engine::Point(0, 0.5f),
+                              engine::Point(245, 85), kCaption, 1);
 
     m_mainButton = CCMenuItemButton::itemFromFrameAndTitle(
         "button.png", "button2.png", "button_gray.png", localized("主战兽"), 12, this,
@@ -184,7 +184,7 @@ void WarAdvanceView::updateData() {
     HideMainLabel(false);
     HideViceLabel(false);
     HideMinLabel(false);
-    m_cost_label->setString("0");
+    m_costLabel->setString("0");
     m_advanceButton->setEnabled(false);
     m_viceSlot->setEnabled(false);
 }
@@ -254,7 +254,7 @@ void WarAdvanceView::selectPetDataDid(std::vector<ObjectID> keys) {
     if (keys.empty()) return;
     m_lastPicked = keys.front();
     if (m_mode == kMainMode) {
-        m_cost_label->setString("0");
+        m_costLabel->setString("0");
         stopRenewal();
         m_main = keys.front();
         CPetManager* manager = PetBuildingManager();
@@ -318,7 +318,7 @@ void WarAdvanceView::initViceData() {
     m_afterShow->setPetDate(manager ? manager->GetPet(m_main) : nullptr);
     m_afterPoints->setString(CheckedFormat(" %d", {points}));
     m_afterSoldiers->setString(CheckedFormat(" %d", {soldiers}));
-    m_cost_label->setString(CheckedFormat(" %d", {cost}));
+    m_costLabel->setString(CheckedFormat(" %d", {cost}));
     for (CCLabelTTFAutoResize* line : m_afterTalents)
         line->setString("");
     std::size_t k = 0;
@@ -368,7 +368,7 @@ void WarAdvanceView::ShowAnimationAfter() {
     m_inheritor->setVisible(false);
     HideViceLabel(true);
     m_afterCaption->setVisible(true);
-    m_cost_label->setString("0");
+    m_costLabel->setString("0");
     initNewPetAnimation();
 }
 

@@ -15,7 +15,6 @@
 
 class CCLabelTTFAutoResize;
 class CCMenuItemButton;
-class CCMenuManage;
 class DecoratedBox;
 class PetSingleShowView;
 namespace engine {
@@ -64,7 +63,7 @@ public:
     CCMenuItemButton* getMainButton() const { return m_mainButton; }
     CCMenuItemButton* getViceSlot() const { return m_viceSlot; }
     CCMenuItemButton* getAdvanceButton() const { return m_advanceButton; }
-    CCLabelTTFAutoResize* getCostLabel() const { return m_cost_label; }
+    CCLabelTTFAutoResize* getCostLabel() const { return m_costLabel; }
     CCLabelTTFAutoResize* getMiddleNumber() const { return m_number; }
     engine::Sprite* getQualityFrame() const { return m_quality; }
     engine::Sprite* getViceIcon() const { return m_icon; }
@@ -80,9 +79,6 @@ public:
     DecoratedBox* getEmptyBox() const { return m_empty; }
 
 private:
-    struct Side {
-        std::vector<engine::Node*> details;
-    };
     void buildSide(int side);
     void showDetails(const std::vector<engine::Node*>& parts, bool shown);
     void stopRenewal();
@@ -114,7 +110,7 @@ private:
     engine::Sprite* m_quality = nullptr;
     engine::Sprite* m_icon = nullptr;
     CCLabelTTFAutoResize* m_number = nullptr;
-    CCLabelTTFAutoResize* m_cost_label = nullptr;
+    CCLabelTTFAutoResize* m_costLabel = nullptr;
     engine::Sprite* m_inheritor = nullptr;
     engine::Sprite* m_renewal = nullptr;
     DecoratedBox* m_empty = nullptr;
