@@ -221,15 +221,19 @@ void CityBuildViewConnect::openBattleField() {
 void CityBuildViewConnect::OpenWarPoundView() {
     playWAV(kClickSound);
     if (lordLevel() < kPetBuildingLevel) return explainLockedBuilding(1019, kPoundText, 49006, 49004, 49002);
+    // A new pound's list tab asks for the beast list itself; the request goes once.
+    const bool shown = GeneralLayerManager::getInstance()->GetUILayerByTag(kTagWarPoundView) != nullptr;
     takeOrOpenScreen<WarPoundView>(kTagWarPoundView, kScreenZOrder);
-    PetNetModule::GetsharedInstance()->CTS_RequestPetData();
+    if (shown) PetNetModule::GetsharedInstance()->CTS_RequestPetData();
 }
 
 void CityBuildViewConnect::OpenWarAltarView() {
     playWAV(kClickSound);
     if (lordLevel() < kPetBuildingLevel) return explainLockedBuilding(1020, kAltarText, 49006, 49004, 49002);
+    // A new altar's summon tab asks for the beast list itself; the request goes once.
+    const bool shown = GeneralLayerManager::getInstance()->GetUILayerByTag(kTagWarAltarView) != nullptr;
     takeOrOpenScreen<WarAltarView>(kTagWarAltarView, kScreenZOrder);
-    PetNetModule::GetsharedInstance()->CTS_RequestPetData();
+    if (shown) PetNetModule::GetsharedInstance()->CTS_RequestPetData();
     PetNetModule::GetsharedInstance()->CTS_RequestPetEquipAndElementData();
 }
 

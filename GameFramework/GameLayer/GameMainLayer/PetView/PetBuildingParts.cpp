@@ -1,12 +1,13 @@
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetBuildingParts.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "Engine/ActionInstant.h"
 #include "Engine/ActionInterval.h"
 #include "Engine/Animate.h"
 #include "Engine/Animation.h"
+#include "Engine/Director.h"
+#include "Engine/Layer.h"
 #include "Engine/Log.h"
 #include "Engine/Node.h"
 #include "Engine/Sprite.h"
@@ -19,6 +20,18 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetData.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetSelectListView/PetSelectListView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetViewParts.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/WarMapView.h"
+#include "GameFramework/GameLayer/GameMainLayer/VIPLayer/RechargeLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "Platform/Android/MarketAPI.h"
 
@@ -77,6 +90,10 @@ void FillPetAttributeLines(const CPetData* pet, const std::array<CCLabelTTFAutoR
     }
 }
 
+std::string PetTalentPercentText(int talentId, double fraction) {
+    return CheckedFormat("%s +%.0f%%", {petName(talentId), fraction * 100});
+}
+
 std::string PetTalentsText(const CPetData* pet, const char* format) {
     std::string text;
     if (!pet) return text;
@@ -87,27 +104,39 @@ std::string PetTalentsText(const CPetData* pet, const char* format) {
     return text;
 }
 
-engine::Animation* PetSyntheticAnimation() {
+std::vector<engine::SpriteFrame*> PetFrames(const char* format, int count) {
     std::vector<engine::SpriteFrame*> frames;
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::shared();
-    for (int k = 0; k < kAnimationFrames; ++k) {
-        char name[64];
-        std::snprintf(name, sizeof name, "PetSyntheticAnimation%d.png", k);
-        engine::SpriteFrame* frame = cache->spriteFrameByName(name);
+    for (int k = 0; k < count; ++k) {
+        engine::SpriteFrame* frame = cache->spriteFrameByName(CheckedFormat(format, {k}));
         if (!frame) break;
         frames.push_back(frame);
     }
+    return frames;
+}
+
+engine::Animation* PetFrameAnimation(const char* format, int count, float delay) {
+    const std::vector<engine::SpriteFrame*> frames = PetFrames(format, count);
     if (frames.empty()) return nullptr;
-    return engine::Animation::create(frames, kAnimationFrameSeconds);
+    return engine::Animation::create(frames, delay);
+}
+
+engine::Animation* PetSyntheticAnimation() {
+    return PetFrameAnimation("PetSyntheticAnimation%d.png", kAnimationFrames, kAnimationFrameSeconds);
 }
 
 void RunPetSyntheticAnimation(engine::Sprite* sprite, engine::Object* target, engine::SEL_CallFunc after) {
+    RunPetFramesOnce(sprite, "PetSyntheticAnimation%d.png", kAnimationFrames, kAnimationFrameSeconds, target, after);
+}
+
+void RunPetFramesOnce(engine::Sprite* sprite, const char* format, int count, float delay, engine::Object* target,
+                      engine::SEL_CallFunc after) {
     if (!sprite) return;
     sprite->stopAllActions();
     sprite->setVisible(true);
-    engine::Animation* animation = PetSyntheticAnimation();
+    engine::Animation* animation = PetFrameAnimation(format, count, delay);
     if (!animation) {
-        engine::log("pet building: no frame of PetSyntheticAnimation");
+        engine::log("pet building: no frame of %s", format);
         sprite->runAction(engine::CallFunc::create(target, after));
         return;
     }
@@ -118,4 +147,110 @@ void RunPetSyntheticAnimation(engine::Sprite* sprite, engine::Object* target, en
 void SharePetOnFacebook(const char* templateKey, int kind) {
     const std::string text = CheckedFormat(localized(templateKey), {petName(kind)}, kCheckedFormatLimit);
     MarketAPI::GetSharedInstance()->facebookShareAPI(text);
+}
+
+CPetManager* PetBuildingManager() {
+    return GeneralDataManage::GetIntance()->GetPetManage();
+}
+
+PetHubParts BuildPetHub(engine::Layer* hub, int titleId, float titleWidth, const std::vector<const char*>& titles,
+                        engine::SEL_Menu tab, engine::SEL_Menu close, engine::SEL_Menu atlas) {
+    static const engine::Color3B kCaption(204, 205, 153);
+    static const engine::Color3B kTabColour(122, 94, 48);
+    static const engine::Color3B kTabChosenColour(197, 197, 146);
+    PetHubParts parts;
+    SetUpPetWindow(hub);
+    hub->addChild(CBackImageLayer::create(), 0);
+    engine::Sprite* bottom = engine::Sprite::createWithSpriteFrameName("backbottom.png");
+    bottom->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    bottom->setScaleX(1.01f);
+    bottom->setScaleY(1.36f);
+    bottom->setPosition(engine::Point(241, 115));
+    hub->addChild(bottom, 1);
+    parts.title = AddPetLabel(hub, LocalDataManage::GetIntance()->GetPropertyName(titleId),
+                              engine::Size(titleWidth, 20), engine::TextAlignment::Center, 14,
+                              engine::Point(0.5f, 0.5f), engine::Point(235, 266), kCaption, 1);
+
+    parts.close = CCMenuItemButton::itemFromFrame("close.png", "close2.png", nullptr, hub, close);
+    parts.close->setPosition(engine::Point(466, 264));
+    parts.menu = CCMenuManage::menuWithItems(parts.close, nullptr);
+    parts.menu->setPosition(engine::Point(0, 0));
+    hub->addChild(parts.menu, 4);
+    if (atlas) {
+        parts.atlas = CCMenuItemButton::itemFromFrameAndTitle(
+            "chat_button.png", "chat_button2.png", "chat_button2.png", localized("战兽图鉴"), 12, hub, atlas, kCaption,
+            kFont);
+        parts.atlas->setPosition(engine::Point(420, 232));
+        parts.menu->addChild(parts.atlas);
+    }
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        CCMenuItemButton* button = CCMenuItemButton::itemFromFrameAndTitle(
+            "shop_inside_2.png", "shop_inside_1.png", "shop_inside_1.png", localized(titles[i]), 12, hub, tab,
+            kTabColour, kFont);
+        button->setLabelColor(kTabColour, kTabChosenColour);
+        button->setPosition(engine::Point(71.0f + 80.0f * static_cast<float>(i), 230));
+        button->setTag(static_cast<int>(i));
+        parts.menu->addChild(button, 2);
+        parts.tabs.push_back(button);
+    }
+    return parts;
+}
+
+void ChoosePetHubTab(const std::vector<CCMenuItemButton*>& tabs, CCMenuItemButton* chosen) {
+    for (CCMenuItemButton* button : tabs) {
+        button->unselected();
+        button->setEnabled(true);
+    }
+    if (!chosen) return;
+    chosen->selected();
+    chosen->setEnabled(false);
+}
+
+void SwapPetHubView(engine::Layer* shown, engine::Layer* next) {
+    if (shown) {
+        shown->setVisible(false);
+        shown->setTouchEnabled(false);
+    }
+    if (next) {
+        next->setVisible(true);
+        next->setTouchEnabled(true);
+    }
+}
+
+void OpenPetAtlas() {
+    main_view::openScreen<WarMapView>(kTagWarMapView, 99);
+}
+
+void OpenPetRecharge() {
+    main_view::openScreen<RechargeLayer>(kTagRechargeLayer, 2);
+}
+
+PetSelectListView* ShownPetPickList() {
+    return dynamic_cast<PetSelectListView*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagPetSelectListView));
+}
+
+PetSelectListView* OpenPetPickList(PetSelectListDelegate* delegate, bool alwaysDelegate) {
+    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
+    if (screens->GetUILayerByTag(kTagPetSelectListView)) {
+        PetSelectListView* shown = ShownPetPickList();
+        if (shown && alwaysDelegate) shown->setDelegate(delegate);
+        return shown;
+    }
+    PetSelectListView* list = PetSelectListView::create();
+    if (!list) return nullptr;
+    list->setDelegate(delegate);
+    screens->AddLayerToCurScene(list, 2, kTagPetSelectListView);
+    return list;
+}
+
+void ForgetPetPickList(PetSelectListDelegate* delegate) {
+    if (PetSelectListView* shown = ShownPetPickList(); shown && shown->getDelegate() == delegate)
+        shown->setDelegate(nullptr);
+}
+
+void PetShortageAlert(const char* text, const char* okTitle, engine::Object* target, engine::SEL_CallFuncO ok) {
+    CustomAlertLayer* alert = CustomAlertLayer::GetsharedInstance();
+    alert->MessageTitleType(localized(text), AlertTypeConfirmCancel);
+    alert->SetStrInYesNO(localized(okTitle), localized("取消"));
+    alert->setDelegateOKMethCancelMeth(target, ok, nullptr);
 }

@@ -297,10 +297,7 @@ void PetSummonView::offerSlots(int gold) {
 }
 
 void PetSummonView::shortageAlert(const char* text, const char* okTitle) {
-    CustomAlertLayer* alert = CustomAlertLayer::GetsharedInstance();
-    alert->MessageTitleType(localized(text), AlertTypeConfirmCancel);
-    alert->SetStrInYesNO(localized(okTitle), localized("取消"));
-    alert->setDelegateOKMethCancelMeth(this, engine::callfuncOSelector(&PetSummonView::MoreMoney), nullptr);
+    PetShortageAlert(text, okTitle, this, engine::callfuncOSelector(&PetSummonView::MoreMoney));
 }
 
 void PetSummonView::pressBtnAddLimit(engine::Object*) {
