@@ -9,6 +9,7 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RelicExchangeDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreens.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/RelicListParts.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/SaintEquipInfoView.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/SingleExchange.h"
 #include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
@@ -39,11 +40,7 @@ ExchangeSaintView* ExchangeSaintView::creatWithSuitID(int suitID) {
 
 void ExchangeSaintView::initView() {
     const engine::Size win = engine::Director::shared()->getWinSize();
-    setContentSize(engine::Size(480, 320));
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    setPosition(engine::Point(win.width / 2, win.height / 2));
-    setTouchEnabled(true);
+    relic_lists::centreWindow(this);
 
     CBackImageLayer* back = CBackImageLayer::create();
     back->ignoreAnchorPointForPosition(false);
@@ -72,14 +69,11 @@ void ExchangeSaintView::initView() {
     mGrid->setPosition(engine::Point(240, 125));
     addChild(mGrid, 1);
 
-    CCMenuManage* menu = CCMenuManage::create();
-    menu->setPosition(engine::Point(0, 0));
-    menu->setMenuTouchPri(kMenuPriority, true);
+    CCMenuManage* menu = relic_lists::addMenu(this, kMenuPriority, true, 2);
     CCMenuItemButton* close = CCMenuItemButton::itemFromFrame(
         "close.png", "close2.png", nullptr, this, engine::menuSelector(&ExchangeSaintView::closeButtonCallBack));
     close->setPosition(engine::Point(443, 236));
     menu->addChild(close);
-    addChild(menu, 2);
 
     const std::vector<int> units = RelicExchangeDataManage::GetSharedInstance()->GetSuitUnitVec(mSuitID);
     for (std::size_t i = 0; i < units.size(); ++i) {

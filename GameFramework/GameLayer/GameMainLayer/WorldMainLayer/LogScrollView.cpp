@@ -28,16 +28,7 @@ bool LogScrollView::init() {
 }
 
 void LogScrollView::initView() {
-    setContentSize(engine::Size(kWidth, 210));
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    setPosition(engine::Point(225, 105));
-    mContent = engine::Layer::create();
-    mContent->setContentSize(engine::Size(kWidth, 210));
-    mContent->ignoreAnchorPointForPosition(false);
-    mContent->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    mContent->setPosition(engine::Point(225, 105));
-    addChild(mContent);
+    mContent = relic_lists::setUpTabWithContent(this);
 }
 
 void LogScrollView::onEnter() {
@@ -60,15 +51,12 @@ void LogScrollView::requestRelicEventBackRefresh(engine::Object*) {
     const int n = log->GetRelicEventListSize();
     mEventCount = n;
 
-    CCMenuManage* menu = CCMenuManage::create();
-    menu->setPosition(engine::Point(0, 0));
-    menu->setMenuTouchPri(relic_lists::kListPriority - 1, true);
+    CCMenuManage* menu = relic_lists::addMenu(mContent, relic_lists::kListPriority - 1, true, 2);
     mDeleteAll = relic_lists::titledButton("删除全部", "button.png", "button2.png", "button_gray.png", 12, this,
                                            engine::menuSelector(&LogScrollView::deleteallinfo));
     mDeleteAll->setAnchorPoint(engine::Point(0, 0));
     mDeleteAll->setPosition(engine::Point(7, 9));
     menu->addChild(mDeleteAll);
-    mContent->addChild(menu, 2);
     if (n == 0) {
         mDeleteAll->setEnabled(false);
         return;
@@ -81,12 +69,9 @@ void LogScrollView::requestRelicEventBackRefresh(engine::Object*) {
     list->setContentSize(engine::Size(kWidth, height));
     for (int i = 0; i < n; ++i) {
         SingleLog* row = SingleLog::create();
-        row->ignoreAnchorPointForPosition(false);
-        row->setAnchorPoint(engine::Point(0, 1));
-        row->setPosition(engine::Point(0, height - kRowHeight * static_cast<float>(i)));
         row->setdatelabel(log->GetRelicEventTime(i));
         row->settextlabel(log->GetRelicEventContent(i));
-        list->addChild(row);
+        relic_lists::placeRow(list, row, height, i, kRowHeight);
     }
     mScrollView = relic_lists::addList(mContent, list, engine::Size(kWidth, kViewHeight), engine::Point(0, 34), this);
     mScrollView->setContentOffset(engine::Point(0, kViewHeight - height));

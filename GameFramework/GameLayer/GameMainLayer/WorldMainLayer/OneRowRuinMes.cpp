@@ -38,16 +38,13 @@ bool OneRowRuinMes::init() {
     mTime = rowLabel(this, engine::Size(100, 20), 10, kYellow, engine::Point(0, 0), engine::Point(8, 5));
     mText = rowLabel(this, engine::Size(200, 0), 9, kBlack, engine::Point(0, 0.5f), engine::Point(52, 17.5f));
     mCountdown = rowLabel(this, engine::Size(90, 20), 10, kYellow, engine::Point(0, 0), engine::Point(265, 5));
-    CCMenuManage* menu = CCMenuManage::create();
-    menu->setPosition(engine::Point(0, 0));
-    menu->setMenuTouchPri(relic_lists::kListPriority - 1, false);
+    CCMenuManage* menu = relic_lists::addMenu(this, relic_lists::kListPriority - 1, false, 2);
     mJump = relic_lists::titledButton("跳转", "button.png", "button2.png", "button_gray.png", 13, this,
                                       engine::menuSelector(&OneRowRuinMes::gotomyruinbtnclick));
     mJump->setScale(0.8f);
     mJump->setAnchorPoint(engine::Point(0, 0));
     mJump->setPosition(engine::Point(358, 8));
     menu->addChild(mJump);
-    addChild(menu, 2);
     relic_lists::addSeparator(this, engine::Point(225, 0), 19);
     return true;
 }

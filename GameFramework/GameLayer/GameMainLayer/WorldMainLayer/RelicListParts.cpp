@@ -1,6 +1,8 @@
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/RelicListParts.h"
 
 #include "Engine/ScrollView.h"
+#include "Engine/Director.h"
+#include "Engine/Layer.h"
 #include "Engine/Log.h"
 #include "Engine/NotificationCenter.h"
 #include "Engine/Sprite.h"
@@ -8,8 +10,53 @@
 #include "GameFramework/GameClass/Modules/WorldMap/CWorldMapModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreens.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 
 namespace relic_lists {
+
+namespace {
+
+void centreAt(engine::Layer* layer, const engine::Size& size, const engine::Point& at) {
+    layer->setContentSize(size);
+    layer->ignoreAnchorPointForPosition(false);
+    layer->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    layer->setPosition(at);
+}
+
+} // namespace
+
+void centreWindow(engine::Layer* window) {
+    const engine::Size win = engine::Director::shared()->getWinSize();
+    centreAt(window, engine::Size(480, 320), engine::Point(win.width / 2, win.height / 2));
+    window->setTouchEnabled(true);
+}
+
+void sizeAsTab(engine::Layer* tab) {
+    centreAt(tab, engine::Size(450, 210), engine::Point(225, 105));
+}
+
+engine::Layer* setUpTabWithContent(engine::Layer* tab) {
+    sizeAsTab(tab);
+    engine::Layer* content = engine::Layer::create();
+    sizeAsTab(content);
+    tab->addChild(content);
+    return content;
+}
+
+CCMenuManage* addMenu(engine::Node* parent, int priority, bool swallow, int z) {
+    CCMenuManage* menu = CCMenuManage::create();
+    menu->setPosition(engine::Point(0, 0));
+    menu->setMenuTouchPri(priority, swallow);
+    parent->addChild(menu, z);
+    return menu;
+}
+
+void placeRow(engine::Node* list, engine::Node* row, float listHeight, int index, float rowHeight) {
+    row->ignoreAnchorPointForPosition(false);
+    row->setAnchorPoint(engine::Point(0, 1));
+    row->setPosition(engine::Point(0, listHeight - rowHeight * static_cast<float>(index)));
+    list->addChild(row);
+}
 
 engine::ScrollView* addList(engine::Node* parent, engine::Node* container, const engine::Size& view,
                             const engine::Point& at, engine::ScrollViewDelegate* delegate) {

@@ -9,7 +9,9 @@
 #include "Engine/Selector.h"
 
 class CCMenuItemButton;
+class CCMenuManage;
 namespace engine {
+class Layer;
 class Node;
 class Object;
 class ScrollView;
@@ -21,6 +23,16 @@ namespace relic_lists {
 
 constexpr int kListPriority = -128;
 
+// The layer made a 480 × 320 window anchored at its centre at the window's centre, touches on.
+void centreWindow(engine::Layer* window);
+// The layer made a 450 × 210 tab anchored at its centre at (225, 105) of its parent.
+void sizeAsTab(engine::Layer* tab);
+// sizeAsTab, and the tab's 450 × 210 content layer placed the same way in it.
+engine::Layer* setUpTabWithContent(engine::Layer* tab);
+// An empty menu at the origin with the touch priority, added to the parent at z.
+CCMenuManage* addMenu(engine::Node* parent, int priority, bool swallow, int z);
+// A row anchored at its top-left corner at (0, listHeight − rowHeight × index) of the list layer.
+void placeRow(engine::Node* list, engine::Node* row, float listHeight, int index, float rowHeight);
 // A vertical scroll list of the container through a window of `view`, lower-left corner at `at` of the parent.
 engine::ScrollView* addList(engine::Node* parent, engine::Node* container, const engine::Size& view,
                             const engine::Point& at, engine::ScrollViewDelegate* delegate);

@@ -66,10 +66,7 @@ void RuinMesListView::initData() {
 }
 
 void RuinMesListView::initView() {
-    setContentSize(engine::Size(kWidth, 210));
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    setPosition(engine::Point(225, 105));
+    relic_lists::sizeAsTab(this);
 
     mListArea = engine::Layer::create();
     mListArea->setContentSize(engine::Size(kWidth, 175));
@@ -84,9 +81,7 @@ void RuinMesListView::initView() {
     addChild(mBar, 1);
     relic_lists::addSeparator(mBar, engine::Point(225, 0), 19);
 
-    CCMenuManage* menu = CCMenuManage::create();
-    menu->setPosition(engine::Point(0, 0));
-    menu->setMenuTouchPri(relic_lists::kListPriority - 1, true);
+    CCMenuManage* menu = relic_lists::addMenu(mBar, relic_lists::kListPriority - 1, true, 2);
     mRefresh = barButton("刷新", this, engine::menuSelector(&RuinMesListView::refreshbtnclick), engine::Point(0, 1),
                          engine::Point(13, 35));
     menu->addChild(mRefresh);
@@ -94,7 +89,6 @@ void RuinMesListView::initView() {
                       engine::Point(358, 0));
     mJump->setVisible(false);
     menu->addChild(mJump);
-    mBar->addChild(menu, 2);
 
     engine::LabelTTF* next = barLabel(mBar, localized("下次出现时间:"), kBlack, engine::Point(0, 1), engine::Point(113, 32));
     mNext = barLabel(mBar, "--:--:--", kYellow, engine::Point(0, 1),
@@ -170,15 +164,12 @@ void RuinMesListView::requestRuinEventListback(engine::Object*) {
     const int player = GeneralDataManage::GetIntance()->GetPlayID();
     for (int i = 0; i < n; ++i) {
         OneRowRuinMes* row = OneRowRuinMes::create();
-        row->ignoreAnchorPointForPosition(false);
-        row->setAnchorPoint(engine::Point(0, 1));
-        row->setPosition(engine::Point(0, height - kRowHeight * static_cast<float>(i)));
         row->setstarttimelabel(log->GetRuinEventTime(i));
         row->setcontentlabel(log->GetRuincEventContent(i));
         row->setfadetime(log->GetRuinFadeTime(i));
         const engine::Point cell = log->GetRuinPosition(i);
         row->setpoint(IntegerPart(cell.x), IntegerPart(cell.y));
-        container->addChild(row);
+        relic_lists::placeRow(container, row, height, i, kRowHeight);
         if (log->GetRuinOwner(i) == player) {
             mOwnX = IntegerPart(cell.x);
             mOwnY = IntegerPart(cell.y);

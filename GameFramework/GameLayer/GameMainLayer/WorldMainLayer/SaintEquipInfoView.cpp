@@ -12,6 +12,7 @@
 #include "GameFramework/GameClass/Modules/WorldMap/RelicExchangeDataManage.h"
 #include "GameFramework/GameClass/Modules/WorldMap/SaintNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreens.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/RelicListParts.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -97,16 +98,13 @@ void SaintEquipInfoView::showequipinfo(int unitID, int suitID) {
             ->setColor(kGreen);
     }
 
-    CCMenuManage* menu = CCMenuManage::create();
-    menu->setPosition(engine::Point(0, 0));
-    menu->setMenuTouchPri(kMenuPriority, true);
+    CCMenuManage* menu = relic_lists::addMenu(mPanel, kMenuPriority, true, 2);
     mExchange = CCMenuItemButton::itemFromFrameAndTitle("button.png", "button2.png", "button_gray.png",
                                                         localized("兑换"), 12, this,
                                                         engine::menuSelector(&SaintEquipInfoView::exchangebtnclick),
                                                         kTextColour, kFont);
     mExchange->setPosition(engine::Point(kW / 2, 15));
     menu->addChild(mExchange);
-    mPanel->addChild(menu, 2);
 }
 
 void SaintEquipInfoView::exchangebtnclick(engine::Object*) {

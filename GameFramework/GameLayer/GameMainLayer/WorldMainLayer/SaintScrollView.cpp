@@ -25,16 +25,7 @@ bool SaintScrollView::init() {
 }
 
 void SaintScrollView::initView() {
-    setContentSize(engine::Size(kWidth, 210));
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    setPosition(engine::Point(225, 105));
-    mContent = engine::Layer::create();
-    mContent->setContentSize(engine::Size(kWidth, 210));
-    mContent->ignoreAnchorPointForPosition(false);
-    mContent->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    mContent->setPosition(engine::Point(225, 105));
-    addChild(mContent);
+    mContent = relic_lists::setUpTabWithContent(this);
 }
 
 void SaintScrollView::onEnter() {
@@ -69,11 +60,7 @@ void SaintScrollView::requestSainRelicsBackRefresh(engine::Object*) {
     int i = 0;
     for (const auto& suit : suits) {
         SingleSaint* row = SingleSaint::createWithSuitID(suit.first);
-        if (!row) continue;
-        row->ignoreAnchorPointForPosition(false);
-        row->setAnchorPoint(engine::Point(0, 1));
-        row->setPosition(engine::Point(0, height - SingleSaint::kRowHeight * static_cast<float>(i++)));
-        list->addChild(row);
+        if (row) relic_lists::placeRow(list, row, height, i++, SingleSaint::kRowHeight);
     }
 }
 

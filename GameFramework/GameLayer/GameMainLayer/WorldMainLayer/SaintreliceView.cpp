@@ -8,6 +8,7 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreens.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/LogScrollView.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/RelicListParts.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/RuinMesListView.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/SaintScrollView.h"
 #include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
@@ -37,12 +38,7 @@ SaintreliceView* SaintreliceView::create() {
 }
 
 void SaintreliceView::initView() {
-    const engine::Size win = engine::Director::shared()->getWinSize();
-    setContentSize(engine::Size(480, 320));
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    setPosition(engine::Point(win.width / 2, win.height / 2));
-    setTouchEnabled(true);
+    relic_lists::centreWindow(this);
     for (int i = 0; i < kTabs; ++i)
         mTitles[i] = localized(kTabKeys[i]);
 
@@ -58,9 +54,7 @@ void SaintreliceView::initView() {
     title->setPosition(engine::Point(235, 266));
     addChild(title, 1);
 
-    CCMenuManage* menu = CCMenuManage::create();
-    menu->setPosition(engine::Point(0, 0));
-    menu->setMenuTouchPri(kMenuPriority, true);
+    CCMenuManage* menu = relic_lists::addMenu(this, kMenuPriority, true, 2);
     CCMenuItemButton* close = CCMenuItemButton::itemFromFrame(
         "close.png", "close2.png", nullptr, this, engine::menuSelector(&SaintreliceView::removeView));
     close->setPosition(engine::Point(466, 264));
@@ -77,7 +71,6 @@ void SaintreliceView::initView() {
         menu->addChild(tab);
         mTabs[i] = tab;
     }
-    addChild(menu, 2);
 
     mContent = engine::Layer::create();
     mContent->setContentSize(engine::Size(450, 210));

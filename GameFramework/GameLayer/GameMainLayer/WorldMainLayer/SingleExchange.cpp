@@ -3,6 +3,7 @@
 #include "Engine/Sprite.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreens.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/RelicListParts.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 
@@ -26,9 +27,7 @@ void SingleExchange::initView(int unitID) {
     mHighlight->setScale(1.3f);
     mHighlight->setVisible(false);
     addChild(mHighlight, 1);
-    CCMenuManage* menu = CCMenuManage::create();
-    menu->setPosition(engine::Point(0, 0));
-    menu->setMenuTouchPri(kMenuPriority, true);
+    CCMenuManage* menu = relic_lists::addMenu(this, kMenuPriority, true, 2);
     const std::string picture = GetGoodsImg(unitID);
     mButton = CCMenuItemButton::itemFromFrameAndTitle(picture.c_str(), picture.c_str(), nullptr, "", 10, this,
                                                       engine::menuSelector(&SingleExchange::unitbtnclick),
@@ -37,7 +36,6 @@ void SingleExchange::initView(int unitID) {
     mButton->setPosition(centre);
     mButton->setTag(unitID);
     menu->addChild(mButton);
-    addChild(menu, 2);
 }
 
 void SingleExchange::unitbtnclick(engine::Object* sender) {

@@ -45,16 +45,13 @@ void SingleSaint::initView() {
     name->setPosition(engine::Point(225, 60));
     addChild(name, 1);
     relic_lists::addSeparator(this, engine::Point(205, 0), 18);
-    CCMenuManage* menu = CCMenuManage::create();
-    menu->setPosition(engine::Point(0, 0));
-    menu->setMenuTouchPri(relic_lists::kListPriority - 1, false);
+    CCMenuManage* menu = relic_lists::addMenu(this, relic_lists::kListPriority - 1, false, 2);
     mExchange = CCMenuItemButton::itemFromFrameAndTitle("exp_sbutton.png", "exp_sbutton2.png", nullptr,
                                                         localized("兑换"), 8, this,
                                                         engine::menuSelector(&SingleSaint::exchangebtnclick),
                                                         kTextColour, kFont);
     mExchange->setPosition(engine::Point(395, 25));
     menu->addChild(mExchange);
-    addChild(menu, 2);
     addSaintInfo(mSuitID);
 }
 
