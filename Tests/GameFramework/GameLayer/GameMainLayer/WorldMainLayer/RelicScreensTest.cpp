@@ -40,6 +40,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupActiveAreaView.h"
+#include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GamePlatform/MarketConfigData.h"
 #include "Platform/Android/MarketAPI.h"
@@ -111,11 +112,12 @@ protected:
             names.push_back(c.name());
         return names;
     }
-    // Opens the window as the HUD's ruin button does.
+    // Opens the window from the HUD's ruin button (no request left waiting).
     SaintreliceView* openWindow() {
         auto* hud = dynamic_cast<WorldMainLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagWorldMainLayer));
         if (!hud) return nullptr;
-        hud->getGotoCityBtn()->BtnRuinPressed(nullptr);
+        answered();
+        tap(hud->getGotoCityBtn()->getRuinButton());
         settle();
         answered();
         return window();
@@ -473,6 +475,9 @@ TEST_F(RelicScreensTest, RowsAscendBySuitWithRelicSlotsAndCountsAndASecondListDo
     openWindow();
     SaintScrollView* list = exchangeTab({suit(5, {{29004, 2}, {29005, 0}}), suit(2, {{29001, 7}})});
     saintAnswer(2, suitsBody({}));
+    // The second answer replaced the list: one list, two arrows, no stacked rows.
+    EXPECT_EQ(childrenOf<engine::ScrollView>(list->getContentLayer()).size(), 1u);
+    EXPECT_EQ(childrenOf<engine::Sprite>(list->getContentLayer()).size(), 2u);
     std::vector<SingleSaint*> rows = saintRows(list);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->getSuitID(), 2);
@@ -493,6 +498,12 @@ TEST_F(RelicScreensTest, RowsAscendBySuitWithRelicSlotsAndCountsAndASecondListDo
     std::vector<PopupActiveAreaView*> areas = childrenOf<PopupActiveAreaView>(rows[1]);
     ASSERT_EQ(areas.size(), 2u);
     EXPECT_EQ(areas[1]->getMessage(), "Relic 29005\nAbout 29005");
+    // Touching the second relic's picture shows its name over its description.
+    tap(areas[1]);
+    PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
+    EXPECT_NE(bubble->getParent(), nullptr);
+    EXPECT_EQ(bubble->getLineLabel(0)->getString(), "Relic 29005");
+    EXPECT_EQ(bubble->getLineLabel(1)->getString(), "About 29005");
 }
 
 TEST_F(RelicScreensTest, TheExchangeButtonOpensThePopupOnlyForAStillPressInView) {
@@ -615,6 +626,11 @@ TEST_F(RelicScreensTest, TheExchangeChecksCountThenStorageThenConfirms) {
     details->exchangebtnclick();
     EXPECT_EQ(alertText(), "背包容量不足,无法兑换,请及时清理或扩充背包容量.");
     EXPECT_EQ(alertType(), 0);
+    const auto title = [](CCMenuItemButton* button) {
+        return dynamic_cast<engine::LabelTTF*>(button->getTitle())->getString();
+    };
+    EXPECT_EQ(title(CustomAlertLayer::sharedInstance()->getConfirmButton()), "背包");
+    EXPECT_EQ(title(CustomAlertLayer::sharedInstance()->getCancelButton()), "取消");
     pressAlertOK();
     const std::vector<std::string> played = sounds();
     EXPECT_NE(std::find(played.begin(), played.end(), "Sound_Android/resource.ogg"), played.end());
