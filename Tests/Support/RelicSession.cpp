@@ -26,11 +26,9 @@ void RelicSession::SetUp() {
     }
     LocalDataManage* local = LocalDataManage::GetIntance();
     for (int i = 0; i < kUnitCount; ++i)
-        local->SetSingleKeyProperty(kUnitFirst + i, {{5219, 50.0f + i},
-                                                     {5304, 10.0f + i},
-                                                     {5305, 20.0f + i},
-                                                     {5306, 30.0f + i},
-                                                     {5307, 40.0f + i}});
+        local->SetSingleKeyProperty(
+            kUnitFirst + i,
+            {{5219, 50.0f + i}, {5304, 10.0f + i}, {5305, 20.0f + i}, {5306, 30.0f + i}, {5307, 40.0f + i}});
     lord->SetPlayerProperty(OperateType_Set, 5301, 60);
     lord->SetPlayerProperty(OperateType_Set, 5321, 0);
 }
@@ -53,10 +51,9 @@ void RelicSession::addNames(PlistValue& names) const {
     for (int rank = 0; rank <= 8; ++rank)
         peerages.append(("Peerage " + std::to_string(rank)).c_str());
     assets->write("LocalPlist/PeerageName.plist", peerages);
-    assets->write("LocalPlist/PetDes.plist",
-                  PlistValue::dictionary()
-                      .set("28999", PlistValue::dictionary().set("Name", "Pet low"))
-                      .set("30000", PlistValue::dictionary().set("Name", "Pet high")));
+    assets->write("LocalPlist/PetDes.plist", PlistValue::dictionary()
+                                                 .set("28999", PlistValue::dictionary().set("Name", "Pet low"))
+                                                 .set("30000", PlistValue::dictionary().set("Name", "Pet high")));
 }
 
 void RelicSession::saintAnswer(unsigned short action, const BodyWriter& write) {

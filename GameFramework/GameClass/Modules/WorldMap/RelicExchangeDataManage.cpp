@@ -68,7 +68,6 @@ std::string RelicExchangeDataManage::GetRelicDescribe(int relicID) {
 
 std::string RelicExchangeDataManage::GetSuitName(int suitID) {
     m_suitNameDic = LocalDataManage::GetIntance()->GetSuitNameDic();
-    const engine::String* name =
-        m_suitNameDic ? m_suitNameDic->get<engine::String>(std::to_string(suitID)) : nullptr;
+    const engine::String* name = m_suitNameDic ? m_suitNameDic->get<engine::String>(std::to_string(suitID)) : nullptr;
     return name ? name->str() : std::string();
 }

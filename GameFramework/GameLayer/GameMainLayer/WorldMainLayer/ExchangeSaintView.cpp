@@ -85,8 +85,8 @@ void ExchangeSaintView::initView() {
         mGrid->addChild(cell);
         mCells.push_back(cell);
     }
-    if (DecoratedBox* box = DecoratedBox::newDecoratedBoxWithFile("Image_General/stretchImage/shurukuang.png", 135,
-                                                                  171)) {
+    if (DecoratedBox* box =
+            DecoratedBox::newDecoratedBoxWithFile("Image_General/stretchImage/shurukuang.png", 135, 171)) {
         box->setPosition(engine::Point(300, 40));
         addChild(box, 1);
     }

@@ -90,9 +90,10 @@ void RuinMesListView::initView() {
     mJump->setVisible(false);
     menu->addChild(mJump);
 
-    engine::LabelTTF* next = barLabel(mBar, localized("下次出现时间:"), kBlack, engine::Point(0, 1), engine::Point(113, 32));
-    mNext = barLabel(mBar, "--:--:--", kYellow, engine::Point(0, 1),
-                     engine::Point(113 + next->getContentSize().width, 32));
+    engine::LabelTTF* next =
+        barLabel(mBar, localized("下次出现时间:"), kBlack, engine::Point(0, 1), engine::Point(113, 32));
+    mNext =
+        barLabel(mBar, "--:--:--", kYellow, engine::Point(0, 1), engine::Point(113 + next->getContentSize().width, 32));
     CCLabelTTFAutoResize* coolDown = CCLabelTTFAutoResize::create(localized("战斗冷却:"), engine::Size(80, 20),
                                                                   engine::TextAlignment::Left, kFont, 10, true);
     coolDown->setColor(kBlack);
@@ -157,8 +158,8 @@ void RuinMesListView::requestRuinEventListback(engine::Object*) {
     const float height = kRowHeight * static_cast<float>(n);
     engine::Layer* container = engine::Layer::create();
     container->setContentSize(engine::Size(kWidth, height));
-    mScrollView = relic_lists::addList(mListArea, container, engine::Size(kWidth, kViewHeight), engine::Point(0, 10),
-                                       this);
+    mScrollView =
+        relic_lists::addList(mListArea, container, engine::Size(kWidth, kViewHeight), engine::Point(0, 10), this);
     mScrollView->setContentOffset(engine::Point(0, kViewHeight - height));
 
     const int player = GeneralDataManage::GetIntance()->GetPlayID();

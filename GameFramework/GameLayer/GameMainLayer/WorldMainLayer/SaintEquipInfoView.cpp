@@ -47,7 +47,7 @@ bool SaintEquipInfoView::init() {
     if (!engine::Layer::init()) return false;
     setContentSize(engine::Size(kW, kH));
     mAlignment = MarketAPI::GetSharedInstance()->getMarketType() == kWrappingMarket ? engine::TextAlignment::Left
-                                                                                     : engine::TextAlignment::Center;
+                                                                                    : engine::TextAlignment::Center;
     mPanel = engine::Layer::create();
     mPanel->setContentSize(engine::Size(kW, kH));
     mPanel->ignoreAnchorPointForPosition(false);
@@ -65,8 +65,8 @@ void SaintEquipInfoView::showequipinfo(int unitID, int suitID) {
     mSuitID = suitID;
     LocalDataManage* local = LocalDataManage::GetIntance();
 
-    mName = CCLabelTTFAutoResize::create(DEGoodsNameChange(local->GetGoodsName(unitID), 10, 120),
-                                         engine::Size(120, 0), mAlignment, kFont, 10);
+    mName = CCLabelTTFAutoResize::create(DEGoodsNameChange(local->GetGoodsName(unitID), 10, 120), engine::Size(120, 0),
+                                         mAlignment, kFont, 10);
     mName->setColor(GetEquipNameColor(unitID));
     mName->setPosition(engine::Point(kW / 2, kH - 25));
     mPanel->addChild(mName, 1);
@@ -99,10 +99,9 @@ void SaintEquipInfoView::showequipinfo(int unitID, int suitID) {
     }
 
     CCMenuManage* menu = relic_lists::addMenu(mPanel, kMenuPriority, true, 2);
-    mExchange = CCMenuItemButton::itemFromFrameAndTitle("button.png", "button2.png", "button_gray.png",
-                                                        localized("兑换"), 12, this,
-                                                        engine::menuSelector(&SaintEquipInfoView::exchangebtnclick),
-                                                        kTextColour, kFont);
+    mExchange = CCMenuItemButton::itemFromFrameAndTitle(
+        "button.png", "button2.png", "button_gray.png", localized("兑换"), 12, this,
+        engine::menuSelector(&SaintEquipInfoView::exchangebtnclick), kTextColour, kFont);
     mExchange->setPosition(engine::Point(kW / 2, 15));
     menu->addChild(mExchange);
 }

@@ -55,8 +55,8 @@ void SaintreliceView::initView() {
     addChild(title, 1);
 
     CCMenuManage* menu = relic_lists::addMenu(this, kMenuPriority, true, 2);
-    CCMenuItemButton* close = CCMenuItemButton::itemFromFrame(
-        "close.png", "close2.png", nullptr, this, engine::menuSelector(&SaintreliceView::removeView));
+    CCMenuItemButton* close = CCMenuItemButton::itemFromFrame("close.png", "close2.png", nullptr, this,
+                                                              engine::menuSelector(&SaintreliceView::removeView));
     close->setPosition(engine::Point(466, 264));
     menu->addChild(close);
     for (int i = 0; i < kTabs; ++i) {

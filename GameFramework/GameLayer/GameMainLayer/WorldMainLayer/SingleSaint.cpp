@@ -46,10 +46,9 @@ void SingleSaint::initView() {
     addChild(name, 1);
     relic_lists::addSeparator(this, engine::Point(205, 0), 18);
     CCMenuManage* menu = relic_lists::addMenu(this, relic_lists::kListPriority - 1, false, 2);
-    mExchange = CCMenuItemButton::itemFromFrameAndTitle("exp_sbutton.png", "exp_sbutton2.png", nullptr,
-                                                        localized("兑换"), 8, this,
-                                                        engine::menuSelector(&SingleSaint::exchangebtnclick),
-                                                        kTextColour, kFont);
+    mExchange = CCMenuItemButton::itemFromFrameAndTitle(
+        "exp_sbutton.png", "exp_sbutton2.png", nullptr, localized("兑换"), 8, this,
+        engine::menuSelector(&SingleSaint::exchangebtnclick), kTextColour, kFont);
     mExchange->setPosition(engine::Point(395, 25));
     menu->addChild(mExchange);
     addSaintInfo(mSuitID);

@@ -124,16 +124,14 @@ TEST_F(RelicProtocolTest, RequestsCarryTheirBodiesAndAllButTheAddStartTheIndicat
         bool busy;
     } cases[] = {
         {[=] { saint->CTS_RequestRelicList(); }, "4124/1", {}, true},
-        {[=] { saint->CTS_ExChangeWithSuit(3, 9602); }, "4124/3",
-         bodyOf([](CommandMessage& m) {
+        {[=] { saint->CTS_ExChangeWithSuit(3, 9602); }, "4124/3", bodyOf([](CommandMessage& m) {
              m.WriteInt(3);
              m.WriteInt(9602);
          }),
          true},
         {[=] { saint->CTS_RequestRelicEventList(); }, "4124/5", {}, true},
         {[=] { saint->CTS_DeleteAllEvent(); }, "4124/7", {}, true},
-        {[=] { saint->CTS_AddSaintRiclId(-7, 29005); }, "4124/9",
-         bodyOf([](CommandMessage& m) {
+        {[=] { saint->CTS_AddSaintRiclId(-7, 29005); }, "4124/9", bodyOf([](CommandMessage& m) {
              m.WriteInt(-7);
              m.WriteInt(29005);
          }),

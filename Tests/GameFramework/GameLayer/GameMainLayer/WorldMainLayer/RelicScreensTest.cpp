@@ -114,7 +114,8 @@ protected:
     }
     // Opens the window from the HUD's ruin button (no request left waiting).
     SaintreliceView* openWindow() {
-        auto* hud = dynamic_cast<WorldMainLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagWorldMainLayer));
+        auto* hud =
+            dynamic_cast<WorldMainLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagWorldMainLayer));
         if (!hud) return nullptr;
         answered();
         tap(hud->getGotoCityBtn()->getRuinButton());
