@@ -49,11 +49,14 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameMapLayer/CityMap/CCityMapOperate.h"
 #include "GameFramework/GameMapLayer/WorldMap/CWorldMapOperate.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RelicEventDataManage.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RelicExchangeDataManage.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RuinDataManage.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RuinEventDataMoudle.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RuinMapDataManage.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RuinMapNetModule.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RuinNetModule.h"
+#include "GameFramework/GameClass/Modules/WorldMap/SaintNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMapRightRuinView.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "Platform/Android/JniHelper.h"
@@ -131,6 +134,7 @@ void GameSession::forgetGame() {
     CTeamCreateModule::DestoryIntance();
     RuinNetModule::DestroyInstance();
     RuinMapNetModule::DestroyInstance();
+    SaintNetModule::DestroyInstance();
     CDataInitNetModule::DestroyInstance();
     SocketManage::purgeInstance();
     GeneralDataManage::DestoryIntance();
@@ -168,6 +172,8 @@ void GameSession::forgetGame() {
     RuinMapDataManage::DestroyInstance();
     RuinDataManage::DestroyInstance();
     RuinEventDataMoudle::DestroyInstance();
+    RelicEventDataManage::DestroyInstance();
+    RelicExchangeDataManage::DestroyInstance();
     WorldMapRightRuinView::DestroyInstance();
     ChallengeDataModule::DestroyInstance();
     ChallengeDataModule::PetDestroyInstance();

@@ -1,5 +1,5 @@
-// What the two ruin net modules (groups 4125 and 4126) share: the busy indicator around their requests and answers,
-// their one-button alerts (localized first), and the bounded reading of (class, count) army pairs.
+// What the ruin and relic net modules (groups 4124, 4125 and 4126) share: the busy indicator around their requests
+// and answers, their one-button alerts (localized first), and the bounded reading of (class, count) army pairs.
 #pragma once
 
 #include <vector>

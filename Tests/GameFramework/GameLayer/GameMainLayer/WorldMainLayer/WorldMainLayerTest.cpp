@@ -224,7 +224,12 @@ TEST_F(WorldHudTest, JumpButtonsLeaveFindJumpHomeAndOpenTheRelicWindowFromLevelF
         if (auto* window = dynamic_cast<SaintreliceView*>(o)) relics = window;
     ASSERT_NE(relics, nullptr);
     EXPECT_EQ(relics->getZOrder(), 10);
-    EXPECT_EQ(soundsOf(kClick), 0);
+    // The button itself plays nothing; the window clicks once as it opens its first tab, whose requests start the
+    // busy indicator. The window goes again before the next button.
+    EXPECT_EQ(soundsOf(kClick), 1);
+    relics->removeFromParentAndCleanup(true);
+    CustomIndicator::sharedInstance()->StopRunning();
+    clearSounds();
 
     // Back to town asks for the city scene.
     tap(buttons()->getBackTownButton());
