@@ -1,0 +1,40 @@
+#include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailParts.h"
+
+#include "Engine/Director.h"
+#include "Engine/Layer.h"
+#include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
+
+using engine::Point;
+using engine::Size;
+
+void SetUpEmailPane(engine::Layer* pane, std::initializer_list<EmailFrameBox> frames,
+                    std::initializer_list<EmailCaption> captions) {
+    pane->setTouchEnabled(true);
+    pane->setContentSize(Size(480, 320));
+    pane->ignoreAnchorPointForPosition(false);
+    pane->setAnchorPoint(Point(0.5f, 0.5f));
+    const Size window = engine::Director::shared()->getWinSize();
+    pane->setPosition(Point(window.width / 2, window.height / 2));
+    for (const EmailFrameBox& f : frames) {
+        if (DecoratedBox* box =
+                DecoratedBox::newDecoratedBoxWithFile("Image_General/stretchImage/clarityFrame.png", f.width, f.height)) {
+            box->setPosition(Point(f.x, f.y));
+            pane->addChild(box, 0);
+        }
+    }
+    for (const EmailCaption& c : captions) {
+        CCLabelTTFAutoResize* caption = CCLabelTTFAutoResize::create(
+            CCLocalizedString::SharedIntance()->GetCCLocalizedString(c.key, ""), "Times New Roman", 12);
+        caption->setAnchorPoint(Point(0, 0));
+        caption->setPosition(Point(c.x, c.y));
+        pane->addChild(caption, 1);
+    }
+}
+
+float EmailTextViewWidth(float contentWidth) {
+    const Size points = engine::Director::shared()->getWinSize();
+    const Size pixels = engine::Director::shared()->getWinSizeInPixels();
+    return points.width > 0 && pixels.width > 0 ? contentWidth / (2 * points.width / pixels.width) : contentWidth;
+}
