@@ -16,6 +16,7 @@
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetManager.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityBuildCommon.h"
 #include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -84,11 +85,7 @@ int TroopDeployLayer::troopCap() {
 }
 
 void TroopDeployLayer::initFrame(const FrameLayout& layout) {
-    setContentSize(engine::Size(480, 320));
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    ignoreAnchorPointForPosition(false);
-    const engine::Size window = engine::Director::shared()->getWinSize();
-    setPosition(engine::Point(window.width / 2, window.height / 2));
+    city_build::CentreInWindow(this);
     setTouchEnabled(true);
     addChild(CBackImageLayer::create(), 0);
 

@@ -3,6 +3,7 @@
 #include "Engine/Director.h"
 #include "Engine/Layer.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityBuildCommon.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 
@@ -12,11 +13,7 @@ using engine::Size;
 void SetUpEmailPane(engine::Layer* pane, std::initializer_list<EmailFrameBox> frames,
                     std::initializer_list<EmailCaption> captions) {
     pane->setTouchEnabled(true);
-    pane->setContentSize(Size(480, 320));
-    pane->ignoreAnchorPointForPosition(false);
-    pane->setAnchorPoint(Point(0.5f, 0.5f));
-    const Size window = engine::Director::shared()->getWinSize();
-    pane->setPosition(Point(window.width / 2, window.height / 2));
+    city_build::CentreInWindow(pane);
     for (const EmailFrameBox& f : frames) {
         if (DecoratedBox* box =
                 DecoratedBox::newDecoratedBoxWithFile("Image_General/stretchImage/clarityFrame.png", f.width, f.height)) {
