@@ -57,7 +57,9 @@ public:
     CCMenuItemButton* getMinusButton(int row) const { return row >= 0 && row < kRows ? m_minus[row] : nullptr; }
     CCMenuItemButton* getDeployButton() const { return m_deploy; }
     engine::LabelBMFont* getCountLabel(int row) const { return row >= 0 && row < kRows ? m_count[row] : nullptr; }
-    CCLabelTTFAutoResize* getOwnedLabel(int row) const { return row >= 0 && row < kRows ? m_ownedLabel[row] : nullptr; }
+    CCLabelTTFAutoResize* getOwnedLabel(int row) const {
+        return row >= 0 && row < kRows ? m_ownedLabel[row] : nullptr;
+    }
     CCLabelTTFAutoResize* getCapLabel() const { return m_capLabel; }
     engine::ScrollView* getList() const { return m_list; }
 

@@ -10,13 +10,16 @@
 using engine::Point;
 using engine::Size;
 
+namespace {
+constexpr const char* kFrameFile = "Image_General/stretchImage/clarityFrame.png";
+}
+
 void SetUpEmailPane(engine::Layer* pane, std::initializer_list<EmailFrameBox> frames,
                     std::initializer_list<EmailCaption> captions) {
     pane->setTouchEnabled(true);
     city_build::CentreInWindow(pane);
     for (const EmailFrameBox& f : frames) {
-        if (DecoratedBox* box =
-                DecoratedBox::newDecoratedBoxWithFile("Image_General/stretchImage/clarityFrame.png", f.width, f.height)) {
+        if (DecoratedBox* box = DecoratedBox::newDecoratedBoxWithFile(kFrameFile, f.width, f.height)) {
             box->setPosition(Point(f.x, f.y));
             pane->addChild(box, 0);
         }
