@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Engine/Director.h"
 #include "Engine/LabelTTF.h"
 #include "Engine/ScrollView.h"
 #include "Engine/Sprite.h"
@@ -18,12 +17,12 @@
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailParts.h"
 #include "GameFramework/GameLayer/GameMainLayer/EmailLayer/MessageScrollLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
-#include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
@@ -35,7 +34,6 @@ namespace {
 
 constexpr const char* kFont = "Times New Roman";
 constexpr const char* kClick = "Sound_Android/click.ogg";
-constexpr const char* kBox = "Image_General/stretchImage/clarityFrame.png";
 constexpr int kPlaceholderGoods = 21032;
 constexpr float kContentWidth = 416;
 constexpr float kContentHeight = 210;
@@ -131,32 +129,8 @@ void EmailMessageDetail::setMesType(MailType type) {
 }
 
 void EmailMessageDetail::initView() {
-    setTouchEnabled(true);
-    setContentSize(Size(480, 320));
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(Point(0.5f, 0.5f));
-    const Size window = engine::Director::shared()->getWinSize();
-    setPosition(Point(window.width / 2, window.height / 2));
-
-    const struct {
-        float width, height, x, y;
-    } boxes[] = {{250, 24, 222, 201}, {250, 24, 222, 176}, {420, 120, 240, 103}};
-    for (const auto& b : boxes) {
-        if (DecoratedBox* box = DecoratedBox::newDecoratedBoxWithFile(kBox, b.width, b.height)) {
-            box->setPosition(Point(b.x, b.y));
-            addChild(box, 0);
-        }
-    }
-    const struct {
-        const char* key;
-        float x, y;
-    } captions[] = {{"主题", 37, 192}, {"发信人", 37, 167}};
-    for (const auto& c : captions) {
-        CCLabelTTFAutoResize* caption = CCLabelTTFAutoResize::create(localized(c.key), kFont, 12);
-        caption->setAnchorPoint(Point(0, 0));
-        caption->setPosition(Point(c.x, c.y));
-        addChild(caption, 1);
-    }
+    SetUpEmailPane(this, {{250, 24, 222, 201}, {250, 24, 222, 176}, {420, 120, 240, 103}},
+                   {{"主题", 37, 192}, {"发信人", 37, 167}});
     m_subjectLabel = CCLabelTTFAutoResize::create("", kFont, 12);
     m_subjectLabel->setAnchorPoint(Point(0, 0));
     m_subjectLabel->setPosition(Point(99, 190));
@@ -195,11 +169,7 @@ void EmailMessageDetail::initView() {
         m_columnLabels[i]->setPosition(at[i]);
         content->addChild(m_columnLabels[i]);
     }
-    const Size points = engine::Director::shared()->getWinSize();
-    const Size pixels = engine::Director::shared()->getWinSizeInPixels();
-    const float viewWidth =
-        points.width > 0 && pixels.width > 0 ? kContentWidth / (2 * points.width / pixels.width) : kContentWidth;
-    m_contentView = engine::ScrollView::create(Size(viewWidth, kViewHeight), content);
+    m_contentView = engine::ScrollView::create(Size(EmailTextViewWidth(kContentWidth), kViewHeight), content);
     m_contentView->setDirection(engine::ScrollDirection::Vertical);
     m_contentView->setContentSize(Size(kContentWidth, kScrolledHeight));
     m_contentView->setContentOffset(Point(0, kViewHeight - kScrolledHeight));
@@ -207,18 +177,22 @@ void EmailMessageDetail::initView() {
     m_contentView->setPosition(Point(32, 45));
     addChild(m_contentView, 2);
 
-    m_attachmentFrame = engine::Sprite::createWithSpriteFrameName(GetGoodsBGImg(kPlaceholderGoods));
-    m_attachmentIcon = engine::Sprite::createWithSpriteFrameName(GetGoodsImg(kPlaceholderGoods));
+    addAttachment(kPlaceholderGoods);
+    m_attachmentCountLabel = engine::LabelTTF::create("× 0", kFont, 12, Size(246, 20), engine::TextAlignment::Left);
+    m_attachmentCountLabel->setAnchorPoint(Point(0, 0));
+    m_attachmentCountLabel->setPosition(Point(88, 16));
+    addChild(m_attachmentCountLabel, 1);
+}
+
+void EmailMessageDetail::addAttachment(int goodsId) {
+    m_attachmentFrame = engine::Sprite::createWithSpriteFrameName(GetGoodsBGImg(goodsId));
+    m_attachmentIcon = engine::Sprite::createWithSpriteFrameName(GetGoodsImg(goodsId));
     m_attachmentFrame->setPosition(kAttachmentAt);
     m_attachmentFrame->setScale(0.5256f);
     m_attachmentIcon->setPosition(kAttachmentAt);
     m_attachmentIcon->setScale(0.44444f);
     addChild(m_attachmentFrame, 1);
     addChild(m_attachmentIcon, 1);
-    m_attachmentCountLabel = engine::LabelTTF::create("× 0", kFont, 12, Size(246, 20), engine::TextAlignment::Left);
-    m_attachmentCountLabel->setAnchorPoint(Point(0, 0));
-    m_attachmentCountLabel->setPosition(Point(88, 16));
-    addChild(m_attachmentCountLabel, 1);
 }
 
 void EmailMessageDetail::removeItemTip() {
@@ -232,6 +206,12 @@ void EmailMessageDetail::showAttachment(bool shown) {
     if (m_attachmentIcon) m_attachmentIcon->setVisible(shown);
     if (m_attachmentCountLabel) m_attachmentCountLabel->setVisible(shown);
     if (m_itemTip) m_itemTip->setVisible(shown);
+}
+
+void EmailMessageDetail::placeLowerButtons(float previousX, float nextX, float mainX) {
+    m_previousButton->setPosition(Point(previousX, 16));
+    m_nextButton->setPosition(Point(nextX, 16));
+    m_mainButton->setPosition(Point(mainX, 16));
 }
 
 void EmailMessageDetail::setMainButton(bool shown, bool enabled, const char* title) {
@@ -258,9 +238,7 @@ void EmailMessageDetail::setCMail(CMail* mail, int index) {
         const CGamePlayerInfoManage* profiles = hub ? hub->GetPlayerInfoDataPointer() : nullptr;
         const PlayerInfo* sender = profiles ? profiles->GetPlayInfo(mail->m_senderId) : nullptr;
         m_senderLabel->setString(sender ? sender->mName : std::to_string(mail->m_senderId));
-        m_previousButton->setPosition(Point(180, 16));
-        m_nextButton->setPosition(Point(270, 16));
-        m_mainButton->setPosition(Point(360, 16));
+        placeLowerButtons(180, 270, 360);
         showAttachment(false);
         m_refuseButton->setVisible(false);
         setMainButton(true, true, "回复");
@@ -268,22 +246,13 @@ void EmailMessageDetail::setCMail(CMail* mail, int index) {
         return;
     }
 
-    m_previousButton->setPosition(Point(270, 16));
-    m_nextButton->setPosition(Point(360, 16));
-    m_mainButton->setPosition(Point(180, 16));
+    placeLowerButtons(270, 360, 180);
     m_senderLabel->setString(localized("系统管理员"));
     m_refuseButton->setVisible(false);
     if (mail->m_attachmentId > 0 && mail->m_attachmentCount > 0) {
         removeChild(m_attachmentFrame, true);
         removeChild(m_attachmentIcon, true);
-        m_attachmentFrame = engine::Sprite::createWithSpriteFrameName(GetGoodsBGImg(mail->m_attachmentId));
-        m_attachmentIcon = engine::Sprite::createWithSpriteFrameName(GetGoodsImg(mail->m_attachmentId));
-        m_attachmentFrame->setPosition(kAttachmentAt);
-        m_attachmentFrame->setScale(0.5256f);
-        m_attachmentIcon->setPosition(kAttachmentAt);
-        m_attachmentIcon->setScale(0.44444f);
-        addChild(m_attachmentFrame, 1);
-        addChild(m_attachmentIcon, 1);
+        addAttachment(mail->m_attachmentId);
         m_attachmentCountLabel->setString(std::to_string(mail->m_attachmentCount));
         m_itemTip = PopupItemButton::buttonWithFrame(
             engine::Rect(0, 0, m_attachmentIcon->getContentSize().width, m_attachmentIcon->getContentSize().height));
@@ -353,20 +322,22 @@ void EmailMessageDetail::pressBTNBack(engine::Object*) {
 }
 
 void EmailMessageDetail::pressBTNMesUp(engine::Object*) {
-    if (!acting()) return;
-    playWAV(kClick);
-    if (!m_list->haveForwardMes()) return;
-    m_previousButton->setIsEnabled(false);
-    m_list->forwardMes();
-    setUpDownMesState();
+    stepThroughList(false);
 }
 
 void EmailMessageDetail::pressBTNMesDown(engine::Object*) {
+    stepThroughList(true);
+}
+
+void EmailMessageDetail::stepThroughList(bool next) {
     if (!acting()) return;
     playWAV(kClick);
-    if (!m_list->haveNextMes()) return;
-    m_nextButton->setIsEnabled(false);
-    m_list->nextMes();
+    if (!(next ? m_list->haveNextMes() : m_list->haveForwardMes())) return;
+    (next ? m_nextButton : m_previousButton)->setIsEnabled(false);
+    if (next)
+        m_list->nextMes();
+    else
+        m_list->forwardMes();
     setUpDownMesState();
 }
 

@@ -73,7 +73,13 @@ public:
 
 private:
     void initView();
+    // The attachment's frame and icon for the goods, placed and added (the old ones are the caller's to remove).
+    void addAttachment(int goodsId);
     void showAttachment(bool shown);
+    // The previous, next and main buttons along the bottom edge at these x.
+    void placeLowerButtons(float previousX, float nextX, float mainX);
+    // Previous (false) or next (true) record of the list, when there is one.
+    void stepThroughList(bool next);
     void setMainButton(bool shown, bool enabled, const char* title);
     void removeItemTip();
     void answerInvite(bool accept);

@@ -22,13 +22,13 @@
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailParts.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendListLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
-#include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 
 using engine::Point;
 using engine::Rect;
@@ -38,7 +38,6 @@ namespace {
 
 constexpr const char* kFont = "Times New Roman";
 constexpr const char* kClick = "Sound_Android/click.ogg";
-constexpr const char* kBox = "Image_General/stretchImage/clarityFrame.png";
 constexpr int kMoveTag = 0x6d61696c;
 constexpr float kMoveTime = 0.3f;
 const Rect kTopicArea(95, 165, 162, 18);
@@ -79,32 +78,8 @@ bool EmailWriteLayer::init() {
 }
 
 void EmailWriteLayer::initView() {
-    setTouchEnabled(true);
-    setContentSize(Size(480, 320));
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(Point(0.5f, 0.5f));
-    const Size window = engine::Director::shared()->getWinSize();
-    setPosition(Point(window.width / 2, window.height / 2));
-
-    const struct {
-        float width, height, x, y;
-    } boxes[] = {{172, 24, 175, 201}, {172, 24, 175, 176}, {420, 120, 240, 103}};
-    for (const auto& b : boxes) {
-        if (DecoratedBox* box = DecoratedBox::newDecoratedBoxWithFile(kBox, b.width, b.height)) {
-            box->setPosition(Point(b.x, b.y));
-            addChild(box, 0);
-        }
-    }
-    const struct {
-        const char* key;
-        float x, y;
-    } captions[] = {{"收信人", 37, 192}, {"主题", 37, 167}};
-    for (const auto& c : captions) {
-        CCLabelTTFAutoResize* caption = CCLabelTTFAutoResize::create(localized(c.key), kFont, 12);
-        caption->setAnchorPoint(Point(0, 0));
-        caption->setPosition(Point(c.x, c.y));
-        addChild(caption, 1);
-    }
+    SetUpEmailPane(this, {{172, 24, 175, 201}, {172, 24, 175, 176}, {420, 120, 240, 103}},
+                   {{"收信人", 37, 192}, {"主题", 37, 167}});
     m_receiverLabel =
         CCLabelTTFAutoResize::create(localized("请选择收件人"), Size(246, 20), engine::TextAlignment::Left, kFont, 12);
     m_receiverLabel->setAnchorPoint(Point(0, 0));
@@ -151,9 +126,7 @@ void EmailWriteLayer::initView() {
     m_contentField->setDelegate(this);
     m_contentField->setTag(1);
     body->addChild(m_contentField);
-    const Size points = engine::Director::shared()->getWinSize();
-    const Size pixels = engine::Director::shared()->getWinSizeInPixels();
-    const float width = points.width > 0 && pixels.width > 0 ? 416 / (2 * points.width / pixels.width) : 416;
+    const float width = EmailTextViewWidth(416);
     m_contentScroll = engine::ScrollView::create(Size(width, 112), body);
     m_contentScroll->setDirection(engine::ScrollDirection::Vertical);
     m_contentScroll->setPosition(Point(30, 45));

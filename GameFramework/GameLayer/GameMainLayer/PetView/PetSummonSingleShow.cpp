@@ -79,12 +79,7 @@ bool PetSummonSingleShow::init() {
 }
 
 void PetSummonSingleShow::initView() {
-    const engine::Size win = engine::Director::shared()->getWinSize();
-    setContentSize(engine::Size(480, 320));
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    setPosition(engine::Point(win.width / 2, win.height / 2));
-    setTouchEnabled(true);
+    SetUpPetWindow(this);
 
     engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("g_popupv.png");
     background->setAnchorPoint(engine::Point(0.5f, 1));

@@ -12,6 +12,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetBuildingParts.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetSingleShowView/PetSingleShowView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetViewParts.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarSyntheticView.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -40,12 +41,7 @@ bool WarSynTheticSingleShow::init() {
 }
 
 void WarSynTheticSingleShow::initView() {
-    const engine::Size win = engine::Director::shared()->getWinSize();
-    setContentSize(engine::Size(480, 320));
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    setPosition(engine::Point(win.width / 2, win.height / 2));
-    setTouchEnabled(true);
+    SetUpPetWindow(this);
 
     engine::Sprite* background = engine::Sprite::createWithSpriteFrameName("g_popupv.png");
     background->setPosition(engine::Point(240, 140));

@@ -5,13 +5,7 @@ CCFallOffShake* CCFallOffShake::create(float duration, float strength) {
 }
 
 CCFallOffShake* CCFallOffShake::createWithStrength(float duration, float strengthX, float strengthY) {
-    auto* shake = new CCFallOffShake();
-    if (!shake->initWithDuration(duration, strengthX, strengthY)) {
-        delete shake;
-        return nullptr;
-    }
-    shake->autorelease();
-    return shake;
+    return createKind<CCFallOffShake>(duration, strengthX, strengthY);
 }
 
 void CCFallOffShake::update(float) {

@@ -13,13 +13,7 @@ CCShake* CCShake::create(float duration, float strength) {
 }
 
 CCShake* CCShake::createWithStrength(float duration, float strengthX, float strengthY) {
-    auto* shake = new CCShake();
-    if (!shake->initWithDuration(duration, strengthX, strengthY)) {
-        delete shake;
-        return nullptr;
-    }
-    shake->autorelease();
-    return shake;
+    return createKind<CCShake>(duration, strengthX, strengthY);
 }
 
 bool CCShake::initWithDuration(float duration, float strengthX, float strengthY) {

@@ -25,6 +25,16 @@ public:
     float getStartY() const { return m_startY; }
 
 protected:
+    // A new shake of the kind with the strengths, autoreleased; null when it cannot be set up.
+    template <class Kind> static Kind* createKind(float duration, float strengthX, float strengthY) {
+        auto* shake = new Kind();
+        if (!shake->initWithDuration(duration, strengthX, strengthY)) {
+            delete shake;
+            return nullptr;
+        }
+        shake->autorelease();
+        return shake;
+    }
     // Places the target at the start position plus random offsets scaled by `factor`.
     void shakeBy(float factor);
 

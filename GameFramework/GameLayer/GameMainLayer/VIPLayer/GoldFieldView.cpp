@@ -17,14 +17,11 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/VIP/GoldIncomeDataModule.h"
 #include "GameFramework/GameClass/Modules/VIP/GoldIncomeNetModule.h"
-#include "GameFramework/GameLayer/GameMainLayer/VIPLayer/RechargeLayer.h"
-#include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/VIPLayer/GoldEventParts.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
-#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
-#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 
 using engine::Point;
 using engine::Size;
@@ -92,13 +89,7 @@ CCLabelTTFAutoResize* GoldFieldView::caption(const char* key, float x, float y) 
 void GoldFieldView::initView() {
     GoldIncomeNetModule::GetsharedInstance()->CTS_RequestGoldIncome();
 
-    const Size win = engine::Director::shared()->getWinSize();
-    setContentSize(Size(480, 320));
-    setAnchorPoint(Point(0.5f, 0.5f));
-    ignoreAnchorPointForPosition(false);
-    setPosition(win.width / 2, win.height / 2);
-    setTouchEnabled(true);
-    addChild(CBackImageLayer::create(), 0);
+    SetUpGoldEventScreen(this);
 
     LocalDataManage* names = LocalDataManage::GetIntance();
     CCLabelTTFAutoResize* title = CCLabelTTFAutoResize::create(names->GetPropertyName(kMineBuilding).c_str(),
@@ -110,11 +101,7 @@ void GoldFieldView::initView() {
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
     addChild(menu, 4);
-    CCMenuItemButton* close = CCMenuItemButton::itemFromFrame("close.png", "close2.png", nullptr, this,
-                                                              engine::menuSelector(&GoldFieldView::removeView));
-    close->setAnchorPoint(Point(1, 1));
-    close->setPosition(478, 318);
-    menu->addChild(close);
+    menu->addChild(GoldEventCloseButton(this, engine::menuSelector(&GoldFieldView::removeView)));
 
     // The boxes are left out when their picture is missing.
     for (const auto& box : {std::make_pair(76.0f, 245.0f), std::make_pair(150.0f, 110.0f)})
@@ -345,9 +332,7 @@ void GoldFieldView::StarButtonCallBack(engine::Object*) {
 
 void GoldFieldView::MoreMoney(engine::Object*) {
     playWAV(kClickSound);
-    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
-    if (!screens->GetUILayerByTag(kTagRechargeLayer))
-        screens->AddLayerToCurScene(RechargeLayer::create(), 2, kTagRechargeLayer);
+    OpenRechargeScreen();
 }
 
 void GoldFieldView::removeView(engine::Object*) {
@@ -356,6 +341,5 @@ void GoldFieldView::removeView(engine::Object*) {
 }
 
 void GoldFieldView::closeButtonCallBack() {
-    engine::Director::shared()->getTouchDispatcher()->removeDelegate(this);
-    GeneralLayerManager::getInstance()->closeLayer(this, true);
+    CloseGoldEventScreen(this);
 }

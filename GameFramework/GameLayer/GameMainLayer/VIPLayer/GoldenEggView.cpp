@@ -16,8 +16,7 @@
 #include "GameFramework/GameClass/Modules/VIP/RechargeLotteryNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/OpenChestLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/VIPLayer/OneEggView.h"
-#include "GameFramework/GameLayer/GameMainLayer/VIPLayer/RechargeLayer.h"
-#include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/VIPLayer/GoldEventParts.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
@@ -69,24 +68,14 @@ void GoldenEggView::registerWithTouchDispatcher() {
 }
 
 void GoldenEggView::initView() {
-    const Size win = engine::Director::shared()->getWinSize();
-    setContentSize(Size(480, 320));
-    setAnchorPoint(Point(0.5f, 0.5f));
-    ignoreAnchorPointForPosition(false);
-    setPosition(win.width / 2, win.height / 2);
-    setTouchEnabled(true);
-
-    addChild(CBackImageLayer::create(), 0);
+    SetUpGoldEventScreen(this);
     CCLabelTTFAutoResize* title = CCLabelTTFAutoResize::create(localized("幸运彩蛋"), Size(80, 20),
                                                                engine::TextAlignment::Center, kFont, 14);
     title->setColor(kTitleColour);
     title->setPosition(240, 303);
     addChild(title, 2);
 
-    m_close = CCMenuItemButton::itemFromFrame("close.png", "close2.png", nullptr, this,
-                                              engine::menuSelector(&GoldenEggView::disappear));
-    m_close->setAnchorPoint(Point(1, 1));
-    m_close->setPosition(478, 318);
+    m_close = GoldEventCloseButton(this, engine::menuSelector(&GoldenEggView::disappear));
     m_recharge = CCMenuItemButton::itemFromFrameAndTitle(
         "button.png", "button2.png", "button_gray.png", localized("充值"), 12, this,
         engine::menuSelector(&GoldenEggView::rechargeButtonPressed), kTitleColour, kFont);
@@ -236,8 +225,7 @@ void GoldenEggView::rechargeSuc() {
 
 void GoldenEggView::rechargeButtonPressed(engine::Object*) {
     playWAV(kClickSound);
-    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
-    if (!screens->GetUILayerByTag(kTagRechargeLayer)) screens->AddLayerToCurScene(RechargeLayer::create(), 2, kTagRechargeLayer);
+    OpenRechargeScreen();
 }
 
 void GoldenEggView::disappear(engine::Object*) {
@@ -246,6 +234,5 @@ void GoldenEggView::disappear(engine::Object*) {
 }
 
 void GoldenEggView::pressBTNCloseBtn() {
-    engine::Director::shared()->getTouchDispatcher()->removeDelegate(this);
-    GeneralLayerManager::getInstance()->closeLayer(this, true);
+    CloseGoldEventScreen(this);
 }
