@@ -121,6 +121,13 @@ CCFarmBtn* ccGameMainLeftView::getButton(int index) const {
 void ccGameMainLeftView::requestCamList() {
     // One request out at a time: an earlier one still out is no longer reported here.
     if (m_request) m_request->setDelegate(nullptr);
+    m_request = nullptr;
+    // Without a web host the path token would stand where the host goes and go out as a name lookup; the board
+    // keeps what it has, as after a failed request.
+    if (LOGIN_WEBNAME.empty()) {
+        engine::log("ccGameMainLeftView: no web host; the announcement is not asked for");
+        return;
+    }
     m_request =
         new NetworkOperation("http://" + LOGIN_WEBNAME + "/" + GAME_SECRET_WEB_PATH_TOKEN + kAnnouncementScript);
     m_request->setDelegate(this);

@@ -46,7 +46,7 @@ public:
     void initView();
 
     // Sends the announcement request: http://<LOGIN_WEBNAME>/<path token><kAnnouncementScript>; the address,
-    // which holds the token, is not logged.
+    // which holds the token, is not logged. Nothing is sent without a web host.
     void requestCamList();
     void operationDidFinish(NetworkOperation* operation) override;
     // Changes nothing but a log line.

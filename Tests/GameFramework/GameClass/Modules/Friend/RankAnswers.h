@@ -73,12 +73,8 @@ class RankWebTest : public storage_testing::StorageProtocolTest {
 protected:
     void SetUp() override {
         StorageProtocolTest::SetUp();
-        // The main screen's own web request on entering the city goes to a closed loopback port, so it fails at
-        // once and the queue is empty before the test starts (not waiting on a name that cannot be resolved).
-        savedHost = LOGIN_WEBNAME;
-        LOGIN_WEBNAME = "127.0.0.1:1";
         enter();
-        EXPECT_TRUE(settle());
+        savedHost = LOGIN_WEBNAME;
         LOGIN_WEBNAME = "127.0.0.1:" + std::to_string(web.port()) + "/files";
         ranks = RankDataModule::GetInstance();
     }

@@ -187,6 +187,17 @@ TEST_F(LeftPanel, StoredReadFlagsFollowTheListAndAreSaved) {
     EXPECT_FALSE(panel->setNewsReadType("a1", 1)) << "already of that type";
 }
 
+TEST_F(LeftPanel, WithoutAWebHostNothingIsAskedFor) {
+    addPanel();
+    LOGIN_WEBNAME.clear();
+    NetworkOperationQueue* queue = CCURLRequestManager::SharedInstance()->getQueue();
+    const int before = queue->runningCount() + queue->waitingCount();
+    panel->requestCamList();
+    EXPECT_EQ(queue->runningCount() + queue->waitingCount(), before) << "the token never stands for a host";
+    EXPECT_TRUE(log->hasLine("ccGameMainLeftView: no web host; the announcement is not asked for"));
+    EXPECT_TRUE(web.requests().empty());
+}
+
 TEST_F(LeftPanel, APanelGoneBeforeItsAnswerIsNotTold) {
     addPanel();
     // The answer is held by the web host until the panel has gone.
