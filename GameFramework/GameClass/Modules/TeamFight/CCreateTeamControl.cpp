@@ -282,6 +282,27 @@ void CCreateTeamControl::ResponseMessage(CommandMessage* message) {
     }
 }
 
+bool CCreateTeamControl::acceptedAnswer(CommandMessage& m) {
+    const int cate = m.ReadInt();
+    const int code = m.ReadInt();
+    if (!whole(m)) return false;
+    m_model->SetFightCate(static_cast<_TeamFightCate>(cate));
+    if (code == ErrQual_Success) return true;
+    ShowAlert(code);
+    return false;
+}
+
+bool CCreateTeamControl::acceptedFlaggedAnswer(CommandMessage& m, int& cate) {
+    cate = m.ReadInt();
+    const int success = m.ReadUByte();
+    if (!whole(m)) return false;
+    m_model->SetFightCate(static_cast<_TeamFightCate>(cate));
+    if (success != 0) return true;
+    const int code = m.ReadInt();
+    if (whole(m)) ShowAlert(code);
+    return false;
+}
+
 void CCreateTeamControl::showMembers() {
     if (m_delegate) m_delegate->ShowTeamMemberView(m_model->GetMemberShowData());
 }
@@ -313,14 +334,7 @@ void CCreateTeamControl::STC_AnsInvateMemberBack(CommandMessage& m) {
 
 void CCreateTeamControl::STC_ApplyForTeamBack(CommandMessage& m) {
     idle();
-    const int cate = m.ReadInt();
-    const int code = m.ReadInt();
-    if (!whole(m)) return;
-    m_model->SetFightCate(static_cast<_TeamFightCate>(cate));
-    if (code != ErrQual_Success) {
-        ShowAlert(code);
-        return;
-    }
+    if (!acceptedAnswer(m)) return;
     m_model->SetTeamState(TeamState_Forming);
     if (m_delegate) m_delegate->SetState(MemberState_InTeam);
     engine::log("add team success!");
@@ -350,27 +364,13 @@ void CCreateTeamControl::memberGone(int playerId, bool tellState) {
 
 void CCreateTeamControl::STC_MemberLeaveTeamBack(CommandMessage& m) {
     idle();
-    const int cate = m.ReadInt();
-    const int code = m.ReadInt();
-    if (!whole(m)) return;
-    m_model->SetFightCate(static_cast<_TeamFightCate>(cate));
-    if (code != ErrQual_Success) {
-        ShowAlert(code);
-        return;
-    }
+    if (!acceptedAnswer(m)) return;
     const int leaver = m.ReadInt();
     if (whole(m)) memberGone(leaver, true);
 }
 
 void CCreateTeamControl::STC_EliminateMemberBack(CommandMessage& m) {
-    const int cate = m.ReadInt();
-    const int code = m.ReadInt();
-    if (!whole(m)) return;
-    m_model->SetFightCate(static_cast<_TeamFightCate>(cate));
-    if (code != ErrQual_Success) {
-        ShowAlert(code);
-        return;
-    }
+    if (!acceptedAnswer(m)) return;
     const int removed = m.ReadInt();
     if (whole(m)) memberGone(removed, false);
 }
@@ -417,15 +417,8 @@ void CCreateTeamControl::STC_SyncStateBack(CommandMessage& m) {
 
 void CCreateTeamControl::STC_CreateTeamBack(CommandMessage& m) {
     idle();
-    const int cate = m.ReadInt();
-    const int success = m.ReadUByte();
-    if (!whole(m)) return;
-    m_model->SetFightCate(static_cast<_TeamFightCate>(cate));
-    if (success == 0) {
-        const int code = m.ReadInt();
-        if (whole(m)) ShowAlert(code);
-        return;
-    }
+    int cate = 0;
+    if (!acceptedFlaggedAnswer(m, cate)) return;
     const _MemberID self(ownId(), 0);
     m_model->CreateTeam(static_cast<_TeamFightCate>(cate), self, self);
     m_model->SetMemberState(MemberState_InTeam);
@@ -435,15 +428,8 @@ void CCreateTeamControl::STC_CreateTeamBack(CommandMessage& m) {
 }
 
 void CCreateTeamControl::STC_RefreshTeamListBack(CommandMessage& m) {
-    const int cate = m.ReadInt();
-    const int success = m.ReadUByte();
-    if (!whole(m)) return;
-    m_model->SetFightCate(static_cast<_TeamFightCate>(cate));
-    if (success == 0) {
-        const int code = m.ReadInt();
-        if (whole(m)) ShowAlert(code);
-        return;
-    }
+    int cate = 0;
+    if (!acceptedFlaggedAnswer(m, cate)) return;
     m_model->ClearTeamData();
     const int rows = CountWithin(m, m.ReadUByte(), kTeamRowBytes);
     for (int i = 0; i < rows && !m.CheckError(); ++i) {

@@ -76,6 +76,10 @@ private:
     // team and asks for the opening state again; another's is applied to the current team, if any.
     void memberGone(int playerId, bool tellState);
     void showMembers();
+    // The head of an answer: the fight category (kept in the model) and a result code, or a success byte followed
+    // by the code only on failure. False, with the refusal shown, when the request failed or the head is cut.
+    bool acceptedAnswer(CommandMessage& m);
+    bool acceptedFlaggedAnswer(CommandMessage& m, int& cate);
     // The current team's fight category and id (the model's category and 0 without a team).
     _TeamFightCate teamCate() const;
     int teamId() const;
