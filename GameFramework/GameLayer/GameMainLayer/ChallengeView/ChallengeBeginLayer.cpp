@@ -31,7 +31,6 @@
 namespace {
 
 constexpr int kTower = 1013;
-constexpr int kEntryItem = 26012;
 const char* const kFont = "Times New Roman";
 const char* const kClick = "Sound_Android/click.ogg";
 const engine::Color3B kTextColour(204, 205, 153);
@@ -169,15 +168,6 @@ void ChallengeBeginLayer::initView() {
     tower()->SetCurChallFloor(1);
 }
 
-void ChallengeBeginLayer::onEnter() {
-    engine::Layer::onEnter();
-    LayerEnterAnimation(this);
-}
-
-void ChallengeBeginLayer::registerWithTouchDispatcher() {
-    engine::Director::shared()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
-
 void ChallengeBeginLayer::enterChallengeButtonCallBack(engine::Object*) {
     const ChallengeEntryKind entry = DecideChallengeEntry(*tower(), kEntryItem);
     if (entry == ChallengeEntryKind::DailyLimit) return alert("您今天闯楼的次数已经达到上限!");
@@ -185,11 +175,6 @@ void ChallengeBeginLayer::enterChallengeButtonCallBack(engine::Object*) {
     tower()->ClearResultData();
     closeButtonCallBack(nullptr);
     ShowFreshClimb<ChallengeActionLayer>(kTagChallengeActionLayer, entry, kEntryItem);
-}
-
-void ChallengeBeginLayer::useToolsButtonCallBack(engine::Object*) {
-    playWAV(kClick);
-    OfferEntryItem(kEntryItem);
 }
 
 void ChallengeBeginLayer::chooseChallengeFloor(engine::Object* sender) {
@@ -211,12 +196,3 @@ void ChallengeBeginLayer::chooseChallengeFloor(engine::Object* sender) {
     module->CTS_ChooseLevel(0);
 }
 
-void ChallengeBeginLayer::removeView(engine::Object*) {
-    playWAV(kClick);
-    LayerExitAnimation(this, engine::callfuncSelector(&ChallengeBeginLayer::closeByExit));
-}
-
-void ChallengeBeginLayer::closeButtonCallBack(engine::Object*) {
-    engine::Director::shared()->getTouchDispatcher()->removeDelegate(this);
-    GeneralLayerManager::getInstance()->closeLayer(this, true);
-}

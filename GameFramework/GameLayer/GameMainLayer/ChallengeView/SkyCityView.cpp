@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int kSkyCityProperty = 1022;
-constexpr int kEntryItem = 26014;
 const char* const kFont = "Times New Roman";
 const char* const kClick = "Sound_Android/click.ogg";
 const engine::Color3B kTextColour(204, 205, 153);
@@ -170,15 +169,6 @@ void SkyCityView::initData() {
                                                      static_cast<int>(sky->GetMaxPropChallCount())}));
 }
 
-void SkyCityView::onEnter() {
-    engine::Layer::onEnter();
-    LayerEnterAnimation(this);
-}
-
-void SkyCityView::registerWithTouchDispatcher() {
-    engine::Director::shared()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
-}
-
 void SkyCityView::enterChallengeButtonCallBack(engine::Object*) {
     playWAV(kClick);
     const ChallengeEntryKind entry = DecideChallengeEntry(*skyCity(), kEntryItem);
@@ -187,11 +177,6 @@ void SkyCityView::enterChallengeButtonCallBack(engine::Object*) {
     skyCity()->ClearResultData();
     closeButtonCallBack(nullptr);
     ShowFreshClimb<SkyCityActionView>(kTagSkyCityActionView, entry, kEntryItem);
-}
-
-void SkyCityView::useToolsButtonCallBack(engine::Object*) {
-    playWAV(kClick);
-    OfferEntryItem(kEntryItem);
 }
 
 void SkyCityView::chooseChallengeFloor(engine::Object* sender) {
@@ -205,12 +190,3 @@ void SkyCityView::chooseChallengeFloor(engine::Object* sender) {
     m_chosen = r;
 }
 
-void SkyCityView::removeView(engine::Object*) {
-    playWAV(kClick);
-    LayerExitAnimation(this, engine::callfuncSelector(&SkyCityView::closeByExit));
-}
-
-void SkyCityView::closeButtonCallBack(engine::Object*) {
-    engine::Director::shared()->getTouchDispatcher()->removeDelegate(this);
-    GeneralLayerManager::getInstance()->closeLayer(this, true);
-}
