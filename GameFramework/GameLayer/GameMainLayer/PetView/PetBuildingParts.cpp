@@ -67,12 +67,7 @@ std::string PetSlotOfferText() {
 CCLabelTTFAutoResize* PetBuildingLabel(engine::Node* parent, const std::string& text, const engine::Size& size,
                                       float fontSize, engine::TextAlignment alignment, const engine::Point& anchor,
                                       const engine::Point& at, const engine::Color3B& colour) {
-    CCLabelTTFAutoResize* label = CCLabelTTFAutoResize::create(text, size, alignment, kFont, fontSize);
-    label->setColor(colour);
-    label->setAnchorPoint(anchor);
-    label->setPosition(at);
-    parent->addChild(label, 1);
-    return label;
+    return AddPetLabel(parent, text, size, alignment, fontSize, anchor, at, colour, 1);
 }
 
 void FillPetAttributeLines(const CPetData* pet, const std::array<CCLabelTTFAutoResize*, 3>& lines) {

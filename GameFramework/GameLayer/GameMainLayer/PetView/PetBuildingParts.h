@@ -39,7 +39,7 @@ int PetMoney(int kind);
 // "是否消耗%d金币开启%d个战兽空位?" with 50 and 5.
 std::string PetSlotOfferText();
 
-// A "Times New Roman" label of the size, its anchor at the point, added to the parent at z 1.
+// `AddPetLabel` at z 1 with the font size before the alignment, as the building screens call it.
 CCLabelTTFAutoResize* PetBuildingLabel(engine::Node* parent, const std::string& text, const engine::Size& size,
                                       float fontSize, engine::TextAlignment alignment, const engine::Point& anchor,
                                       const engine::Point& at, const engine::Color3B& colour);
