@@ -252,14 +252,12 @@ TEST_F(NativeTransportTest, AThreadStoppedWhileItsConnectSucceedsReportsNothing)
 TEST_F(NativeTransportTest, ASecondNewSocketWithATagInUseStopsTheOlderThreadFirst) {
     PackageServer first, second;
     connect(first);
-    SocketThread* older = native()->getSocketByTag(1);
     connect(second);
     EXPECT_TRUE(first.waitClosed());
     ASSERT_TRUE(waitThreadsEnded(1));
-    // The older thread's end left the newer entry alone, and the tag's commands go to the newer connection.
-    SocketThread* newer = native()->getSocketByTag(1);
-    ASSERT_NE(newer, nullptr);
-    EXPECT_NE(newer, older);
+    // The older thread's end left the newer entry alone, and the tag's commands go to the newer connection (the
+    // older thread frees itself, so its address can come back for the newer one: the second server tells them apart).
+    ASSERT_NE(native()->getSocketByTag(1), nullptr);
     CommandMessage message = request(4104, 1, 1, 7);
     native()->writeCmdIntoWriteBuffer(message);
     ASSERT_TRUE(second.receive(36));

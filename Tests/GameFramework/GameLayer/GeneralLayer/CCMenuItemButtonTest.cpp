@@ -174,11 +174,11 @@ TEST_F(CCMenuItemButtonTest, AGreyCopyOfAFrameCanStandAsTheNormalImage) {
     engine::SpriteFrameCache::shared()->addSpriteFrame(frame, "red.png");
 
     CCMenuItemButton* b = titled("button.png", "OK", 12);
-    engine::Node* old = b->getNormalImage();
+    engine::RefPtr<engine::Node> old(b->getNormalImage()); // kept alive so its address cannot come back
     b->setGraySpriteImage("red.png");
     auto* grey = dynamic_cast<engine::Sprite*>(b->getNormalImage());
     ASSERT_NE(grey, nullptr);
-    EXPECT_NE(grey, old);
+    EXPECT_NE(grey, old.get());
     EXPECT_EQ(grey->getContentSize(), engine::Size(2, 2));
     EXPECT_EQ(b->getContentSize(), engine::Size(2, 2));
     EXPECT_EQ(b->getTitle()->getPosition(), Point(1, 1));

@@ -115,9 +115,10 @@ TEST_F(LordProtocol, PuttingOnTakesAFreshPieceFromTheAnswer) {
     });
     CEquipInfo* fresh = lord->GetEquipInfo(2);
     ASSERT_NE(fresh, nullptr);
-    EXPECT_NE(fresh, stored) << "a new piece";
     EXPECT_EQ(fresh->GetGemID(3), 21021);
     ASSERT_EQ(storage->GetEquipCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_NE(storage->GetEquiqInfo(i), fresh) << "a new piece, not one of the storage's";
     EXPECT_EQ(storage->GetEquiqInfo(0)->GetGemSize(), 0) << "the equal storage piece is gone";
     EXPECT_EQ(storage->GetEquiqInfo(1), old) << "the slot's old piece is back";
     EXPECT_DOUBLE_EQ(lordGet(5304), 3) << "the new gem's 3 less the old piece's 4, on 4";

@@ -120,10 +120,10 @@ TEST_F(MemberTab, RowsReadPresidentEldersMembersFromTheTopWithProfilesOrIds) {
         PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate);
     EXPECT_EQ(queue->getDelegate(), tab);
 
-    engine::TableView* before = tab->getTableView();
+    engine::RefPtr<engine::TableView> before(tab->getTableView()); // kept alive so its address cannot come back
     profile(702, "Bo");
     queue->PlayerInfoDataInitComplete();
-    EXPECT_NE(tab->getTableView(), before) << "made again";
+    EXPECT_NE(tab->getTableView(), before.get()) << "made again";
     EXPECT_EQ(rows(tab)[2], "702 Bo 0 0,0 长老 2/20 on");
 
     EXPECT_EQ(tab->tableCellAtIndex(tab->getTableView(), 6)->getChildrenCount(), 0u) << "past the list: empty";

@@ -584,11 +584,11 @@ TEST_F(Backpack, AChestAnswerShowsOrRefillsTheGoodsObtainedPopup) {
     auto* popup = dynamic_cast<OpenChestLayer*>(screen(kTagOpenChestLayer));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getZOrder(), 57);
-    engine::ScrollView* first = popup->getGoodsRow();
-    ASSERT_NE(first, nullptr);
+    engine::RefPtr<engine::ScrollView> first(popup->getGoodsRow()); // kept alive so its address cannot come back
+    ASSERT_TRUE(first);
     backpack->OpenGiftSuccess({{0, 50}});
     EXPECT_EQ(screen(kTagOpenChestLayer), popup) << "the open popup is refilled";
-    EXPECT_NE(popup->getGoodsRow(), first);
+    EXPECT_NE(popup->getGoodsRow(), first.get());
     EXPECT_EQ(backpack->getOpenedChests().size(), 1u);
     EXPECT_EQ(backpack->getOpenedGifts().size(), 1u);
 }

@@ -138,12 +138,12 @@ TEST_F(ListTabs, ADispatchedRowFollowsItsMarchState) {
 TEST_F(ListTabs, ACountChangeRebuildsTheDispatchedTable) {
     march(AttackMonster, 14001, BattleStateGoing);
     ExpOnExpedition* tab = dispatched();
-    engine::TableView* first = tab->getTable();
+    engine::RefPtr<engine::TableView> first(tab->getTable()); // kept alive so its address cannot come back
     window->Update();
-    EXPECT_EQ(tab->getTable(), first) << "same count: the table and its scroll position stay";
+    EXPECT_EQ(tab->getTable(), first.get()) << "same count: the table and its scroll position stay";
     march(AttackMonster, 14002, BattleStateGoing);
     window->Update();
-    ASSERT_NE(tab->getTable(), first);
+    ASSERT_NE(tab->getTable(), first.get());
     EXPECT_EQ(tab->getTable()->getCellCount(), 2u);
 }
 
@@ -223,6 +223,7 @@ TEST_F(ListTabs, TheWarsTabListsDeclaredWarsBelowTheWars) {
     relations->AddBattle(30);
     tab->reloadTableView();
     engine::TableView* table = tab->getTable();
+    const engine::RefPtr<engine::TableView> keptTable(table); // so its address cannot come back
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->getPosition(), engine::Point(22, 13));
     EXPECT_EQ(table->getViewSize(), engine::Size(435, 166));

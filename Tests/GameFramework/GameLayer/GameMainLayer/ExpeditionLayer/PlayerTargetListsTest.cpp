@@ -88,6 +88,7 @@ TEST_F(TargetLists, TheFoeListHasItsHeadersAndNoTableBeforeTheFirstReload) {
     relations->AddEnemyPlayer(700, 1);
     list->reloadTableView();
     engine::TableView* table = list->getTable();
+    const engine::RefPtr<engine::TableView> keptTable(table); // so its address cannot come back
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->getViewSize(), engine::Size(435, 160));
     EXPECT_EQ(table->getPosition(), engine::Point(22, 20));

@@ -85,7 +85,7 @@ TEST_F(MarketSelectCityLayerTest, SavingHandsTheTickedIdsInOrderToTheMarket) {
     profile(12, "Al", 100, 101);
     profile(300, "Cy", 100, 102);
     MarketLayer* market = openMarket();
-    engine::TableView* before = market->getTableView();
+    engine::RefPtr<engine::TableView> before(market->getTableView()); // kept alive so its address cannot come back
     MarketSelectCityLayer* choice = openChoice();
     choice->saveButtonCallBack(nullptr);
     EXPECT_EQ(alertText(), "请选择城市");
@@ -99,7 +99,8 @@ TEST_F(MarketSelectCityLayerTest, SavingHandsTheTickedIdsInOrderToTheMarket) {
     EXPECT_EQ(textOf(market->getCityCountLabel()), "城市个数:3/3");
     EXPECT_EQ(textOf(market->getIncomeLabel()), "收入:3,000");
     EXPECT_EQ(textOf(market->getTradeTimeLabel()), "贸易时间:00:39:00");
-    EXPECT_NE(market->getTableView(), before) << "rebuilt";
+    EXPECT_NE(market->getTableView(), before.get()) << "rebuilt";
+    EXPECT_EQ(before->getParent(), nullptr) << "the old table left the window";
     EXPECT_EQ(market->getTableView()->getCellCount(), 3u);
     EXPECT_TRUE(market->getRunButton()->isEnabled());
 }

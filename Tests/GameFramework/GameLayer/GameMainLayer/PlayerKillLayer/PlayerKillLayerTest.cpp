@@ -210,9 +210,10 @@ TEST_F(Arena, TheListIsRefreshedOnlyAfterThreeHundredSeconds) {
     EXPECT_EQ(sentNames(), (std::vector<std::string>{"4120/1"}));
     EXPECT_EQ(duels->getTimeCount(), 1);
 
-    engine::TableView* before = arena->getTable();
+    engine::RefPtr<engine::TableView> before(arena->getTable()); // kept alive so its address cannot come back
     arena->loadPKList();
-    EXPECT_NE(arena->getTable(), before) << "after a refresh every load rebuilds the table";
+    EXPECT_NE(arena->getTable(), before.get()) << "after a refresh every load rebuilds the table";
+    EXPECT_EQ(before->getParent(), nullptr) << "the old table left the arena";
     EXPECT_EQ(arena->getTable()->getParent(), arena);
 }
 

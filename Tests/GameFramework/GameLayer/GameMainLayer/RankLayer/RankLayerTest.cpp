@@ -190,9 +190,9 @@ TEST_F(RankWindow, ANameOpensTheActionPopupWhoseButtonsActOnThePlayer) {
         EXPECT_EQ(title(dialog()->getButton(i)), keys[i]);
         EXPECT_EQ(dialog()->getButton(i)->getPosition(), engine::Point(at.x, at.y + 20 - 20 * i));
     }
-    FriendInfoDialog* first = dialog();
+    engine::RefPtr<FriendInfoDialog> first(dialog()); // kept alive so its address cannot come back
     window->PlayHome(window->getNameItem(2));
-    EXPECT_NE(dialog(), first);
+    EXPECT_NE(dialog(), first.get());
     EXPECT_EQ(dialog()->GetUserID(), 1000102) << "a second name replaces the popup";
 
     testing_support::ShellRecorder::clear();

@@ -234,7 +234,7 @@ TEST_F(MedalShop, ChoosingACellFillsThePanel) {
     offer(entries);
     const std::vector<PointRewardInfo*> cells = shop->getGrid()->cellsOnPage(0);
     PointRewardInfo* previous = nullptr;
-    engine::Node* previousFrame = shop->getGoodsFrame();
+    engine::RefPtr<engine::Node> previousFrame(shop->getGoodsFrame()); // kept alive so its address cannot come back
     for (std::size_t i = 0; i < 6; ++i) {
         const auto& c = cases[i];
         SCOPED_TRACE(c.goods);
@@ -247,8 +247,8 @@ TEST_F(MedalShop, ChoosingACellFillsThePanel) {
         EXPECT_TRUE(shop->getExchangeButton()->isVisible());
         EXPECT_TRUE(shop->getNameLabel()->getColor() == c.nameColour);
         EXPECT_TRUE(shop->getDescribeLabel()->getColor() == c.describeColour);
-        EXPECT_NE(shop->getGoodsFrame(), previousFrame) << "a new frame sprite";
-        previousFrame = shop->getGoodsFrame();
+        EXPECT_NE(shop->getGoodsFrame(), previousFrame.get()) << "a new frame sprite";
+        previousFrame.reset(shop->getGoodsFrame());
         EXPECT_EQ(frameOf(shop->getGoodsFrame()), c.frame);
         EXPECT_EQ(shop->getGoodsImage()->getScale(), c.imageScale);
         EXPECT_EQ(shop->getChosenId(), static_cast<int>(i) + 1);
