@@ -115,6 +115,10 @@ void FarmSession::TearDown() {
 }
 
 void FarmSession::writeSnapshot(CommandMessage& m) {
+    writeSnapshotWith(m, "2024-01-01 11:59:00", nullptr);
+}
+
+void FarmSession::writeSnapshotWith(CommandMessage& m, const char* planted, const char* countdownBegin) {
     m.WriteInt(0);
     m.WriteInt(3);
     m.WriteInt(1);
@@ -123,7 +127,7 @@ void FarmSession::writeSnapshot(CommandMessage& m) {
     m.WriteUByte(1);
     m.WriteShort(12001);
     m.WriteShort(1);
-    m.WriteString("2024-01-01 11:59:00");
+    m.WriteString(planted);
     m.WriteInt(3);
     m.WriteUByte(2);
     m.WriteShort(12002);
@@ -131,9 +135,14 @@ void FarmSession::writeSnapshot(CommandMessage& m) {
     m.WriteInt(2);
     m.WriteInt(7);
     m.WriteInt(8);
-    m.WriteUByte(0);
-    m.WriteInt(1);
-    m.WriteInt(7);
+    if (countdownBegin) {
+        m.WriteUByte(1);
+        m.WriteString(countdownBegin);
+    } else {
+        m.WriteUByte(0);
+        m.WriteInt(1);
+        m.WriteInt(7);
+    }
     m.WriteString("2024-01-01 12:00:00");
     m.WriteInt(10);
     m.WriteInt(1);

@@ -51,6 +51,9 @@ protected:
     static assetbuilder::PlistValue farmNames();
     // The snapshot above.
     static void writeSnapshot(CommandMessage& m);
+    // The snapshot above with soil 2 planted at `planted` and, when `countdownBegin` is given, the money tree
+    // counting down since then instead of collecting waterings.
+    static void writeSnapshotWith(CommandMessage& m, const char* planted, const char* countdownBegin);
     // The own farm, or player 90's; the map layer of the new scene. The writer gives the snapshot.
     FarmMapLayer* enterFarm(void (*snapshot)(CommandMessage&) = writeSnapshot);
     FarmMapLayer* enterFriendFarm(void (*snapshot)(CommandMessage&) = writeSnapshot);

@@ -65,21 +65,30 @@ int boundedCount(CommandMessage* message, int count, int size) {
     return count;
 }
 
-// n × short soil id, as far as the bytes go.
-std::vector<int> readSoils(CommandMessage* message) {
+// n × short soil id, as far as the bytes go; `announced` is n as the answer gives it.
+std::vector<int> readSoils(CommandMessage* message, int& announced) {
     std::vector<int> soils;
-    const int n = boundedCount(message, message->ReadShort(), kSoilBytes);
+    announced = message->ReadShort();
+    const int n = boundedCount(message, announced, kSoilBytes);
     for (int i = 0; i < n && !message->CheckError(); ++i)
         soils.push_back(message->ReadShort());
     return soils;
 }
 
-// The four resource amounts of a harvest-all or steal-all answer, as far as the bytes go.
+// The four resource amounts of a harvest-all or steal-all answer; a missing one marks the message.
 std::vector<int> readAmounts(CommandMessage* message) {
     std::vector<int> amounts;
-    for (int i = 0; i < kResourceCount && !message->CheckError() && message->BytesLeft() >= kAmountBytes; ++i)
+    for (int i = 0; i < kResourceCount; ++i)
         amounts.push_back(message->ReadInt());
     return amounts;
+}
+
+// False, logged, for an answer cut short: a field missing or, when a soil list was read, fewer soils than it
+// announces (a negative count among them). A harvest-all or steal-all answer applies only when whole.
+bool wholeAnswer(CommandMessage* message, const std::vector<int>* soils = nullptr, int announced = 0) {
+    if (!message->CheckError() && (!soils || static_cast<int>(soils->size()) == announced)) return true;
+    engine::log("FarmNetModule: answer 4103/%d cut short; not applied\n", message->Action());
+    return false;
 }
 
 // A soil restarted by an answer: short soil, short crop key, byte level, text start time; growing.
@@ -320,11 +329,16 @@ void FarmNetModule::harvestBack(CommandMessage* message) {
 
 void FarmNetModule::harvestAllBack(CommandMessage* message) {
     const int result = message->ReadByte();
+    if (!wholeAnswer(message)) {
+        idle();
+        return;
+    }
     if (result == 1) {
-        const std::vector<int> soils = readSoils(message);
+        int announced = 0;
+        const std::vector<int> soils = readSoils(message, announced);
         const std::string start = message->ReadString().substr(0, FarmStruct::kTimeMax);
         const std::vector<int> amounts = readAmounts(message);
-        if (m_farm) m_farm->EntirelyCollSuccess(soils, amounts, start);
+        if (wholeAnswer(message, &soils, announced) && m_farm) m_farm->EntirelyCollSuccess(soils, amounts, start);
     } else {
         if (result == 6) engine::log("FarmNetModule 当前无可收获的资源\n");
         engine::log("FarmNetModule 收获资源指令返回失败\n");
@@ -349,10 +363,15 @@ void FarmNetModule::stealBack(CommandMessage* message) {
 void FarmNetModule::stealAllBack(CommandMessage* message) {
     message->ReadInt();
     const int result = message->ReadByte();
+    if (!wholeAnswer(message)) {
+        idle();
+        return;
+    }
     if (result == 1) {
-        const std::vector<int> soils = readSoils(message);
+        int announced = 0;
+        const std::vector<int> soils = readSoils(message, announced);
         const std::vector<int> amounts = readAmounts(message);
-        if (m_farm) m_farm->StealAllResource(soils, amounts);
+        if (wholeAnswer(message, &soils, announced) && m_farm) m_farm->StealAllResource(soils, amounts);
     } else {
         const char* text = result == 8 ? "偷取资源到达上限,不能再偷取!" : "你已经偷取过!";
         CustomAlertLayer::GetsharedInstance()->MessageTitleType(localized(text, "FarmNetModule--玩家犁地提示"),

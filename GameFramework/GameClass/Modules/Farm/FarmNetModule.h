@@ -7,7 +7,8 @@
 // Answers hand their results to the farm module (setFarmPointer), the farm data or the farm screen (tag 40).
 // Two failure forms: the answers 4, 6 and 16 carry a result byte then, on failure, an error byte; 8, 12, 14 and 18
 // carry the error code in the result byte. Lists in answers stop at the message's error flag or where the bytes
-// left cannot hold another entry. Rendering thread only.
+// left cannot hold another entry; a harvest-all or steal-all answer cut short (a field missing, or fewer soils
+// than it announces) is logged and applies nothing, and its busy indicator stops. Rendering thread only.
 #pragma once
 
 #include <vector>

@@ -2,6 +2,23 @@
 
 #include <algorithm>
 
+namespace {
+
+CardsRewardDataManage* g_instance = nullptr;
+
+} // namespace
+
+CardsRewardDataManage* CardsRewardDataManage::GetsharedInstance() {
+    if (!g_instance) g_instance = new CardsRewardDataManage();
+    return g_instance;
+}
+
+void CardsRewardDataManage::DestoryInstance() {
+    CardsRewardDataManage* instance = g_instance;
+    g_instance = nullptr;
+    delete instance;
+}
+
 void CardsRewardDataManage::ClearData() {
     m_canOpen = m_openGold = m_nextGold = m_remaining = 0;
     m_goodsType = m_goodsNum = m_goodsId = 0;

@@ -2,6 +2,8 @@
 // price, flips left, and the goods type, count and id of the last flip), the pool's goods keys in arrival order and
 // the pool table (goods key to count, ascending, the first count of a key kept). A goods key is 0 for silver, 1 for
 // coupons, otherwise a goods id. The offer push and the flip answer of the duel module fill it.
+// GetsharedInstance / DestoryInstance keep a static instance of their own, apart from the hub's, made on first use
+// and deleted through the virtual destructor; the game itself uses the hub's.
 #pragma once
 
 #include <map>
@@ -11,6 +13,11 @@ class CardsRewardDataManage {
 public:
     CardsRewardDataManage() = default;
     virtual ~CardsRewardDataManage() { ClearData(); }
+
+    // The static instance, made on first use.
+    static CardsRewardDataManage* GetsharedInstance();
+    // Deletes the static instance, if any; the next GetsharedInstance makes a new one.
+    static void DestoryInstance();
 
     // The seven numbers 0, both lists empty.
     void ClearData();

@@ -20,10 +20,10 @@ void busy() {
     CustomIndicator::sharedInstance()->StartRunningWithoutText();
 }
 
-bool cutShort(const CommandMessage* message) {
-    if (!message->CheckError()) return false;
+// A cut answer stores nothing; the wait for it still ends.
+void dropCut(const CommandMessage* message) {
     engine::log("RouletteRewardNetModule answer %d/%d cut short; not applied", message->Cmd(), message->Action());
-    return true;
+    CustomIndicator::sharedInstance()->StopRunning();
 }
 
 } // namespace
@@ -75,31 +75,50 @@ void RouletteRewardNetModule::CTS_RefreshRouletteRewardList() {
     sendCommand(kCommand, 5, OwnPlayerTargetID());
 }
 
-bool RouletteRewardNetModule::getRewardList(CommandMessage* message) {
-    m_data->setCooldownTime(message->ReadInt());
-    m_data->setCount(message->ReadInt());
+bool RouletteRewardNetModule::readRewardList(CommandMessage* message, RewardList& block) {
+    block.cooldown = message->ReadInt();
+    block.count = message->ReadInt();
     const int n = message->ReadShort();
-    engine::Dictionary* list = engine::Dictionary::create();
+    block.prizes = engine::Dictionary::create();
     int read = 0;
     for (; read < n && !message->CheckError() && message->BytesLeft() >= kEntryBytes; ++read) {
         RouletteRewardInfo* prize = RouletteRewardInfo::create();
         prize->setRewardID(message->ReadInt());
         prize->setRewardCount(message->ReadInt());
         prize->setIsWin(message->ReadByte() != 0);
-        list->setObject(prize, static_cast<long>(message->ReadInt()));
+        block.prizes->setObject(prize, static_cast<long>(message->ReadInt()));
     }
-    if (read < n)
+    if (message->CheckError()) return false;
+    if (read != n) {
         engine::log("RouletteRewardNetModule answer %d/%d cut short after %d of %d prizes", message->Cmd(),
                     message->Action(), read, n);
-    m_data->setRewardList(list);
-    m_data->setDailyKey(message->ReadInt());
+        return false;
+    }
+    block.freeKeys = message->ReadInt();
     return !message->CheckError();
 }
 
+void RouletteRewardNetModule::storeRewardList(const RewardList& block) {
+    m_data->setCooldownTime(block.cooldown);
+    m_data->setCount(block.count);
+    m_data->setRewardList(block.prizes);
+    m_data->setDailyKey(block.freeKeys);
+}
+
+bool RouletteRewardNetModule::getRewardList(CommandMessage* message) {
+    RewardList block;
+    if (!readRewardList(message, block)) return false;
+    storeRewardList(block);
+    return true;
+}
+
 void RouletteRewardNetModule::STC_RequestRouletteRewardListBack(CommandMessage* message) {
-    if (message->ReadByte() != 0) return;
+    const int result = message->ReadByte();
+    if (message->CheckError()) return dropCut(message);
+    if (result != 0) return;
     if (!RouletteRewardDataManage::m_RouletteRewardDataIsNull) return;
-    getRewardList(message);
+    if (!getRewardList(message)) return dropCut(message);
+    // The countdown after the block is optional.
     m_data->setRefreshTime(message->BytesLeft() >= 4 ? message->ReadInt() : 0);
     m_data->setType(1);
     RouletteRewardDataManage::m_RouletteRewardDataIsNull = false;
@@ -107,15 +126,20 @@ void RouletteRewardNetModule::STC_RequestRouletteRewardListBack(CommandMessage* 
 
 void RouletteRewardNetModule::STC_RefreshRouletteRewardListBack(CommandMessage* message) {
     const int result = message->ReadByte();
+    if (message->CheckError()) return dropCut(message);
     if (result == 1) {
         m_data->setMSGID(1);
         m_data->setType(4);
         return;
     }
     if (result != 0) return;
-    getRewardList(message);
+    RewardList block;
+    if (!readRewardList(message, block)) return dropCut(message);
     const int spent = message->ReadInt();
-    m_data->setRefreshTime(message->ReadInt());
+    const int countdown = message->ReadInt();
+    if (message->CheckError()) return dropCut(message);
+    storeRewardList(block);
+    m_data->setRefreshTime(countdown);
     if (TaskDataProvideModule* task = GeneralDataManage::GetIntance()->GetTaskDataProvideModulePointer())
         task->UseMoney(kGoldMoney, spent);
     m_data->setType(2);
@@ -123,6 +147,7 @@ void RouletteRewardNetModule::STC_RefreshRouletteRewardListBack(CommandMessage* 
 
 void RouletteRewardNetModule::STC_GetRouletteRewardBack(CommandMessage* message) {
     const int result = message->ReadByte();
+    if (message->CheckError()) return dropCut(message);
     if (result == 2 || result == 3) {
         m_data->setMSGID(result);
         m_data->setType(4);
@@ -137,10 +162,7 @@ void RouletteRewardNetModule::STC_GetRouletteRewardBack(CommandMessage* message)
     const int keysUsed = message->ReadInt();
     const int freeKeys = message->ReadInt();
     // Nothing of a spin that cannot be shown is applied: the light could not stop on it.
-    if (cutShort(message)) {
-        CustomIndicator::sharedInstance()->StopRunning();
-        return;
-    }
+    if (message->CheckError()) return dropCut(message);
     if (index < 0 || index >= RouletteRewardDataManage::kRingSize || !m_data->getReward(index)) {
         engine::log("RouletteRewardNetModule spin answer names no prize at %d; dropped", index);
         CustomIndicator::sharedInstance()->StopRunning();

@@ -6,12 +6,16 @@
 //            i32 new free keys
 //   4123/6 ← u8 result (0; 1 no gold), list block, i32 gold spent, i32 free-key countdown
 //   list block: i32 cooldown, i32 count, i16 n, n × (i32 id, i32 count, u8 won, i32 position), i32 free keys
-// The entries stop at the message's error flag or where the bytes left cannot hold another one (logged). An
-// answer cut short elsewhere, or a spin whose index names no prize, is logged and dropped with the indicator
-// stopped. Rendering thread only.
+// An answer is read whole before any of it is stored: one cut short anywhere (a list holding fewer entries than it
+// announces or a negative count among them), or a spin whose index names no prize, is logged and dropped with the
+// indicator stopped, leaving the wheel, the gold and the keys as they were. Rendering thread only.
 #pragma once
 
 #include "Framework/NetworkFramework/SocketConn/NetModuleBase.h"
+
+namespace engine {
+class Dictionary;
+}
 
 class RouletteRewardDataManage;
 
@@ -31,12 +35,23 @@ public:
     void STC_RequestRouletteRewardListBack(CommandMessage* message);
     void STC_GetRouletteRewardBack(CommandMessage* message);
     void STC_RefreshRouletteRewardListBack(CommandMessage* message);
-    // Reads the list block into the data manager; false when it was cut short before its free-key count.
+    // Reads the list block into the data manager; false, with nothing stored, when it was cut short.
     bool getRewardList(CommandMessage* message);
 
     RouletteRewardNetModule();
     ~RouletteRewardNetModule() override;
 
 private:
+    // A list block as read, stored only once the answer around it proved whole.
+    struct RewardList {
+        int cooldown = 0;
+        int count = 0;
+        engine::Dictionary* prizes = nullptr; // autoreleased
+        int freeKeys = 0;
+    };
+    // False when the block was cut short (logged where its entries fall short of their count).
+    static bool readRewardList(CommandMessage* message, RewardList& block);
+    void storeRewardList(const RewardList& block);
+
     RouletteRewardDataManage* m_data = nullptr;
 };

@@ -365,6 +365,8 @@ void ActivityView::SetPopMessageView(const std::string& text) {
     if (bubble->getParent()) bubble->removeFromParentAndCleanup(false);
     bubble->setMessage(text);
     const Size win = engine::Director::shared()->getWinSize();
+    // The bubble is shared: another screen may have left it with an anchor of its own.
+    bubble->setAnchorPoint(Point(0.5f, 0.5f));
     bubble->setLocation(Point(win.width / 2, win.height / 2));
     bubble->showAlertView();
     if (engine::Node* main = GeneralLayerManager::getInstance()->GetUILayerByTag(kTagccGameMainView))

@@ -367,8 +367,9 @@ void ChallengeActionLayer::resetSliderData() {
         m_coolLabel->setString(localized("冷却时间:") + ConvertSecondToTime(0));
         setBattleButtonsEnabled(true);
     } else {
-        if (!m_scheduled) schedule(engine::scheduleSelector(&ChallengeActionLayer::refreshTime), 1.0f);
-        m_scheduled = true;
+        // Asked of the scheduler: a scene change clears the screen's timers while the screen itself lives on.
+        const engine::SEL_Schedule tick = engine::scheduleSelector(&ChallengeActionLayer::refreshTime);
+        if (!isScheduled(tick)) schedule(tick, 1.0f);
         setBattleButtonsEnabled(false);
     }
 }
@@ -564,8 +565,7 @@ void ChallengeActionLayer::removeView(engine::Object*) {
 
 void ChallengeActionLayer::closeButtonCallBack(engine::Object*) {
     engine::Director::shared()->getTouchDispatcher()->removeDelegate(this);
-    if (m_scheduled) unschedule(engine::scheduleSelector(&ChallengeActionLayer::refreshTime));
-    m_scheduled = false;
+    unschedule(engine::scheduleSelector(&ChallengeActionLayer::refreshTime));
     GeneralLayerManager::getInstance()->closeLayer(this, true);
     tower()->ClearDeployArmy();
 }

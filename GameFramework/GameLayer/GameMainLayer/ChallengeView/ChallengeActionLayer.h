@@ -148,6 +148,5 @@ private:
     CCMenuItemButton* m_slotButton[kSlots] = {};
     int m_slotId[kSlots] = {};
     int m_index = 0;
-    bool m_scheduled = false;
     std::vector<std::string> m_calls;
 };

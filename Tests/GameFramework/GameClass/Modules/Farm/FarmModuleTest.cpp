@@ -357,6 +357,63 @@ TEST_F(FarmModuleTest, TheGoldMineAnimationLoopsWhileAnInvestmentRuns) {
     EXPECT_EQ(gold->getParent(), nullptr);
 }
 
+// The farm without the configuration rows of its crops and its money tree: growth times, the tree's countdown, its
+// waterings and its yield all read as 0.
+class FarmWithoutRowsTest : public FarmModuleTest {
+protected:
+    std::vector<assetbuilder::ConfigTable> extraTables() const override {
+        std::vector<assetbuilder::ConfigTable> tables = {
+            assetbuilder::ConfigTable("L_ResourceSeed", "id SortId Output UseUpTime UsePopulation", "id"),
+            assetbuilder::ConfigTable("L_MoneyTree", "NeedKick Output UseUpTime")};
+        for (const assetbuilder::ConfigTable& table : FarmSession::extraTables())
+            if (table.name() != "L_ResourceSeed" && table.name() != "L_MoneyTree") tables.push_back(table);
+        return tables;
+    }
+    // The session's snapshot, but soil 2 planted and the tree's countdown begun five minutes after the server's
+    // time.
+    static void aheadSnapshot(CommandMessage& m) { writeSnapshotWith(m, "2024-01-01 12:05:00", "2024-01-01 12:05:00"); }
+};
+
+TEST_F(FarmWithoutRowsTest, TheTreesBarStaysEmptyWithoutWateringsOrCountdown) {
+    const struct {
+        const char* name;
+        void (*snapshot)(CommandMessage&);
+        const char* label;
+    } cases[] = {
+        {"collecting waterings", writeSnapshot, "1/0"},
+        {"counting down from a begin after the game time", aheadSnapshot, "00:04:59"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(enterFarm(c.snapshot), nullptr);
+        EXPECT_EQ(tree()->GetTreeNeedKick(), 0);
+        EXPECT_EQ(tree()->GetLabel()->getString(), c.label);
+        EXPECT_EQ(tree()->GetProgressBar()->getPercentage(), 0);
+        farm()->Update();
+        EXPECT_EQ(tree()->GetProgressBar()->getPercentage(), 0);
+    }
+}
+
+TEST_F(FarmWithoutRowsTest, ACropWithoutGrowthTimeIsRipeOnceItsStartHasPassed) {
+    ASSERT_NE(enterFarm(), nullptr);
+    EXPECT_EQ(data()->GetFarmData(2)->state, 2);
+    EXPECT_EQ(data()->GetFarmData(2)->remaining, 0);
+    EXPECT_EQ(pictureAt(2), farmPictureGid(12001, 2));
+    EXPECT_FALSE(soil(2)->GetProgressBar()->isVisible());
+    EXPECT_FLOAT_EQ(soil(2)->GetSoilPercent(), 1);
+
+    ASSERT_NE(enterFarm(aheadSnapshot), nullptr);
+    EXPECT_EQ(data()->GetFarmData(2)->state, 1);
+    EXPECT_EQ(data()->GetFarmData(2)->remaining, 299);
+    EXPECT_EQ(soil(2)->GetProgressLabel()->getString(), "0%");
+    EXPECT_EQ(pictureAt(2), farmPictureGid(12001, 0));
+    EXPECT_FALSE(soil(2)->GetSoilPercent() > 0.5f);
+    farm()->FarmOperateStatus(OperateStatus_Harvest);
+    tapSoil(2);
+    EXPECT_EQ(warnings(), std::vector<std::string>{"只有资源成长到50%后才能提前征收!"});
+    EXPECT_TRUE(sentCommands().empty());
+}
+
 } // namespace
 
 namespace {

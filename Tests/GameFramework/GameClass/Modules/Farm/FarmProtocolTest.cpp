@@ -108,6 +108,10 @@ protected:
     bool operationBarShown() const {
         return mapLayer()->GetBackGroundLayer()->getChildByTag(FarmMapLayer::kProgressBarTag) != nullptr;
     }
+    unsigned pictureAt(int soilId) const {
+        const engine::Point tile = CFarmMapOperate::GetIntance()->GetFarmPoint(soilId);
+        return gridGid("Show_Layer", static_cast<int>(tile.x), static_cast<int>(tile.y));
+    }
     unsigned selectionAt(int soilId) const {
         const engine::Point tile = CFarmMapOperate::GetIntance()->GetFarmPoint(soilId);
         return gridGid("Selected_Layer", static_cast<int>(tile.x), static_cast<int>(tile.y));
@@ -272,18 +276,24 @@ TEST_F(FarmProtocolTest, AHarvestAnswerRestartsTheSoilForgetsItsThievesAndAddsTh
     EXPECT_TRUE(log->contains("FarmNetModule 收获资源指令返回失败\n"));
 }
 
-TEST_F(FarmProtocolTest, HarvestAllAndStealAllAddTheFourAmountsAndFloatTheSummaryAtSoilThree) {
-    struct Case {
-        const char* name;
-        bool friendFarm;
-        unsigned short action;
-        std::vector<Field> body;
-        bool sound;
-    } cases[] = {
+// A harvest-all answer on the own farm and a steal-all answer on the friend's, each taking soil 3.
+struct AllAnswer {
+    const char* name;
+    bool friendFarm;
+    unsigned short action;
+    std::vector<Field> body;
+    bool sound;
+};
+const std::vector<AllAnswer>& allAnswers() {
+    static const std::vector<AllAnswer> answers = {
         {"harvest all", false, 14, {b(1), s(1), s(3), t("2024-01-01 12:00:00"), i(10), i(0), i(30), i(0)}, true},
         {"steal all", true, 18, {i(0), b(1), s(1), s(3), i(10), i(0), i(30), i(0)}, false},
     };
-    for (const Case& c : cases) {
+    return answers;
+}
+
+TEST_F(FarmProtocolTest, HarvestAllAndStealAllAddTheFourAmountsAndFloatTheSummaryAtSoilThree) {
+    for (const AllAnswer& c : allAnswers()) {
         SCOPED_TRACE(c.name);
         if (c.friendFarm)
             enterFriend();
@@ -303,6 +313,40 @@ TEST_F(FarmProtocolTest, HarvestAllAndStealAllAddTheFourAmountsAndFloatTheSummar
         } else {
             EXPECT_EQ(shownData()->GetFarmVisitBySoilID(3), nullptr);
         }
+    }
+}
+
+// Harvest-all and steal-all answers cut after any of their fields apply nothing: the soils keep their records, thieves
+// and pictures, no amount is added or floated, no alert shows; the cut is logged and the busy indicator stops.
+TEST_F(FarmProtocolTest, HarvestAllAndStealAllCutAfterAnyFieldApplyNothing) {
+    for (const AllAnswer& c : allAnswers()) {
+        if (c.friendFarm)
+            enterFriend();
+        else
+            enterOwn();
+        const unsigned ripePicture = pictureAt(3);
+        for (std::size_t n = 0; n < c.body.size(); ++n) {
+            SCOPED_TRACE(testing::Message() << c.name << " after " << n << " fields");
+            set(5001, 0);
+            set(5003, 0);
+            CustomIndicator::sharedInstance()->StartRunningWithoutText();
+            log->clear();
+            reply(c.action, fields({c.body.begin(), c.body.begin() + static_cast<std::ptrdiff_t>(n)}));
+            EXPECT_FALSE(busy());
+            EXPECT_TRUE(
+                log->contains("FarmNetModule: answer 4103/" + std::to_string(c.action) + " cut short; not applied\n"));
+            EXPECT_EQ(get(5001), 0);
+            EXPECT_EQ(get(5003), 0);
+            EXPECT_TRUE(floating().empty());
+            EXPECT_EQ(alertText(), "");
+            EXPECT_EQ(shownData()->GetFarmData(3)->state, 2);
+            EXPECT_EQ(pictureAt(3), ripePicture);
+            ASSERT_NE(shownData()->GetFarmVisitBySoilID(3), nullptr);
+            EXPECT_EQ(shownData()->GetFarmVisitBySoilID(3)->visitors, (std::vector<int>{7, 8}));
+            EXPECT_TRUE(sounds().empty());
+        }
+        reply(c.action, fields(c.body));
+        EXPECT_EQ(get(5003), 30) << "the whole answer applies";
     }
 }
 

@@ -1,6 +1,6 @@
 // The card-flip offer: a key listed twice keeps its first count in the pool table and both places in the list, a
 // flip of silver or coupons removes the entry under its type, any other under its goods id, and a key not in the
-// pool changes nothing.
+// pool changes nothing; the static instance lives from its first use until it is destroyed.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -54,6 +54,22 @@ TEST(CardsRewardData, ClearingEmptiesEverything) {
               0);
     EXPECT_TRUE(cards.GetCardsRewardsVec().empty());
     EXPECT_TRUE(cards.GetCatdsTewardsList().empty());
+}
+
+// The static instance: one for every call until it is destroyed, then a new empty one; destroying none is harmless.
+TEST(CardsRewardData, TheStaticInstanceLivesFromFirstUseUntilDestroyed) {
+    CardsRewardDataManage* cards = CardsRewardDataManage::GetsharedInstance();
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(CardsRewardDataManage::GetsharedInstance(), cards);
+    cards->SetRemainOpenNum(3);
+    cards->addCardsRewardListInfo(1, 2);
+    EXPECT_EQ(CardsRewardDataManage::GetsharedInstance()->GetRemainOpenNum(), 3);
+    CardsRewardDataManage::DestoryInstance();
+    CardsRewardDataManage::DestoryInstance();
+    CardsRewardDataManage* fresh = CardsRewardDataManage::GetsharedInstance();
+    EXPECT_EQ(fresh->GetRemainOpenNum(), 0);
+    EXPECT_TRUE(fresh->GetCatdsTewardsList().empty());
+    CardsRewardDataManage::DestoryInstance();
 }
 
 } // namespace

@@ -147,7 +147,7 @@ TEST_F(RouletteProtocol, RequestsAreEmptyAndTheListIsAskedOnlyWhileNoneIsHeld) {
         bool listHeld;
         int action; // 0: nothing sent
     } cases[] = {
-        {"list", 1, false, 1}, {"list while one is held", 1, true, 0}, {"spin", 2, true, 3},
+        {"list", 1, false, 1},   {"list while one is held", 1, true, 0},  {"spin", 2, true, 3},
         {"renewal", 3, true, 5}, {"renewal without a list", 3, false, 5}, {"another kind", 4, false, 0},
     };
     for (const auto& c : cases) {
@@ -224,11 +224,15 @@ TEST_F(RouletteProtocol, AnotherResultOrAListAlreadyHeldIsIgnored) {
     EXPECT_TRUE(RouletteRewardDataManage::m_RouletteRewardDataIsNull);
 }
 
+// Entries stop where the bytes end; a list short of its count is a cut answer and leaves the held list.
 TEST_F(RouletteProtocol, EntriesStopWhereTheBytesEnd) {
+    ListBlock held;
+    held.prizes = ring();
+    holdList(held);
     const struct {
         const char* what;
         BodyWriter body;
-        unsigned kept;
+        const char* logged;
     } cases[] = {
         {"more announced than sent",
          [](CommandMessage& m) {
@@ -238,7 +242,7 @@ TEST_F(RouletteProtocol, EntriesStopWhereTheBytesEnd) {
              b.announced = 300;
              writeBlock(m, b);
          },
-         2u},
+         "RouletteRewardNetModule answer 4123/2 cut short after 2 of 300 prizes"},
         {"an entry cut in half",
          [](CommandMessage& m) {
              m.WriteByte(0);
@@ -251,17 +255,113 @@ TEST_F(RouletteProtocol, EntriesStopWhereTheBytesEnd) {
              m.WriteInt(4);
              m.WriteInt(20103);
          },
-         1u},
-        {"no count at all", [](CommandMessage& m) { m.WriteByte(0); }, 0u},
+         "RouletteRewardNetModule answer 4123/2 cut short after 1 of 2 prizes"},
+        {"a negative count",
+         [](CommandMessage& m) {
+             m.WriteByte(0);
+             ListBlock b;
+             b.announced = 0xffff;
+             writeBlock(m, b);
+         },
+         "RouletteRewardNetModule answer 4123/2 cut short after 0 of -1 prizes"},
+        {"no count at all", [](CommandMessage& m) { m.WriteByte(0); },
+         "RouletteRewardNetModule answer 4123/2 cut short; not applied"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RouletteRewardDataManage::m_RouletteRewardDataIsNull = true;
+        log->clear();
         handle(2, c.body);
-        EXPECT_EQ(data->getRewardList()->count(), c.kept);
+        EXPECT_EQ(data->getRewardList()->count(), 16u);
+        EXPECT_EQ(data->getReward(1)->getRewardCount(), 2) << "the held list";
+        EXPECT_TRUE(log->contains(c.logged));
+        EXPECT_TRUE(RouletteRewardDataManage::m_RouletteRewardDataIsNull);
     }
-    EXPECT_TRUE(log->contains("RouletteRewardNetModule answer 4123/2 cut short after 2 of 300 prizes"));
-    EXPECT_TRUE(log->contains("RouletteRewardNetModule answer 4123/2 cut short after 1 of 2 prizes"));
+}
+
+// The fields of a list or renewal answer, to be cut after any of them.
+struct Field {
+    int width; // 1, 2 or 4 bytes
+    int value;
+};
+
+std::vector<Field> answerFields(const ListBlock& b, const std::vector<int>& tail) {
+    std::vector<Field> fields = {{1, 0}, {4, b.cooldown}, {4, b.count}, {2, static_cast<int>(b.prizes.size())}};
+    for (const Prize& p : b.prizes)
+        for (Field f : {Field{4, p.id}, Field{4, p.count}, Field{1, p.won}, Field{4, p.position}})
+            fields.push_back(f);
+    fields.push_back({4, b.freeKeys});
+    for (int v : tail)
+        fields.push_back({4, v});
+    return fields;
+}
+
+BodyWriter firstFields(std::vector<Field> fields, std::size_t n) {
+    fields.resize(n);
+    return [fields](CommandMessage& m) {
+        for (const Field& f : fields) {
+            if (f.width == 1) m.WriteByte(static_cast<char>(f.value));
+            if (f.width == 2) m.WriteShort(static_cast<short>(f.value));
+            if (f.width == 4) m.WriteInt(f.value);
+        }
+    };
+}
+
+// A list or renewal answer cut after any of its fields stores nothing: the wheel keeps its list, countdowns and
+// keys, no gold is paid, nothing is delivered; the cut is logged and the busy indicator stops.
+TEST_F(RouletteProtocol, AnAnswerCutAfterAnyFieldChangesNothing) {
+    open();
+    holdList();
+    waitDelivery();
+    screen.calls.clear();
+    set(5006, 100);
+    ListBlock renewed;
+    renewed.cooldown = 30;
+    renewed.count = 9;
+    renewed.freeKeys = 5;
+    for (Prize& p : renewed.prizes)
+        p.id = 21601;
+    const struct {
+        unsigned short action;
+        std::vector<Field> fields;
+        std::size_t whole; // fields of the shortest whole answer
+    } answers[] = {
+        {2, answerFields(renewed, {120}), answerFields(renewed, {}).size()},
+        {6, answerFields(renewed, {30, 120}), answerFields(renewed, {30, 120}).size()},
+    };
+    for (const auto& a : answers) {
+        for (std::size_t n = 0; n < a.whole; ++n) {
+            SCOPED_TRACE(testing::Message() << a.action << " after " << n << " fields");
+            RouletteRewardDataManage::m_RouletteRewardDataIsNull = true;
+            startBusy();
+            log->clear();
+            handle(a.action, firstFields(a.fields, n));
+            EXPECT_EQ(data->getCooldownTime(), 600);
+            EXPECT_EQ(data->getCount(), 7);
+            EXPECT_EQ(data->getDailyKey(), 2);
+            EXPECT_EQ(data->getRefreshTime(), 3600);
+            ASSERT_EQ(data->getRewardList()->count(), 16u);
+            EXPECT_EQ(data->getReward(0)->getRewardID(), 20102);
+            EXPECT_DOUBLE_EQ(get(5006), 100);
+            EXPECT_EQ(data->getType(), 0);
+            EXPECT_TRUE(RouletteRewardDataManage::m_RouletteRewardDataIsNull);
+            EXPECT_TRUE(
+                log->contains("RouletteRewardNetModule answer 4123/" + std::to_string(a.action) + " cut short"));
+            EXPECT_FALSE(busy());
+        }
+    }
+    waitDelivery();
+    EXPECT_TRUE(screen.calls.empty());
+
+    // The same answers whole still apply.
+    handle(6, firstFields(answers[1].fields, answers[1].whole));
+    EXPECT_EQ(data->getReward(0)->getRewardID(), 21601);
+    EXPECT_EQ(data->getDailyKey(), 5);
+    EXPECT_EQ(data->getRefreshTime(), 120);
+    EXPECT_DOUBLE_EQ(get(5006), 70);
+    handle(2, firstFields(answers[0].fields, answers[0].whole));
+    EXPECT_EQ(data->getRefreshTime(), 0) << "no countdown after the block";
+    EXPECT_FALSE(RouletteRewardDataManage::m_RouletteRewardDataIsNull);
 }
 
 TEST_F(RouletteProtocol, ASpinTakesKeysOfFateOnlyWhenNoFreeKeyPaid) {

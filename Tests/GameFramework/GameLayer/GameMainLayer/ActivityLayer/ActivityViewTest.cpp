@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Array.h"
+#include "Engine/Director.h"
 #include "Engine/MenuItemSprite.h"
 #include "Engine/ScrollView.h"
 #include "Engine/Sprite.h"
@@ -31,6 +32,9 @@
 #include "GameFramework/GameLayer/GameMainLayer/BarracksLayer/BarracksLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/EverydayRewardLayer/EverydayReward.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainDownView.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainView.h"
 #include "GameFramework/GameLayer/GameMainLayer/MarketLayer/MarketLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/OpenChestLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/QuestLayer/DoQuestView.h"
@@ -340,6 +344,39 @@ TEST_F(Activity, GoButtonsCloseTheWindowAndOpenTheirPlace) {
             for (auto& [site, record] : *builds)
                 if (record->buildId == 1004 || record->buildId == 1006 || record->buildId == 1009) record->buildId = 0;
     }
+}
+
+// The message bubble is shared: the quest screen's row selection leaves it anchored at its top left, and a refused
+// jump still shows it centred on the window.
+TEST_F(Activity, AJumpsMessageIsCentredAfterTheQuestScreenUsedTheBubble) {
+    quests = hub->GetQuestDataManage();
+    quests->m_EventDataLoading = quests->m_QuestDataLoading = quests->m_MonarchDataLoading = false;
+    for (int TID : {301, 302})
+        holdGrowth(TID, QuestStatus_InProgress);
+    auto* main = dynamic_cast<ccGameMainView*>(shown(kTagccGameMainView));
+    ASSERT_NE(main, nullptr);
+    main->getDownView()->buttonCallBack(main->getDownView()->getButton(2));
+    auto* questView = dynamic_cast<DoQuestView*>(shown(kTagDoQuestView));
+    ASSERT_NE(questView, nullptr);
+    questView->showTab2();
+    driver->frame();
+    nextGameSecond();
+    questView->SetCellImgStateByRow(1);
+    PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
+    ASSERT_EQ(bubble->getParent(), questView);
+    ASSERT_EQ(bubble->getAnchorPoint(), engine::Point(0, 1));
+
+    setLord(5301, 29);
+    ActivityView* view = openWindow();
+    fill();
+    view->gotoTaskView(12076);
+    ASSERT_EQ(bubbleText(), "地下城危机四伏,请30级以后再来挑战!");
+    const engine::Size win = engine::Director::shared()->getWinSize();
+    EXPECT_EQ(bubble->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(bubble->getPosition(), engine::Point(win.width / 2, win.height / 2));
+    const engine::Rect drawn = bubble->boundingBox();
+    EXPECT_FLOAT_EQ(drawn.getMidX(), win.width / 2);
+    EXPECT_FLOAT_EQ(drawn.getMidY(), win.height / 2);
 }
 
 // The enhance jump finds the blacksmith window open: it neither builds a second one nor changes its tab.

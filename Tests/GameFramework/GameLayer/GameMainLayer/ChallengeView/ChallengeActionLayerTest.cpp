@@ -119,6 +119,29 @@ TEST_F(ChallengeClimb, TheCoolDownCountsDownOnceASecondThenEnablesTheButtons) {
     EXPECT_TRUE(climb->getChallengeButton()->isEnabled());
 }
 
+// A scene change (leaving the game and coming back) clears the timers of the screen, which lives on as the
+// singleton: the next refresh of a running battle counts down again.
+TEST_F(ChallengeClimb, TheCoolDownRunsAgainAfterTheScreenLeavesAndReentersAScene) {
+    ChallengeActionLayer* climb = openClimb();
+    tower->SetLastTime(5);
+    climb->resetSliderData();
+    passTime(1.0);
+    ASSERT_EQ(text(climb->getCoolDownLabel()), "冷却时间:00:00:04");
+
+    enter();
+    driver->frame(0); // the new scene takes over
+    ASSERT_EQ(climb->getParent(), nullptr) << "left with the old scene";
+    tower->SetLastTime(3);
+    addScreen(climb, kTagChallengeActionLayer);
+    climb->resetSliderData();
+    settle();
+    passTime(1.0);
+    EXPECT_EQ(text(climb->getCoolDownLabel()), "冷却时间:00:00:02");
+    EXPECT_EQ(tower->GetLastTime(), 2);
+    passTime(3.0);
+    EXPECT_TRUE(climb->getChallengeButton()->isEnabled());
+}
+
 TEST_F(ChallengeClimb, TheAutoSwitchTogglesShowsItsHintAndSendsTheWish) {
     ChallengeActionLayer* climb = openClimb();
     EXPECT_FLOAT_EQ(climb->getAutoButton()->getScale(), 1.05f);

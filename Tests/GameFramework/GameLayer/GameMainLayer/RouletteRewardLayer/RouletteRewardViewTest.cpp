@@ -41,6 +41,7 @@ constexpr int kKey = 24124;
 
 struct Prize {
     int id, count, won;
+    int position = -1; // its place in the list when not given
 };
 
 class WheelScreen : public testing_support::CityScreenSession {
@@ -91,7 +92,7 @@ protected:
                 m.WriteInt(prizes[i].id);
                 m.WriteInt(prizes[i].count);
                 m.WriteByte(static_cast<char>(prizes[i].won));
-                m.WriteInt(static_cast<int>(i));
+                m.WriteInt(prizes[i].position < 0 ? static_cast<int>(i) : prizes[i].position);
             }
             m.WriteInt(freeKeys);
             m.WriteInt(countdown);
@@ -180,6 +181,34 @@ TEST_F(WheelScreen, TheLightStartsAtTheFirstUnwonPrizeAndStopsOnTheWonOne) {
     EXPECT_TRUE(view->getWonCaption()->isVisible());
     EXPECT_EQ(text(view->getWonCaption()), "您受到命运之神的眷顾,获得了");
     EXPECT_EQ(storage->GetGoodCount(20102), 3) << "the prize, applied at delivery";
+}
+
+// A position the list leaves empty shows nothing and is passed over when the light picks its start.
+TEST_F(WheelScreen, TheLightsStartPassesOverAnEmptyPosition) {
+    RouletteRewardView* view = openWheel();
+    list(ring());
+    ASSERT_TRUE(view->getRingSlot(0)->getInnerImage()->isVisible());
+    const struct {
+        const char* name;
+        std::vector<int> won;
+        int start;
+    } cases[] = {{"the rest unwon", {}, 1}, {"the next one won", {1}, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Prize> prizes = ring(c.won);
+        for (std::size_t i = 0; i < prizes.size(); ++i)
+            prizes[i].position = static_cast<int>(i);
+        prizes.erase(prizes.begin());
+        RouletteRewardDataManage::m_RouletteRewardDataIsNull = true;
+        list(prizes);
+        EXPECT_EQ(view->getRunIndex(), c.start);
+        RewardView* empty = view->getRingSlot(0);
+        EXPECT_FALSE(empty->getInnerImage()->isVisible());
+        EXPECT_FALSE(empty->getInnerBg()->isVisible());
+        EXPECT_EQ(empty->getGoodID(), 0);
+        EXPECT_FALSE(empty->getIsWin());
+        EXPECT_EQ(view->getRingSlot(1)->getGoodID(), 20102);
+    }
 }
 
 TEST_F(WheelScreen, ASecondSpinStartsWhereTheLightWasLeft) {
