@@ -62,6 +62,10 @@ public:
     // Appends a new record per complete beast of the list at the read position (the caller owns them); the list
     // stops at a record the bytes left cannot hold or that reads past the end, which is not kept.
     static void ReadCommandToPetData(std::vector<CPetData*>& pets, CommandMessage* message);
+    // Hands every record of the list to the manager (deletes them without one) and empties the list, whose
+    // pointers may be freed by then: a repeated key keeps its last record. Gives the record the manager holds
+    // under the first record's key, or null.
+    static CPetData* AdoptPetData(CPetManager* manager, std::vector<CPetData*>& pets);
     // The one-button alert of a failed answer's error code.
     static void showErrorMessage(char code);
 

@@ -4,6 +4,7 @@
 // the alert of each error code, and answers whose counts or records run past their bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <string>
@@ -874,6 +875,104 @@ TEST_F(PetProtocol, EachAnswerAppliesItsEffectsAndPostsItsNotification) {
         EXPECT_FALSE(busy());
         EXPECT_EQ(postNames(), c.posted);
         c.check();
+    }
+}
+
+// Every answer that adds a list of records, with a key the list repeats: the manager keeps one record of the key
+// (the last one), the ones it replaced are freed, and the notification carries the record the manager holds.
+TEST_F(PetProtocol, ARepeatedKeyInARecordListKeepsOneRecordAndPostsTheHeldOne) {
+    const ObjectID a(46101, 1);
+    const ObjectID b(46102, 1);
+    struct Answer {
+        const char* what;
+        unsigned short action;
+        BodyWriter head;    // everything before the records
+        const char* posted; // null: posts nothing
+        bool carriesRecord;
+    };
+    const std::vector<Answer> answers = {
+        {"summon", 2,
+         [](CommandMessage& m) {
+             m.WriteByte(1);
+             for (int v : {6, 0, 2, 1})
+                 m.WriteInt(v);
+         },
+         "RECRUIT_PET_BACK", true},
+        {"sacrifice", 4,
+         [](CommandMessage& m) {
+             m.WriteByte(1);
+             for (int v : {0, 0, 0, 0})
+                 m.WriteInt(v);
+         },
+         "SACRIFICE_PET_BACK", false},
+        {"synthesis", 6,
+         [](CommandMessage& m) {
+             m.WriteByte(1);
+             m.WriteInt(56101);
+             m.WriteInt(0);
+         },
+         "SYNTHESIS_PET_BACK", true},
+        {"advance", 8,
+         [](CommandMessage& m) {
+             m.WriteByte(1);
+             m.WriteByte(6);
+             m.WriteInt(0);
+             m.WriteShort(0);
+             m.WriteShort(0);
+         },
+         "ADVANCE_PET_BACK", true},
+        {"push, kind 0", 35,
+         [](CommandMessage& m) {
+             m.WriteByte(1);
+             m.WriteByte(0);
+         },
+         nullptr, false},
+        {"push, kind 2", 35,
+         [](CommandMessage& m) {
+             m.WriteByte(1);
+             m.WriteByte(2);
+         },
+         nullptr, false},
+    };
+    const struct {
+        const char* what;
+        std::vector<ObjectID> keys;
+        std::size_t held;
+    } lists[] = {
+        {"first and last alike", {a, b, a}, 2},
+        {"one key three times", {a, a, a}, 1},
+        {"first two alike", {a, a, b}, 2},
+    };
+    for (const Answer& answer : answers) {
+        for (const auto& list : lists) {
+            SCOPED_TRACE(std::string(answer.what) + ", " + list.what);
+            pets->ClearPlayerData();
+            posts.clear();
+            const int before = CPetData::liveCount();
+            // Record n stands at level n + 1, so the one kept tells itself apart.
+            std::vector<Record> records;
+            for (std::size_t n = 0; n < list.keys.size(); ++n) {
+                Record record = plainRecord(list.keys[n]);
+                record.properties = {{5501, static_cast<float>(n + 1)}};
+                records.push_back(record);
+            }
+            pet(answer.action, [&](CommandMessage& m) {
+                answer.head(m);
+                writeRecords(m, records);
+            });
+            EXPECT_EQ(pets->GetAllPetListSize(), static_cast<int>(list.held));
+            EXPECT_EQ(CPetData::liveCount(), before + static_cast<int>(list.held)) << "the replaced ones are freed";
+            CPetData* held = pets->GetPet(a);
+            ASSERT_NE(held, nullptr);
+            const int last = static_cast<int>(list.keys.rend() - std::find(list.keys.rbegin(), list.keys.rend(), a));
+            EXPECT_EQ(held->propertyOf(5501), last) << "the last record of the key is kept";
+            if (!answer.posted) {
+                EXPECT_TRUE(posts.empty());
+                continue;
+            }
+            ASSERT_EQ(postNames(), std::vector<std::string>{answer.posted});
+            EXPECT_EQ(posts[0].object, answer.carriesRecord ? held : nullptr);
+        }
     }
 }
 
