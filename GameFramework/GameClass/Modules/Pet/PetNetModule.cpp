@@ -571,10 +571,12 @@ void PetNetModule::STC_EquipPutOn(CommandMessage* message) {
 }
 
 void PetNetModule::STC_EquipLevel(CommandMessage* message) {
+    // The enhancement tab covers itself until it hears an answer; "-1" only lifts the cover. A refused answer
+    // and a cut one apply nothing and say so.
+    auto applyNothing = [] { post("PET_Equip_LevelUp_Back", engine::String::create("-1")); };
     Body body(message);
     if (!succeeded(body)) {
-        // The enhancement tab covers itself until it hears an answer; "-1" only lifts the cover.
-        post("PET_Equip_LevelUp_Back", engine::String::create("-1"));
+        applyNothing();
         return;
     }
     const int outcome = body.byte();
@@ -583,7 +585,10 @@ void PetNetModule::STC_EquipLevel(CommandMessage* message) {
     const ObjectID soul = body.shortSoul();
     const int item = body.integer();
     const ObjectID material = body.key();
-    if (body.cutShort("enhancement")) return;
+    if (body.cutShort("enhancement")) {
+        applyNothing();
+        return;
+    }
     CPetStorageManage* store = storeOf(m_petManager);
     const bool failed = outcome == kEnhanceFailed;
     if (failed) {
