@@ -20,9 +20,11 @@ std::string localized(const char* key) {
 
 CPetData::CPetData(const ObjectID& key) : m_key(key), m_base(new PetBaseProperty) {
     ClearSubData();
+    ++s_live;
 }
 
 CPetData::~CPetData() {
+    --s_live;
     delete m_base;
     m_equips.clear();
     ClearPetEquipSuit();

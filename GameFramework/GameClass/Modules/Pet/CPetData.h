@@ -56,6 +56,8 @@ public:
     virtual ~CPetData();
     CPetData(const CPetData&) = delete;
     CPetData& operator=(const CPetData&) = delete;
+    // The records alive now (the owners of records are checked with it).
+    static int liveCount() { return s_live; }
 
     const ObjectID& getPetID() const { return m_key; }
     // Sets each entry into the layer.
@@ -118,4 +120,5 @@ private:
     std::map<int, ObjectID> m_equips;
     std::map<int, PetEquipSuit*> m_suits;
     std::map<int, int> m_suitBonus;
+    static inline int s_live = 0;
 };

@@ -170,24 +170,11 @@ std::vector<ObjectID> longSouls(Body& body, int count) {
     return body.keys(count);
 }
 
-// The beasts of the list handed to the manager (deleted when there is none); the first one still held after all
-// were added, or null.
-CPetData* adopt(CPetManager* manager, std::vector<CPetData*>& pets) {
-    for (CPetData* pet : pets) {
-        if (manager)
-            manager->AddPet(pet->getPetID(), pet);
-        else
-            delete pet;
-    }
-    if (!manager || pets.empty()) return nullptr;
-    return manager->GetPet(pets.front()->getPetID());
-}
-
-// Every record of the list at the read position, added to the manager; the first still held, or null.
+// Every record of the list at the read position, added to the manager; see AdoptPetData.
 CPetData* readAndAdopt(CPetManager* manager, CommandMessage* message) {
     std::vector<CPetData*> pets;
     PetNetModule::ReadCommandToPetData(pets, message);
-    return adopt(manager, pets);
+    return PetNetModule::AdoptPetData(manager, pets);
 }
 
 } // namespace
@@ -584,10 +571,12 @@ void PetNetModule::STC_EquipPutOn(CommandMessage* message) {
 }
 
 void PetNetModule::STC_EquipLevel(CommandMessage* message) {
+    // The enhancement tab covers itself until it hears an answer; "-1" only lifts the cover. A refused answer
+    // and a cut one apply nothing and say so.
+    auto applyNothing = [] { post("PET_Equip_LevelUp_Back", engine::String::create("-1")); };
     Body body(message);
     if (!succeeded(body)) {
-        // The enhancement tab covers itself until it hears an answer; "-1" only lifts the cover.
-        post("PET_Equip_LevelUp_Back", engine::String::create("-1"));
+        applyNothing();
         return;
     }
     const int outcome = body.byte();
@@ -596,7 +585,10 @@ void PetNetModule::STC_EquipLevel(CommandMessage* message) {
     const ObjectID soul = body.shortSoul();
     const int item = body.integer();
     const ObjectID material = body.key();
-    if (body.cutShort("enhancement")) return;
+    if (body.cutShort("enhancement")) {
+        applyNothing();
+        return;
+    }
     CPetStorageManage* store = storeOf(m_petManager);
     const bool failed = outcome == kEnhanceFailed;
     if (failed) {
@@ -778,6 +770,21 @@ void PetNetModule::STC_PetResetInitialPro(CommandMessage* message) {
         pet->SetProperty(PetPropertyType_Other, id, trained);
     });
     post("PET_RESET_INITIAL_BACK");
+}
+
+CPetData* PetNetModule::AdoptPetData(CPetManager* manager, std::vector<CPetData*>& pets) {
+    if (pets.empty()) return nullptr;
+    // Taken before any is added: a later record of a repeated key frees the one it replaces.
+    const ObjectID first = pets.front()->getPetID();
+    for (CPetData* pet : pets) {
+        if (manager)
+            manager->AddPet(pet->getPetID(), pet);
+        else
+            delete pet;
+    }
+    pets.clear();
+    // The answer's "first record" is the one held under the first key: of a repeated key, its last record.
+    return manager ? manager->GetPet(first) : nullptr;
 }
 
 void PetNetModule::ReadCommandToPetData(std::vector<CPetData*>& pets, CommandMessage* message) {

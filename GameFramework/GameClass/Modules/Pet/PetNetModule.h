@@ -2,8 +2,9 @@
 // socket manager. Requests (odd actions 1-33 and 36, 38, 40, 42, 44) start the busy indicator and go to the
 // player's own id; the answers (the request's action + 1, 37, 39, 41, 43, 45) and the push 35 update the pet
 // manager, its war-soul and fragment store, the money and the goods, then post a notification the pet screens
-// observe. A failed answer shows one alert chosen by its error code and changes nothing; a refused enhancement
-// also posts "PET_Equip_LevelUp_Back" with "-1", so that the tab waiting for it lifts its cover.
+// observe. A failed answer shows one alert chosen by its error code and changes nothing; a refused enhancement,
+// like one whose answer is cut short, also posts "PET_Equip_LevelUp_Back" with "-1", so that the tab waiting for
+// it lifts its cover.
 //
 // Wire shapes: a beast key is i32 kind, i32 own id; a war soul's long form i32 kind, i32 level, its short form
 // i32 kind, i16 level. Beast record list: i16 n; per record i32 kind id, i32 own id, i16 m, m × (i16 property,
@@ -62,6 +63,10 @@ public:
     // Appends a new record per complete beast of the list at the read position (the caller owns them); the list
     // stops at a record the bytes left cannot hold or that reads past the end, which is not kept.
     static void ReadCommandToPetData(std::vector<CPetData*>& pets, CommandMessage* message);
+    // Hands every record of the list to the manager (deletes them without one) and empties the list, whose
+    // pointers may be freed by then: a repeated key keeps its last record. Gives the record the manager holds
+    // under the first record's key, or null.
+    static CPetData* AdoptPetData(CPetManager* manager, std::vector<CPetData*>& pets);
     // The one-button alert of a failed answer's error code.
     static void showErrorMessage(char code);
 

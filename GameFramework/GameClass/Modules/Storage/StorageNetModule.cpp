@@ -821,20 +821,13 @@ void StorageNetModule::STC_OpenPetCheckBack(CommandMessage* message) {
             if (prizeType == 13) {
                 std::vector<CPetData*> pets;
                 PetNetModule::ReadCommandToPetData(pets, message);
-                CPetManager* beasts = own()->GetPetManage();
-                for (CPetData* pet : pets) {
-                    if (beasts)
-                        beasts->AddPet(pet->getPetID(), pet);
-                    else
-                        delete pet;
-                }
-                if (!pets.empty() && beasts) {
+                if (CPetData* first = PetNetModule::AdoptPetData(own()->GetPetManage(), pets)) {
                     auto* show = openScreen<PetSummonSingleShow>(kTagPetSummonSingleShow);
                     if (!show) {
                         show = PetSummonSingleShow::create();
                         GeneralLayerManager::getInstance()->AddLayerToCurScene(show, 99, kTagPetSummonSingleShow);
                     }
-                    show->initDataWithPet(pets.front(), 1);
+                    show->initDataWithPet(first, 1);
                     show->HiddleBtn(true);
                 }
                 return;

@@ -4,7 +4,7 @@
 // and silver it costs, and the success rate. Some levels take a material war soul of the same quality, chosen
 // in the pick list (tag 85); a success-rate item (20120 to 20122) may be added through the item popup. The
 // request (4132/25) covers the tab (tag 999) until the pet module's "PET_Equip_LevelUp_Back" arrives with "1"
-// (raised), "0" (failed, still charged) or "-1" (refused: only the cover goes).
+// (raised), "0" (failed, still charged) or "-1" (refused or cut short: only the cover goes).
 //
 // The chosen beast is kept by its key and looked up in the pet manager at each use (a push may replace or
 // remove it). The hall takes the touches; the tab registers none. Rendering thread only.

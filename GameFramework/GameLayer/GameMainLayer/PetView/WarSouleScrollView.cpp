@@ -8,6 +8,7 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetData.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetManager.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetViewParts.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleParts.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleSingleView.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -224,6 +225,10 @@ CPetData* WarSouleScrollView::getPetData() const {
 void WarSouleScrollView::setTouchEnabled(bool enabled) {
     CCPRTLayer::setTouchEnabled(enabled);
     if (m_scroll) m_scroll->setTouchEnabled(enabled);
+}
+
+void WarSouleScrollView::setBackgroundColor(const engine::Color3B& colour, float width, float height) {
+    AddPetBackgroundColor(this, colour, width, height);
 }
 
 void WarSouleScrollView::registerWithTouchDispatcher() {

@@ -54,6 +54,8 @@ public:
     void SetBlockLoad(int page);
     bool IsLoadBlock(int page) const;
     void setTouchEnabled(bool enabled) override;
+    // A colour layer of that size behind the strip (opacity 100, one minus destination colour / zero).
+    void setBackgroundColor(const engine::Color3B& colour, float width, float height);
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }
 

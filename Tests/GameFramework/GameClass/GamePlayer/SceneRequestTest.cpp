@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMainLayer.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameClass/Modules/Pet/CPetManager.h"
+#include "GameFramework/GameClass/Modules/Pet/CPetStorageManage.h"
+#include "GameFramework/GameClass/Modules/Pet/PetNetModule.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GameMapLayer/WorldMap/WorldMapLayer.h"
@@ -105,6 +109,46 @@ TEST_F(SceneRequestTest, TheCityRequestAsksForTheSnapshotTheOwnProfileAndThePets
     EXPECT_TRUE(log->hasLine("==========请求主城场景初始化"));
     EXPECT_EQ(SocketManage::Instance()->getDelegates(),
               (std::vector<CmdHandleDelegate*>{CDataInitNetModule::GetSharedInstance()}));
+}
+
+// Leaving the game for the login screen drops the beasts and the war souls of the account: the next account's
+// city request asks for its own beast list, and its war-soul tab for its own war souls.
+TEST_F(SceneRequestTest, AfterALogoutTheNextAccountAsksForItsOwnBeastsAndWarSouls) {
+    driver->runScene();
+    player->RequestGameInfoStatu(2, false, 0);
+    ASSERT_EQ(sentCommandNames(), (std::vector<std::string>{"4104/1", "4114/20", "4132/33"}));
+    // The first account's list: one beast, no more pages; its war souls arrive too.
+    CommandMessage list(4132);
+    list.PutAction(34);
+    list.WriteShort(1);
+    list.WriteInt(46101);
+    list.WriteInt(1);
+    list.WriteShort(0);
+    for (int empty = 0; empty < 3; ++empty)
+        list.WriteByte(0);
+    list.WriteByte(0);
+    std::unique_ptr<CommandMessage> received(CommandMessage::FromWire(list.GetCmd(), list.CmdSize()));
+    PetNetModule::GetsharedInstance()->cmdHandle(received.get());
+    CPetManager* pets = GeneralDataManage::GetIntance()->GetPetManage();
+    ASSERT_TRUE(pets->IsLoaded());
+    ASSERT_EQ(pets->GetAllPetListSize(), 1);
+    pets->GetPetStorageManage()->SetLoaded(true);
+    pets->GetPetStorageManage()->SetPetEquip(ObjectID(21601, 1), 1);
+
+    player->LeaveGameToLogin();
+    GeneralDataManage::GetIntance()->SetPlayID(502);
+    ShellRecorder::clear();
+    player->RequestGameInfoStatu(2, false, 0);
+    const std::vector<SentCommand> sent = sentCommands();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().name(), "4132/33");
+    EXPECT_EQ(sent.back().target, 502u);
+    pets = GeneralDataManage::GetIntance()->GetPetManage();
+    EXPECT_EQ(pets->GetAllPetListSize(), 0) << "none of the first account's beasts";
+    EXPECT_TRUE(pets->GetPetStorageManage()->GetPetEquipList().empty());
+    ShellRecorder::clear();
+    PetNetModule::GetsharedInstance()->CTS_RequestPetEquipAndElementData();
+    EXPECT_EQ(sentCommandNames(), std::vector<std::string>{"4132/29"});
 }
 
 TEST_F(SceneRequestTest, ABootstrapErrorDropsTheBootstrapAndChangesNothingElse) {

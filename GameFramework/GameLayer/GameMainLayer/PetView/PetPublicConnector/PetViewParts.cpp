@@ -3,6 +3,7 @@
 #include "Engine/Director.h"
 #include "Engine/Log.h"
 #include "Engine/Layer.h"
+#include "Engine/LayerColor.h"
 #include "Engine/Node.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 
@@ -60,4 +61,13 @@ CCLabelTTFAutoResize* AddPetLabel(engine::Node* parent, const std::string& text,
     made->setPosition(at);
     parent->addChild(made, z);
     return made;
+}
+
+void AddPetBackgroundColor(engine::Node* node, const engine::Color3B& colour, float width, float height) {
+    if (!node) return;
+    engine::LayerColor* layer =
+        engine::LayerColor::create(engine::Color4B(colour.r, colour.g, colour.b, 100), width, height);
+    if (!layer) return;
+    layer->setBlendFunc(engine::BlendFunc{775, 0});
+    node->addChild(layer);
 }

@@ -28,3 +28,6 @@ void SetUpPetWindow(engine::Layer* window);
 CCLabelTTFAutoResize* AddPetLabel(engine::Node* parent, const std::string& text, const engine::Size& size,
                                   engine::TextAlignment align, float fontSize, const engine::Point& anchor,
                                   const engine::Point& at, const engine::Color3B& colour, int z = 1);
+// A colour layer of width x height at the node's origin, under its other children (z 0): the colour at opacity
+// 100, blended one minus destination colour / zero.
+void AddPetBackgroundColor(engine::Node* node, const engine::Color3B& colour, float width, float height);

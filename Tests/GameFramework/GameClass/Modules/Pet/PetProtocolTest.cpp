@@ -4,6 +4,7 @@
 // the alert of each error code, and answers whose counts or records run past their bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <string>
@@ -15,6 +16,7 @@
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetData.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetManager.h"
@@ -877,6 +879,104 @@ TEST_F(PetProtocol, EachAnswerAppliesItsEffectsAndPostsItsNotification) {
     }
 }
 
+// Every answer that adds a list of records, with a key the list repeats: the manager keeps one record of the key
+// (the last one), the ones it replaced are freed, and the notification carries the record the manager holds.
+TEST_F(PetProtocol, ARepeatedKeyInARecordListKeepsOneRecordAndPostsTheHeldOne) {
+    const ObjectID a(46101, 1);
+    const ObjectID b(46102, 1);
+    struct Answer {
+        const char* what;
+        unsigned short action;
+        BodyWriter head;    // everything before the records
+        const char* posted; // null: posts nothing
+        bool carriesRecord;
+    };
+    const std::vector<Answer> answers = {
+        {"summon", 2,
+         [](CommandMessage& m) {
+             m.WriteByte(1);
+             for (int v : {6, 0, 2, 1})
+                 m.WriteInt(v);
+         },
+         "RECRUIT_PET_BACK", true},
+        {"sacrifice", 4,
+         [](CommandMessage& m) {
+             m.WriteByte(1);
+             for (int v : {0, 0, 0, 0})
+                 m.WriteInt(v);
+         },
+         "SACRIFICE_PET_BACK", false},
+        {"synthesis", 6,
+         [](CommandMessage& m) {
+             m.WriteByte(1);
+             m.WriteInt(56101);
+             m.WriteInt(0);
+         },
+         "SYNTHESIS_PET_BACK", true},
+        {"advance", 8,
+         [](CommandMessage& m) {
+             m.WriteByte(1);
+             m.WriteByte(6);
+             m.WriteInt(0);
+             m.WriteShort(0);
+             m.WriteShort(0);
+         },
+         "ADVANCE_PET_BACK", true},
+        {"push, kind 0", 35,
+         [](CommandMessage& m) {
+             m.WriteByte(1);
+             m.WriteByte(0);
+         },
+         nullptr, false},
+        {"push, kind 2", 35,
+         [](CommandMessage& m) {
+             m.WriteByte(1);
+             m.WriteByte(2);
+         },
+         nullptr, false},
+    };
+    const struct {
+        const char* what;
+        std::vector<ObjectID> keys;
+        std::size_t held;
+    } lists[] = {
+        {"first and last alike", {a, b, a}, 2},
+        {"one key three times", {a, a, a}, 1},
+        {"first two alike", {a, a, b}, 2},
+    };
+    for (const Answer& answer : answers) {
+        for (const auto& list : lists) {
+            SCOPED_TRACE(std::string(answer.what) + ", " + list.what);
+            pets->ClearPlayerData();
+            posts.clear();
+            const int before = CPetData::liveCount();
+            // Record n stands at level n + 1, so the one kept tells itself apart.
+            std::vector<Record> records;
+            for (std::size_t n = 0; n < list.keys.size(); ++n) {
+                Record record = plainRecord(list.keys[n]);
+                record.properties = {{5501, static_cast<float>(n + 1)}};
+                records.push_back(record);
+            }
+            pet(answer.action, [&](CommandMessage& m) {
+                answer.head(m);
+                writeRecords(m, records);
+            });
+            EXPECT_EQ(pets->GetAllPetListSize(), static_cast<int>(list.held));
+            EXPECT_EQ(CPetData::liveCount(), before + static_cast<int>(list.held)) << "the replaced ones are freed";
+            CPetData* held = pets->GetPet(a);
+            ASSERT_NE(held, nullptr);
+            const int last = static_cast<int>(list.keys.rend() - std::find(list.keys.rbegin(), list.keys.rend(), a));
+            EXPECT_EQ(held->propertyOf(5501), last) << "the last record of the key is kept";
+            if (!answer.posted) {
+                EXPECT_TRUE(posts.empty());
+                continue;
+            }
+            ASSERT_EQ(postNames(), std::vector<std::string>{answer.posted});
+            EXPECT_EQ(posts[0].object, answer.carriesRecord ? held : nullptr);
+        }
+    }
+}
+
 TEST_F(PetProtocol, TrainingShowsItsResultOverTheOpenDetailsScreen) {
     const struct {
         int change;
@@ -1127,6 +1227,82 @@ TEST_F(PetProtocol, OtherGroupsAndUnknownActionsAreIgnored) {
     EXPECT_TRUE(posts.empty());
     EXPECT_EQ(pets->GetPosPet(PetPosionType_Guard), nullptr);
     EXPECT_EQ(alertText(), "");
+}
+
+// Experience fed to a beast (colour 9, orange: +10 maximum blood, +2 free points, +5 troops a level; 5000 to
+// leave level 12, 6000 to leave 13, 100 for every other level up to 80) levels it up to the smaller of the highest
+// configured level and the lord's level.
+TEST_F(PetProtocol, ExperienceLevelsABeastUpToTheCap) {
+    LocalPetDataManage* config = LocalDataManage::GetIntance()->GetLocalPetDataManage();
+    for (int level = 1; level <= 80; ++level)
+        config->AddPetExp(level, 100); // 12 and 13 keep their rows
+    config->AddPetMaxBloodAdd(9, 10);
+    config->AddLevelUpPoint(9, 2);
+    config->AddPetSoliders(9, 5);
+    const struct {
+        const char* what;
+        int level, slots, lord, experience;
+        int newLevel, have, maxBlood, points, troops, newSlots;
+    } cases[] = {
+        {"within the level", 12, 2, 80, 4999, 12, 4999, 100, 10, 0, 2},
+        {"one level", 12, 2, 80, 5050, 13, 50, 110, 12, 5, 2},
+        {"two levels", 12, 2, 80, 11030, 14, 30, 120, 14, 10, 2},
+        {"stops at the lord's level with a full bar", 12, 2, 13, 11030, 13, 6000, 110, 12, 5, 2},
+        {"already at the lord's level", 12, 2, 12, 9000, 12, 5000, 100, 10, 0, 2},
+        {"stops at the highest configured level", 79, 5, 99, 250, 80, 100, 110, 12, 5, 5},
+        {"level 29 keeps the slots", 28, 2, 80, 100, 29, 0, 110, 12, 5, 2},
+        {"level 30 opens three", 29, 2, 80, 100, 30, 0, 110, 12, 5, 3},
+        {"level 50 opens four", 49, 3, 80, 100, 50, 0, 110, 12, 5, 4},
+        {"level 70 opens five", 68, 4, 80, 200, 70, 0, 120, 14, 10, 5},
+        {"a loss stops at 0", 12, 2, 80, -50, 12, 0, 100, 10, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPetData* beast = hold();
+        beast->SetPlayerProperty(OperateType_Set, 5501, c.level);
+        beast->SetPlayerProperty(OperateType_Set, 5510, c.slots);
+        hub->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5301, c.lord);
+        pets->AddPetExp(kBeast, c.experience);
+        EXPECT_EQ(beast->propertyOf(5501), c.newLevel);
+        EXPECT_EQ(beast->propertyOf(5502), c.have);
+        EXPECT_EQ(beast->propertyOf(5507), c.maxBlood);
+        EXPECT_EQ(beast->propertyOf(5505), c.points);
+        EXPECT_EQ(beast->propertyOf(5512), c.troops);
+        EXPECT_EQ(beast->propertyOf(5510), c.newSlots);
+        EXPECT_EQ(beast->propertyOf(5506), 50) << "the blood itself is not raised";
+    }
+    pets->AddPetExp(ObjectID(49001, 99), 5000);
+    EXPECT_EQ(pets->GetAllPetListSize(), 1) << "a beast not held is not made";
+}
+
+// The troop-cap bonus of the war (kind 0) and guard (kind 1) positions: the appointed beast's troops, 0 for a
+// badly wounded one, and the city's value (5237 war, 5238 guard) when the beast adds none or no beast is there.
+TEST_F(PetProtocol, TheTroopBonusOfAnAppointedBeast) {
+    set(5237, 66);
+    set(5238, 77);
+    const struct {
+        const char* what;
+        int position, troops, blood, kind, bonus;
+    } cases[] = {
+        {"the war beast's troops", 5551, 30, 50, 0, 30},
+        {"a wounded war beast", 5551, 30, 0, 0, 0},
+        {"a war beast adding none", 5551, 0, 50, 0, 66},
+        {"the guard beast's troops", 5552, 40, 50, 1, 40},
+        {"a wounded guard beast", 5552, 40, 0, 1, 0},
+        {"a guard beast adding none", 5552, 0, 50, 1, 77},
+        {"no war beast", 5552, 40, 50, 0, 66},
+        {"no guard beast", 5551, 30, 50, 1, 77},
+        {"another kind", 5551, 30, 50, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pets->ClearPlayerData();
+        CPetData* beast = hold();
+        beast->SetPlayerProperty(OperateType_Set, 5512, c.troops);
+        beast->SetPlayerProperty(OperateType_Set, 5506, c.blood);
+        pets->setPetPosion(c.position, kBeast);
+        EXPECT_EQ(pets->GetPetAddArmy(c.kind), c.bonus);
+    }
 }
 
 TEST_F(PetProtocol, BattleQuestAndHourlyValuesOfTheManager) {

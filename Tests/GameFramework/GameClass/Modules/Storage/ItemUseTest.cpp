@@ -495,6 +495,39 @@ TEST_F(ItemUse, EquipmentAndPetChests) {
     EXPECT_EQ(alertText(), "打开礼包失败");
 }
 
+TEST_F(ItemUse, APetChestRepeatingABeastShowsTheRecordTheManagerKeeps) {
+    openAt<BackPackLayer>(kTagBackPackLayer);
+    hub->GetPetManage()->InitManange();
+    storage->AddGood(27201, 1);
+    const int before = CPetData::liveCount();
+    push(4112, 41, [](CommandMessage& m) {
+        m.WriteUByte(1);
+        m.WriteInt(27201);
+        m.WriteInt(13);
+        m.WriteInt(0);
+        m.WriteShort(1);
+        m.WriteShort(2);
+        for (float level : {4.0f, 6.0f}) {
+            m.WriteInt(46001);
+            m.WriteInt(9);
+            m.WriteShort(1);
+            m.WriteShort(5501);
+            m.WriteFloat(level);
+            m.WriteUByte(0);
+            m.WriteUByte(0);
+            m.WriteUByte(0);
+        }
+    });
+    EXPECT_EQ(hub->GetPetManage()->GetAllPetListSize(), 1);
+    EXPECT_EQ(CPetData::liveCount(), before + 1) << "the replaced record is freed";
+    CPetData* pet = hub->GetPetManage()->GetPet(ObjectID(46001, 9));
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->GetPlayerProperty(5501), 6);
+    auto* show = dynamic_cast<PetSummonSingleShow*>(screen(kTagPetSummonSingleShow));
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->GetPetData(), pet);
+}
+
 TEST_F(ItemUse, AGiftPackGrantsItsPairsAndShowsTheFirstCountOfEach) {
     BackPackLayer* backpack = openAt<BackPackLayer>(kTagBackPackLayer);
     list(24500, "9,1,50,20102,2,20102,3,6101,1,9"); // the last, odd item is ignored

@@ -1,7 +1,11 @@
 // The enhancement tab: the details and costs of a war soul, the beast-level requirement, the full level, the
 // material pick list and the material rules, the success-rate item, the checks before sending, the request by
-// its exact bytes and the three kinds of answer (raised, failed, refused).
+// its exact bytes and the kinds of answer (raised, failed, refused, cut short).
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "Engine/String.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
@@ -288,6 +292,57 @@ TEST_F(WarSouleEnhancement, AFailedAttemptSelectsNothingAndARefusalOnlyLiftsTheC
     EXPECT_EQ(tab->getChosenSoul().objectId, ObjectID(21801, 2));
     EXPECT_EQ(tab->getSuccessItem(), 0);
     EXPECT_EQ(tab->getBonusLabel()->getString(), "+0%");
+}
+
+// A success answer cut short after any of its fields is applied as a refusal: the cover lifts, so the hall can
+// be closed, and no level, stone, silver, item or material changes.
+TEST_F(WarSouleEnhancement, ASuccessAnswerCutShortLiftsTheCoverAndAppliesNothing) {
+    const ObjectID used(21802, 3);
+    // The fields after the result byte, in order: outcome, slot, beast key, war soul, item, material.
+    const std::vector<std::function<void(CommandMessage&)>> fields = {
+        [](CommandMessage& m) { m.WriteByte(1); },
+        [](CommandMessage& m) { m.WriteInt(-1); },
+        [](CommandMessage& m) { m.WriteInt(0); },
+        [](CommandMessage& m) { m.WriteInt(0); },
+        [](CommandMessage& m) { m.WriteInt(kPurple3.GetOid()); },
+        [](CommandMessage& m) { m.WriteShort(static_cast<short>(kPurple3.GetPid())); },
+        [](CommandMessage& m) { m.WriteInt(20121); },
+        [&](CommandMessage& m) { m.WriteInt(used.GetOid()); },
+    };
+    store->SetPetEquip(kPurple3, 1);
+    store->SetPetEquip(used, 1);
+    storage->AddGood(20121, 1);
+    for (std::size_t kept = 0; kept < fields.size(); ++kept) {
+        SCOPED_TRACE("fields kept: " + std::to_string(kept));
+        WarSouleView* hall = openHall();
+        hall->switchToTabByIndex(1);
+        WarSouleEnhance* tab = hall->getEnhanceView();
+        material(tab, "21802,3");
+        tab->UseIntensifuObjSuc(20121);
+        tab->pressBTNIntensify();
+        ASSERT_NE(tab->getCover(), nullptr);
+        log->clear();
+        answer(26, [&](CommandMessage& m) {
+            m.WriteByte(1);
+            for (std::size_t n = 0; n < kept; ++n)
+                fields[n](m);
+        });
+        EXPECT_TRUE(log->contains("the enhancement answer is cut short"));
+        EXPECT_EQ(tab->getCover(), nullptr);
+        EXPECT_EQ(tab->getChildByTag(WarSouleEnhance::kCoverTag), nullptr);
+        EXPECT_EQ(tab->getMaterial(), used) << "the choices stay, as after a refusal";
+        EXPECT_EQ(tab->getSuccessItem(), 20121);
+        EXPECT_EQ(store->GetPetEquipCount(kPurple3), 1);
+        EXPECT_EQ(store->GetPetEquipCount(ObjectID(21801, 4)), 0);
+        EXPECT_EQ(store->GetPetEquipCount(used), 1);
+        EXPECT_EQ(storage->GetGoodCount(26006), 12);
+        EXPECT_EQ(storage->GetGoodCount(20121), 1);
+        EXPECT_EQ(get(5005), 25000);
+        tap(hall->getCloseButton());
+        settle();
+        EXPECT_EQ(screen(kTagWarSouleView), nullptr) << "the hall closes";
+        if (screen(kTagWarSouleView)) closeHall();
+    }
 }
 
 TEST_F(WarSouleEnhancement, ABeastsWarSoulIsRaisedInItsSlotAndSelectedThere) {

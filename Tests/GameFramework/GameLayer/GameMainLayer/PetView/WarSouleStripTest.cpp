@@ -1,13 +1,17 @@
 // The war-soul strip on the enhancement tab: its pages of the backpack, the beasts wearing war souls (best
 // first) and empty cells, the arrows at the ends, the cells' drawing, choosing a source and beasts that are
-// gone since the strip was built.
+// gone since the strip was built, and the colour layer that may lie behind it.
 #include <gtest/gtest.h>
+
+#include "Engine/Array.h"
+#include "Engine/LayerColor.h"
 
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleScrollView.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleSingleView.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCScrollLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/PetView/WarSouleFixture.h"
 
@@ -135,6 +139,24 @@ TEST_F(WarSouleStrip, AnEmptyStoreTurnsTheTabEmptyOnlyOnceABeastsWarSoulIsChosen
                                static_cast<engine::Node*>(tab->getEnhanceButton()),
                                static_cast<engine::Node*>(tab->getHelpButton())})
         EXPECT_FALSE(part->isVisible());
+}
+
+TEST_F(WarSouleStrip, ABackgroundColourLiesBehindTheStrip) {
+    WarSouleScrollView* strip = openEnhance()->getStrip();
+    strip->setBackgroundColor(engine::Color3B(40, 50, 60), 204, 67);
+    engine::LayerColor* colour = nullptr;
+    engine::Array* children = strip->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        if (auto* layer = children->at<engine::LayerColor>(i)) colour = layer;
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->getContentSize(), engine::Size(204, 67));
+    EXPECT_EQ(colour->getPosition(), engine::Point(0, 0));
+    EXPECT_EQ(colour->getColor(), engine::Color3B(40, 50, 60));
+    EXPECT_EQ(colour->getOpacity(), 100);
+    EXPECT_EQ(colour->getBlendFunc().src, 775u);
+    EXPECT_EQ(colour->getBlendFunc().dst, 0u);
+    EXPECT_LT(colour->getZOrder(), strip->getArrowMenu()->getZOrder());
+    EXPECT_LT(colour->getZOrder(), strip->getScrollLayer()->getZOrder());
 }
 
 } // namespace

@@ -352,13 +352,14 @@ void PetEquipView::computeAttribute(int action) {
     }
     if (b) {
         newValue = config->GetPetEquipAddValue(newKind, m_backpackSelection.soul.GetPid(), newAttribute);
-        if (const PetEquipSuit* entry = entryOf(newKind)) {
-            const int needed = config->GetNeedEquipCount(newKind, suitId) + (s && oldKind == newKind ? 1 : 0);
-            if (entry->count + 1 == needed) {
-                int suitValue = 0;
-                newAttribute = config->GetSuitAttributeID(newKind, suitValue);
-                newValue += suitValue;
-            }
+        // A kind not worn yet counts 0 souls: a suit of one soul is then complete with it, as on the beast.
+        const PetEquipSuit* entry = entryOf(newKind);
+        const int worn = entry ? entry->count : 0;
+        const int needed = config->GetNeedEquipCount(newKind, suitId) + (s && oldKind == newKind ? 1 : 0);
+        if (worn + 1 == needed) {
+            int suitValue = 0;
+            newAttribute = config->GetSuitAttributeID(newKind, suitValue);
+            newValue += suitValue;
         }
     }
     std::vector<int> attributes = beast->GetPetPropertyList();

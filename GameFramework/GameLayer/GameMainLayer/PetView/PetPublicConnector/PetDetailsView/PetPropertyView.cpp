@@ -241,7 +241,8 @@ int PetPropertyView::pointsIn(int row) const {
 }
 
 void PetPropertyView::updateWithData(ObjectID key) {
-    if (m_key.GetOid() == 0) m_key = key;
+    // The screen's beast, which the war-soul tab's paging may have moved.
+    m_key = key;
     if (!updatePageType(PetPage_Locate)) return;
     CPetData* beast = pet();
     if (!beast) return;

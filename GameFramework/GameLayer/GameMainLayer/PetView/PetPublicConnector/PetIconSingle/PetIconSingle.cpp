@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "Engine/LayerColor.h"
 #include "Engine/Log.h"
 #include "Engine/Scale9Sprite.h"
 #include "Engine/Sprite.h"
@@ -371,7 +370,5 @@ void PetIconSingle::setBackgroundColor(const engine::Color3B& colour) {
 }
 
 void PetIconSingle::setBackgroundColor(const engine::Color3B& colour, float width, float height) {
-    engine::LayerColor* layer = engine::LayerColor::create(engine::Color4B(colour.r, colour.g, colour.b, 100), width, height);
-    layer->setBlendFunc(engine::BlendFunc{775, 0});
-    addChild(layer);
+    AddPetBackgroundColor(this, colour, width, height);
 }

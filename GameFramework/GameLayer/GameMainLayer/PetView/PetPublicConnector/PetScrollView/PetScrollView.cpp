@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "Engine/Director.h"
-#include "Engine/LayerColor.h"
 #include "Engine/Log.h"
 #include "Engine/ScrollView.h"
 #include "Engine/Touch.h"
@@ -392,10 +391,7 @@ void PetScrollView::setBackgroundColor(const engine::Color3B& colour) {
 }
 
 void PetScrollView::setBackgroundColor(const engine::Color3B& colour, float width, float height) {
-    engine::LayerColor* layer =
-        engine::LayerColor::create(engine::Color4B(colour.r, colour.g, colour.b, 100), width, height);
-    layer->setBlendFunc(engine::BlendFunc{775, 0});
-    addChild(layer);
+    AddPetBackgroundColor(this, colour, width, height);
 }
 
 void PetScrollView::mapToVectorWithEquip(const std::map<ObjectID, int>& souls, std::vector<PetEquipInfo>& out) {

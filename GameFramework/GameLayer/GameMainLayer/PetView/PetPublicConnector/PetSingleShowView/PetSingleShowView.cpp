@@ -10,7 +10,6 @@
 #include "Engine/Animate.h"
 #include "Engine/Animation.h"
 #include "Engine/Director.h"
-#include "Engine/LayerColor.h"
 #include "Engine/Log.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrameCache.h"
@@ -352,10 +351,7 @@ void PetSingleShowView::setBackgroundColor(const engine::Color3B& colour) {
 }
 
 void PetSingleShowView::setBackgroundColor(const engine::Color3B& colour, float width, float height) {
-    engine::LayerColor* layer =
-        engine::LayerColor::create(engine::Color4B(colour.r, colour.g, colour.b, 100), width, height);
-    layer->setBlendFunc(engine::BlendFunc{775, 0});
-    addChild(layer);
+    AddPetBackgroundColor(this, colour, width, height);
 }
 
 void PetSingleShowView::PetBtnPressed(engine::Object*) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "Engine/Array.h"
 #include "Engine/LabelTTF.h"
 #include "Engine/NotificationCenter.h"
@@ -154,6 +159,59 @@ TEST_F(PetSoulTab, ThePreviewShowsTheChangeOnTheRowsOfTheAttributes) {
         for (const Change& change : c.changes)
             EXPECT_EQ(tab->getChangeLabel(change.row)->getColor(),
                       change.green ? engine::Color3B(0, 255, 0) : engine::Color3B(255, 0, 0));
+        GeneralLayerManager::getInstance()->closeLayer(screen(kTagPetDetailsView), true);
+        settle();
+    }
+}
+
+// The put-on preview of a backpack soul gives what the beast record gains once the soul is on: with the suit of
+// a kind not worn yet that the soul completes alone, with the suit a second soul of a worn kind completes, and
+// without a suit for a kind outside any.
+TEST_F(PetSoulTab, ThePutOnPreviewEqualsWhatTheBeastGains) {
+    LocalPetDataManage* config = LocalDataManage::GetIntance()->GetLocalPetDataManage();
+    for (auto [kind, value, needed, bonus] : {std::tuple{21603, 8, 1, 4}, std::tuple{21604, 6, 2, 3}}) {
+        Local_PetEquipInfo info;
+        info.PEquipID = kind;
+        info.Pcolor = 6;
+        info.Value = value;
+        info.AttributeID = 40101;
+        config->AddPetEquipInfo(info);
+        Local_PetEquipSuit suit;
+        suit.EquipExtraID = 49010 + kind % 10;
+        suit.PEquipID = kind;
+        suit.Pcount = needed;
+        suit.AttributeID = 40101;
+        suit.Value = bonus;
+        config->AddPetEquipSuitInfo(suit);
+    }
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, ObjectID>> worn;
+        ObjectID soul;
+        int attribute;
+        int row;
+        int gain;
+    } cases[] = {
+        {"a new kind completing its suit", {}, ObjectID(21603, 2), 40101, 0, 8 + 4},
+        {"a kind already worn", {{2, ObjectID(21604, 2)}}, ObjectID(21604, 2), 40101, 0, 6 + 3},
+        {"a kind outside any suit", {{2, ObjectID(21604, 2)}}, ObjectID(21602, 2), 40102, 1, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPetData* beast = hold(kA, 30);
+        beast->initPropertyList(1, {{40101, 100}, {40102, 50}});
+        beast->SetPlayerProperty(OperateType_Set, 5510, 2);
+        for (const auto& [slot, soul] : c.worn)
+            wear(beast, slot, soul);
+        PetEquipView* tab = openTab(kA);
+        ASSERT_EQ(tab->getSelectedSlot(), tab->getSlot(1)) << "an empty slot";
+        pickFromBackpack(tab, c.soul);
+        const std::string preview = tab->getChangeLabel(c.row)->getString();
+        const int before = beast->GetPetAllPropertyValue(0, c.attribute);
+        wear(beast, 1, c.soul);
+        const int gained = beast->GetPetAllPropertyValue(0, c.attribute) - before;
+        EXPECT_EQ(gained, c.gain);
+        EXPECT_EQ(preview, "+" + std::to_string(gained));
         GeneralLayerManager::getInstance()->closeLayer(screen(kTagPetDetailsView), true);
         settle();
     }

@@ -17,7 +17,9 @@
 #include "GameFramework/GameClass/Modules/Pet/PetNetModule.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetDetailsView/PetAppointView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetDetailsView/PetEquipView.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetDetailsView/PetPropertyView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetSingleShowView/PetSingleShowView.h"
 #include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/VIPLayer/RechargeLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -395,6 +397,26 @@ TEST_F(PetProperty, FreeingRoundTripShowsTheNextBeastAndTheLastClosesTheScreen) 
     freed(kC);
     settle();
     EXPECT_EQ(screen(kTagPetDetailsView), nullptr);
+}
+
+// Paging in the war-soul tab moves the screen's beast; the property tab's next refresh shows that beast.
+TEST_F(PetProperty, TheRefreshAfterPagingInTheWarSoulTabShowsTheNewBeast) {
+    c->SetPlayerProperty(OperateType_Set, 5506, 30);
+    PetPropertyView* tab = openTab(kB);
+    details->tabButtonCallBack(details->getTabButton(1));
+    details->getEquipView()->pressBtnPetPage(details->getEquipView()->getNextButton());
+    ASSERT_EQ(details->getPetKey(), kC);
+    details->tabButtonCallBack(details->getTabButton(0));
+    handTo(PetNetModule::GetsharedInstance(), 4132, 41, [](CommandMessage& m) {
+        m.WriteByte(1);
+        writeKey(m, kC);
+        m.WriteInt(10);
+        m.WriteInt(20123);
+        m.WriteInt(0);
+    });
+    EXPECT_EQ(tab->getPetKey(), kC);
+    EXPECT_EQ(tab->getBloodLabel()->getString(), "40/100");
+    EXPECT_EQ(tab->getBeastPanel()->getPetDateID(), kC);
 }
 
 TEST_F(PetProperty, TheKeyboardMovesTheScreenUpOnceAndBack) {

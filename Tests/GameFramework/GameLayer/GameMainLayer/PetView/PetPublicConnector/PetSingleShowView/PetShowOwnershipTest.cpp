@@ -1,6 +1,6 @@
-// Who frees the beast show panel's record, run without the game session so that the leak check watches it: a
-// record built for a kind is the panel's and is freed when another record comes and when the panel goes; a record
-// given by the caller is never freed by the panel.
+// Who frees the beast show panel's record, counted by the records alive: a record built for a kind is the panel's
+// and is freed when another record comes and when the panel goes; a record given by the caller (the pet manager's)
+// is never freed by the panel.
 #include <gtest/gtest.h>
 
 #include "Engine/Scene.h"
@@ -10,6 +10,7 @@
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetData.h"
+#include "GameFramework/GameClass/Modules/Pet/CPetManager.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetSingleShowView/PetSingleShowView.h"
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/GameAssets.h"
@@ -80,11 +81,32 @@ TEST_F(PetShowOwnership, BuiltRecordsAreFreedAndGivenOnesKept) {
 }
 
 TEST_F(PetShowOwnership, APanelFreesItsBuiltRecordWhenItGoes) {
+    const int before = CPetData::liveCount();
     PetSingleShowView* shown = panel();
     shown->setPetDateWithOID(48002);
+    EXPECT_EQ(CPetData::liveCount(), before + 1);
+    shown->setPetDateWithOID(48003);
+    EXPECT_EQ(CPetData::liveCount(), before + 1) << "the record it replaced is freed";
     shown->removeFromParentAndCleanup(true);
     driver.frame();
-    SUCCEED() << "the leak check at exit finds the record freed";
+    EXPECT_EQ(CPetData::liveCount(), before) << "its record goes with the panel";
+}
+
+TEST_F(PetShowOwnership, TheManagersRecordStaysWithTheManager) {
+    CPetManager* pets = GeneralDataManage::GetIntance()->GetPetManage();
+    ASSERT_NE(pets, nullptr);
+    auto* held = new CPetData(ObjectID(49006, 4));
+    pets->AddPet(held->getPetID(), held);
+    const int before = CPetData::liveCount();
+    PetSingleShowView* shown = panel();
+    shown->setPetDate(held);
+    shown->setPetDateWithOID(48002);
+    shown->setPetDate(held);
+    shown->removeFromParentAndCleanup(true);
+    driver.frame();
+    EXPECT_EQ(CPetData::liveCount(), before);
+    EXPECT_EQ(pets->GetPet(ObjectID(49006, 4)), held) << "the manager still holds it";
+    EXPECT_EQ(held->getPetID(), ObjectID(49006, 4));
 }
 
 } // namespace
