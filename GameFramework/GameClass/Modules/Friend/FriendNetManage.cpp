@@ -20,13 +20,17 @@ template <class WriteRest> void sendFriendCommand(unsigned short action, WriteRe
     });
 }
 
-// The result byte: 0 on success, else the server's error code (logged).
+// The code a failure reports when its error byte is 0 or missing: 0 would read as success.
+constexpr unsigned char kFailureWithoutCode = 255;
+
+// The answer's outcome: 0 when the result byte is 1; any other result is a failure, reported by the error byte that
+// follows (logged), or by kFailureWithoutCode when that byte is 0 or missing.
 unsigned char outcome(CommandMessage* message) {
     const unsigned char result = message->ReadUByte();
     if (result == 1) return 0;
     const unsigned char code = message->ReadUByte();
     engine::log("Cmd:%x Action:%x Back:%d", message->Cmd(), message->Action(), code);
-    return code;
+    return code == 0 ? kFailureWithoutCode : code;
 }
 
 // The ids of a list answer: u16 count, then as many 32-bit ids as the body holds, stopping at a read error.

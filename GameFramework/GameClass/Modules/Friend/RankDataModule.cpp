@@ -44,6 +44,11 @@ std::string memberText(const cJSON* object, const char* name) {
     return textOf(cJSON_GetObjectItemCaseSensitive(object, name));
 }
 
+// One answer is one page of the window's table of ten rows and ten columns; an answer far beyond that (many rows
+// times many head keys, each row a text per key) is held to these bounds.
+constexpr int kMaxRows = 100;
+constexpr int kMaxHeadKeys = 100;
+
 engine::Dictionary* freshDictionary() {
     return engine::Dictionary::create();
 }
@@ -101,13 +106,18 @@ bool RankDataModule::RequestRankListSuccess(const std::string& text) {
     m_lastHeadDic.reset(freshDictionary());
     m_lastPageDic.reset(freshDictionary());
     long rowIndex = 0;
+    long droppedRows = 0;
+    long droppedKeys = 0;
     std::string updateTime;
     cJSON* root = cJSON_Parse(text.c_str());
     if (!root) return false;
-    auto emptyList = [root]() {
+    // Frees the tree and logs what the bounds left out.
+    auto finish = [&](bool read) {
         cJSON_Delete(root);
-        engine::log("排行列表为空");
-        return false;
+        if (droppedRows > 0 || droppedKeys > 0)
+            engine::log("RankDataModule: %ld rows past the first %d and %ld head keys past the first %d are dropped",
+                        droppedRows, kMaxRows, droppedKeys, kMaxHeadKeys);
+        return read;
     };
     engine::Dictionary* head = m_lastHeadDic.get();
     for (const cJSON* member = root->child; member; member = member->next) {
@@ -115,9 +125,21 @@ bool RankDataModule::RequestRankListSuccess(const std::string& text) {
         if (cJSON_IsArray(member)) {
             const bool isMenu = std::string(name) == "menu";
             for (const cJSON* element = member->child; element; element = element->next) {
-                if (!cJSON_IsObject(element)) return emptyList();
+                if (!cJSON_IsObject(element)) {
+                    engine::log("排行列表为空");
+                    return finish(false);
+                }
                 if (isMenu) {
-                    head->setObject(engine::String::create(memberText(element, "value")), memberText(element, "key"));
+                    const std::string key = memberText(element, "key");
+                    if (static_cast<int>(head->count()) >= kMaxHeadKeys && !head->objectForKey(key)) {
+                        ++droppedKeys;
+                        continue;
+                    }
+                    head->setObject(engine::String::create(memberText(element, "value")), key);
+                    continue;
+                }
+                if (rowIndex >= kMaxRows) {
+                    ++droppedRows;
                     continue;
                 }
                 engine::Dictionary* row = freshDictionary();
@@ -135,11 +157,10 @@ bool RankDataModule::RequestRankListSuccess(const std::string& text) {
         } else if (cJSON_IsString(member)) {
             updateTime = member->valuestring ? member->valuestring : "";
         } else {
-            cJSON_Delete(root);
-            return false;
+            return finish(false);
         }
     }
-    cJSON_Delete(root);
+    finish(true);
     if (m_reqRankItem != RankItem_Lord) return true;
     if (GetRankPageData(m_reqPage) && updateTime == m_rankUpdateTime) return false;
     m_rankPageCache->setObject(m_lastPageDic.get(), static_cast<long>(m_reqPage));

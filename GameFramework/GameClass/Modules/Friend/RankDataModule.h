@@ -4,7 +4,8 @@
 // order), every other array gives rows (row index → dictionary of the head's keys plus "PlayID", "CoordinateX"
 // and "CoordinateY", all texts, a missing member empty), "count" the page count, any other number the own rank
 // and a text the update time (the last of several wins). A boolean, null or object member stops the reading,
-// keeping what was read. Kind 0 is cached by page: an answer with the stored update time for a cached page
+// keeping what was read. At most 100 rows and 100 head keys are kept (a log line counts the rest); the window
+// shows ten of each. Kind 0 is cached by page: an answer with the stored update time for a cached page
 // leaves the cache alone; another replaces that page, the stored head and the time. Every answer reaches the
 // waiting screen (empty when it did not parse); a transfer failure alerts "获取列表失败" and tells no one.
 // A screen that leaves withdraws (CancelDelegate), so a late answer reaches no one. Rendering thread only.

@@ -40,7 +40,10 @@ PlayerInfo* CGamePlayerInfoManage::copyIn(const PlayerInfo* from, std::map<int, 
     PlayerInfo* record = GetPlayInfo(from->playerID);
     PlayerInfo* added = nullptr;
     if (!record) record = added = into[from->playerID] = new PlayerInfo();
+    // The appointed beast is no field of a profile entry: the pet protocol sets it, and a later entry keeps it.
+    const int appointedPetOid = record->appointedPetOid;
     *record = *from;
+    record->appointedPetOid = appointedPetOid;
     if (record->mText.size() > PlayerInfo::kTextMax) record->mText.resize(PlayerInfo::kTextMax);
     if (record->platformUserID.size() > PlayerInfo::kPlatformIdMax)
         record->platformUserID.resize(PlayerInfo::kPlatformIdMax);

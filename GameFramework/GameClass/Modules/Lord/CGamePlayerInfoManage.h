@@ -20,8 +20,9 @@ public:
     int GetPlayCount() const { return static_cast<int>(m_players.size()); }
     // The i-th record of the players map in id order; null (logged) out of range.
     PlayerInfo* GetPlayInfoByIndex(int index) const;
-    // Copies the record in: an id cached in either map is updated in place (pointers held elsewhere stay valid),
-    // a new one goes into the players map; the texts are cut to their sizes. Nothing for a null record or id 0.
+    // Copies the profile fields in: an id cached in either map is updated in place (pointers held elsewhere stay
+    // valid), a new one goes into the players map; the texts are cut to their sizes. The appointed beast, which no
+    // profile entry carries, stays as the record holds it. Nothing for a null record or id 0.
     void AddPlayInfo(const PlayerInfo* from);
     // The same copy for a platform friend: a new record goes into the platform-friends map and onto the friend
     // list's platform friends.

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Engine/Dictionary.h"
@@ -739,8 +740,55 @@ void StorageNetModule::CTS_OpenPetChest(int chestId) {
     sendCommand(kCommand, 40, OwnPlayerTargetID(), [&](CommandMessage& body) { body.WriteInt(chestId); });
 }
 
+namespace {
+
+// One entry of a chest answer: a goods list (kind above 2, kind 4 equipment) of (id, count) pairs, or the amount of
+// kind 0 silver, 1 vouchers or 2 lord experience.
+struct ChestEntry {
+    int kind = 0;
+    std::vector<std::pair<int, int>> items;
+    int amount = 0;
+};
+
+// Reads the entries of a chest answer; the caller checks the message for a cut before granting any of them.
+std::vector<ChestEntry> readChestEntries(CommandMessage* message) {
+    std::vector<ChestEntry> entries;
+    const int count = message->ReadByte();
+    for (int n = 0; n < count && !message->CheckError(); ++n) {
+        ChestEntry entry;
+        entry.kind = message->ReadByte();
+        if (entry.kind > 2) {
+            const int items = message->ReadByte();
+            for (int k = 0; k < items && !message->CheckError(); ++k) {
+                const int id = message->ReadShort();
+                entry.items.emplace_back(id, message->ReadByte());
+            }
+        } else {
+            entry.amount = message->ReadInt();
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+// New level-0 pieces of the id, one per slot the storage still has: no more than fit.
+void grantPieces(CStorageModule* goods, int id, int count) {
+    CStorageDataManage* held = storage();
+    int granted = 0;
+    while (goods && held && granted < count && !held->isStorageFull()) {
+        goods->AddEquipment(id, nullptr);
+        ++granted;
+    }
+    if (granted < count)
+        engine::log("StorageNetModule: the chest gives %d of %d pieces of %d; the storage is full", granted, count, id);
+}
+
+} // namespace
+
 void StorageNetModule::STC_OpenChestBack(CommandMessage* message) {
-    if (message->ReadByte() != 1) {
+    const bool success = message->ReadByte() == 1;
+    const std::vector<ChestEntry> entries = success ? readChestEntries(message) : std::vector<ChestEntry>();
+    if (!success || cutShort(message, "chest")) {
         alert("打开宝箱失败");
         busyOff();
         return;
@@ -749,37 +797,24 @@ void StorageNetModule::STC_OpenChestBack(CommandMessage* message) {
     std::array<int, 5> record{};
     CStorageModule* goods = storageModule();
     TaskDataProvideModule* purse = money();
-    const int entries = message->ReadByte();
-    for (int n = 0; n < entries && !message->CheckError(); ++n) {
-        const int kind = message->ReadByte();
-        if (kind > 2) {
-            const int items = message->ReadByte();
-            for (int k = 0; k < items; ++k) {
-                const int id = message->ReadShort();
-                const int count = message->ReadByte();
-                if (message->CheckError()) break;
-                if (kind == 4) {
-                    for (int piece = 0; piece < count; ++piece)
-                        if (goods) goods->AddEquipment(id, nullptr);
-                } else if (goods) {
-                    goods->AddGoods(id, count);
-                }
-                record[3] = id;
+    for (const ChestEntry& entry : entries) {
+        if (entry.kind > 2) {
+            for (const auto& item : entry.items) {
+                if (entry.kind == 4)
+                    grantPieces(goods, item.first, item.second);
+                else if (goods)
+                    goods->AddGoods(item.first, item.second);
+                record[3] = item.first;
             }
-            continue;
-        }
-        const int amount = message->ReadInt();
-        if (message->CheckError()) break;
-        if (kind == 0 || kind == 1) {
-            if (purse) purse->HandlePrize(kind, amount);
-            record[static_cast<std::size_t>(kind)] = amount;
+        } else if (entry.kind == 0 || entry.kind == 1) {
+            if (purse) purse->HandlePrize(entry.kind, entry.amount);
+            record[static_cast<std::size_t>(entry.kind)] = entry.amount;
         } else {
             if (CLordDataManage* lord = own()->GetLordDataManagePointer())
-                lord->SetPlayerProperty(OperateType_Add, 5303, amount);
-            record[2] = amount;
+                lord->SetPlayerProperty(OperateType_Add, 5303, entry.amount);
+            record[2] = entry.amount;
         }
     }
-    if (message->CheckError()) engine::log("StorageNetModule: the chest answer is cut short; the rest is not applied");
     if (goods) {
         goods->ComsumeGoods(m_openChestId, 1);
         goods->ComsumeGoods(LocalDataManage::GetIntance()->GetChestKey(m_openChestId), 1);
@@ -960,10 +995,10 @@ void StorageNetModule::gemAnswer(CommandMessage* message, bool withWhere) {
         const int position = message->ReadByte();
         const int gemId = message->ReadShort();
         std::unique_ptr<CEquipInfo> described(new CEquipInfo(equipmentId, level));
-        const bool listed = ReadGemList(message, *described);
+        ReadGemList(message, *described); // a cut list leaves the error flag, which cutShort reads
         const int itemId = withWhere ? message->ReadShort() : 0;
         const int where = withWhere ? message->ReadByte() : 0;
-        if (listed && !cutShort(message, "gem")) {
+        if (!cutShort(message, "gem")) {
             CStorageModule* goods = storageModule();
             std::unique_ptr<CEquipInfo> replaced;
             if (where == 0) {

@@ -20,8 +20,8 @@
 //        purpose, 5 gift pack, 20 VIP refresh); failure: for 22001 to 22003 the i32 seconds of war left.
 //   11 → (target: the spied player) i32 own id, i16 goods id; no answer.
 //   32 → i32 goods id, i32 count; 33 ← i16 goods id, u8 effect kind, i32 count; failure: u8 reason.
-//   12 → i16 chest id; 13 ← u8 n, n × {u8 kind: above 2 u8 m, m × (i16 id, u8 count) (kind 4 equipment); 0 silver,
-//        1 vouchers, 2 experience: i32 amount}.
+//   12 → i16 chest id; 13 ← u8 n, n × {u8 kind: above 2 u8 m, m × (i16 id, u8 count) (kind 4 equipment, no more
+//        pieces than the storage has free slots); 0 silver, 1 vouchers, 2 experience: i32 amount}.
 //   38 → i32 chest id; 39 ← i32 chest id, i32 equipment id.
 //   40 → i32 chest id; 41 ← i32 chest id, i32 prize type, i32 prize id, i16 count (type 13: a beast record list).
 // Other groups and actions are ignored.

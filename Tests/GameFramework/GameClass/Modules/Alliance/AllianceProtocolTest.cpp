@@ -1,14 +1,19 @@
 // The alliance protocol (group 4108) behind the fake game server: every request's exact bytes, every answer's
-// success and failure bodies as the cache sees them, the failure line, and answers whose counts or lengths lie.
+// success and failure bodies as the cache sees them, the failure line, answers whose counts or lengths lie, and
+// what empty and cut answers leave in the cache and tell its observers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceDraw.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/IndicatorManager.h"
 #include "Tests/GameFramework/GameClass/Modules/Alliance/AllianceFixture.h"
 
 using namespace alliance_testing;
@@ -566,16 +571,198 @@ TEST_F(AllianceProtocol, ListCountsBeyondTheBodyStopWhereTheBodyEnds) {
     EXPECT_EQ(requests[0].mName, "Ann");
 }
 
+// The cache's items as texts, one per field, for comparing before and after an answer.
+std::map<std::string, std::string> holdings(const CAllianceInfoDataManage& c) {
+    auto ids = [](const std::vector<unsigned int>& list) {
+        std::string text;
+        for (unsigned int id : list)
+            text += std::to_string(id) + " ";
+        return text;
+    };
+    auto basic = [](const InnerAllianceBasicInfo& e) {
+        return std::to_string(e.mInfo.mAID) + " rank " + std::to_string(e.mInfo.mRank) + " " + e.mInfo.mName +
+               " states " + std::to_string(e.mInfoReqState) + "/" + std::to_string(e.mRankReqState);
+    };
+    const AllianceInfo& own = c.mInfo.mInfo;
+    std::map<std::string, std::string> fields{
+        {"own id", std::to_string(c.mAID) + " state " + std::to_string(c.mAIDReqState)},
+        {"own record", std::to_string(own.mAID) + " level " + std::to_string(own.mLevel) + " " + own.mName +
+                           " members " + std::to_string(own.mMemberNum) + ": " + ids(own.mManagerIDs) + "/ " +
+                           ids(own.mMemberIDs) + "intro " + own.mIntroduction + " states " +
+                           std::to_string(c.mInfo.mInfoReqState) + "/" + std::to_string(c.mInfo.mRankReqState) + "/" +
+                           std::to_string(c.mInfo.mMembersReqState)},
+        {"invited",
+         std::to_string(c.mInvitedAID) + " state " + std::to_string(c.mInvitedReqState) + ", " + basic(c.mInvitedInfo)},
+        {"applied",
+         std::to_string(c.mAppliedAID) + " state " + std::to_string(c.mAppliedReqState) + ", " + basic(c.mAppliedInfo)},
+        {"applications", ids(c.mAppList) + "state " + std::to_string(c.mAppListReqState)},
+        {"invitations", ids(c.mInviteList) + "state " + std::to_string(c.mInviteListReqState)},
+        {"member state", std::to_string(c.mMemberState.mState.mCntr) + "/" +
+                             std::to_string(c.mMemberState.mState.mWelfareState) + " state " +
+                             std::to_string(c.mMemberState.mReqState)},
+        {"name lookup", c.mText + " " + std::to_string(c.mNameAID) + " state " + std::to_string(c.mNameReqState)},
+        {"rank state",
+         std::to_string(c.mRankState.mState.mAllianceNum) + " state " + std::to_string(c.mRankState.mReqState)},
+        {"support requests",
+         std::to_string(c.mTroopDispatch.size()) + " state " + std::to_string(c.mTroopDispatchReqState)},
+        {"war record", std::to_string(c.mWarInfo.mInfo.mWarPoint) + " state " + std::to_string(c.mWarInfo.mReqState)},
+        {"others", std::to_string(c.mTDPlayers.size())},
+    };
+    std::string ranks;
+    for (const InnerAllianceBasicInfo& entry : c.mRankList)
+        ranks += "[" + basic(entry) + "]";
+    fields["rank list"] = ranks;
+    return fields;
+}
+
+// The fields that differ from `before`, with what they hold now.
+std::map<std::string, std::string> changesFrom(const std::map<std::string, std::string>& before,
+                                               const std::map<std::string, std::string>& now) {
+    std::map<std::string, std::string> changed;
+    for (const auto& [field, text] : now)
+        if (before.at(field) != text) changed[field] = text;
+    return changed;
+}
+
+// What the observers heard: "data n", "operation n result error", "push n".
+std::vector<std::string> heardBy(const Recorder& observer, const Recorder& notified) {
+    std::vector<std::string> heard;
+    for (const AllianceMessageMap& map : observer.data)
+        heard.push_back("data " + std::to_string(map.at(AllianceDataTypeKey)));
+    for (const AllianceMessageMap& map : observer.operations)
+        heard.push_back("operation " + std::to_string(map.at(AllianceOperationTypeKey)) + " " +
+                        std::to_string(map.at(AllianceOperationRetCodeKey)) + " " +
+                        std::to_string(map.at(AllianceOperationErrorCodeKey)));
+    for (const AllianceMessageMap& map : notified.pushes)
+        heard.push_back("push " + std::to_string(map.at(AllianceServerTypeKey)));
+    return heard;
+}
+
 TEST_F(AllianceProtocol, EmptyAndTruncatedAnswersGiveFixedValuesWithoutCrashing) {
-    seed();
-    for (unsigned short action = 2; action <= 150; action += 2) {
-        answer(action);
-        answer(action, [](CommandMessage& m) { m.WriteUByte(1); });
-        answer(action, [](CommandMessage& m) { m.WriteUByte(0); });
+    // Every answer and push read past its end passes on the message's fixed values (-1, 255 for a byte): the ids
+    // name no one the cache waits for, so the answers below change nothing, tell no one and ask nothing, but for
+    // the rows of the table, which follow the handlers' own rules for answers they do not test.
+    enum Body { Empty, One, Zero };
+    const char* const bodyNames[] = {"empty", "the byte 1 alone", "the byte 0 alone"};
+    using Fields = std::map<std::string, std::string>;
+    struct Row {
+        unsigned short action;
+        std::vector<Body> bodies;
+        Fields changes;                 // the fields that change, with what they hold then
+        std::vector<std::string> heard; // "{r} {e}": the result and error bytes the body gives
+        std::vector<std::string> sent;
+    };
+    const std::vector<Body> all{Empty, One, Zero};
+    const Fields removed{
+        {"own id", "0 state 1"},
+        {"own record", "0 level 3 Iron members 0: / intro  states 0/0/0"},
+        {"invited", "0 state 0, 0 rank 0  states 0/0"},
+        {"applied", "0 state 0, 0 rank 0  states 0/0"},
+        {"applications", "state 0"},
+        {"invitations", "state 0"},
+        {"member state", "30/0 state 0"},
+        {"support requests", "0 state 0"},
+    };
+    const Row rows[] = {
+        // The rank list's result is not tested: the positions -1 to -1 complete as one empty place.
+        {12, all, {{"rank list", "[0 rank -1  states 2/2]"}}, {"data 6"}, {}},
+        // Any successful invitation answer is the player's own, whoever it names.
+        {22,
+         {One},
+         {{"invited", "4294967295 state 2, 4294967295 rank 0  states 1/1"}},
+         {"data 5"},
+         {"4108/7", "4108/9"}},
+        // A name lookup for the name last asked (none): not found, or found as alliance -1.
+        {24, {Empty, Zero}, {{"name lookup", " 0 state 3"}}, {"data 9"}, {}},
+        {24, {One}, {{"name lookup", " 4294967295 state 2"}}, {"data 9"}, {}},
+        {28, {One}, {{"rank state", "-1 state 2"}}, {"data 10"}, {}},
+        // The war record is reported after any answer.
+        {30, all, {}, {"data 12"}, {}},
+        // The removal push for any player forgets the own alliance and asks for it again.
+        {52, all, removed, {"push 5"}, {"4108/1"}},
+        // The invitation push for any player asks for the invitation again.
+        {53, all, {{"invited", "8 state 1, 0 rank 0  states 0/0"}}, {}, {"4108/21"}},
+        // Operations answered for any player report their result.
+        {114, all, {}, {"operation 15 {r} {e}"}, {}},
+        {116, {Empty, Zero}, {}, {"operation 11 {r} {e}"}, {}},
+        {116, {One}, {{"invitations", "602 4294967295 state 2"}}, {"operation 11 1 0"}, {}},
+        {118, all, {}, {"operation 14 {r} {e}"}, {}},
+        {146, all, {}, {"operation 22 {r} {e}"}, {}},
+        // The support list has no result byte: an empty list, cached.
+        {148, all, {{"support requests", "0 state 2"}}, {"data 11"}, {}},
+        {150, {Empty, Zero}, {}, {"draw 0 0 0"}, {}},
+        {150, {One}, {}, {"draw 1 -1 -1"}, {}},
+    };
+    // A cached own alliance with its lists, standing, war record and support requests.
+    const auto reseed = [this] {
+        cache->InitData();
+        cache->mText.clear();
+        cache->mWarInfo = InnerAWarInfoState();
+        AllianceInfo info;
+        info.mAID = kAID;
+        info.mLevel = 3;
+        info.mName = "Iron";
+        info.mManagerIDs = {701};
+        info.mManagerCntr = {1};
+        info.mManagerCntrAcc = {1};
+        info.mMemberIDs = {601};
+        info.mMemberCntr = {2};
+        info.mMemberCntrAcc = {2};
+        info.mMemberNum = 3;
+        cache->SetAInfo(info);
+        cache->mInvitedAID = 8;
+        cache->mAppliedAID = 9;
+        cache->mAppList = {600};
+        cache->mAppListReqState = 2;
+        cache->mInviteList = {602};
+        cache->mInviteListReqState = 2;
+        cache->mMemberState.mState.mCntr = 30;
+        cache->mMemberState.mReqState = 2;
+        cache->mRankState.mState.mAllianceNum = 12;
+        cache->mRankState.mReqState = 2;
+        cache->mWarInfo.mInfo.mWarPoint = 5;
+        cache->mWarInfo.mReqState = 2;
+        cache->mTroopDispatch.resize(1);
+        cache->mTroopDispatchReqState = 2;
+        clearSent();
+    };
+    std::vector<unsigned short> actions;
+    for (unsigned short action = 2; action <= 150; action += 2)
+        actions.push_back(action);
+    for (unsigned short push : {49, 51, 53})
+        actions.push_back(push);
+    for (unsigned short action : actions) {
+        for (Body body : all) {
+            SCOPED_TRACE(std::to_string(action) + ", " + bodyNames[body]);
+            const Row* row = nullptr;
+            for (const Row& r : rows)
+                if (r.action == action && std::find(r.bodies.begin(), r.bodies.end(), body) != r.bodies.end()) row = &r;
+            reseed();
+            const Fields before = holdings(*cache);
+            const CAllianceDraw::DrawOutcome draw = CAllianceDraw::GetIntance()->LastDrawBack();
+            if (body == Empty)
+                answer(action);
+            else
+                answer(action, withResult(body == One ? 1 : 0));
+
+            std::vector<std::string> heard = heardBy(observer, notified);
+            const CAllianceDraw::DrawOutcome& drawn = CAllianceDraw::GetIntance()->LastDrawBack();
+            if (drawn.calls != draw.calls)
+                heard.push_back("draw " + std::to_string(drawn.success) + " " + std::to_string(drawn.level) + " " +
+                                std::to_string(drawn.id));
+            std::vector<std::string> expectedHeard = row ? row->heard : std::vector<std::string>();
+            const char* const result[] = {"255", "1", "0"};
+            const char* const error[] = {"255", "0", "255"};
+            for (std::string& line : expectedHeard) {
+                const std::size_t r = line.find("{r} {e}");
+                if (r != std::string::npos) line.replace(r, 7, std::string(result[body]) + " " + error[body]);
+            }
+            EXPECT_EQ(changesFrom(before, holdings(*cache)), row ? row->changes : Fields());
+            EXPECT_EQ(heard, expectedHeard);
+            EXPECT_EQ(sent(), row ? row->sent : std::vector<std::string>());
+            EXPECT_FALSE(CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator());
+        }
     }
-    for (unsigned short push = 48; push <= 53; ++push)
-        answer(push, [](CommandMessage& m) { m.WriteUByte(1); });
-    SUCCEED();
 }
 
 } // namespace

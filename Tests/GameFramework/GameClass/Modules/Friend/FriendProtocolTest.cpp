@@ -195,6 +195,61 @@ TEST_F(FriendProtocol, AListAnswerRebuildsTheListsInLevelOrderAndAsksForUnknownP
     EXPECT_TRUE(log->contains("Cmd:1006 Action:2 Back:7"));
 }
 
+TEST_F(FriendProtocol, AnyResultButSuccessKeepsTheListsAndReportsAFailure) {
+    cache(30, 5, 0);
+    cache(31, 4, 0);
+    struct Case {
+        const char* what;
+        BodyWriter body;
+        std::vector<int> friends;
+        std::size_t others; // platform friends, neighbours and enemies each
+        const char* reported;
+    } cases[] = {
+        {"result 0, error 0",
+         [](CommandMessage& m) {
+             m.WriteUByte(0);
+             m.WriteUByte(0);
+         },
+         {30, 31},
+         1,
+         "list 255"},
+        {"result 0, no error byte", [](CommandMessage& m) { m.WriteUByte(0); }, {30, 31}, 1, "list 255"},
+        {"result 2, error 5",
+         [](CommandMessage& m) {
+             m.WriteUByte(2);
+             m.WriteUByte(5);
+         },
+         {30, 31},
+         1,
+         "list 5"},
+        {"result 1",
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteUShort(1);
+             m.WriteInt(60);
+         },
+         {60},
+         0,
+         "list 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store->ClearData();
+        store->AddFriend(30, 0, 0);
+        store->AddFriend(31, 0, 0);
+        store->AddQQFriend(90, 1, 1);
+        store->AddNeighbor(91);
+        store->AddEnemy(92, 1, 1);
+        recorder.calls.clear();
+        push(4102, 2, c.body);
+        EXPECT_EQ(order(), c.friends);
+        EXPECT_EQ(store->GetQQFriendList().size(), c.others);
+        EXPECT_EQ(static_cast<std::size_t>(store->GetNeighborNumber()), c.others);
+        EXPECT_EQ(static_cast<std::size_t>(store->GetEnemySize()), c.others);
+        EXPECT_EQ(recorder.calls, (std::vector<std::string>{c.reported}));
+    }
+}
+
 TEST_F(FriendProtocol, ListsStopWhereTheBodyEnds) {
     push(4102, 2, [](CommandMessage& m) {
         m.WriteUByte(1);

@@ -142,6 +142,51 @@ TEST_F(RankService, KindZeroIsCachedByPageAndUpdateTime) {
     }
 }
 
+TEST_F(RankService, AnAnswerKeepsAtMostAHundredRowsAndAHundredHeadKeys) {
+    struct Case {
+        int rows, keys;
+        int keptRows, keptKeys;
+        const char* dropped; // the log line, or null
+    } cases[] = {
+        {100, 100, 100, 100, nullptr},
+        {101, 5, 100, 5, "RankDataModule: 1 rows past the first 100 and 0 head keys past the first 100 are dropped"},
+        // About 180 KB that read in full would make some 90 million texts: 30000 rows of 3003 each.
+        {30000, 3000, 100, 100,
+         "RankDataModule: 29900 rows past the first 100 and 2900 head keys past the first 100 are dropped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows, " + std::to_string(c.keys) + " keys");
+        Answer::Members menu;
+        for (int k = 0; k < c.keys; ++k)
+            menu.push_back({"k" + std::to_string(k), "H"});
+        std::string rows;
+        for (int r = 0; r < c.rows; ++r)
+            rows += r == 0 ? "{\"k0\":\"first\"}" : ",{}";
+        recorder = Recorder();
+        log->clear();
+        ask(1, 1, Answer().menu(menu).raw("list", "[" + rows + "]").count(3).string("time", "T").text());
+        ASSERT_EQ(recorder.calls, 1);
+        EXPECT_EQ(recorder.heads.size(), static_cast<std::size_t>(c.keptKeys));
+        EXPECT_EQ(recorder.heads.back(), "k" + std::to_string(c.keptKeys - 1)) << "the first keys are kept";
+        ASSERT_EQ(recorder.rows, c.keptRows);
+        // Every text the answer left: the head's titles and each row's cells.
+        std::size_t texts = recorder.heads.size();
+        for (long r = 0; r < c.keptRows; ++r) {
+            auto* row = dynamic_cast<engine::Dictionary*>(recorder.lastPage->objectForKey(r));
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->count(), static_cast<unsigned int>(c.keptKeys + 3)) << r;
+            texts += row->count();
+        }
+        EXPECT_LE(texts, 100u + 100u * 103u);
+        EXPECT_EQ(cell(recorder.lastPage, 0, "k0"), "first");
+        EXPECT_EQ(ranks->GetMaxPage(), 3) << "the members after the rows are read";
+        if (c.dropped)
+            EXPECT_TRUE(log->contains(c.dropped));
+        else
+            EXPECT_FALSE(log->contains("are dropped"));
+    }
+}
+
 TEST_F(RankService, ATransferFailureAlertsAndTellsNoOne) {
     LOGIN_WEBNAME = "127.0.0.1:1";
     ranks->RequestRankList(&recorder, 1, RankItem_Lord);

@@ -399,4 +399,32 @@ TEST_F(PlayerProfiles, PlatformFriendsTakeTheirPlatformNicknameAndJoinTheFriendL
     EXPECT_EQ(module->getAddFriendLayer(), nullptr);
 }
 
+TEST_F(PlayerProfiles, AnOwnProfileEntryUpdatesTheProfileAndKeepsTheAppointedBeast) {
+    for (unsigned short action : {21, 23}) {
+        SCOPED_TRACE(action);
+        profiles->DeleteAll();
+        cacheOwn(3);
+        // The pet protocol's appointment answer (group 4132): the beast 49001 / 7 made the guard.
+        push(4132, 12, [](CommandMessage& m) {
+            m.WriteByte(1);
+            m.WriteInt(49001);
+            m.WriteInt(7);
+            m.WriteInt(5552);
+        });
+        ASSERT_EQ(own()->appointedPetOid, 49001);
+        Entry mine = ann();
+        mine.id = kPlayer;
+        mine.name = "Me";
+        mine.level = 30;
+        mine.x = 40;
+        mine.uid = "me";
+        answer(action, {mine});
+        EXPECT_EQ(own()->appointedPetOid, 49001);
+        EXPECT_EQ(own()->mName, "Me");
+        EXPECT_EQ(own()->level, 30);
+        EXPECT_EQ(own()->cellX, 40);
+        EXPECT_EQ(own()->headIcon, 3);
+    }
+}
+
 } // namespace

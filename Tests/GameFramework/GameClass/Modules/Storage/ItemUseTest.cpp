@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Array.h"
@@ -543,6 +545,268 @@ TEST_F(ItemUse, AGiftPackGrantsItsPairsAndShowsTheFirstCountOfEach) {
     ASSERT_EQ(backpack->getOpenedGifts().size(), 1u);
     EXPECT_EQ(backpack->getOpenedGifts()[0], (std::map<int, int>{{1, 50}, {20102, 2}, {6101, 1}}));
     EXPECT_EQ(held(24500), 0);
+}
+
+// The first `keep` bytes of the body the writer makes (all but the last -keep when it is negative).
+BodyWriter cutTo(const BodyWriter& whole, int keep) {
+    const std::vector<unsigned char> bytes = bodyOf(whole);
+    const std::size_t kept = keep < 0 ? bytes.size() - static_cast<std::size_t>(-keep) : static_cast<std::size_t>(keep);
+    return [bytes, kept](CommandMessage& m) {
+        for (std::size_t i = 0; i < kept && i < bytes.size(); ++i)
+            m.WriteUByte(bytes[i]);
+    };
+}
+
+class CutAnswers : public ItemUse {
+protected:
+    // Chest 27001 and its key, goods, four gems, two pieces of 7101 (the first marked by a gem request) and money.
+    void restock() {
+        storage->ClearData();
+        storage->setSellPassword("");
+        storage->setExStorageCount(0);
+        for (const auto& [id, count] :
+             std::vector<std::pair<int, int>>{{27001, 1}, {24116, 1}, {20102, 3}, {27101, 1}, {27201, 1}, {21011, 4}})
+            storage->AddGood(id, count);
+        storage->AddEquipFromID(7101);
+        storage->AddEquipFromID(7101);
+        storage->GetEquiqInfo(0)->SetEquipGem(true);
+        for (int id : {5001, 5005, 5006, 5027})
+            money(id, 1000);
+    }
+    // What an answer of the group can change: goods, pieces, money, resources, experience, slots and the lock.
+    std::string snapshot() const {
+        std::string text;
+        for (const auto& [id, count] : storage->GetAllStorageGoods())
+            text += std::to_string(id) + "x" + std::to_string(count) + " ";
+        for (const CEquipInfo* piece : storage->GetEquipList()) {
+            text += "[" + std::to_string(piece->GetEquipID()) + " lv" + std::to_string(piece->GetLv());
+            for (int position = 0; position < 4; ++position)
+                text += " " + std::to_string(piece->GetGemID(position));
+            text += piece->GetEquipGem() ? " marked] " : "] ";
+        }
+        for (int id : {5001, 5005, 5006, 5027})
+            text += std::to_string(id) + "=" + std::to_string(get(id)) + " ";
+        return text + "exp=" + std::to_string(lord->GetPlayerProperty(5303)) +
+               " slots=" + std::to_string(storage->getExStorageCount()) + " lock=" + storage->getSellPassword();
+    }
+};
+
+TEST_F(CutAnswers, ACutSuccessIsLoggedAndGrantsAndSpendsNothing) {
+    list(27001, "1,24116");
+    BackPackLayer* backpack = openAt<BackPackLayer>(kTagBackPackLayer);
+    const auto openChest = [this] { module->CTS_OpenChest(27001); };
+    const auto lastUse = [this] { module->CTS_SendUseRequest(20102); };
+    const auto none = [] {};
+    // Two entries: three pieces of 7001 (kind 4), then 500 silver (kind 0).
+    const BodyWriter chest = [](CommandMessage& m) {
+        m.WriteUByte(1);
+        m.WriteUByte(2);
+        m.WriteUByte(4);
+        m.WriteUByte(1);
+        m.WriteShort(7001);
+        m.WriteUByte(3);
+        m.WriteUByte(0);
+        m.WriteInt(500);
+    };
+    const auto gem = [](bool withWhere) {
+        return [withWhere](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteInt(7101);
+            m.WriteUByte(0);
+            m.WriteUByte(2); // inlay
+            m.WriteUByte(0);
+            m.WriteShort(21011);
+            m.WriteUByte(0); // no gems before
+            if (!withWhere) return;
+            m.WriteShort(20102);
+            m.WriteUByte(0);
+        };
+    };
+    struct Case {
+        const char* what;
+        unsigned short action;
+        std::function<void()> prepare;
+        BodyWriter whole;
+        int keep; // bytes kept; negative: all but that many
+    } cases[] = {
+        {"chest: after the entry count", 13, openChest, chest, 2},
+        {"chest: after the first kind", 13, openChest, chest, 3},
+        {"chest: after the goods count", 13, openChest, chest, 4},
+        {"chest: inside the goods id", 13, openChest, chest, 5},
+        {"chest: after the goods id", 13, openChest, chest, 6},
+        {"chest: after the first entry", 13, openChest, chest, 7},
+        {"chest: after the second kind", 13, openChest, chest, 8},
+        {"chest: inside the amount", 13, openChest, chest, 10},
+        {"equipment chest", 39, none,
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteInt(27101);
+             m.WriteInt(6101);
+         },
+         -1},
+        {"pet chest", 41, none,
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteInt(27201);
+             m.WriteInt(20);
+             m.WriteInt(20102);
+             m.WriteShort(2);
+         },
+         -1},
+        {"use", 10, lastUse,
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteShort(20102);
+             m.WriteUByte(0);
+         },
+         -1},
+        {"batch use", 33, none,
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteShort(20102);
+             m.WriteUByte(0);
+             m.WriteInt(2);
+         },
+         -1},
+        {"gem synthesis", 2, none,
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteShort(21011);
+             m.WriteShort(1);
+         },
+         -1},
+        {"gem, first form: inside the gem list", 4, none, gem(false), -1},
+        {"gem: before where", 19, none, gem(true), -1},
+        {"strengthening: before where", 21, none,
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteUByte(1);
+             describe(m, 7101, 0, {});
+             m.WriteShort(0);
+             m.WriteUByte(0);
+         },
+         -1},
+        {"decomposition: inside the stones", 23, none,
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             describe(m, 7101, 0, {});
+             m.WriteShort(12);
+         },
+         -1},
+        {"purchase", 6, none,
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteInt(24101);
+             m.WriteInt(3);
+             m.WriteInt(10);
+             m.WriteInt(5);
+             m.WriteUByte(5);
+             m.WriteUByte(1);
+         },
+         -1},
+        {"sale", 8, none,
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             describe(m, 7101, 0, {});
+             m.WriteInt(100);
+             m.WriteInt(1);
+         },
+         -2},
+        {"ticket exchange", 15, none,
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteShort(5001);
+             m.WriteInt(10);
+             m.WriteInt(2);
+         },
+         -2},
+        {"discard", 17, none,
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteShort(20102);
+             m.WriteInt(1);
+         },
+         -1},
+        {"sell lock", 25, none,
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteString("1234");
+         },
+         -2},
+        {"expansion", 35, none,
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteInt(6);
+             m.WriteInt(30);
+         },
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restock();
+        c.prepare();
+        const std::string before = snapshot();
+        const auto told = [backpack] {
+            return std::vector<std::size_t>{backpack->getOpenedChests().size(), backpack->getOpenedGifts().size(),
+                                            static_cast<std::size_t>(backpack->getUsedCount()),
+                                            static_cast<std::size_t>(backpack->getSoldCount()),
+                                            static_cast<std::size_t>(backpack->getBoughtCount())};
+        };
+        const std::vector<std::size_t> toldBefore = told();
+        log->clear();
+        startBusy();
+        push(4112, c.action, cutTo(c.whole, c.keep));
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_FALSE(busy());
+        EXPECT_TRUE(log->contains("answer is cut short"));
+        EXPECT_EQ(told(), toldBefore) << "the backpack is told nothing";
+        if (c.action == 13) {
+            EXPECT_EQ(alertText(), "打开宝箱失败");
+            EXPECT_TRUE(log->contains("the chest answer is cut short"));
+        }
+        closeAlert();
+
+        // The same answer whole is applied.
+        restock();
+        c.prepare();
+        push(4112, c.action, c.whole);
+        EXPECT_NE(snapshot(), before) << "the whole answer";
+        closeAlert();
+    }
+}
+
+TEST_F(CutAnswers, AChestGivesNoMoreEquipmentPiecesThanTheStorageHasFreeSlots) {
+    list(27001, "1,24116");
+    struct Case {
+        int free;
+        int asked;
+        int granted;
+    } cases[] = {{2, 5, 2}, {0, 3, 0}, {10, 5, 5}, {1, 255, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.free) + " free, " + std::to_string(c.asked) + " asked");
+        storage->ClearData();
+        storage->AddGood(27001, 1);
+        storage->AddGood(24116, 1);
+        for (int id = 40001; storage->getAllStorageCount() < 500 - c.free; ++id)
+            storage->AddGood(id, 1);
+        log->clear();
+        module->CTS_OpenChest(27001);
+        push(4112, 13, [&](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteUByte(1);
+            m.WriteUByte(4);
+            m.WriteUByte(1);
+            m.WriteShort(7001);
+            m.WriteUByte(static_cast<unsigned char>(c.asked));
+        });
+        EXPECT_EQ(storage->GetEquipCount(), c.granted);
+        EXPECT_EQ(held(27001), 0);
+        EXPECT_EQ(held(24116), 0);
+        EXPECT_EQ(log->contains("the chest gives " + std::to_string(c.granted) + " of " + std::to_string(c.asked) +
+                                " pieces of 7001; the storage is full"),
+                  c.granted < c.asked);
+        EXPECT_FALSE(busy());
+    }
 }
 
 } // namespace
