@@ -194,7 +194,11 @@ std::vector<std::pair<std::string, PlistValue>> developmentDictionaries() {
     add("Quest.plist", quests);
     add("ExpeditionType.plist", textArray({"Attack", "Scout", "Reinforce"}));
     add("FarmEvent.plist", textDictionary({{"1", "A friend watered your field"}}));
-    add("ChatType.plist", textDictionary({{"0", "World"}, {"1", "Alliance"}, {"2", "Private"}}));
+    // The channel rows: all, world, country, alliance, private, system.
+    P chatRows = P::dictionary();
+    for (int row = 0; row < 6; ++row)
+        chatRows.set(std::to_string(row), P::dictionary().set("ID", P::integer(row == 0 ? 5 : row - 1)));
+    add("ChatType.plist", chatRows);
     add("DayTips.plist", textArray({"Upgrade your castle first", "Keep resources protected"}));
     add("RelicEvent.plist", textDictionary({{"1", "A relic appeared"}}));
     add("RelicDescribe.plist", textDictionary({{"1", "Crown of the old king"}}));

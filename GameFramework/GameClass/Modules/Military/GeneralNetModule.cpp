@@ -315,9 +315,7 @@ CBattleResult* GeneralNetModule::BeAttackedPlayer(CommandMessage* message) {
 std::vector<CBattleResult*> GeneralNetModule::HandleDispatch(CommandMessage* message) {
     if (!message) return {};
     bool cut = false;
-    std::vector<CBattleResult*> allies = readAllies(message, cut);
-    storeAllySurvivors(allies);
-    return allies;
+    return readAllies(message, cut);
 }
 
 // ---- the battle report ----

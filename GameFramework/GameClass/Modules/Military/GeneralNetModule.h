@@ -43,7 +43,8 @@ public:
     // i32 id, u8 flag, u8 n army entries, u8 m (i32 first value, i32 lost) wall entries: a new defender record.
     CBattleResult* BeAttackedPlayer(CommandMessage* message);
     // i16 k × (i32 ally, five army entries): one defender record per ally read whole, in order (the caller owns
-    // them); each ally's support army in the city takes the survivors (before − lost, never below 0).
+    // them). Reading changes no garrison: an old report read again must not overwrite today's counts; only the
+    // live report push gives each ally's support army its survivors.
     std::vector<CBattleResult*> HandleDispatch(CommandMessage* message);
 
 private:
@@ -51,6 +52,7 @@ private:
     CBattleResult* readAttacker(CommandMessage* message, bool& cut);
     CBattleResult* readDefender(CommandMessage* message, bool& cut);
     std::vector<CBattleResult*> readAllies(CommandMessage* message, bool& cut);
+    // Each ally's support army in the city takes the survivors (before − lost, never below 0).
     static void storeAllySurvivors(const std::vector<CBattleResult*>& allies);
 
     void STC_ChangeFarmPeople(CommandMessage* message);

@@ -1,6 +1,8 @@
 #include "GameFramework/GameClass/Modules/WorldMap/RuinNetModule.h"
 
 #include <climits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "Engine/Log.h"
@@ -27,6 +29,7 @@ RuinNetModule* g_module = nullptr;
 constexpr int kPrizeBytes = 4 + 4;
 constexpr int kDeploymentBytes = 4 * 4;
 constexpr int kReportZOrder = 10;
+constexpr const char* kModule = "RuinNetModule";
 
 const char kTakenAlert[] = "该遗迹已经被他人攻陷";
 
@@ -51,6 +54,49 @@ struct PieceReader {
 
 int heldTo(int value, int most) {
     return value < 0 ? 0 : value > most ? most : value;
+}
+
+// The player's ruin status as one block carries it.
+struct PlayerStatus {
+    int attacks = 0;
+    int coolDown = 0;
+    bool holds = false;
+    RuinPos pos;
+    std::vector<Single> army;
+};
+
+// The status block of actions 2 and 6: attacks, cool-down, the held-ruin flag and, when it is 1, the ruin and its
+// army. False (logged) when the block is cut short or its army count cannot fit in the bytes left.
+bool readStatus(CommandMessage* message, PlayerStatus& status) {
+    status.attacks = message->ReadInt();
+    status.coolDown = message->ReadInt();
+    status.holds = message->ReadByte() == 1;
+    bool whole = true;
+    if (status.holds) {
+        status.pos.ruinKey = message->ReadInt();
+        status.pos.ruinID = message->ReadInt();
+        status.pos.x = message->ReadInt();
+        status.pos.y = message->ReadInt();
+        std::optional<std::vector<Single>> army = ruinreading::readPairs(message, kModule);
+        whole = army.has_value();
+        if (whole) status.army = std::move(*army);
+    }
+    if (whole && !message->CheckError()) return true;
+    engine::log("RuinNetModule: %d/%d status cut short; nothing changes\n", RuinNetModule::kCommand, message->Action());
+    return false;
+}
+
+// Attacks and cool-down always; the ruin and its army only from a status that says a ruin is held. Then the
+// notification.
+void applyStatus(const PlayerStatus& status) {
+    RuinDataManage* store = RuinDataManage::GetSharedInstatnce();
+    store->SetAttackCount(status.attacks);
+    store->SetCoolDown(status.coolDown);
+    if (status.holds) {
+        store->SetSingleArmy(status.army);
+        store->SetRuinPos(status.pos);
+    }
+    engine::NotificationCenter::shared()->postNotification("REQURST_PLAYER_RUIN_STATUS_BACK");
 }
 
 } // namespace
@@ -105,62 +151,39 @@ void RuinNetModule::cmdHandle(CommandMessage* message) {
     }
 }
 
-void RuinNetModule::readStatus(CommandMessage* message) {
-    const int attacks = message->ReadInt();
-    const int coolDown = message->ReadInt();
-    const int holds = message->ReadByte();
-    if (message->CheckError()) {
-        engine::log("RuinNetModule: %d/%d status cut short; nothing changes\n", kCommand, message->Action());
-        return;
-    }
-    RuinDataManage* store = RuinDataManage::GetSharedInstatnce();
-    store->SetAttackCount(attacks);
-    store->SetCoolDown(coolDown);
-    if (holds == 1) {
-        RuinPos pos;
-        pos.ruinKey = message->ReadInt();
-        pos.ruinID = message->ReadInt();
-        pos.x = message->ReadInt();
-        pos.y = message->ReadInt();
-        const int count = entriesWithin(message, message->ReadShort(), kPrizeBytes, "RuinNetModule");
-        std::vector<Single> army;
-        for (int i = 0; i < count; ++i) {
-            const int armsClass = message->ReadInt();
-            army.emplace_back(armsClass, message->ReadInt());
-        }
-        if (count >= 0 && !message->CheckError()) {
-            store->SetSingleArmy(army);
-            store->SetRuinPos(pos);
-        }
-    }
-    engine::NotificationCenter::shared()->postNotification("REQURST_PLAYER_RUIN_STATUS_BACK");
-}
-
 void RuinNetModule::STC_RequestPlayerStatusback(CommandMessage* message) {
     ruinreading::stopBusy();
-    readStatus(message);
+    PlayerStatus status;
+    if (!readStatus(message, status)) return;
+    applyStatus(status);
 }
 
 void RuinNetModule::STC_PlayBattleResultBack(CommandMessage* message) {
     ruinreading::stopBusy();
-    const int prizeCount = entriesWithin(message, message->ReadShort(), kPrizeBytes, "RuinNetModule");
-    if (prizeCount < 0) return;
+    // Read whole before anything is granted: prizes, returning troops, the battle text and the status.
+    std::vector<Single> prizes;
+    const int prizeCount = entriesWithin(message, message->ReadShort(), kPrizeBytes, kModule);
     for (int i = 0; i < prizeCount; ++i) {
         const int goods = message->ReadInt();
-        AddGoods(goods, message->ReadInt());
+        prizes.emplace_back(goods, message->ReadInt());
     }
-    if (message->ReadByte() == 1) ruinreading::addArmsHome(message, "RuinNetModule", false);
-    std::string text = message->ReadString();
-    if (message->CheckError()) {
-        engine::log("RuinNetModule: 4126/6 cut short before the battle text\n");
+    std::optional<std::vector<Single>> returning = std::vector<Single>();
+    if (prizeCount >= 0 && message->ReadByte() == 1) returning = ruinreading::readPairs(message, kModule);
+    const std::string text = message->ReadString();
+    PlayerStatus status;
+    if (prizeCount < 0 || !returning || !readStatus(message, status)) {
+        engine::log("RuinNetModule: 4126/6 cut short; nothing is granted\n");
         return;
     }
+    for (const Single& prize : prizes)
+        AddGoods(prize.id, prize.count);
+    ruinreading::addArmsHome(*returning, false);
     engine::log("%s", text.c_str());
     SetBattleReuslt(text);
     if (RuinBattleView* report =
             RuinBattleView::createWithRuinBattleResult(RuinDataManage::GetSharedInstatnce()->GetRuinBattleResult()))
         GeneralLayerManager::getInstance()->AddLayerToCurScene(report, kReportZOrder, -1);
-    readStatus(message);
+    applyStatus(status);
 }
 
 void RuinNetModule::STC_PlayerDefenceBack(CommandMessage* message) {
@@ -169,17 +192,18 @@ void RuinNetModule::STC_PlayerDefenceBack(CommandMessage* message) {
         ruinreading::alert(kTakenAlert);
         return;
     }
-    const int count = entriesWithin(message, message->ReadShort(), kDeploymentBytes, "RuinNetModule");
-    std::vector<Single> placed;
-    CCMilitaryAffairsManager* store = troops();
+    const int count = entriesWithin(message, message->ReadShort(), kDeploymentBytes, kModule);
+    if (count < 0) return; // nothing is placed, the stored army stays
+    std::vector<Single> taken, placed;
     for (int i = 0; i < count; ++i) {
         const int takenClass = message->ReadInt();
-        const int taken = message->ReadInt();
+        taken.emplace_back(takenClass, message->ReadInt());
         const int placedClass = message->ReadInt();
-        const int placedCount = message->ReadInt();
-        if (store) store->SendArmsFromHome(takenClass, taken);
-        placed.emplace_back(placedClass, placedCount);
+        placed.emplace_back(placedClass, message->ReadInt());
     }
+    if (CCMilitaryAffairsManager* store = troops())
+        for (const Single& pair : taken)
+            store->SendArmsFromHome(pair.id, pair.count);
     RuinDataManage::GetSharedInstatnce()->SetSingleArmy(placed);
     ruinreading::alert("遗迹兵力部署完成");
 }
@@ -190,7 +214,9 @@ void RuinNetModule::STC_PlayerRetreatBack(CommandMessage* message) {
         ruinreading::alert(kTakenAlert);
         return;
     }
-    ruinreading::addArmsHome(message, "RuinNetModule", false);
+    const std::optional<std::vector<Single>> home = ruinreading::readPairs(message, kModule);
+    if (!home) return; // no troops are booked home, and no word that they came
+    ruinreading::addArmsHome(*home, false);
     ruinreading::alert("军队已经返回了城堡");
 }
 

@@ -5,8 +5,9 @@
 // battle text and a status block), the troop deployment (11), the withdrawal (13) and the extra attack (16), each
 // stopping the indicator first. `isUsingInBag` says whether the extra attack was bought from the backpack.
 //
-// A count that its entries cannot fit in the bytes left ends the reading there. A status cut short in its first
-// three fields changes nothing; a ruin or army cut short keeps the stored ruin and army. Rendering thread only.
+// Each answer is read whole before any of it is applied: one cut short, or with a count that its entries cannot
+// fit in the bytes left, changes nothing (no prize, troop, report, stored army or notification) and is logged;
+// only the indicator is stopped. Rendering thread only.
 #pragma once
 
 #include <string>
@@ -45,8 +46,5 @@ private:
     void STC_PlayerDefenceBack(CommandMessage* message);
     void STC_PlayerRetreatBack(CommandMessage* message);
     void STC_AddAttackCount(CommandMessage* message);
-    // The status block of actions 2 and 6, then its notification.
-    void readStatus(CommandMessage* message);
-
     bool isUsingInBag = false;
 };

@@ -28,9 +28,10 @@ void alert(const char* key) {
         CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "Ruin"), AlertTypeConfirm);
 }
 
-std::vector<Single> readPairs(CommandMessage* message, const char* module) {
-    std::vector<Single> pairs;
+std::optional<std::vector<Single>> readPairs(CommandMessage* message, const char* module) {
     const int count = NetModuleBase::entriesWithin(message, message->ReadShort(), kPairBytes, module);
+    if (count < 0) return std::nullopt;
+    std::vector<Single> pairs;
     for (int i = 0; i < count; ++i) {
         const int armsClass = message->ReadInt();
         pairs.emplace_back(armsClass, message->ReadInt());
@@ -38,12 +39,16 @@ std::vector<Single> readPairs(CommandMessage* message, const char* module) {
     return pairs;
 }
 
-void addArmsHome(CommandMessage* message, const char* module, bool logPairs) {
+void addArmsHome(const std::vector<Single>& pairs, bool logPairs) {
     CCMilitaryAffairsManager* troops = GeneralDataManage::GetIntance()->GetMilitaryDataPointer();
-    for (const Single& pair : readPairs(message, module)) {
+    for (const Single& pair : pairs) {
         if (logPairs) engine::log("====cate=%d,count=%d\n", pair.id, pair.count);
         if (troops) troops->AddArmsPower(pair.id, pair.count, ArmsType_Home, OperateType_Add);
     }
+}
+
+void addArmsHome(CommandMessage* message, const char* module, bool logPairs) {
+    addArmsHome(readPairs(message, module).value_or(std::vector<Single>()), logPairs);
 }
 
 } // namespace ruinreading

@@ -4,6 +4,7 @@
 // alliance text ("无" for none), a menu at the origin with its touch priority, and the alliance labels: the own
 // player and members of the own alliance write the left label, every other player the right one; a screen that
 // waits for the alliance cache is its delegate (the own alliance also runs the busy indicator) until the answer.
+// The pieces of the alliance line also serve a report that shows the own alliance only when it is cached.
 #pragma once
 
 #include <initializer_list>
@@ -119,27 +120,31 @@ inline std::string allianceText(unsigned int aid, const std::string& name) {
     return shown;
 }
 
-// The own alliance into the left label; when the cache has to fetch it, the screen waits as its delegate.
-inline void showOwnAlliance(AllianceManagerProtocol* screen, CCLabelTTFAutoResize* left) {
-    CAllianceInfoDataManage* alliances = CAllianceInfoDataManage::GetIntance();
-    AllianceInfo info;
-    if (alliances->GetAInfo(info) != 0) {
-        alliances->setDelegate(screen);
-        CustomIndicator::sharedInstance()->StartRunningWithoutText();
-        return;
-    }
-    left->setString(allianceText(info.mAID, info.mName));
+// Whether a player's alliance line is the own alliance: the player himself or a member of his alliance.
+inline bool ownAllianceLine(unsigned int playerId) {
+    return static_cast<int>(playerId) == GeneralDataManage::GetIntance()->GetPlayID() ||
+           CAllianceInfoDataManage::GetIntance()->InOneAllianceWith(playerId);
 }
 
-// A player's alliance into its label (see the header comment).
-inline void showAllianceOf(AllianceManagerProtocol* screen, unsigned int playerId, CCLabelTTFAutoResize* left,
-                           CCLabelTTFAutoResize* right) {
+// The own alliance into the label when the cache holds it; false (the label as it was) while it is fetched.
+inline bool showCachedOwnAlliance(CCLabelTTFAutoResize* label) {
+    AllianceInfo info;
+    if (CAllianceInfoDataManage::GetIntance()->GetAInfo(info) != 0) return false;
+    label->setString(allianceText(info.mAID, info.mName));
+    return true;
+}
+
+// The own alliance into the left label; when the cache has to fetch it, the screen waits as its delegate.
+inline void showOwnAlliance(AllianceManagerProtocol* screen, CCLabelTTFAutoResize* left) {
+    if (showCachedOwnAlliance(left)) return;
+    CAllianceInfoDataManage::GetIntance()->setDelegate(screen);
+    CustomIndicator::sharedInstance()->StartRunningWithoutText();
+}
+
+// Another player's alliance into the right label; when the cache has to fetch it, the screen waits as its
+// delegate and the label says so.
+inline void showOtherAlliance(AllianceManagerProtocol* screen, unsigned int playerId, CCLabelTTFAutoResize* right) {
     CAllianceInfoDataManage* alliances = CAllianceInfoDataManage::GetIntance();
-    if (static_cast<int>(playerId) == GeneralDataManage::GetIntance()->GetPlayID() ||
-        alliances->InOneAllianceWith(playerId)) {
-        showOwnAlliance(screen, left);
-        return;
-    }
     AllianceBasicInfo info;
     if (alliances->GetABasicInfoOfTDPlayer(playerId, info) != 0) {
         alliances->setDelegate(screen);
@@ -147,6 +152,15 @@ inline void showAllianceOf(AllianceManagerProtocol* screen, unsigned int playerI
         return;
     }
     right->setString(allianceText(info.mAID, info.mName));
+}
+
+// A player's alliance into its label (see the header comment).
+inline void showAllianceOf(AllianceManagerProtocol* screen, unsigned int playerId, CCLabelTTFAutoResize* left,
+                           CCLabelTTFAutoResize* right) {
+    if (ownAllianceLine(playerId))
+        showOwnAlliance(screen, left);
+    else
+        showOtherAlliance(screen, playerId, right);
 }
 
 // The own alliance arrived: the screen stops waiting and shows it.

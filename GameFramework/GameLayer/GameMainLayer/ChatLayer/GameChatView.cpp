@@ -6,9 +6,12 @@
 #include <optional>
 
 #include "Engine/Log.h"
+#include "Engine/String.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/CLeachKeyWord.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
@@ -116,7 +119,10 @@ bool GameChatView::HasInstance() {
     return g_instance != nullptr;
 }
 
-GameChatView::GameChatView() : m_HtmlStr(std::string(kHead) + kTail) {}
+GameChatView::GameChatView() : m_HtmlStr(std::string(kHead) + kTail) {
+    if (const engine::Dictionary* table = LocalDataManage::GetIntance()->GetChatTypeDic())
+        chatTypeTable.reset(table->copy());
+}
 
 GameChatView::~GameChatView() {
     CFriendInfoDataManage* friends = GeneralDataManage::GetIntance()->GetPlayFriendDataPointer();
@@ -333,6 +339,38 @@ std::string GameChatView::CreateHtmlName(const std::string& name, const std::str
                         label.cls, labelText, id, shownName.c_str(), badge.c_str(), shown.c_str());
     }
     return CutUtf8(withoutFourByteSequences(row), kRowLimit);
+}
+
+namespace {
+
+// The channel under "ID" of a row's dictionary; -1 when the row is no dictionary or names none.
+int channelOfRow(const engine::Object* row) {
+    const auto* entry = dynamic_cast<const engine::Dictionary*>(row);
+    const auto* id = entry ? entry->get<engine::String>("ID") : nullptr;
+    return id ? id->intValue() : -1;
+}
+
+} // namespace
+
+int GameChatView::GetChatTypeByRow(int row) const {
+    return chatTypeTable ? channelOfRow(chatTypeTable->objectForKey(std::to_string(row))) : -1;
+}
+
+int GameChatView::GetRowByChatType(int channel) const {
+    if (!chatTypeTable || channel < 0) return -1;
+    for (const std::string& key : chatTypeTable->keys())
+        if (channelOfRow(chatTypeTable->objectForKey(key)) == channel) return StringToInteger(key);
+    return -1;
+}
+
+void GameChatView::BtnAction_ShowAll(engine::Object*) {
+    playWAV("Sound_Android/click.ogg");
+    SelectChatType(m_selectedChatType);
+}
+
+void GameChatView::BtnAction_Hidden(engine::Object*) {
+    playWAV("Sound_Android/click.ogg");
+    hiddenTable();
 }
 
 void GameChatView::PersonalChat(unsigned int playerId) {

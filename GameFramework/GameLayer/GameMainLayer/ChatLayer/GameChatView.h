@@ -3,12 +3,17 @@
 // it to the shell after every change; it writes the player's lines into the chat store and sends them, and gives
 // the shell the friends to chat with. Texts of players go into the page entity-encoded with the chat's bad words
 // masked; only template output of system lines stays markup. Rows are cut at 1023 bytes on a character boundary
-// and lose four-byte sequences, which the shell's text cannot carry. Rendering thread only.
+// and lose four-byte sequences, which the shell's text cannot carry. It keeps a copy of the per-language channel
+// table ("ChatType.plist": rows in decimal, each a dictionary whose "ID" is a channel) taken when it is made.
+// The control hooks and the info-link operations of the native window that the shell replaced do nothing.
+// Rendering thread only.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "Engine/Dictionary.h"
+#include "Engine/Object.h"
 #include "GameFramework/GameClass/Modules/Friend/ChatData.h"
 #include "GameFramework/GameClass/Modules/Friend/FriendDataManageDelegate.h"
 #include "GameFramework/GameClass/Modules/Friend/friendsort.h"
@@ -51,6 +56,32 @@ public:
     static std::string htmlEntityEncode(std::string text);
     static std::string htmlEntityDecode(std::string text);
 
+    // The channel ("ID") of a row of the channel table, and the first row showing a channel; -1 for none.
+    int GetChatTypeByRow(int row) const;
+    int GetRowByChatType(int channel) const;
+
+    // The buttons: the click sound; showing all also selects the last selected channel again.
+    void BtnAction_ShowAll(engine::Object* sender = nullptr);
+    void BtnAction_Hidden(engine::Object* sender = nullptr);
+    void BtnAction_SelectType(engine::Object*) {}
+
+    // Hooks of the native controls, which the shell's window has none of.
+    void SetControlInit() {}
+    void SetControlRect() {}
+    void showSelectTable() {}
+    void hiddenTable() {}
+    void hiddenSelectTable() {}
+    void hiddenKeyBoard() {}
+    void setPrivateNameLabel(const std::string&) {}
+    void clearPrivateNameLabel() {}
+    void changeToNormal() {}
+    void changeToPrivate() {}
+    void showChatSelectView() {}
+    // Item links are opened by the controller from the shell's chat tip, never here.
+    int GetShowInfoItemId() const { return 0; }
+    bool IsShowInfoAction() const { return GetShowInfoItemId() != 0; }
+    void ShowInfo() {}
+
     void AddFriendBack(unsigned char) override {}
 
     int GetCurrentChatType() const { return m_currentChatType; }
@@ -74,4 +105,5 @@ private:
     int m_currentChatType = ChatType_All;
     std::string m_lastLine;
     std::vector<std::string> m_friendNames;
+    engine::RefPtr<engine::Dictionary> chatTypeTable;
 };

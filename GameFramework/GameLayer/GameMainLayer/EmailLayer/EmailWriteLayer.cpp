@@ -29,6 +29,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/PopupActiveAreaView.h"
 
 using engine::Point;
 using engine::Rect;
@@ -57,6 +58,16 @@ PlayerInfoQueueDataManage* profileQueue() {
 
 bool dragged(const Point& from, const Point& to) {
     return std::fabs(static_cast<double>(to.x) - from.x) > 5 || std::fabs(static_cast<double>(to.y) - from.y) > 5;
+}
+
+// Moves the node in 0.3 s to the window's width and height times the fractions, ending a move still under way.
+void slideTo(engine::Node* node, float xFraction, float yFraction) {
+    const Size window = engine::Director::shared()->getWinSize();
+    node->stopActionByTag(kMoveTag);
+    engine::Action* move =
+        engine::MoveTo::create(kMoveTime, Point(window.width * xFraction, window.height * yFraction));
+    move->setTag(kMoveTag);
+    node->runAction(move);
 }
 
 } // namespace
@@ -302,13 +313,17 @@ void EmailWriteLayer::sendEmailSuc(bool sent) {
 // ---- keyboards ----
 
 void EmailWriteLayer::moveWindow(float xFraction, float yFraction) {
-    if (!m_emailLayer) return;
-    const Size window = engine::Director::shared()->getWinSize();
-    m_emailLayer->stopActionByTag(kMoveTag);
-    engine::Action* move =
-        engine::MoveTo::create(kMoveTime, Point(window.width * xFraction, window.height * yFraction));
-    move->setTag(kMoveTag);
-    m_emailLayer->runAction(move);
+    if (m_emailLayer) slideTo(m_emailLayer, xFraction, yFraction);
+}
+
+void EmailWriteLayer::slideForKeyboard(bool up) {
+    if (m_isKeyboardUp == up) return;
+    m_isKeyboardUp = up;
+    slideTo(this, 0.5f, up ? 1.0f : 0.5f);
+}
+
+void EmailWriteLayer::setBackGroundColor(const engine::Color4B& colour) {
+    PopupActiveAreaView::addInvertedColorLayer(this, colour);
 }
 
 bool EmailWriteLayer::onTextFieldAttachWithIME(engine::TextFieldTTF* field) {

@@ -4,7 +4,7 @@
 // the window. Taps on the subject and body open their keyboards and move the window up; closing a keyboard masks
 // bad words. An uncached recipient shows his id until his profile arrives (profile queue 1). The tab holds the
 // alliance cache's pending slot and queue 1's delegate only while it waits, and clears them when destroyed.
-// Rendering thread only.
+// The tab can also slide itself up for a keyboard and back, which nothing asks of it today. Rendering thread only.
 #pragma once
 
 #include <string>
@@ -65,6 +65,18 @@ public:
     void pressBTNSend(engine::Object* sender);
     void pressFriendList(engine::Object* picker);
 
+    // The tab moves in 0.3 s to the middle of the window's top edge and marks the keyboard up; nothing while it
+    // is up. The dismissals move it back to the window's centre and clear the mark; nothing while it is down.
+    void showUpKeyBoard() { slideForKeyboard(true); }
+    void showUpKeyBoardForTopic() { slideForKeyboard(true); }
+    void dismissKeyBoard() { slideForKeyboard(false); }
+    void dismissKeyBoardForTopic() { slideForKeyboard(false); }
+    bool isKeyboardUp() const { return m_isKeyboardUp; }
+    // A colour layer of the tab's size over it, blended one-minus-destination-colour / zero.
+    void setBackGroundColor(const engine::Color4B& colour);
+    void SetTile(const std::string&) {}
+    void setViewById(int) {}
+
     unsigned int getReceiverId() const { return m_receiverID; }
     bool isSingleReceiver() const { return m_isSingleReceiver; }
     bool canMailAlliance() const { return m_canMailAlliance; }
@@ -84,6 +96,8 @@ private:
     void uncheckAlliance();
     // Moves the mail window in 0.3 s to the window's width and height times the fractions.
     void moveWindow(float xFraction, float yFraction);
+    // Sets the keyboard mark; when it changes, the tab moves in 0.3 s to the top edge (up) or the centre.
+    void slideForKeyboard(bool up);
 
     EmailLayer* m_emailLayer = nullptr; // the parent window
     CCLabelTTFAutoResize* m_receiverLabel = nullptr;
@@ -103,6 +117,7 @@ private:
     unsigned int m_lastReceiverID = 0;
     bool m_canMailAlliance = false;
     bool m_isSingleReceiver = true;
+    bool m_isKeyboardUp = false;
     FriendListLayer* m_friendListLayer = nullptr;
     AllianceInfo m_allianceInfo;
 };

@@ -23,6 +23,7 @@
 #include "GameFramework/GameClass/Modules/Military/BarbackNetModule.h"
 #include "GameFramework/GameClass/Modules/Military/CPlayMilitaryRelation.h"
 #include "GameFramework/GameClass/Modules/VIP/CVIPLocalDataManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccFarmInfo.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
@@ -408,13 +409,25 @@ void FriendInfoLayer::pressBTNFarm(engine::Object*) {
     playWAV(kClick);
     HideChatView();
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
-    for (int tag : {static_cast<int>(kTagFriendLayer), static_cast<int>(kTagPlayerKillLayer)})
-        if (engine::Node* shown = screens->GetUILayerByTag(tag)) screens->closeLayer(shown, true);
+    if (m_infoMode == kFarmNewsMode) {
+        if (auto* news = dynamic_cast<ccFarmInfo*>(screens->GetUILayerByTag(kTagccFarmInfo))) news->removeview();
+    } else {
+        for (int tag : {static_cast<int>(kTagFriendLayer), static_cast<int>(kTagPlayerKillLayer)})
+            if (engine::Node* shown = screens->GetUILayerByTag(tag)) screens->closeLayer(shown, true);
+    }
     const int playerId = m_shownPlayerID;
     retain();
     screens->closeLayer(this, true);
     CGamePlayer::GetInstance()->RequestGameInfoStatu(1, true, playerId);
     release();
+}
+
+void FriendInfoLayer::STC_BtnBattleBack() {
+    if (m_activeFlag) BattleStateCheck();
+}
+
+void FriendInfoLayer::STC_PlayerInfoBack() {
+    if (m_activeFlag) setData();
 }
 
 void FriendInfoLayer::closeButtonCallBack(engine::Object*) {

@@ -2,7 +2,8 @@
 // civility, status, castle level, coordinates and the march time to him, with the war, favourite and farm
 // buttons. The profile comes from the profile cache and is asked for (profile queue 1) when missing; the
 // alliance line from the alliance cache; war and favourites go through the military module. Modal at -130.
-// Every opener reuses the popup shown under tag 38 and gives it the player with SetPlayerID.
+// Every opener reuses the popup shown under tag 38 and gives it the player with SetPlayerID. The farm button
+// closes the friends and duel windows, or in the farm news mode (6, which no opener sets today) the farm news.
 //
 // The popup waits in three single-listener slots (profile queue 1, the alliance cache's pending observer, the
 // military module's view delegate); whatever way it leaves the scene, onExit clears each one still holding it,
@@ -32,6 +33,8 @@ public:
     static constexpr int kTouchPriority = -130;
     static constexpr int kRowCount = 9;
     static constexpr int kFavouriteLimit = 50;
+    // The mode in which the farm button closes the farm news table instead of the friends and duel windows.
+    static constexpr int kFarmNewsMode = 6;
 
     // The value labels, in the order of the layout rows.
     enum Value : int { kID, kName, kAlliance, kLevel, kCivility, kStatus, kCastleLevel, kCoordinates, kMarchTime };
@@ -51,6 +54,9 @@ public:
     void STC_GetAInfo(AllianceMessageMap& map);
     void STC_GetABasicInfoOfTDPlayer(AllianceMessageMap& map);
     void SetInfoMode(int mode);
+    // While the popup is active: the status and buttons again, and the whole fill again.
+    void STC_BtnBattleBack();
+    void STC_PlayerInfoBack();
 
     void pressBTNWar(engine::Object* sender = nullptr);
     void pressBTNFavorites(engine::Object* sender = nullptr);

@@ -299,7 +299,15 @@ bool RuinBattleView::InitPlayerInfo(int playerId) {
 }
 
 void RuinBattleView::SetAllianceName(unsigned int playerId) {
-    showAllianceOf(this, playerId, m_ownAllianceLabel, m_enemyAllianceLabel);
+    if (!ownAllianceLine(playerId)) {
+        showOtherAlliance(this, playerId, m_enemyAllianceLabel);
+        return;
+    }
+    // The own alliance goes into the line of its side when cached. The report does not wait for it: the one
+    // delegate slot may be taken by the other side's request, and an indicator started for an answer that then
+    // reaches no one would run into its time-out and close the connection.
+    const bool own = static_cast<int>(playerId) == GeneralDataManage::GetIntance()->GetPlayID();
+    showCachedOwnAlliance(own ? m_ownAllianceLabel : m_enemyAllianceLabel);
 }
 
 void RuinBattleView::GetAInfo() {

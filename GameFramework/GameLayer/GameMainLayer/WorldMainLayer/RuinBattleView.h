@@ -5,8 +5,11 @@
 // list ordered by id keeping the first of a duplicate; relics 29000 to 29999 with their marker).
 //
 // An uncached profile is requested at once through profile queue 1 and the whole report is filled again when it
-// arrives; alliance lines come from the alliance cache. Leaving the scene clears the profile queue's, the friend
-// manager's and the alliance cache's slots that still point at the report. It swallows every touch at -128.
+// arrives; alliance lines come from the alliance cache. The own alliance (for the player and for an opponent of
+// his alliance, on that side's line) is shown when cached and not waited for; filling the lines, the report
+// waits as the cache's delegate only for another player's alliance. Leaving the scene clears the profile
+// queue's, the friend manager's and the alliance cache's slots that still point at the report. It swallows every
+// touch at -128.
 // Rendering thread only.
 #pragma once
 

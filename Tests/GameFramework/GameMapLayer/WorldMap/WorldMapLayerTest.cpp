@@ -463,6 +463,8 @@ TEST_F(WorldMapLayerTest, RuinsAreDrawnByLevelMarkedInTheGridAndReplacedByTheNex
     EXPECT_FALSE(panel()->getIsShow());
 }
 
+// The layer unbinds itself when it leaves its scene. Entering the city clears the binding on its own road, so
+// the farm and the removed layer are the exits that show the layer's own unbinding.
 class WorldMapExitTest : public WorldMapLayerTest {
 protected:
     // After the scene was left the old layer is still alive (held here), but nothing draws on it any more.
@@ -479,14 +481,6 @@ protected:
         EXPECT_EQ(map->getChildrenCount(), cities) << exit;
     }
 };
-
-TEST_F(WorldMapExitTest, EnteringTheCityUnbindsTheLayerBeforeItIsDestroyed) {
-    enter();
-    engine::RefPtr<WorldMapLayer> kept(layer);
-    player->GotoCityView(hub);
-    driver->frame();
-    expectUnbound("city");
-}
 
 TEST_F(WorldMapExitTest, EnteringTheFarmUnbindsTheLayer) {
     enter();

@@ -377,6 +377,60 @@ TEST_F(ChatPage, LeavingTheGameDestroysTheWindowAndTheStoreKeepsItsHistory) {
     EXPECT_EQ(fresh->GetHtml(), std::string(GameChatView::kHead) + GameChatView::kTail);
 }
 
+TEST_F(ChatPage, TheChannelTableTranslatesRowsAndChannelsFromTheFileOfWhenTheWindowWasMade) {
+    assetbuilder::PlistValue rows = assetbuilder::PlistValue::dictionary();
+    const std::pair<const char*, int> table[] = {{"0", 5}, {"1", 0}, {"2", 2}, {"3", 3}, {"4", 2}};
+    for (const auto& row : table)
+        rows.set(row.first,
+                 assetbuilder::PlistValue::dictionary().set("ID", assetbuilder::PlistValue::integer(row.second)));
+    rows.set("5", "not a row"); // no dictionary: no channel
+    assets->write(LanguageManage::SharedIntance()->localLanguageChangePlistPath("ChatType.plist"), rows);
+    LocalDataManage::GetIntance()->InitLocalDictionary();
+    GameChatView::DestroyInstance();
+    view = GameChatView::GetsharedInstance();
+    // A later table is not the window's: the copy taken when it was made stays.
+    assets->write(LanguageManage::SharedIntance()->localLanguageChangePlistPath("ChatType.plist"),
+                  assetbuilder::PlistValue::dictionary());
+    LocalDataManage::GetIntance()->InitLocalDictionary();
+
+    const struct { int row, channel; } byRow[] = {{0, 5}, {1, 0}, {2, 2}, {4, 2}, {5, -1}, {6, -1}, {-1, -1}};
+    for (const auto& c : byRow)
+        EXPECT_EQ(view->GetChatTypeByRow(c.row), c.channel) << "row " << c.row;
+    const struct { int channel, row; } byChannel[] = {{5, 0}, {0, 1}, {2, 2}, {3, 3}, {1, -1}, {4, -1}, {-1, -1}};
+    for (const auto& c : byChannel)
+        EXPECT_EQ(view->GetRowByChatType(c.channel), c.row) << "channel " << c.channel;
+}
+
+TEST_F(ChatPage, TheHiddenButtonOnlyClicksTheHooksDoNothingAndShowAllSelectsTheSelectedChannelAgain) {
+    view->SelectChatType(2);
+    arrive(line(0, 7, "world"));
+    view->ChangeChatType(0); // the page shows a channel other than the selected one
+    testing_support::ShellRecorder::clear();
+    engine::AudioEngine::shared()->clearCalls();
+
+    view->BtnAction_Hidden();
+    view->BtnAction_SelectType(nullptr);
+    using Hook = void (GameChatView::*)();
+    const Hook hooks[] = {
+        &GameChatView::SetControlInit,        &GameChatView::SetControlRect,    &GameChatView::showSelectTable,
+        &GameChatView::hiddenTable,           &GameChatView::hiddenSelectTable, &GameChatView::hiddenKeyBoard,
+        &GameChatView::clearPrivateNameLabel, &GameChatView::changeToNormal,    &GameChatView::changeToPrivate,
+        &GameChatView::showChatSelectView,    &GameChatView::ShowInfo};
+    GameChatView* window = view;
+    for (const Hook hook : hooks)
+        (window->*hook)();
+    view->setPrivateNameLabel("x");
+    EXPECT_FALSE(view->IsShowInfoAction());
+    EXPECT_TRUE(pages().empty());
+    EXPECT_EQ(view->GetCurrentChatType(), 0);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Sound_Android/click.ogg"});
+
+    view->BtnAction_ShowAll();
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"Sound_Android/click.ogg", "Sound_Android/click.ogg"}));
+    EXPECT_EQ(view->GetCurrentChatType(), 2);
+    EXPECT_EQ(pages(), std::vector<std::string>{page("")}) << "the alliance page, which holds no line";
+}
+
 // The chat tip of an item link: made on the controller's next tick, then closed by a tap anywhere, by a tap on its
 // popup, or by the popup's own timeout.
 class ChatTip : public ChatPage {

@@ -11,6 +11,8 @@
 #include "Engine/Scene.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
+#include "GameFramework/GameClass/Modules/Military/BattleInfo.h"
+#include "GameFramework/GameClass/Modules/Military/CBattleDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/CBattleResult.h"
 #include "GameFramework/GameLayer/GameMainLayer/BattleStatisticsLayer/BattleStatisticsLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BattleStatisticsLayer/MonsterBattleView.h"
@@ -193,6 +195,51 @@ TEST_F(MailReportViews, AWonAttackFillsTheBattleReportWithTheOwnSideFirst) {
     EXPECT_EQ(report->getOwnRecord()->GetPrizeGoodCount(), 0) << "lost: the prize is the defender's";
     EXPECT_EQ(report->getTargetRecord()->GetPrizeGoodCount(), 1);
     EXPECT_EQ(report->getOwnRecord()->GetAwardExp(), 0) << "no award for a lost attack";
+}
+
+TEST_F(MailReportViews, ReopeningAnOldReportLeavesTheAlliesGarrisonAndTheLivePushStillStoresIt) {
+    CBattleDataManage* battles = hub->GetBattleDataManagePointer();
+    auto* support = new BattleInfo(AttackSupport, kAlly, 600, "2014-03-05 10:00:00", BattleStateGarrisoned);
+    const int today[5] = {99, 98, 97, 96, 95};
+    support->SetArmyCount(today);
+    battles->AddAllyDispatchFromDB(support);
+    const auto garrison = [&] {
+        const int* counts = battles->GetAllyBattleInfoByPlayer(kAlly)->GetArmyInfo()->GetArmyCount();
+        return std::vector<int>(counts, counts + 5);
+    };
+
+    // The old report lists the ally with 10 … 50 troops before and 2 … 6 lost.
+    const std::string summary = battleSummary(0, kPlayer, 0, kFoe, 1, "0,0");
+    message(1, 202, summary);
+    store->ShowBattleStatisticsView(1);
+    ASSERT_NE(battleReport(), nullptr);
+    ASSERT_EQ(battleReport()->getAllyRecords().size(), 1u);
+    const BattleArmyEntry* shownArmy = battleReport()->getAllyRecords()[0]->GetArmyList();
+    EXPECT_EQ(shownArmy[0].before, 10);
+    EXPECT_EQ(shownArmy[4].lost, 6);
+    EXPECT_EQ(garrison(), (std::vector<int>{99, 98, 97, 96, 95})) << "reading the old report stores nothing";
+    GeneralLayerManager::getInstance()->closeLayer(battleReport(), true);
+
+    // The same battle pushed live gives the ally its survivors.
+    push(4110, 20, [](CommandMessage& m) {
+        m.WriteInt(kFoe);
+        m.WriteString("2014-03-05 09:00:00");
+        m.WriteInt(kPlayer);
+        m.WriteUByte(0);
+        writeArmy(m);
+        m.WriteInt(kFoe);
+        m.WriteUByte(1);
+        m.WriteUByte(0); // no army entries
+        m.WriteUByte(0); // no wall entries
+        for (int v : {30, 100, 60, 1, 2, 3, 4, 5, 40, 50})
+            m.WriteInt(v);
+        m.WriteUByte(0); // no prizes
+        m.WriteShort(1);
+        m.WriteInt(kAlly);
+        writeArmy(m);
+        m.WriteInt(4);
+    });
+    EXPECT_EQ(garrison(), (std::vector<int>{8, 17, 26, 35, 44}));
 }
 
 TEST_F(MailReportViews, AsDefenderTheOwnResultComesFirst) {

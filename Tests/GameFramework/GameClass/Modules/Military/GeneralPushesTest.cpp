@@ -586,7 +586,7 @@ TEST_F(GeneralPushes, DefenderListsPastFiveAreReadAndDropped) {
     EXPECT_EQ(home(4), 995);
 }
 
-TEST_F(GeneralPushes, TheMailboxReadsTheSidesOfARebuiltBodyAlike) {
+TEST_F(GeneralPushes, TheMailboxReadsTheSidesOfARebuiltBodyAlikeAndStoresNothing) {
     Report r;
     r.defender = {kFoe, 1, {{2, 40, 4}, {3, 30, 3}}, {{6, 1}}};
     r.allies = {{kAlly, {{1, 10, 12}, {1, 10, 2}, {1, 10, 0}, {1, 10, 0}, {1, 10, 0}}}};
@@ -609,8 +609,10 @@ TEST_F(GeneralPushes, TheMailboxReadsTheSidesOfARebuiltBodyAlike) {
     EXPECT_EQ(defender->GetWallDefenseList()[0].first, 6);
     ASSERT_EQ(allies.size(), 1u);
     EXPECT_EQ(allies[0]->GetPlayerID(), kAlly);
+    EXPECT_EQ(allies[0]->GetArmyList()[0].lost, 12);
     const int* counts = battles->GetAllyBattleInfoByPlayer(kAlly)->GetArmyInfo()->GetArmyCount();
-    EXPECT_EQ(std::vector<int>(counts, counts + 5), (std::vector<int>{0, 8, 10, 10, 10}));
+    EXPECT_EQ(std::vector<int>(counts, counts + 5), (std::vector<int>{99, 99, 99, 99, 99}))
+        << "an old report leaves today's garrison";
     EXPECT_EQ(mail->BytesLeft(), 0);
     EXPECT_EQ(mail->CheckError(), 0);
     for (CBattleResult* ally : allies)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -487,6 +488,102 @@ TEST_F(RuinProtocolTest, PrizesGoWhereTheirIdSends) {
     module->AddGoods(24126, 2);
     EXPECT_EQ(storage->GetGoodCount(24126), goods + 2);
     EXPECT_TRUE(log->hasLine("to package : obj.id = 24126  ----  obj.count:2\n"));
+}
+
+TEST_F(RuinProtocolTest, AnAnswerWithACountPastItsBytesChangesNothingAndStopsTheIndicator) {
+    const std::string text = "2,1001,0,5" + tableValues() + ",0";
+    // A pair count of `count` followed by one pair: 7 troops of 5102, or as a prize 300 money.
+    const auto onePairUnder = [](short count, int first = 5102, int second = 7) {
+        return [=](CommandMessage& m) {
+            m.WriteShort(count);
+            m.WriteInt(first);
+            m.WriteInt(second);
+        };
+    };
+    const auto onePrizeUnder = [&](short count) { return onePairUnder(count, 5005, 300); };
+    const auto battle = [&](const BodyWriter& prizes, const BodyWriter& returning, const BodyWriter& status) {
+        return [=](CommandMessage& m) {
+            prizes(m);
+            m.WriteByte(1);
+            returning(m);
+            m.WriteString(text.c_str());
+            status(m);
+        };
+    };
+    const BodyWriter fine = onePairUnder(1);
+    const BodyWriter heldRuinStatus = [](CommandMessage& m) { writeStatus(m, 9, 99, true, {5, 1005, 1, 2}); };
+    const auto statusWithArmy = [](const BodyWriter& army) {
+        return [army](CommandMessage& m) {
+            m.WriteInt(9);
+            m.WriteInt(99);
+            m.WriteByte(1);
+            for (int v : {5, 1005, 1, 2})
+                m.WriteInt(v);
+            army(m);
+        };
+    };
+    const struct {
+        const char* name;
+        unsigned short action;
+        BodyWriter body;
+    } cases[] = {
+        {"status army", 2, statusWithArmy(onePairUnder(SHRT_MAX))},
+        {"status army below zero", 2, statusWithArmy(onePairUnder(-1))},
+        {"battle prizes", 6, battle(onePrizeUnder(SHRT_MAX), fine, heldRuinStatus)},
+        {"battle returning troops", 6, battle(onePrizeUnder(1), onePairUnder(SHRT_MAX), heldRuinStatus)},
+        {"battle status army", 6, battle(onePrizeUnder(1), fine, statusWithArmy(onePairUnder(SHRT_MAX)))},
+        {"deployment", 11,
+         [](CommandMessage& m) {
+             m.WriteByte(0);
+             m.WriteShort(SHRT_MAX);
+             for (int v : {5102, 3, 5102, 3})
+                 m.WriteInt(v);
+         }},
+        {"withdrawal", 13,
+         [&](CommandMessage& m) {
+             m.WriteByte(0);
+             onePairUnder(SHRT_MAX)(m);
+         }},
+        {"withdrawal below zero", 13,
+         [&](CommandMessage& m) {
+             m.WriteByte(0);
+             onePairUnder(-1)(m);
+         }},
+    };
+    const auto reportShown = [] {
+        engine::Array* children = GeneralLayerManager::getInstance()->getCurrScene()->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i)
+            if (dynamic_cast<RuinBattleView*>(children->objectAtIndex(i))) return true;
+        return false;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        own()->SetAttackCount(3);
+        own()->SetCoolDown(40);
+        own()->SetRuinPos(RuinPos{8, 1004, 60, 61});
+        own()->SetSingleArmy({{5102, 12}});
+        seedTroops(5102, 10);
+        set(5005, 100);
+        closeAlert();
+        log->clear();
+        NotificationCounter posted("REQURST_PLAYER_RUIN_STATUS_BACK");
+        CustomIndicator::sharedInstance()->StartRunningWithoutText();
+        playerRuinAnswer(c.action, c.body);
+        EXPECT_FALSE(busy());
+        EXPECT_TRUE(log->contains("entries announced")) << log->dump();
+        EXPECT_EQ(own()->GetAttackCount(), 3);
+        EXPECT_EQ(own()->GetCoolDown(), 40);
+        EXPECT_EQ(own()->GetRuinPos().ruinID, 1004);
+        std::string army;
+        for (const Single& pair : own()->GetSingleArmy())
+            army += std::to_string(pair.id) + ":" + std::to_string(pair.count) + " ";
+        EXPECT_EQ(army, "5102:12 ");
+        EXPECT_EQ(troops->GetArmsCountByClass(5102, ArmsType_Home), 10);
+        EXPECT_EQ(get(5005), 100) << "no prize";
+        EXPECT_FALSE(reportShown());
+        EXPECT_EQ(alertText(), "");
+        EXPECT_EQ(posted.count, 0);
+    }
 }
 
 TEST_F(RuinProtocolTest, DeploymentWithdrawalAndExtraAttackAnswers) {

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Array.h"
 #include "Engine/AudioEngine.h"
 #include "Engine/Director.h"
 #include "Engine/FakeKeyboard.h"
+#include "Engine/LayerColor.h"
 #include "Engine/TextFieldTTF.h"
 #include "GameFramework/GameClass/GeneralClass/CLeachKeyWord.h"
 #include "GameFramework/GameClass/GeneralClass/LanguageManage.h"
@@ -329,6 +331,56 @@ TEST_F(WriteMail, TapsOpenTheKeyboardsAndMoveTheWindowAndClosingMasksBadWords) {
     ASSERT_TRUE(tab->getFriendListLayer()->getIsShow());
     driver->tap(tab->convertToWorldSpace(Point(100, 170)));
     EXPECT_FALSE(engine::FakeKeyboard::shared()->isShown());
+}
+
+TEST_F(WriteMail, TheKeyboardOperationsSlideTheTabOnlyWhenTheMarkChanges) {
+    EmailWriteLayer* tab = writeTab();
+    driver->runFor(0.4);
+    const engine::Size win = engine::Director::shared()->getWinSize();
+    const Point top(win.width / 2, win.height), centre(win.width / 2, win.height / 2), elsewhere(1, 1);
+    const struct {
+        void (EmailWriteLayer::*operation)();
+        const char* name;
+        bool up;
+        Point at; // where the tab ends, set to `elsewhere` before the operation
+    } steps[] = {
+        {&EmailWriteLayer::dismissKeyBoard, "dismiss while down", false, elsewhere},
+        {&EmailWriteLayer::showUpKeyBoard, "show", true, top},
+        {&EmailWriteLayer::showUpKeyBoardForTopic, "show for the topic while up", true, elsewhere},
+        {&EmailWriteLayer::dismissKeyBoardForTopic, "dismiss for the topic", false, centre},
+        {&EmailWriteLayer::dismissKeyBoardForTopic, "dismiss for the topic while down", false, elsewhere},
+        {&EmailWriteLayer::showUpKeyBoardForTopic, "show for the topic", true, top},
+        {&EmailWriteLayer::showUpKeyBoard, "show while up", true, elsewhere},
+        {&EmailWriteLayer::dismissKeyBoard, "dismiss", false, centre},
+    };
+    for (const auto& step : steps) {
+        tab->setPosition(elsewhere);
+        (tab->*step.operation)();
+        driver->runFor(0.2);
+        if (step.at != elsewhere) {
+            EXPECT_NE(tab->getPosition(), step.at) << step.name << ": a 0.3 s move";
+        }
+        driver->runFor(0.2);
+        EXPECT_EQ(tab->getPosition(), step.at) << step.name;
+        EXPECT_EQ(tab->isKeyboardUp(), step.up) << step.name;
+    }
+    EXPECT_EQ(window->getPosition(), centre) << "the window stays";
+
+    const unsigned int children = tab->getChildrenCount();
+    tab->SetTile("x");
+    tab->setViewById(2);
+    EXPECT_EQ(tab->getChildrenCount(), children);
+    tab->setBackGroundColor(engine::Color4B(10, 20, 30, 40));
+    ASSERT_EQ(tab->getChildrenCount(), children + 1);
+    engine::LayerColor* layer = nullptr;
+    for (unsigned int i = 0; i < tab->getChildren()->count(); ++i)
+        if (auto* found = dynamic_cast<engine::LayerColor*>(tab->getChildren()->objectAtIndex(i))) layer = found;
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getContentSize(), tab->getContentSize());
+    EXPECT_EQ(layer->getColor(), engine::Color3B(10, 20, 30));
+    EXPECT_EQ(layer->getOpacity(), 40);
+    EXPECT_EQ(layer->getBlendFunc().src, 775u);
+    EXPECT_EQ(layer->getBlendFunc().dst, 0u);
 }
 
 } // namespace

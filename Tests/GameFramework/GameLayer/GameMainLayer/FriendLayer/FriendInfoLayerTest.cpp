@@ -17,6 +17,7 @@
 #include "GameFramework/GameClass/Modules/Military/CPlayMilitaryRelation.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccFarmInfo.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendInfoLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -256,6 +257,40 @@ TEST_F(ProfilePopup, TheFarmButtonClosesTheWindowsAndAsksForHisFarm) {
     EXPECT_EQ(popup->getParent(), nullptr);
     EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagFriendLayer), nullptr);
     EXPECT_TRUE(busy()) << "the farm scene's state is being asked for";
+}
+
+TEST_F(ProfilePopup, InTheFarmNewsModeTheFarmButtonClosesTheFarmNewsInstead) {
+    cache(profile(kOther));
+    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
+    screens->AddLayerToCurScene(FriendLayer::create(), 2, kTagFriendLayer);
+    screens->AddLayerToCurScene(ccFarmInfo::create(), 2, kTagccFarmInfo);
+    CustomIndicator::sharedInstance()->StopRunning(); // the news' own first request
+    FriendInfoLayer* popup = open(kOther);
+    engine::RefPtr<FriendInfoLayer> held(popup);
+    popup->SetInfoMode(FriendInfoLayer::kFarmNewsMode);
+    testing_support::ShellRecorder::clear();
+    popup->pressBTNFarm();
+    EXPECT_EQ(screens->GetUILayerByTag(kTagccFarmInfo), nullptr);
+    EXPECT_NE(screens->GetUILayerByTag(kTagFriendLayer), nullptr) << "the friends window stays";
+    EXPECT_EQ(testing_support::ShellRecorder::callsOf("hideWebView").size(), 1u);
+    EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_TRUE(busy()) << "the farm scene's state is being asked for";
+}
+
+TEST_F(ProfilePopup, WhileActiveTheAnswersRefillTheStatusAndTheWholePopup) {
+    PlayerInfo other = profile(kOther);
+    cache(other);
+    FriendInfoLayer* popup = open(kOther);
+    EXPECT_EQ(value(popup, FriendInfoLayer::kStatus), "正常");
+    other.cityState = 2;
+    other.level = 30;
+    cache(other);
+    popup->STC_BtnBattleBack();
+    EXPECT_EQ(value(popup, FriendInfoLayer::kStatus), "免战");
+    EXPECT_FALSE(popup->getWarButton()->isEnabled());
+    EXPECT_EQ(value(popup, FriendInfoLayer::kLevel), "17") << "only the status and buttons";
+    popup->STC_PlayerInfoBack();
+    EXPECT_EQ(value(popup, FriendInfoLayer::kLevel), "30");
 }
 
 TEST_F(ProfilePopup, TheAllianceLineOfAnotherPlayerIsFetchedThenFiltered) {

@@ -35,6 +35,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCSlider.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/IndicatorManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/Support/RuinSession.h"
 #include "Tests/Support/ShellRecorder.h"
@@ -653,6 +654,58 @@ TEST_F(RuinReportTest, AnUncachedPlayerIsAskedForAndTheReportFillsOnArrival) {
     EXPECT_EQ(PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate)->getDelegate(),
               nullptr);
     EXPECT_EQ(hub->GetPlayFriendDataPointer()->delegate, nullptr);
+}
+
+TEST_F(RuinReportTest, WithTheOwnAllianceUncachedTheEnemysAnswerFirstLeavesNoIndicatorRunning) {
+    CAllianceInfoDataManage* alliances = CAllianceInfoDataManage::GetIntance();
+    alliances->InitData(); // the own alliance is not cached
+    cacheProfile(8800, 1, 1, 0, 0, 0, "Enemy");
+    RuinBattleResult r;
+    r.enemyType = 1;
+    r.enemyID = 8800;
+    ShellRecorder::clear();
+    RuinBattleView* v = openReport(r);
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(v->getAllianceLabel(0)->getString(), "");
+    EXPECT_EQ(v->getAllianceLabel(1)->getString(), "正在获取");
+    EXPECT_EQ(alliances->getDelegate(), v);
+
+    // The enemy's alliance answers first, then the own one.
+    const auto noAlliance = [](unsigned int player) {
+        return [player](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteUInt(player);
+            m.WriteUInt(0);
+        };
+    };
+    deliver(4108, 2, noAlliance(8800));
+    tick();
+    EXPECT_EQ(v->getAllianceLabel(1)->getString(), "无");
+    EXPECT_EQ(alliances->getDelegate(), nullptr);
+    deliver(4108, 2, noAlliance(kPlayer));
+    tick();
+    EXPECT_FALSE(busy());
+    driver->runFor(IndicatorManager::kTimeOut + 1, 0.5);
+    EXPECT_TRUE(ShellRecorder::callsOf("DisconnectSocket").empty()) << "no time-out closed the connection";
+    EXPECT_EQ(alertText(), "");
+}
+
+TEST_F(RuinReportTest, AnOpponentOfTheOwnAllianceShowsItOnHisSide) {
+    AllianceInfo own;
+    own.mAID = 7;
+    own.mName = "Wolves";
+    own.mHeadPID = kPlayer;
+    own.mMemberIDs = {8800};
+    CAllianceInfoDataManage::GetIntance()->SetAInfo(own);
+    cacheProfile(8800, 1, 1, 0, 0, 0, "Enemy");
+    RuinBattleResult r;
+    r.enemyType = 1;
+    r.enemyID = 8800;
+    RuinBattleView* v = openReport(r);
+    EXPECT_EQ(v->getAllianceLabel(0)->getString(), "Wolves");
+    EXPECT_EQ(v->getAllianceLabel(1)->getString(), "Wolves");
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(CAllianceInfoDataManage::GetIntance()->getDelegate(), nullptr);
 }
 
 TEST_F(RuinReportTest, TheMailRoadShowsTheSameReport) {
