@@ -12,6 +12,8 @@ public:
     static constexpr int kZOrder = 107;
 
     static CustomIndicator* sharedInstance();
+    // The singleton when it exists, without making one (for screens leaving while the game is torn down).
+    static CustomIndicator* existingInstance() { return s_instance; }
     // Releases the indicator and deletes the singleton (leaving the game).
     static void destoryInstance();
 

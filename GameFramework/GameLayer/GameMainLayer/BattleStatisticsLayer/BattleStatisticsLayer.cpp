@@ -311,7 +311,7 @@ void BattleStatisticsLayer::onEnter() {
 }
 
 void BattleStatisticsLayer::onExit() {
-    withdrawFromAllianceCache(this);
+    withdrawFromAllianceCache(this, m_awaitingOwnAlliance);
     if (PlayerInfoQueueDataManage* queue =
             PlayerInfoQueueDataManage::ExistingInstance(PlayerInfoQueueDataManageType_Immediate))
         if (queue->getDelegate() == this) queue->setDelegate(nullptr);
@@ -348,19 +348,19 @@ void BattleStatisticsLayer::requestPlayerInfo(int playerId) {
 }
 
 void BattleStatisticsLayer::SetAllianceName(unsigned int playerId) {
-    showAllianceOf(this, playerId, m_alliance[kLeft], m_alliance[kRight]);
+    showAllianceOf(this, playerId, m_alliance[kLeft], m_alliance[kRight], m_awaitingOwnAlliance);
 }
 
 void BattleStatisticsLayer::GetAInfo() {
-    showOwnAlliance(this, m_alliance[kLeft]);
+    showOwnAlliance(this, m_alliance[kLeft], m_awaitingOwnAlliance);
 }
 
 void BattleStatisticsLayer::STC_GetAInfo(AllianceMessageMap& /*map*/) {
-    ownAllianceArrived(this, m_alliance[kLeft]);
+    ownAllianceArrived(this, m_alliance[kLeft], m_awaitingOwnAlliance);
 }
 
 void BattleStatisticsLayer::STC_GetABasicInfoOfTDPlayer(AllianceMessageMap& /*map*/) {
-    otherAllianceArrived(static_cast<unsigned int>(m_columnId[kRight]), m_alliance[kRight]);
+    otherAllianceArrived(this, static_cast<unsigned int>(m_columnId[kRight]), m_alliance[kRight], m_awaitingOwnAlliance);
 }
 
 void BattleStatisticsLayer::setReportScrollTouchEnabled(bool enabled) {

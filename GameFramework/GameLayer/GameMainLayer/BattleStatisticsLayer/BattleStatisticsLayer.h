@@ -151,6 +151,8 @@ private:
     CCLabelTTFAutoResize* m_lord[kColumns] = {};
     CCLabelTTFAutoResize* m_level[kColumns] = {};
     CCLabelTTFAutoResize* m_alliance[kColumns] = {};
+    // Waiting for the own alliance under the busy indicator.
+    bool m_awaitingOwnAlliance = false;
     engine::LabelTTF* m_army[kColumns][3][kClasses] = {};
     engine::Sprite* m_resourceIcon[kColumns][kClasses] = {};
     engine::LabelTTF* m_resource[kColumns][kClasses] = {};

@@ -162,7 +162,7 @@ void MonsterBattleView::onEnter() {
 }
 
 void MonsterBattleView::onExit() {
-    withdrawFromAllianceCache(this);
+    withdrawFromAllianceCache(this, m_awaitingOwnAlliance);
     engine::Layer::onExit();
 }
 
@@ -299,19 +299,19 @@ void MonsterBattleView::ShowRewardsInfo(CBattleResult* record) {
 }
 
 void MonsterBattleView::SetAllianceName(unsigned int playerId) {
-    showAllianceOf(this, playerId, m_alliance[kLeft], m_alliance[kRight]);
+    showAllianceOf(this, playerId, m_alliance[kLeft], m_alliance[kRight], m_awaitingOwnAlliance);
 }
 
 void MonsterBattleView::GetAInfo() {
-    showOwnAlliance(this, m_alliance[kLeft]);
+    showOwnAlliance(this, m_alliance[kLeft], m_awaitingOwnAlliance);
 }
 
 void MonsterBattleView::STC_GetAInfo(AllianceMessageMap& /*map*/) {
-    ownAllianceArrived(this, m_alliance[kLeft]);
+    ownAllianceArrived(this, m_alliance[kLeft], m_awaitingOwnAlliance);
 }
 
 void MonsterBattleView::STC_GetABasicInfoOfTDPlayer(AllianceMessageMap& /*map*/) {
-    otherAllianceArrived(static_cast<unsigned int>(m_sideId[kRight]), m_alliance[kRight]);
+    otherAllianceArrived(this, static_cast<unsigned int>(m_sideId[kRight]), m_alliance[kRight], m_awaitingOwnAlliance);
 }
 
 void MonsterBattleView::aDataRetrieved(AllianceMessageMap& map) {

@@ -87,6 +87,8 @@ private:
     CCLabelTTFAutoResize* m_name[kSides] = {};
     CCLabelTTFAutoResize* m_level[kSides] = {};
     CCLabelTTFAutoResize* m_alliance[kSides] = {};
+    // Waiting for the own alliance under the busy indicator.
+    bool m_awaitingOwnAlliance = false;
     CCLabelTTFAutoResize* m_army[4][kClasses] = {};
     engine::Sprite* m_stars[kMaxStars] = {};
     int m_starCount = 0;

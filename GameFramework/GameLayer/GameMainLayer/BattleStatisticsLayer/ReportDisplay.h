@@ -4,6 +4,8 @@
 // alliance text ("无" for none), a menu at the origin with its touch priority, and the alliance labels: the own
 // player and members of the own alliance write the left label, every other player the right one; a screen that
 // waits for the alliance cache is its delegate (the own alliance also runs the busy indicator) until the answer.
+// A screen waiting for its own alliance stays the delegate when the other player's answer comes first, and stops
+// the indicator when it leaves before the answer, so that no indicator runs into its time-out.
 // The pieces of the alliance line also serve a report that shows the own alliance only when it is cached.
 #pragma once
 
@@ -134,11 +136,13 @@ inline bool showCachedOwnAlliance(CCLabelTTFAutoResize* label) {
     return true;
 }
 
-// The own alliance into the left label; when the cache has to fetch it, the screen waits as its delegate.
-inline void showOwnAlliance(AllianceManagerProtocol* screen, CCLabelTTFAutoResize* left) {
+// The own alliance into the left label; when the cache has to fetch it, the screen waits as its delegate under the
+// busy indicator, and `awaitingOwn` is set until the answer.
+inline void showOwnAlliance(AllianceManagerProtocol* screen, CCLabelTTFAutoResize* left, bool& awaitingOwn) {
     if (showCachedOwnAlliance(left)) return;
     CAllianceInfoDataManage::GetIntance()->setDelegate(screen);
     CustomIndicator::sharedInstance()->StartRunningWithoutText();
+    awaitingOwn = true;
 }
 
 // Another player's alliance into the right label; when the cache has to fetch it, the screen waits as its
@@ -156,24 +160,27 @@ inline void showOtherAlliance(AllianceManagerProtocol* screen, unsigned int play
 
 // A player's alliance into its label (see the header comment).
 inline void showAllianceOf(AllianceManagerProtocol* screen, unsigned int playerId, CCLabelTTFAutoResize* left,
-                           CCLabelTTFAutoResize* right) {
+                           CCLabelTTFAutoResize* right, bool& awaitingOwn) {
     if (ownAllianceLine(playerId))
-        showOwnAlliance(screen, left);
+        showOwnAlliance(screen, left, awaitingOwn);
     else
         showOtherAlliance(screen, playerId, right);
 }
 
 // The own alliance arrived: the screen stops waiting and shows it.
-inline void ownAllianceArrived(AllianceManagerProtocol* screen, CCLabelTTFAutoResize* left) {
+inline void ownAllianceArrived(AllianceManagerProtocol* screen, CCLabelTTFAutoResize* left, bool& awaitingOwn) {
     CAllianceInfoDataManage::GetIntance()->setDelegate(nullptr);
     CustomIndicator::sharedInstance()->StopRunning();
-    showOwnAlliance(screen, left);
+    awaitingOwn = false;
+    showOwnAlliance(screen, left, awaitingOwn);
 }
 
-// Another player's alliance arrived: the right label shows its name, "无" without an alliance id.
-inline void otherAllianceArrived(unsigned int playerId, CCLabelTTFAutoResize* right) {
+// Another player's alliance arrived: the right label shows its name, "无" without an alliance id. A screen still
+// waiting for its own alliance stays the delegate, so that answer still reaches it and stops the indicator.
+inline void otherAllianceArrived(AllianceManagerProtocol* screen, unsigned int playerId, CCLabelTTFAutoResize* right,
+                                 bool awaitingOwn) {
     CAllianceInfoDataManage* alliances = CAllianceInfoDataManage::GetIntance();
-    alliances->setDelegate(nullptr);
+    alliances->setDelegate(awaitingOwn ? screen : nullptr);
     AllianceBasicInfo info;
     alliances->GetABasicInfoOfTDPlayer(playerId, info);
     right->setString(info.mAID == 0 ? localized("无") : allianceText(info.mAID, info.mName));
@@ -190,6 +197,14 @@ inline void withdrawFromAllianceCache(AllianceManagerProtocol* screen) {
     if (!CAllianceInfoDataManage::HasIntance()) return;
     CAllianceInfoDataManage* alliances = CAllianceInfoDataManage::GetIntance();
     if (alliances->getDelegate() == screen) alliances->setDelegate(nullptr);
+}
+
+// The same for a screen that may still wait for its own alliance: the indicator it started stops with it.
+inline void withdrawFromAllianceCache(AllianceManagerProtocol* screen, bool& awaitingOwn) {
+    withdrawFromAllianceCache(screen);
+    if (!awaitingOwn) return;
+    awaitingOwn = false;
+    if (CustomIndicator* indicator = CustomIndicator::existingInstance()) indicator->StopRunning();
 }
 
 } // namespace report_display

@@ -78,7 +78,7 @@ void RuinBattleView::onExit() {
         if (queue->getDelegate() == this) queue->setDelegate(nullptr);
     if (CFriendInfoDataManage* friends = GeneralDataManage::GetIntance()->GetPlayFriendDataPointer())
         if (friends->delegate == this) friends->delegate = nullptr;
-    withdrawFromAllianceCache(this);
+    withdrawFromAllianceCache(this, m_awaitingOwnAlliance);
     engine::Layer::onExit();
 }
 
@@ -311,15 +311,15 @@ void RuinBattleView::SetAllianceName(unsigned int playerId) {
 }
 
 void RuinBattleView::GetAInfo() {
-    showOwnAlliance(this, m_ownAllianceLabel);
+    showOwnAlliance(this, m_ownAllianceLabel, m_awaitingOwnAlliance);
 }
 
 void RuinBattleView::STC_GetAInfo(AllianceMessageMap) {
-    ownAllianceArrived(this, m_ownAllianceLabel);
+    ownAllianceArrived(this, m_ownAllianceLabel, m_awaitingOwnAlliance);
 }
 
 void RuinBattleView::STC_GetABasicInfoOfTDPlayer(AllianceMessageMap&) {
-    otherAllianceArrived(static_cast<unsigned int>(m_result.enemyID), m_enemyAllianceLabel);
+    otherAllianceArrived(this, static_cast<unsigned int>(m_result.enemyID), m_enemyAllianceLabel, m_awaitingOwnAlliance);
 }
 
 void RuinBattleView::PlayerInfoQueueInitComplete(std::vector<int>) {

@@ -90,6 +90,8 @@ private:
     CCLabelTTFAutoResize* m_ownNameLabel = nullptr;
     engine::LabelTTF* m_ownLevelLabel = nullptr;
     CCLabelTTFAutoResize* m_ownAllianceLabel = nullptr;
+    // Waiting for the own alliance under the busy indicator.
+    bool m_awaitingOwnAlliance = false;
     engine::Sprite* m_enemyHeadSprite = nullptr;
     CCLabelTTFAutoResize* m_enemyNameLabel = nullptr;
     engine::LabelTTF* m_enemyLevelLabel = nullptr;

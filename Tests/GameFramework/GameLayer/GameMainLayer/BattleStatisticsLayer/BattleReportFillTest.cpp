@@ -315,4 +315,40 @@ TEST_F(BattleReportFill, AllianceLabelsFollowWhoseAllianceItIs) {
     EXPECT_EQ(text(r->getAllianceLabel(1)), "无") << "no alliance id known";
 }
 
+TEST_F(BattleReportFill, TheOwnAllianceStillArrivesWhenTheOpponentsAnswerComesFirst) {
+    // Both alliances unknown: the own one waits under the indicator, the opponent's line says it is fetching.
+    CAllianceInfoDataManage::DestoryIntance();
+    CAllianceInfoDataManage* alliances = CAllianceInfoDataManage::GetIntance();
+    profile(kFoe, "Foe", 30, 3);
+    BattleStatisticsLayer* r = show(record(kOwnId, InitiativeAttack, 0), record(kFoe, InitiativeDefend, 1));
+    EXPECT_TRUE(busy());
+    EXPECT_EQ(text(r->getAllianceLabel(1)), "正在获取");
+
+    AllianceMessageMap basic{{"AllianceDataTypeKey", 7}};
+    r->aDataRetrieved(basic);
+    EXPECT_EQ(text(r->getAllianceLabel(1)), "无");
+    EXPECT_EQ(alliances->getDelegate(), r) << "still waiting for the own alliance";
+    EXPECT_TRUE(busy());
+
+    AllianceInfo mine;
+    mine.mAID = 88;
+    mine.mName = "Lions";
+    alliances->SetAInfo(mine);
+    AllianceMessageMap own{{"AllianceDataTypeKey", 1}};
+    r->aDataRetrieved(own);
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(alliances->getDelegate(), nullptr);
+    EXPECT_EQ(text(r->getAllianceLabel(0)), "Lions");
+}
+
+TEST_F(BattleReportFill, AReportLeavingBeforeItsOwnAllianceArrivesStopsTheIndicator) {
+    CAllianceInfoDataManage::DestoryIntance();
+    CAllianceInfoDataManage* alliances = CAllianceInfoDataManage::GetIntance();
+    BattleStatisticsLayer* r = show(record(kOwnId, InitiativeDefend, 0), record(kMonster, InitiativeAttack, 1));
+    ASSERT_TRUE(busy());
+    r->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(alliances->getDelegate(), nullptr);
+}
+
 } // namespace
