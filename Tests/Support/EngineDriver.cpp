@@ -1,5 +1,6 @@
 #include "Tests/Support/EngineDriver.h"
 
+#include "Engine/Array.h"
 #include "Engine/Clock.h"
 #include "Engine/Director.h"
 #include "Engine/GLState.h"
@@ -47,6 +48,19 @@ EngineDriver::~EngineDriver() {
 
 std::string EngineDriver::dump(unsigned extraFields) const {
     return NodeDump::dump(Director::shared()->getRunningScene(), extraFields);
+}
+
+int EngineDriver::nodeCount(const Node* root) {
+    if (!root) return 0;
+    int count = 1;
+    if (Array* children = root->getChildren())
+        for (unsigned int i = 0; i < children->count(); ++i)
+            count += nodeCount(children->at<Node>(i));
+    return count;
+}
+
+int EngineDriver::sceneNodeCount() {
+    return nodeCount(Director::shared()->getRunningScene());
 }
 
 Scene* EngineDriver::runScene() {

@@ -9,8 +9,9 @@
 #include "Engine/TouchDispatcher.h"
 
 namespace engine {
+class Node;
 class Scene;
-}
+} // namespace engine
 
 namespace testing_support {
 
@@ -28,6 +29,10 @@ public:
     engine::Scene* runScene();
     // The running scene as the tree dump prints it ("" without one).
     std::string dump(unsigned extraFields = 0) const;
+    // The nodes of the running scene's tree, the scene included (0 without one).
+    static int sceneNodeCount();
+    // The nodes of a tree, its root included.
+    static int nodeCount(const engine::Node* root);
     // Advances the clock by dt seconds, then runs one frame (whose dt is that advance).
     void frame(double dt = 1.0 / 30);
     void frames(int count, double dt = 1.0 / 30);

@@ -181,6 +181,14 @@ int IntegerPart(double value) {
     return WholeNumberIn<int>(value);
 }
 
+int IntegerDifference(int a, int b) {
+    return IntegerPart(static_cast<double>(static_cast<long long>(a) - b));
+}
+
+int IntegerSum(int a, int b) {
+    return IntegerPart(static_cast<double>(static_cast<long long>(a) + b));
+}
+
 const double SpeedValue[4][2] = {{0, 0}, {10, 5}, {60, 25}, {360, 105}};
 
 int GetSpeedUpTimeToMoney(int option, int& seconds) {

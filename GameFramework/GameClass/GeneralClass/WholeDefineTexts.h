@@ -66,6 +66,10 @@ template <typename Int> Int WholeNumberIn(double value) {
 }
 // WholeNumberIn<int>: the usual form, for amounts shown or compared as int.
 int IntegerPart(double value);
+// The difference and the sum of two whole amounts (from the server or a file) taken in 64 bits, so that neither
+// overflows, and held within the int range as IntegerPart holds a value.
+int IntegerDifference(int a, int b);
+int IntegerSum(int a, int b);
 
 // {minutes, gold} of the fixed speed-up options 1 to 3 (row 0 is not an option).
 extern const double SpeedValue[4][2];

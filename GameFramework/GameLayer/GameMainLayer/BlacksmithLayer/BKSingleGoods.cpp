@@ -59,7 +59,7 @@ void BKSingleGoods::scaleToWidth(engine::Node* node, float width) {
 void BKSingleGoods::setGoodID(int goodsId, GoodType type) {
     m_goodsId = goodsId;
     m_goodType = type;
-    draw();
+    buildSlot();
 }
 
 void BKSingleGoods::setGoodID(CEquipInfo* equipment, GoodType type, int count) {
@@ -71,14 +71,14 @@ void BKSingleGoods::setGoodID(CEquipInfo* equipment, GoodType type) {
     m_equipment = equipment;
     m_goodsId = equipment ? equipment->GetEquipID() : 0;
     m_goodType = type;
-    draw();
+    buildSlot();
 }
 
 void BKSingleGoods::setGoodID(HonorInfo* honour, GoodType type) {
     m_honour = honour;
     m_goodType = type;
     m_goodsId = honour ? honour->equipId : 0;
-    draw();
+    buildSlot();
 }
 
 void BKSingleGoods::onButton(engine::Object*) {
@@ -158,7 +158,7 @@ void BKSingleGoods::addPriceRows(bool shop) {
     }
 }
 
-void BKSingleGoods::draw() {
+void BKSingleGoods::buildSlot() {
     switch (m_goodType) {
     case GOOD_SMITH_EQUIP:
         addButton(GetGoodsBGImg(m_goodsId), 28, 28);

@@ -99,7 +99,9 @@ public:
     static void scaleToWidth(engine::Node* node, float width);
 
 private:
-    void draw();
+    // Builds the slot's parts for its good type; run once, by the setGoodID forms that take a type. (Not named
+    // after the engine's per-frame drawing hook, which would run it on every frame.)
+    void buildSlot();
     void onButton(engine::Object* sender);
     void addButton(const std::string& background, float x, float y);
     engine::Sprite* addIcon(float x, float y);

@@ -58,7 +58,8 @@ void DwellingsLayer::initData() {
 void DwellingsLayer::derive(int population, int working) {
     m_nPopulation = std::max(std::min(population, m_nMaxPopulation), 0);
     m_nWorkingPopulation = std::min(working, m_nPopulation);
-    m_nIdlePopulation = m_nPopulation - m_nWorkingPopulation;
+    // Working comes from the server unbounded below: the difference may pass the int range.
+    m_nIdlePopulation = IntegerDifference(m_nPopulation, m_nWorkingPopulation);
     m_nGrowState = m_nPopulation < m_nMaxPopulation ? 1 : 0;
 }
 
@@ -131,8 +132,8 @@ void DwellingsLayer::setView() {
     m_pIdleBar->setScaleX(idle / kBarPicture);
 
     m_pPopulationTitleLabel->setString(m_populationText);
-    m_pPopulationLabel->setString(std::to_string(m_nWorkingPopulation + m_nIdlePopulation) + " / " +
-                                  std::to_string(m_nMaxPopulation));
+    // Working + idle is the population held: summing the two again could pass the int range.
+    m_pPopulationLabel->setString(std::to_string(m_nPopulation) + " / " + std::to_string(m_nMaxPopulation));
     m_pGrowLabel->setString(m_growText + ":" + std::to_string(m_nGrowPerHour));
     m_pWorkingLabel->setString(m_workingText + " : " + std::to_string(m_nWorkingPopulation));
     m_pIdleLabel->setString(m_idleText + " : " + std::to_string(m_nIdlePopulation));

@@ -105,12 +105,18 @@ int maxCastleLevel() {
     return LocalDataManage::GetIntance()->GetBuildLimitProperty(ccGameMainDownView::kCastleId, kMaxLevel);
 }
 
+// Civilization less the damaged part: both come from the server, so the difference is taken in 64 bits.
+long long netOf(int civilization, int damaged) {
+    return static_cast<long long>(civilization) - damaged;
+}
+
 std::string castleLabel(int level) {
     return CheckedFormat(localized("%d级城堡"), {level});
 }
 
 // The share of the span the numerator fills, clamped to 0 to 1; a span of 0 is full for any numerator above 0.
-float barRatio(int numerator, int span) {
+// Numerators are differences of server values, taken in 64 bits.
+float barRatio(long long numerator, int span) {
     if (span == 0) return numerator > 0 ? 1.0f : 0.0f;
     const float ratio = static_cast<float>(static_cast<double>(numerator) / span);
     return std::min(1.0f, std::max(0.0f, ratio));
@@ -212,11 +218,11 @@ void ccGameMainDownView::initData() {
 }
 
 float ccGameMainDownView::oriLineLength() const {
-    return barRatio(m_civilization - m_levelBase, m_levelSpan);
+    return barRatio(static_cast<long long>(m_civilization) - m_levelBase, m_levelSpan);
 }
 
 float ccGameMainDownView::currentLineLength() const {
-    return barRatio(m_civilization - m_levelBase - m_damagedCivilization, m_levelSpan);
+    return barRatio(netOf(m_civilization, m_damagedCivilization) - m_levelBase, m_levelSpan);
 }
 
 void ccGameMainDownView::setOriLineProg(float ratio) {
@@ -233,7 +239,7 @@ void ccGameMainDownView::applyRatios() {
 }
 
 int ccGameMainDownView::netCivilization() const {
-    return std::max(0, m_civilization - m_damagedCivilization);
+    return std::max(0, IntegerDifference(m_civilization, m_damagedCivilization));
 }
 
 void ccGameMainDownView::setCivilizationTip(bool highestLevel) {
@@ -242,7 +248,7 @@ void ccGameMainDownView::setCivilizationTip(bool highestLevel) {
     if (highestLevel)
         text += localized("最高等级");
     else
-        text += std::string(localized("升级需要文明度")) + std::to_string(m_levelSpan + m_levelBase);
+        text += std::string(localized("升级需要文明度")) + std::to_string(IntegerSum(m_levelSpan, m_levelBase));
     m_civilizationArea->setMessage(CutUtf8(text, kCheckedFormatLimit), this);
 }
 
@@ -278,8 +284,8 @@ void ccGameMainDownView::Update() {
         announceLevelChange(oldLevel);
     }
 
-    const int threshold = rowValue(kCastleId, m_castleLevel + 1, kLevelBase);
-    if (civilization - damaged < threshold || m_castleLevel >= highest) {
+    const int threshold = rowValue(kCastleId, IntegerSum(m_castleLevel, 1), kLevelBase);
+    if (netOf(civilization, damaged) < threshold || m_castleLevel >= highest) {
         m_upgradable = false;
         stopButtonZoomOutAndIn();
     } else if (!m_upgradable) {
@@ -327,10 +333,12 @@ void ccGameMainDownView::cityLvCallBack(engine::Object*) {
     const int damaged = cityValue(kDamagedCivilization);
     CLordDataManage* lord = GeneralDataManage::GetIntance()->GetLordDataManagePointer();
     const int lordLevel = lord ? IntegerPart(lord->GetPlayerProperty(kLordLevel)) : 0;
-    const int threshold = rowValue(kCastleId, level + 1, kLevelBase);
-    const int requiredLordLevel = rowValue(kCastleId, level + 1, kRequiredLordLevel);
+    // The level comes from the server: the next one is held within the int range.
+    const int next = IntegerSum(level, 1);
+    const int threshold = rowValue(kCastleId, next, kLevelBase);
+    const int requiredLordLevel = rowValue(kCastleId, next, kRequiredLordLevel);
 
-    if (civilization - damaged < threshold || level >= maxCastleLevel()) {
+    if (netOf(civilization, damaged) < threshold || level >= maxCastleLevel()) {
         const std::string text = std::string(localized("你的当前的文明度为")) + std::to_string(netCivilization()) +
                                  "\n" + localized("受损文明度为") + std::to_string(m_damagedCivilization) + "\n" +
                                  localized("升级总共需要文明度") + std::to_string(threshold) + "\n" +

@@ -79,6 +79,7 @@ private:
     // The tooltip of the bars: below the highest level with the civilization the next level starts at.
     void setCivilizationTip(bool highestLevel);
     void announceLevelChange(int oldLevel);
+    // Civilization less the damaged part, never below 0, held within the int range.
     int netCivilization() const;
 
     CCMenuItemButton* m_mapButton = nullptr;

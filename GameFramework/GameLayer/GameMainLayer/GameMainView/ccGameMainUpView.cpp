@@ -86,6 +86,11 @@ std::string plainActionTip(int points, int cap) {
                std::to_string(cap));
 }
 
+// Total less busy population, never below 0. Both come from the server: the difference may pass the int range.
+int freePopulation(int total, int busy) {
+    return std::max(0, IntegerDifference(total, busy));
+}
+
 std::string headFrame(const PlayerInfo* profile) {
     if (profile && profile->headIcon == kHeadPhoto) return "EP0.jpg";
     return GetIconImvByTag(profile ? profile->headIcon : 0);
@@ -243,7 +248,7 @@ void ccGameMainUpView::initData() {
     m_totalPopulation = cityValue(kTotalPopulation);
     m_busyPopulation = cityValue(kBusyPopulation);
     m_populationCap = cityValue(kPopulationCap);
-    m_freePopulation = std::max(0, m_totalPopulation - m_busyPopulation);
+    m_freePopulation = freePopulation(m_totalPopulation, m_busyPopulation);
     m_growth = cityValue(kGrowth);
     m_lordLevel = lordValue(kLordLevel);
     m_actionPoints = lordValue(kActionPoints);
@@ -381,7 +386,7 @@ void ccGameMainUpView::Update() {
         m_busyPopulation = busy;
         m_populationCap = cap;
         m_totalPopulation = total;
-        m_freePopulation = std::max(0, total - busy);
+        m_freePopulation = freePopulation(total, busy);
         showPopulation();
         showPopulationTip();
     }

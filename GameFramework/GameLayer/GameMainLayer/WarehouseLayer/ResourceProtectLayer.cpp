@@ -164,7 +164,7 @@ void ResourceProtectLayer::sliderTouched(engine::Object* sender) {
     m_nSetProtectValue = IntegerPart(slider->getValue());
     m_owned[row]->setColor(kTextColour);
     slider->setValue(m_nSetProtectValue);
-    const int most = m_stock[row] + m_protected[row];
+    const int most = IntegerSum(m_stock[row], m_protected[row]);
     if (m_nSetProtectValue >= most) {
         m_nSetProtectValue = most;
         slider->setValue(most);
@@ -182,7 +182,8 @@ void ResourceProtectLayer::pressBtnSaveResource(engine::Object* sender) {
     m_saveNew = IntegerPart(m_slider[row]->getValue());
     m_saveOld = m_protected[row];
     m_saveStock = m_stock[row];
-    const int difference = m_saveNew - m_saveOld;
+    // The stock and the protected amount come from the server: their differences may pass the int range.
+    const int difference = IntegerDifference(m_saveNew, m_saveOld);
     if (difference == 0) {
         refuse("资源数量没有变化!");
     } else if (difference > 0) {
@@ -194,7 +195,7 @@ void ResourceProtectLayer::pressBtnSaveResource(engine::Object* sender) {
         else
             SureSave();
     } else {
-        const int amount = -difference;
+        const int amount = IntegerDifference(m_saveOld, m_saveNew);
         const int fee = static_cast<int>(static_cast<float>(amount) * 0.05f);
         CustomAlertLayer* alert = CustomAlertLayer::GetsharedInstance();
         alert->MessageTitleType(CheckedFormat(CCLocalizedString::SharedIntance()->GetCCLocalizedString(

@@ -213,6 +213,21 @@ TEST(NumberTexts, WholeNumbersAreHeldWithinTheTargetRange) {
     EXPECT_EQ(WholeNumberIn<unsigned>(5e9), UINT_MAX);
 }
 
+TEST(NumberTexts, SumsAndDifferencesOfTwoAmountsAreHeldWithinTheIntRange) {
+    const struct {
+        int a, b;
+        int difference, sum;
+    } cases[] = {
+        {INT_MAX, INT_MIN, INT_MAX, -1},     {INT_MIN, INT_MAX, INT_MIN, -1}, {INT_MIN, 1, INT_MIN, INT_MIN + 1},
+        {INT_MAX, -1, INT_MAX, INT_MAX - 1}, {INT_MAX, INT_MAX, 0, INT_MAX},  {INT_MIN, INT_MIN, 0, INT_MIN},
+        {0, INT_MIN, INT_MAX, INT_MIN},      {-1, INT_MIN, INT_MAX, INT_MIN}, {7, 3, 4, 10},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IntegerDifference(c.a, c.b), c.difference) << c.a << " - " << c.b;
+        EXPECT_EQ(IntegerSum(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    }
+}
+
 TEST(SpeedUp, RemainingTimePricedByBands) {
     const std::pair<int, int> cases[] = {
         {600, 5}, {3600, 25}, {43200, 195}, {64800, 267}, {86400, 330}, {172800, 447}, {0, 2},    {239, 2},

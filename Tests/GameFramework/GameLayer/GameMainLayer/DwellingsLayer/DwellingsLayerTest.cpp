@@ -90,6 +90,9 @@ TEST_F(DwellingsScreen, ThePopulationIsHeldWithinTheCapAndTheWorkingWithinThePop
         {600, 100, 600, "600 / 600", "工作人口 : 100", "空闲人口 : 500", "稳定", "dwe_stable.png"},
         {-20, 0, 600, "0 / 600", "工作人口 : 0", "空闲人口 : 0", "增长", "dwe_increase.png"},
         {599.9, 0.7, 600, "599 / 600", "工作人口 : 0", "空闲人口 : 599", "增长", "dwe_increase.png"},
+        // A working population from the server far below 0: the idle people are held at the int's limit.
+        {5, -2147483648.0, 600, "5 / 600", "工作人口 : -2147483648", "空闲人口 : 2147483647", "增长",
+         "dwe_increase.png"},
     };
     for (const auto& c : cases) {
         people(c.population, c.working, c.cap, 0);

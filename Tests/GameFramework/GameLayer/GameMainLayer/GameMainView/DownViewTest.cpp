@@ -103,6 +103,37 @@ TEST_F(BottomBar, RatiosAreClampedAndAZeroSpanGivesAFullOrEmptyBar) {
     }
 }
 
+// Civilization, its damaged part and the castle level come from the server as any int32: the net civilization
+// stays within 0 and the int's limit, the bars within their span, and the next level is read without overflow.
+TEST_F(BottomBar, CivilizationAtTheIntLimitsStaysWithinItsRange) {
+    struct Case {
+        int level;
+        double civilization, damage;
+        float reference, current;
+        const char* tip;
+        const char* alert; // how the castle button's alert begins
+    };
+    const Case cases[] = {
+        {2, 2147483647.0, -2147483648.0, 280, 280, "文明度:2147483647/受损文明度:-2147483648\n升级需要文明度2000",
+         "你当前的君主等级为0,"},
+        {2, -2147483648.0, 2147483647.0, 0, 0, "文明度:0/受损文明度:2147483647\n升级需要文明度2000",
+         "你的当前的文明度为0\n"},
+        {2147483647, 100, -1, 280, 280, "文明度:101/受损文明度:-1\n最高等级", "你的当前的文明度为101\n"},
+    };
+    addBar();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip);
+        castle(c.level, c.civilization, c.damage);
+        bar->Update();
+        EXPECT_EQ(bar->getReferenceBar()->getBoxWidth(), c.reference);
+        EXPECT_EQ(bar->getCurrentBar()->getBoxWidth(), c.current);
+        EXPECT_EQ(bar->getCivilizationArea()->getMessage(), c.tip);
+        bar->cityLvCallBack(nullptr);
+        EXPECT_EQ(alertText().rfind(c.alert, 0), 0u) << alertText();
+        CustomAlertLayer::sharedInstance()->closeButtonCallBack(nullptr);
+    }
+}
+
 TEST_F(BottomBar, ACastleLevelLossIsRegrettedSilentlyAndAGainCelebratedWithTheSound) {
     castle(2, 1500, 0);
     addBar();

@@ -3,7 +3,9 @@
 // buttons and the action-point area open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <string>
 
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrame.h"
@@ -196,6 +198,45 @@ TEST_F(TopBar, PopulationFreeNeverBelowZeroAndGrowthRedrawsTheWholeTooltip) {
     city(5009, 40);
     bar->Update();
     EXPECT_EQ(bar->getPopulationLabel()->getString(), "60/100/2K");
+}
+
+// The server's busy population (a push of 4104/33) and the total and cap of the city snapshot are any int32: the
+// free population is total less busy, never below 0 and never past the int range, whatever the three are, both
+// when the bar is made and when a refresh finds them changed.
+TEST_F(TopBar, TheFreePopulationOfAnyThreeServerValuesIsZeroOrMore) {
+    const int values[] = {INT_MIN, -1, 0, INT_MAX};
+    engine::Scene* scene = plainScene();
+    for (int busy : values)
+        for (int total : values)
+            for (int cap : values) {
+                SCOPED_TRACE(testing::Message() << "busy " << busy << ", total " << total << ", cap " << cap);
+                const long long expected = std::clamp<long long>(static_cast<long long>(total) - busy, 0, INT_MAX);
+                const std::string shown = expected == INT_MAX ? "2147483K" : std::to_string(expected);
+                const std::string tip = "空闲人口" + std::to_string(expected) + "/总人口" + std::to_string(total);
+
+                city(5007, total);
+                city(5009, busy);
+                city(5201, cap);
+                ccGameMainUpView* made = ccGameMainUpView::create();
+                scene->addChild(made);
+                EXPECT_EQ(made->getFreePopulation(), expected) << "when made";
+                EXPECT_EQ(made->getPopulationLabel()->getString().substr(0, shown.size() + 1), shown + "/");
+                EXPECT_EQ(made->getPopulationArea()->getMessage().substr(0, tip.size()), tip);
+
+                city(5007, 7);
+                city(5009, 7);
+                city(5201, 7);
+                made->Update();
+                ASSERT_EQ(made->getFreePopulation(), 0);
+                city(5007, total);
+                city(5009, busy);
+                city(5201, cap);
+                made->Update();
+                EXPECT_EQ(made->getFreePopulation(), expected) << "after a refresh";
+                EXPECT_EQ(made->getPopulationLabel()->getString().substr(0, shown.size() + 1), shown + "/");
+                EXPECT_EQ(made->getPopulationArea()->getMessage().substr(0, tip.size()), tip);
+                made->removeFromParentAndCleanup(true);
+            }
 }
 
 TEST_F(TopBar, TheActionBarScalesByPointsOverCapAndItsTooltipCountsToTheNextPoint) {

@@ -103,6 +103,26 @@ TEST_F(ProtectionScreen, ADragKeepsWholeNumbersAndSnapsBackToStockPlusProtected)
     EXPECT_EQ(layer->getOwnedLabel(kStone)->getColor(), kRed);
 }
 
+// Stock and protected amounts from the server anywhere in the int range: their sum and difference never overflow.
+TEST_F(ProtectionScreen, AmountsAtTheIntLimitsNeitherWrapTheDragNorTheSave) {
+    set(5003, 2147483647.0);
+    set(5033, 2147483647.0);
+    ResourceProtectLayer* layer = openScreen();
+    CCSlider* slider = layer->getSlider(kMetal);
+    drag(layer, kMetal, slider->convertToWorldSpace(engine::Point(0, 0)).x + slider->getContentSize().width);
+    EXPECT_EQ(slider->getValue(), 10000) << "within stock + protected";
+    EXPECT_EQ(layer->getOwnedLabel(kMetal)->getString(), "拥有:2147483K");
+    EXPECT_EQ(layer->getOwnedLabel(kMetal)->getColor(), kText);
+
+    set(5003, 500);
+    set(5033, -2147483648.0);
+    layer->initData();
+    slider->setValue(0);
+    layer->pressBtnSaveResource(layer->getSaveButton(kMetal));
+    EXPECT_EQ(alertText(), "选择的资源不足!") << "2^31 more than protected";
+    EXPECT_TRUE(sentCommands().empty());
+}
+
 TEST_F(ProtectionScreen, SavingRefusesNoChangeAndADepositAboveTheStockOrTheCap) {
     set(5003, 500);
     set(5033, 100);
