@@ -115,28 +115,7 @@ void FarmSession::TearDown() {
 }
 
 void FarmSession::writeSnapshot(CommandMessage& m) {
-    m.WriteInt(0);
-    m.WriteInt(3);
-    m.WriteInt(1);
-    m.WriteUByte(0);
-    m.WriteInt(2);
-    m.WriteUByte(1);
-    m.WriteShort(12001);
-    m.WriteShort(1);
-    m.WriteString("2024-01-01 11:59:00");
-    m.WriteInt(3);
-    m.WriteUByte(2);
-    m.WriteShort(12002);
-    m.WriteShort(2);
-    m.WriteInt(2);
-    m.WriteInt(7);
-    m.WriteInt(8);
-    m.WriteUByte(0);
-    m.WriteInt(1);
-    m.WriteInt(7);
-    m.WriteString("2024-01-01 12:00:00");
-    m.WriteInt(10);
-    m.WriteInt(1);
+    writeFarmSnapshot(m, "2024-01-01 11:59:00", "2024-01-01 12:00:00");
 }
 
 FarmMapLayer* FarmSession::enter(bool visit, int owner, void (*snapshot)(CommandMessage&)) {
