@@ -57,6 +57,7 @@ struct Forgetting : GameSession {
 };
 
 constexpr int kPlayer = 501;
+constexpr int kFarmOwner = 90;
 constexpr long kGameTime = 1394013600; // 2014-03-05 10:00:00 UTC
 const char kGameTimeText[] = "2014-03-05 10:00:00";
 
@@ -157,6 +158,7 @@ AnswerSession::AnswerSession(AnswerScene scene) : m_parts(new Parts()) {
 }
 
 AnswerSession::~AnswerSession() {
+    if (m_module && m_module->leave) m_module->leave();
     m_parts->sceneChildren.clear();
     Forgetting::forgetGame();
     forgetCityConfiguration();
@@ -254,9 +256,18 @@ void AnswerSession::setUp(AnswerScene scene) {
     case AnswerScene::World:
         player->GotoWorldMapView(hub);
         break;
-    case AnswerScene::Farm: {
+    case AnswerScene::Farm:
+    case AnswerScene::FarmVisit: {
+        const bool visit = scene == AnswerScene::FarmVisit;
+        if (visit) {
+            PlayerInfo owner;
+            owner.playerID = kFarmOwner;
+            owner.mName = "Friend";
+            owner.castleLevel = 2;
+            hub->GetPlayerInfoDataPointer()->AddPlayInfo(&owner);
+        }
         engine::Director::shared()->runWithScene(engine::Scene::create());
-        player->RequestGameInfoStatu(1, false, 0);
+        player->RequestGameInfoStatu(1, visit, visit ? kFarmOwner : 0);
         CommandMessage built(4103);
         built.PutAction(2);
         writeFarmSnapshot(built, "2014-03-05 09:59:00", kGameTimeText);
@@ -279,6 +290,7 @@ void AnswerSession::setUp(AnswerScene scene) {
 }
 
 void AnswerSession::enter(const AnswerModule& module) {
+    m_module = &module;
     if (module.instance) module.instance();
     if (module.prepare) module.prepare();
 }
@@ -353,8 +365,11 @@ std::string AnswerSession::run(const AnswerModule& module, const AnswerSeed& see
     clearScene();
 
     std::vector<std::string> problems;
-    if (lifts.indicator && indicatorLeft) problems.push_back("the busy indicator was left running");
-    if (lifts.lock && lockLeft) problems.push_back("the screen's lock was left up");
+    // A flipped byte may make another answer of the same command (another kind, another page), which may rightly
+    // leave the wait running; every other case must end it as the well-formed answer does.
+    const bool sameAnswer = answerCase.kind != AnswerCase::Flip;
+    if (sameAnswer && lifts.indicator && indicatorLeft) problems.push_back("the busy indicator was left running");
+    if (sameAnswer && lifts.lock && lockLeft) problems.push_back("the screen's lock was left up");
     const bool refusedWhole = seed.kind == AnswerSeed::Refusal && answerCase.kind == AnswerCase::Whole;
     const bool cut = answerCase.incomplete || (seed.kind == AnswerSeed::Refusal && answerCase.kind == AnswerCase::Cut);
     if ((cut || refusedWhole) && before != after)

@@ -28,7 +28,8 @@ class CmdHandleDelegate;
 
 namespace testing_support {
 
-enum class AnswerScene { City, Farm, World };
+// The own city, the own farm, a visit to player 90's farm, the world map.
+enum class AnswerScene { City, Farm, FarmVisit, World };
 
 struct AnswerSeed {
     enum Kind {
@@ -60,6 +61,8 @@ struct AnswerModule {
     // lock must be gone after every case whose well-formed answer lifts it. Both may be null.
     void (*lock)() = nullptr;
     bool (*locked)() = nullptr;
+    // What the module's entries made for the session, released before the session ends; may be null.
+    void (*leave)() = nullptr;
     std::vector<AnswerSeed> seeds;
     // (group, action) pairs the module handles without reading a byte of the body, which the probe cannot see.
     std::vector<std::pair<unsigned short, unsigned short>> silent;
@@ -108,6 +111,7 @@ private:
 
     struct Parts;
     std::unique_ptr<Parts> m_parts;
+    const AnswerModule* m_module = nullptr;
     std::string m_error;
 };
 

@@ -169,7 +169,13 @@ void RuinNetModule::STC_PlayerDefenceBack(CommandMessage* message) {
         ruinreading::alert(kTakenAlert);
         return;
     }
-    const int count = entriesWithin(message, message->ReadShort(), kDeploymentBytes, "RuinNetModule");
+    const int announced = message->ReadShort();
+    // An answer without its count deploys nothing.
+    if (message->CheckError()) {
+        engine::log("RuinNetModule: 4126/11 ends before its count; nothing is deployed");
+        return;
+    }
+    const int count = entriesWithin(message, announced, kDeploymentBytes, "RuinNetModule");
     std::vector<Single> placed;
     CCMilitaryAffairsManager* store = troops();
     for (int i = 0; i < count; ++i) {
