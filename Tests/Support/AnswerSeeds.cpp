@@ -2,6 +2,7 @@
 // its rows expect and a dump of what its answers write; and one well-formed body per answer (AnswerShape notation).
 #include "Tests/Support/AnswerHarness.h"
 
+#include <climits>
 #include <sstream>
 
 #include "Engine/Dictionary.h"
@@ -311,6 +312,8 @@ void storagePrepare() {
              {kChest, 2}, {kChestKey, 2}, {20102, 5}, {22001, 2}, {27101, 1}, {27102, 1}, {21011, 4}, {26010, 10}})
         storage->AddGood(id, count);
     storage->AddEquipFromID(7001);
+    // As many extra places as the server can give (an expansion or the snapshot may grant them).
+    storage->setExStorageCount(INT_MAX);
     // The chest the next chest answer opens.
     StorageNetModule::GetsharedInstance()->CTS_OpenChest(kChest);
 }
