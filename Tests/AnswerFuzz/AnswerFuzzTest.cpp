@@ -97,6 +97,9 @@ const std::set<std::string> kFaultsMendedElsewhere = {
     "PlayerInfo 4114/23 own flip#14",
     "PlayerInfo 4114/23 own flip#15",
     // A refused friend list is read as success (4102/2).
+    "Friend 4102/2 cut@1",
+    "Friend 4102/2 cut@2",
+    "Friend 4102/2 refused whole",
     // A cut enhancement answer leaves the war-soul hall covered (4132/26).
     "Pet 4132/26 cut@1",
     "Pet 4132/26 cut@2",
