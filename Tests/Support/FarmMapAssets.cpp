@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "Tests/Support/GameAssets.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tools/AssetBuilder/DevelopmentImages.h"
@@ -144,6 +145,36 @@ void writeFarmAssets(const GameAssets& assets) {
         names.push_back("GoldAnmation" + std::to_string(i) + ".png");
     assets.write("Image_General/MapLayerRes/AXAnimation/GoldAnmation.plist", assetbuilder::frameStrip(names, 40, 40));
     assets.writeFile("Image_General/MapLayerRes/AXAnimation/GoldAnmation.png", pngHeader(400, 40));
+}
+
+void writeFarmSnapshot(CommandMessage& m, const char* planted, const char* now, const char* countdownBegin) {
+    m.WriteInt(0);
+    m.WriteInt(3);
+    m.WriteInt(1);
+    m.WriteUByte(0);
+    m.WriteInt(2);
+    m.WriteUByte(1);
+    m.WriteShort(12001);
+    m.WriteShort(1);
+    m.WriteString(planted);
+    m.WriteInt(3);
+    m.WriteUByte(2);
+    m.WriteShort(12002);
+    m.WriteShort(2);
+    m.WriteInt(2);
+    m.WriteInt(7);
+    m.WriteInt(8);
+    if (countdownBegin) {
+        m.WriteUByte(1);
+        m.WriteString(countdownBegin);
+    } else {
+        m.WriteUByte(0);
+        m.WriteInt(1);
+        m.WriteInt(7);
+    }
+    m.WriteString(now);
+    m.WriteInt(10);
+    m.WriteInt(1);
 }
 
 } // namespace testing_support

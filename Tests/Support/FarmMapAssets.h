@@ -16,6 +16,8 @@
 
 #include <array>
 
+class CommandMessage;
+
 namespace testing_support {
 
 class GameAssets;
@@ -34,5 +36,10 @@ unsigned treePictureGid(int picture);
 unsigned selectionGid();
 
 void writeFarmAssets(const GameAssets& assets);
+// The farm snapshot (answer 4103/2) the farm tests enter with: soil 1 empty; soil 2 crop 12001 level 1 planted at
+// `planted`; soil 3 crop 12002 level 2 ripe, stolen from by 7 and 8; the money tree collecting waterings, watered by
+// 7 (or, with `countdownBegin`, its countdown begun then); the server time `now`, activity bonus 10, a gold-mine
+// investment running.
+void writeFarmSnapshot(CommandMessage& m, const char* planted, const char* now, const char* countdownBegin = nullptr);
 
 } // namespace testing_support

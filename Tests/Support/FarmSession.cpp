@@ -119,33 +119,7 @@ void FarmSession::writeSnapshot(CommandMessage& m) {
 }
 
 void FarmSession::writeSnapshotWith(CommandMessage& m, const char* planted, const char* countdownBegin) {
-    m.WriteInt(0);
-    m.WriteInt(3);
-    m.WriteInt(1);
-    m.WriteUByte(0);
-    m.WriteInt(2);
-    m.WriteUByte(1);
-    m.WriteShort(12001);
-    m.WriteShort(1);
-    m.WriteString(planted);
-    m.WriteInt(3);
-    m.WriteUByte(2);
-    m.WriteShort(12002);
-    m.WriteShort(2);
-    m.WriteInt(2);
-    m.WriteInt(7);
-    m.WriteInt(8);
-    if (countdownBegin) {
-        m.WriteUByte(1);
-        m.WriteString(countdownBegin);
-    } else {
-        m.WriteUByte(0);
-        m.WriteInt(1);
-        m.WriteInt(7);
-    }
-    m.WriteString("2024-01-01 12:00:00");
-    m.WriteInt(10);
-    m.WriteInt(1);
+    writeFarmSnapshot(m, planted, "2024-01-01 12:00:00", countdownBegin);
 }
 
 FarmMapLayer* FarmSession::enter(bool visit, int owner, void (*snapshot)(CommandMessage&)) {

@@ -55,7 +55,7 @@ bool TaskDataProvideModule::UseLordActionCount(int count) {
 
 bool TaskDataProvideModule::equipmentRoomLeft() {
     const CStorageDataManage* ownStorage = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer();
-    return ownStorage && ownStorage->getAllStorageCount() < 500 + ownStorage->getExStorageCount();
+    return ownStorage && ownStorage->getAllStorageCount() < ownStorage->places();
 }
 
 void TaskDataProvideModule::HandlePiecePrizes(int type, int id, int count) {

@@ -28,6 +28,8 @@ CCLabelTTFAutoResize::CCLabelTTFAutoResize() {
 
 CCLabelTTFAutoResize::~CCLabelTTFAutoResize() {
     engine::NotificationCenter::shared()->removeObserver(this, kForegroundNotification);
+    // The outline is held once more than as a child (EnableInvertedShadow); the child's hold goes with the node.
+    if (m_outline) m_outline->release();
 }
 
 CCLabelTTFAutoResize* CCLabelTTFAutoResize::create(const std::string& text, const std::string& fontName, float fontSize,

@@ -235,7 +235,8 @@ void WorldMapLayer::SetNowShowMap() {
         Node* piece = mMapPieces->at<Node>(static_cast<unsigned int>(free->first));
         const int column = index % kPiecesPerRow, row = index / kPiecesPerRow;
         if (piece)
-            piece->setPosition(Point(static_cast<float>(column * pieceW), static_cast<float>(mapH - (row + 1) * pieceH)));
+            piece->setPosition(
+                Point(static_cast<float>(column * pieceW), static_cast<float>(mapH - (row + 1) * pieceH)));
     }
 }
 
@@ -332,10 +333,12 @@ void WorldMapLayer::addNameLabel(const std::string& text, int cellX, int cellY, 
     const int px = IntegerPart(static_cast<double>(cellX) * tile.width);
     const int py = IntegerPart(static_cast<double>(size.height) * tile.height -
                                IntegerPart(static_cast<double>(cellY) * tile.height));
-    CCLabelTTFAutoResize* label = CCLabelTTFAutoResize::create(text, kLabelBox, TextAlignment::Center, kLabelFont,
-                                                               kLabelFontSize);
+    CCLabelTTFAutoResize* label =
+        CCLabelTTFAutoResize::create(text, kLabelBox, TextAlignment::Center, kLabelFont, kLabelFontSize);
     if (!label) return;
-    label->setPosition(Point(static_cast<float>((px + 68) / 2), static_cast<float>((py - 20) / 2)));
+    // In 64 bits: a cell far off the map still gives a place, however far.
+    label->setPosition(Point(static_cast<float>((static_cast<long long>(px) + 68) / 2),
+                             static_cast<float>((static_cast<long long>(py) - 20) / 2)));
     label->setAnchorPoint(Point(0.5f, 0.5f));
     label->EnableInvertedShadow(0.5f, colors::black());
     label->setColor(colors::white());
@@ -483,7 +486,8 @@ void WorldMapLayer::ccTouchesEnded(Set* touches, Event* /*event*/) {
             showBlock(x, y, false);
         } else {
             ShowSelectAt(list[0]->getLocation());
-            if (CWorldMapModule* module = worldModule()) module->ShowGridPlayerInfo(module->GetGridPlayerID(x, y), x, y);
+            if (CWorldMapModule* module = worldModule())
+                module->ShowGridPlayerInfo(module->GetGridPlayerID(x, y), x, y);
         }
     }
     mTouchStart = Point(0, 0);

@@ -263,7 +263,13 @@ void FarmNetModule::cmdHandle(CommandMessage* message) {
 }
 
 void FarmNetModule::pourWaterBack(CommandMessage* message) {
-    if (message->ReadByte() == 1) {
+    const int result = message->ReadByte();
+    // An empty answer is no refusal: it does not say the tree was watered.
+    if (message->CheckError()) {
+        engine::log("FarmNetModule: watering answer 4103/4 is empty; not applied\n");
+        return;
+    }
+    if (result == 1) {
         if (m_farm) m_farm->PourWaterSuccess();
         return;
     }

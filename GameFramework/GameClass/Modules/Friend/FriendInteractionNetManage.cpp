@@ -134,8 +134,13 @@ void FriendInteractionNetManage::cmdHandle(CommandMessage* message) {
 }
 
 void FriendInteractionNetManage::STC_SendListBack(CommandMessage* message, CFriendInteractionDataManage* gifts) {
-    gifts->clearData();
     const int count = boundedCount(message, 4);
+    // An answer that ends before its count replaces nothing.
+    if (message->CheckError()) {
+        engine::log("FriendInteractionNetManage: the sent-gift list ends before its count; the list stays");
+        return;
+    }
+    gifts->clearData();
     for (int i = 0; i < count; ++i) {
         const int id = message->ReadInt();
         if (message->CheckError()) break;
@@ -146,13 +151,16 @@ void FriendInteractionNetManage::STC_SendListBack(CommandMessage* message, CFrie
 }
 
 void FriendInteractionNetManage::STC_ReceiveListBack(CommandMessage* message, CFriendInteractionDataManage* gifts) {
-    gifts->ClearReceiveFriendList();
     const int left = message->ReadInt();
     const int max = message->ReadInt();
-    if (!message->CheckError()) {
+    const int count = boundedCount(message, kSmallestGift);
+    // An answer that ends before its list replaces nothing.
+    if (message->CheckError()) {
+        engine::log("FriendInteractionNetManage: the received-gift answer ends before its list; the list stays");
+    } else {
+        gifts->ClearReceiveFriendList();
         gifts->SetNowReceiceLimit(left);
         gifts->SetMaxCount(max);
-        const int count = boundedCount(message, kSmallestGift);
         Gift gift;
         for (int i = 0; i < count && readGift(message, gift); ++i)
             gifts->AddReceiveFriend(gift.id, gift.giftTime, gift.listNumber, gift.amount);

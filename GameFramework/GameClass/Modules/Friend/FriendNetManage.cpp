@@ -1,5 +1,7 @@
 #include "GameFramework/GameClass/Modules/Friend/FriendNetManage.h"
 
+#include <vector>
+
 #include "Engine/Log.h"
 #include "GameFramework/GameClass/DataManage/OwnPlayerID.h"
 #include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
@@ -155,17 +157,25 @@ void FriendNetManage::STC_FriendListBack(CommandMessage* message) {
         store->LoadFriendListBack(code);
         return;
     }
+    // The ids are read before the list is replaced: a cut answer replaces nothing.
+    std::vector<int> ids;
+    readIds(message, [&](int id) { ids.push_back(id); });
+    if (message->CheckError()) {
+        engine::log("FriendNetModule: the friend list answer is cut short; the friends stay");
+        store->LoadFriendListBack(0xFF);
+        return;
+    }
     store->ClearData();
     CGamePlayerInfoManage* profiles = GeneralDataManage::GetIntance()->GetPlayerInfoDataPointer();
-    readIds(message, [&](int id) {
+    for (int id : ids) {
         store->AddFriend(id, 0, 0);
         const PlayerInfo* profile = profiles ? profiles->GetPlayInfo(id) : nullptr;
         friendsort* entry = store->GetFriendInfo(id);
-        if (!profile || !entry) return;
+        if (!profile || !entry) continue;
         entry->level = profile->level;
         entry->orderValue = profile->rankNum;
         engine::log("get friend id:%d level:%d\n", id, profile->level);
-    });
+    }
     store->LoadFriendListBack(0);
     store->InitPlayerInfo(FriendInfoDataType_Friend);
 }

@@ -1098,7 +1098,10 @@ void LoginNetModule::STC_GetBindAccount(CommandMessage* message) {
     if (message->ReadByte() == 1) {
         message->ReadInt();
         const std::string account = message->ReadString();
-        if (data) {
+        // A cut answer names no account: the binding stays as it was.
+        if (message->CheckError()) {
+            engine::log("LoginNetModule: the bound account answer is cut short; the binding stays");
+        } else if (data) {
             data->SetBindType(AccountBindBound);
             data->SetBindAccount(account);
         }
@@ -1122,7 +1125,10 @@ void LoginNetModule::STC_BindAccountBack(CommandMessage* message) {
     if (message->ReadByte() == 1) {
         message->ReadInt();
         const std::string account = message->ReadString();
-        if (CAccountBindData* data = bindData()) {
+        // A cut answer names no account: the binding stays as it was.
+        if (message->CheckError()) {
+            engine::log("LoginNetModule: the binding answer is cut short; the binding stays");
+        } else if (CAccountBindData* data = bindData()) {
             data->SetBindType(AccountBindBound);
             data->SetBindAccount(account);
         }

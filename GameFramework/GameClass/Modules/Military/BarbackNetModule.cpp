@@ -453,7 +453,8 @@ void BarbackNetModule::STC_ReqPlayerListBack(CommandMessage* message) {
     const int n = message->ReadInt();
     CPlayMilitaryRelation* relations = hub()->GetPlayMilitaryRelationPointer();
     if (cutShort(message) || !relations) {
-        if (kind == 0) idle();
+        // A cut answer ends the wait too, whatever list it was for.
+        if (kind == 0 || message->CheckError()) idle();
         return;
     }
     int read = 0;
@@ -538,14 +539,19 @@ void BarbackNetModule::STC_RequestAllBattleRelationList(CommandMessage* message)
         const auto timers = [&](bool declarations) {
             if (message->CheckError()) return;
             const int n = message->ReadShort();
+            if (message->CheckError()) {
+                listCutShort(message, 0, 0);
+                return;
+            }
             const int read = readTimers(message, relations, declarations, n);
             if (read < n || message->CheckError()) listCutShort(message, read, n);
         };
         if (kind == 0 || kind == 2) timers(true);
         timers(false);
+        const int passive = (kind == 1 || kind == 2) && !message->CheckError() ? message->ReadShort() : 0;
         if ((kind == 1 || kind == 2) && !message->CheckError()) {
             relations->ClearAllPassivityBattle();
-            const int n = message->ReadShort();
+            const int n = passive;
             int read = 0;
             for (; read < n && roomFor(message, kIntBytes); ++read)
                 relations->AddPassivityBattle(message->ReadInt());

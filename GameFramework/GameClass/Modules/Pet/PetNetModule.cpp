@@ -1,5 +1,6 @@
 #include "GameFramework/GameClass/Modules/Pet/PetNetModule.h"
 
+#include <climits>
 #include <string>
 
 #include "Engine/Log.h"
@@ -60,6 +61,11 @@ GeneralDataManage* hub() {
 
 CPetStorageManage* storeOf(CPetManager* manager) {
     return manager ? manager->GetPetStorageManage() : nullptr;
+}
+
+// The change that takes `count` away from a store; the lowest count has no negation and gives the highest change.
+int away(int count) {
+    return count == INT_MIN ? INT_MAX : -count;
 }
 
 void spend(int kind, int amount) {
@@ -204,7 +210,8 @@ void PetNetModule::CTS_SacrificePet(const ObjectID& main, const std::vector<Obje
         body.WriteInt(mode);
         writeKey(body, main);
         body.WriteInt(static_cast<int>(materials.size()));
-        for (const ObjectID& material : materials) writeKey(body, material);
+        for (const ObjectID& material : materials)
+            writeKey(body, material);
     });
 }
 
@@ -216,7 +223,8 @@ void PetNetModule::CTS_AdvancePet(const ObjectID& main, const std::vector<Object
     sendPet(7, [&](CommandMessage& body) {
         writeKey(body, main);
         body.WriteInt(static_cast<int>(materials.size()));
-        for (const ObjectID& material : materials) writeKey(body, material);
+        for (const ObjectID& material : materials)
+            writeKey(body, material);
     });
 }
 
@@ -337,13 +345,40 @@ void PetNetModule::CTS_PetResetInitialPro(const ObjectID& pet) {
 
 void PetNetModule::showErrorMessage(char code) {
     static const char* const kTexts[] = {
-        nullptr,        "银币不足",           "金币不足",         "战兽上限已满",         "副战兽超过上限",
-        "主战兽不存在", "副战兽不存在",       "副战兽身上有战魂", "副战兽不是空闲状态",   "战兽碎片不足",
-        "战兽上限已满", "战兽不同名",         "战兽不同星",       "战兽星级已达上限",     "战兽职位不存在",
-        "战兽正在驻守不能放生", "战兽属性不存在", "可分配属性点不足", "该战魂不存在",     "该位置还未开启",
-        "该位置已开启", "战魂卸下失败",       "强化需要的材料不足", "战魂强化失败",       "该战魂已达到最高等级",
-        "该职位没有任命战兽", "道具不足",     "该战兽已经任命其他职位", "战魂数量不足",   "分配属性点不能为负",
-        "该战兽尚未分配属性点", "战兽等级没达到穿戴战魂要求", "所有属性达到培养上限", "副战兽数量不足",
+        nullptr,
+        "银币不足",
+        "金币不足",
+        "战兽上限已满",
+        "副战兽超过上限",
+        "主战兽不存在",
+        "副战兽不存在",
+        "副战兽身上有战魂",
+        "副战兽不是空闲状态",
+        "战兽碎片不足",
+        "战兽上限已满",
+        "战兽不同名",
+        "战兽不同星",
+        "战兽星级已达上限",
+        "战兽职位不存在",
+        "战兽正在驻守不能放生",
+        "战兽属性不存在",
+        "可分配属性点不足",
+        "该战魂不存在",
+        "该位置还未开启",
+        "该位置已开启",
+        "战魂卸下失败",
+        "强化需要的材料不足",
+        "战魂强化失败",
+        "该战魂已达到最高等级",
+        "该职位没有任命战兽",
+        "道具不足",
+        "该战兽已经任命其他职位",
+        "战魂数量不足",
+        "分配属性点不能为负",
+        "该战兽尚未分配属性点",
+        "战兽等级没达到穿戴战魂要求",
+        "所有属性达到培养上限",
+        "副战兽数量不足",
     };
     const int value = static_cast<unsigned char>(code);
     std::string text;
@@ -358,30 +393,77 @@ void PetNetModule::cmdHandle(CommandMessage* message) {
     manager();
     if (!message || message->Cmd() != kCommand) return;
     switch (message->Action()) {
-    case 2: STC_RecruitPetBack(message); break;
-    case 4: STC_SacrificePetBack(message); break;
-    case 6: STC_SynthesisPetBack(message); break;
-    case 8: STC_AdvancePetBack(message); break;
-    case 10: STC_ExtendPetNumBack(message); break;
-    case 12: STC_AppointPetBack(message); break;
-    case 14: STC_RemovePetBack(message); break;
-    case 16: STC_TrainPetBack(message); break;
-    case 18: STC_PetAssignProperty(message); break;
-    case 20: STC_PetResetAssignPropertyBack(message); break;
-    case 22: STC_DiscardPetElement(message); break;
-    case 24: STC_EquipPutOn(message); break;
-    case 26: STC_EquipLevel(message); break;
-    case 28: STC_EquipSplit(message); break;
-    case 30: STC_RequestPetEquipAndElementData(message); break;
-    case 32: STC_PetEquipPosGoldOpen(message); break;
-    case 34: STC_RequestPetDataBack(message); break;
-    case 35: STC_UpdatePetData(message); break;
-    case 37: STC_RemoveAppointPetBack(message); break;
-    case 39: STC_AddPetExpBack(message); break;
-    case 41: STC_AddPetBloodBack(message); break;
-    case 43: STC_PetEquipDiscardBack(message); break;
-    case 45: STC_PetResetInitialPro(message); break;
-    default: break;
+    case 2:
+        STC_RecruitPetBack(message);
+        break;
+    case 4:
+        STC_SacrificePetBack(message);
+        break;
+    case 6:
+        STC_SynthesisPetBack(message);
+        break;
+    case 8:
+        STC_AdvancePetBack(message);
+        break;
+    case 10:
+        STC_ExtendPetNumBack(message);
+        break;
+    case 12:
+        STC_AppointPetBack(message);
+        break;
+    case 14:
+        STC_RemovePetBack(message);
+        break;
+    case 16:
+        STC_TrainPetBack(message);
+        break;
+    case 18:
+        STC_PetAssignProperty(message);
+        break;
+    case 20:
+        STC_PetResetAssignPropertyBack(message);
+        break;
+    case 22:
+        STC_DiscardPetElement(message);
+        break;
+    case 24:
+        STC_EquipPutOn(message);
+        break;
+    case 26:
+        STC_EquipLevel(message);
+        break;
+    case 28:
+        STC_EquipSplit(message);
+        break;
+    case 30:
+        STC_RequestPetEquipAndElementData(message);
+        break;
+    case 32:
+        STC_PetEquipPosGoldOpen(message);
+        break;
+    case 34:
+        STC_RequestPetDataBack(message);
+        break;
+    case 35:
+        STC_UpdatePetData(message);
+        break;
+    case 37:
+        STC_RemoveAppointPetBack(message);
+        break;
+    case 39:
+        STC_AddPetExpBack(message);
+        break;
+    case 41:
+        STC_AddPetBloodBack(message);
+        break;
+    case 43:
+        STC_PetEquipDiscardBack(message);
+        break;
+    case 45:
+        STC_PetResetInitialPro(message);
+        break;
+    default:
+        break;
     }
 }
 
@@ -420,7 +502,12 @@ void PetNetModule::STC_SynthesisPetBack(CommandMessage* message) {
     const int fragment = body.integer();
     const int used = body.integer();
     if (body.cutShort("synthesis")) return;
-    if (CPetStorageManage* store = storeOf(m_petManager)) store->SetSynElement(fragment, -used);
+    // The fragments are spent only with the beast list the answer carries after them.
+    if (message->BytesLeft() < 2) {
+        engine::log("PetNetModule: the synthesis answer ends before its beast list; nothing is applied\n");
+        return;
+    }
+    if (CPetStorageManage* store = storeOf(m_petManager)) store->SetSynElement(fragment, away(used));
     post("SYNTHESIS_PET_BACK", readAndAdopt(m_petManager, message));
 }
 
@@ -544,7 +631,7 @@ void PetNetModule::STC_DiscardPetElement(CommandMessage* message) {
     const int fragment = body.integer();
     const int count = body.integer();
     if (body.cutShort("fragment discard")) return;
-    if (CPetStorageManage* store = storeOf(m_petManager)) store->SetSynElement(fragment, -count);
+    if (CPetStorageManage* store = storeOf(m_petManager)) store->SetSynElement(fragment, away(count));
 }
 
 void PetNetModule::STC_EquipPutOn(CommandMessage* message) {
@@ -629,9 +716,12 @@ void PetNetModule::STC_RequestPetEquipAndElementData(CommandMessage* message) {
     Body body(message);
     CPetStorageManage* store = storeOf(m_petManager);
     if (!store) return;
+    // An answer that ends before its first count replaces nothing.
+    const int fragments = body.integer();
+    if (body.cutShort("war-soul store")) return;
     store->SetLoaded(true);
     store->ClearData();
-    body.list(body.integer(), 8, [&] {
+    body.list(fragments, 8, [&] {
         const int fragment = body.integer();
         const int count = body.integer();
         if (body.whole()) store->SetSynElement(fragment, count);
@@ -659,8 +749,12 @@ void PetNetModule::STC_PetEquipPosGoldOpen(CommandMessage* message) {
 }
 
 void PetNetModule::STC_RequestPetDataBack(CommandMessage* message) {
+    // The page's count, looked at before the list is read, tells a page cut among its records.
+    const int announced = message->ReadShort();
+    message->SeekRPos(0);
     std::vector<CPetData*> pets;
     ReadCommandToPetData(pets, message);
+    const bool allRecords = static_cast<int>(pets.size()) >= announced;
     for (CPetData* pet : pets) {
         const ObjectID key = pet->getPetID();
         const int position = pet->propertyOf(5511);
@@ -672,7 +766,15 @@ void PetNetModule::STC_RequestPetDataBack(CommandMessage* message) {
         engine::log("======petoid=%d,petpid=%d\n", key.GetOid(), key.GetPid());
         if (position != 0) m_petManager->setPetPosion(position, key);
     }
-    if (message->ReadUByte() != 0) return;
+    const int more = message->ReadUByte();
+    // A page cut short (its flag missing, or bytes of a broken record left before it) still ends the wait: no
+    // further page will answer it.
+    if (!allRecords || message->CheckError() || message->BytesLeft() != 0) {
+        engine::log("PetNetModule: a beast list page is cut short\n");
+        busyOff();
+        return;
+    }
+    if (more != 0) return;
     busyOff();
     if (m_petManager) m_petManager->SetLoaded(true);
     post("REQUEST_PETDATA_BACK");
@@ -738,7 +840,7 @@ void PetNetModule::STC_PetEquipDiscardBack(CommandMessage* message) {
     const ObjectID soul = body.key();
     const int count = body.integer();
     if (body.cutShort("war soul discard")) return;
-    if (CPetStorageManage* store = storeOf(m_petManager)) store->SetPetEquip(soul, -count);
+    if (CPetStorageManage* store = storeOf(m_petManager)) store->SetPetEquip(soul, away(count));
     post("PET_EQUIP_DISCARD_BACK");
 }
 
@@ -748,11 +850,13 @@ void PetNetModule::STC_PetResetInitialPro(CommandMessage* message) {
     const ObjectID key = body.key();
     const int gold = body.integer();
     const int points = body.integer();
+    const int entries = body.shortInt();
     if (body.cutShort("property reset")) return;
     spend(6, gold);
     CPetData* pet = m_petManager ? m_petManager->GetPet(key) : nullptr;
     if (pet) {
-        for (int layer = PetPropertyType_Base; layer <= PetPropertyType_Other; ++layer) pet->ClearProperty(layer);
+        for (int layer = PetPropertyType_Base; layer <= PetPropertyType_Other; ++layer)
+            pet->ClearProperty(layer);
         std::vector<ObjectID> takenOff;
         for (int slot = 0; slot < kMaxSlots; ++slot) {
             ObjectID removed;
@@ -761,7 +865,7 @@ void PetNetModule::STC_PetResetInitialPro(CommandMessage* message) {
         storeSouls(m_petManager, takenOff);
         pet->SetPlayerProperty(OperateType_Add, kFreePoints, points);
     }
-    body.list(body.shortInt(), 12, [&] {
+    body.list(entries, 12, [&] {
         const int id = body.integer();
         const int base = body.integer();
         const int trained = body.integer();

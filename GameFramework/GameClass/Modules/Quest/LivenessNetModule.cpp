@@ -77,14 +77,21 @@ void LivenessNetModule::cmdHandle(CommandMessage* message) {
 }
 
 void LivenessNetModule::STC_RequestLivenesDataBack(CommandMessage* message) {
-    m_data->ClearData();
     CustomIndicator::sharedInstance()->StopRunning();
-    if (message->ReadByte() != 1) {
+    const int result = message->ReadByte();
+    const int liveness = result == 1 ? message->ReadInt() : 0;
+    const int tasks = result == 1 ? message->ReadShort() : 0;
+    // An answer that ends before its task list changes nothing.
+    if (message->CheckError()) {
+        engine::log("LivenessNetModule: the liveness answer ends before its task list; nothing is applied");
+        return;
+    }
+    m_data->ClearData();
+    if (result != 1) {
         engine::log("获取活跃度数据失败");
         return;
     }
-    m_data->SetCurLiveness(message->ReadInt());
-    const int tasks = message->ReadShort();
+    m_data->SetCurLiveness(liveness);
     for (int i = 0; i < tasks && roomFor(message, kTaskBytes); ++i) {
         OneLivenessTaskData task;
         task.TaskID = message->ReadInt();
@@ -117,8 +124,13 @@ void LivenessNetModule::STC_GetLivenessGiftBack(CommandMessage* message) {
     CustomIndicator::sharedInstance()->StopRunning();
     if (message->ReadByte() != 1) {
         const int error = message->ReadByte();
-        const char* text = error == 1 ? "礼包id不存在" : error == 2 ? "该礼包已领取" : error == 3 ? "活跃度不足" : nullptr;
-        if (text) CustomAlertLayer::GetsharedInstance()->MessageTitleType(CCLocalizedString::SharedIntance()->GetCCLocalizedString(text, ""), 1);
+        const char* text = error == 1   ? "礼包id不存在"
+                           : error == 2 ? "该礼包已领取"
+                           : error == 3 ? "活跃度不足"
+                                        : nullptr;
+        if (text)
+            CustomAlertLayer::GetsharedInstance()->MessageTitleType(
+                CCLocalizedString::SharedIntance()->GetCCLocalizedString(text, ""), 1);
         return;
     }
     const int giftId = message->ReadInt();
@@ -139,8 +151,10 @@ void LivenessNetModule::STC_GetLivenessGiftBack(CommandMessage* message) {
         }
         int kind = 5;
         SplitGoodID(award.goodid, kind);
-        if (kind == 5) prizes->HandlePrize(award.goodid, award.count);
-        else if (kind == 4) prizes->HandlePrize(4, award.goodid);
+        if (kind == 5)
+            prizes->HandlePrize(award.goodid, award.count);
+        else if (kind == 4)
+            prizes->HandlePrize(4, award.goodid);
     }
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     auto* view = dynamic_cast<ActivityView*>(screens->GetUILayerByTag(kTagActivityView));

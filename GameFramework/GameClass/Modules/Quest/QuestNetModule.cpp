@@ -183,6 +183,12 @@ void QuestNetModule::ClaimQuestPrizeFinish(CommandMessage* message) {
 void QuestNetModule::claimAnswer(CommandMessage* message, void (CQuestManager::*finish)(bool, int)) {
     if (succeeded(message)) {
         const int id = message->ReadInt();
+        // A claim answer without its id is taken as a refusal: nothing was claimed that the client could name.
+        if (message->CheckError()) {
+            engine::log("QuestNetModule: claim answer %d/%d is cut short\n", message->Cmd(), message->Action());
+            (m_QuestManager->*finish)(false, 0);
+            return;
+        }
         playWAV(kClaimSound);
         (m_QuestManager->*finish)(true, id);
     } else {

@@ -108,13 +108,18 @@ int CStorageDataManage::getAllStorageCount() const {
     return static_cast<int>(m_equipment.size() + m_goods.size());
 }
 
+// In 64 bits: the server's count of extra places may be as large as an int holds.
+long long CStorageDataManage::places() const {
+    return kBaseSlots + m_exStorageCount;
+}
+
 bool CStorageDataManage::isStorageFull() const {
-    return getAllStorageCount() >= kBaseSlots + m_exStorageCount;
+    return getAllStorageCount() >= places();
 }
 
 bool CStorageDataManage::isStorageWillFull(int id, int count) const {
     if (id > 10000) return m_goods.count(id) ? false : isStorageFull();
-    if (id >= 6001 && id <= 9999) return kBaseSlots + m_exStorageCount - getAllStorageCount() < count;
+    if (id >= 6001 && id <= 9999) return places() - getAllStorageCount() < count;
     return false;
 }
 

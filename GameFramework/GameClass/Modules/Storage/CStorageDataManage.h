@@ -64,6 +64,8 @@ public:
     bool isStorageWillFull(int id, int count) const;
     // Slots bought beyond the 500 base.
     int getExStorageCount() const { return m_exStorageCount; }
+    // The places for equipment and goods: the base ones and the extra ones.
+    long long places() const;
     void setExStorageCount(int count) { m_exStorageCount = count; }
     void setSellPassword(const std::string& password) { m_sellPassword = password; }
     const std::string& getSellPassword() const { return m_sellPassword; }

@@ -110,20 +110,28 @@ void GoldIncomeNetModule::GetUpdateData(CommandMessage* message) {
             m_data->SetTodayIsGeted(taken);
         }
     }
-    if (auto* screen = dynamic_cast<GoldFieldView*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagGoldFieldView)))
+    if (auto* screen =
+            dynamic_cast<GoldFieldView*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagGoldFieldView)))
         screen->Refresh();
     ModuleManager::GetInstance()->ShowAnmationWithGold();
     CustomIndicator::sharedInstance()->StopRunning();
 }
 
 void GoldIncomeNetModule::STC_RequestGoldIncomeBack(CommandMessage* message) {
-    if (m_data) m_data->ClearData();
-    if (message->ReadUByte() != 1) {
+    const int result = message->ReadUByte();
+    // An answer cut before its first count (an empty one included) is no refusal: the mine's state stays.
+    const int periods = result == 1 ? message->ReadInt() : 0;
+    if (message->CheckError()) {
+        engine::log("GoldIncomeNetModule: the state answer ends before its periods; the state stays");
         CustomIndicator::sharedInstance()->StopRunning();
         return;
     }
-    const int periods = message->ReadInt();
-    if (message->CheckError() || !fits(*message, periods, 8)) {
+    if (m_data) m_data->ClearData();
+    if (result != 1) {
+        CustomIndicator::sharedInstance()->StopRunning();
+        return;
+    }
+    if (!fits(*message, periods, 8)) {
         engine::log("GoldIncomeNetModule: %d mining periods do not fit the state answer; reading stops", periods);
         CustomIndicator::sharedInstance()->StopRunning();
         return;
@@ -154,8 +162,7 @@ void GoldIncomeNetModule::STC_StartGoldIncomeBack(CommandMessage* message) {
         return;
     }
     CustomIndicator::sharedInstance()->StopRunning();
-    alertOf(message->ReadUByte(),
-            {{1, "正在采矿中"}, {2, "采矿工期不存在"}, {3, "投资金额不存在"}, {4, "金币不足"}});
+    alertOf(message->ReadUByte(), {{1, "正在采矿中"}, {2, "采矿工期不存在"}, {3, "投资金额不存在"}, {4, "金币不足"}});
 }
 
 void GoldIncomeNetModule::STC_GetGoldIncomeBack(CommandMessage* message) {

@@ -167,7 +167,14 @@ void RuinMapNetModule::STC_RequestRuinStatusBack(CommandMessage* message) {
 void RuinMapNetModule::STC_RequestRuinEventListBack(CommandMessage* message) {
     ruinreading::stopBusy();
     std::vector<RuinEvent> events;
-    const int count = entriesWithin(message, message->ReadShort(), 1, "RuinMapNetModule");
+    const int announced = message->ReadShort();
+    // An answer without its count leaves the log as it was.
+    if (message->CheckError()) {
+        engine::log("RuinMapNetModule: 4125/8 ends before its count; the events stay\n");
+        engine::NotificationCenter::shared()->postNotification("REQURST_RUIN_EVENT_LIST_BACK");
+        return;
+    }
+    const int count = entriesWithin(message, announced, 1, "RuinMapNetModule");
     for (int i = 0; i < count; ++i) {
         if (message->ReadByte() == 0) continue;
         RuinEvent entry;

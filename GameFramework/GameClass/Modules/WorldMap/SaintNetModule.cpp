@@ -148,7 +148,14 @@ void SaintNetModule::STC_ExChangeSuitBack(CommandMessage* message) {
 void SaintNetModule::STC_RequestRelicEventListBack(CommandMessage* message) {
     ruinreading::stopBusy();
     RelicEventDataManage* log = RelicEventDataManage::GetSharedInstance();
-    const int count = entriesWithin(message, message->ReadShort(), kEventBytes, kModule);
+    const int announced = message->ReadShort();
+    // An answer without its count leaves the log as it was.
+    if (message->CheckError()) {
+        engine::log("SaintNetModule: 4124/6 ends before its count; the events stay\n");
+        post("REQUEST_RELIC_EVENT_LIST_BACK");
+        return;
+    }
+    const int count = entriesWithin(message, announced, kEventBytes, kModule);
     log->DeleteAll();
     for (int i = 0; i < count; ++i) {
         RelicEvent entry;

@@ -1,5 +1,8 @@
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMapRightRuinView.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "Engine/ActionInterval.h"
 #include "Engine/Director.h"
 #include "Engine/LabelTTF.h"
@@ -216,7 +219,9 @@ void WorldMapRightRuinView::appearRuinMes() {
         const PlayerInfo* owner = cachedProfile(mRuin.ownerID);
         mValues[kOccupant]->setString(owner ? owner->mName : decimal(mRuin.ownerID));
     } else {
-        setFrame(mPicture, GetRuinImvByTag(mRuin.ruinID - kFirstRuin));
+        // The picture's number from the ruin id, in 64 bits: any id the server sends gives one.
+        const long long picture = static_cast<long long>(mRuin.ruinID) - kFirstRuin;
+        setFrame(mPicture, GetRuinImvByTag(static_cast<int>(std::max<long long>(picture, INT_MIN))));
         mValues[kOccupant]->setString(localized("遗迹守卫者"));
         mValues[kGarrison]->setString(decimal(guardians(mRuin.ruinID)));
     }

@@ -257,4 +257,20 @@ TEST_F(CCLabelTTFAutoResizeTest, BackgroundBlocksAreAddedBehindTheLabel) {
     EXPECT_EQ(second->getPosition(), Point(0, 0));
 }
 
+TEST_F(CCLabelTTFAutoResizeTest, TheOutlineGoesWithTheLabel) {
+    engine::RefPtr<engine::RenderTexture> outline;
+    {
+        CCLabelTTFAutoResize* label = standard("Ruin 1060");
+        label->retain();
+        label->EnableInvertedShadow(0.5f, engine::Color3B(0, 0, 0));
+        for (unsigned int i = 0; i < label->getChildrenCount(); ++i)
+            if (auto* texture = dynamic_cast<engine::RenderTexture*>(label->getChildren()->objectAtIndex(i)))
+                outline.reset(texture);
+        ASSERT_NE(outline.get(), nullptr);
+        engine::AutoreleasePool::shared().drain();
+        label->release();
+    }
+    EXPECT_EQ(outline->retainCount(), 1u) << "only this test holds the outline of a label that is gone";
+}
+
 } // namespace

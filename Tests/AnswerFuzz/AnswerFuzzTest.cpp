@@ -1,0 +1,115 @@
+// Every net module driven with mutated server answers: for each (group, action) its command switch handles, the
+// well-formed answers of the seed table (Tests/Support/AnswerSeeds.cpp) cut after every field and inside a few,
+// with each count, length and id at an extreme, with the records of each list repeated, reversed and doubled past
+// their count, and with seeded byte flips, each delivered through the socket manager's dispatch in a session of the
+// scene the module listens in. After every case the busy indicator is not left running (when the well-formed answer
+// stops it) and a cut answer has left the module's model as it was; the sanitizers see the rest.
+// A failing case is named "<module> <group>/<action>[ <label>] <case>"; ANSWER_FUZZ_CASE=<name> runs that case
+// alone (with the cases of its row before it skipped), ANSWER_FUZZ_TRACE=1 logs each case before it runs.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Tests/Support/AnswerHarness.h"
+
+namespace {
+
+using testing_support::AnswerCase;
+using testing_support::AnswerModule;
+using testing_support::AnswerSeed;
+using testing_support::AnswerSession;
+using testing_support::AnswerShape;
+
+constexpr int kFlipsPerRow = 16;
+
+struct Totals {
+    int cases = 0;
+    int rows = 0;
+    int pairs = 0;
+    double seconds = 0;
+};
+Totals g_totals;
+
+class Summary : public ::testing::Environment {
+public:
+    void TearDown() override {
+        std::printf("answer fuzzing: %d cases of %d rows (%d handled pairs), in %.1f s\n", g_totals.cases,
+                    g_totals.rows, g_totals.pairs, g_totals.seconds);
+    }
+};
+const auto* const g_summary = ::testing::AddGlobalTestEnvironment(new Summary());
+
+class AnswerFuzz : public ::testing::TestWithParam<std::string> {
+protected:
+    const AnswerModule& module() const { return *testing_support::findAnswerModule(GetParam()); }
+};
+
+TEST_P(AnswerFuzz, EveryHandledAnswerHasWellFormedSeedRows) {
+    const AnswerModule& m = module();
+    for (const AnswerSeed& seed : m.seeds) {
+        const AnswerShape shape(seed.body);
+        EXPECT_TRUE(shape.ok()) << seedName(m, seed) << ": " << shape.error();
+        bool ownGroup = false;
+        for (unsigned short group : m.groups)
+            ownGroup = ownGroup || group == seed.cmd;
+        EXPECT_TRUE(ownGroup) << seedName(m, seed) << " is of no group of the module";
+    }
+    AnswerSession session(m.scene);
+    ASSERT_TRUE(session.ready()) << session.error();
+    session.enter(m);
+    std::set<std::pair<unsigned short, unsigned short>> handled;
+    for (const auto& pair : session.probe(m))
+        handled.insert(pair);
+    for (const auto& pair : m.silent)
+        handled.insert(pair);
+    std::set<std::pair<unsigned short, unsigned short>> seeded;
+    for (const AnswerSeed& seed : m.seeds)
+        seeded.insert({seed.cmd, seed.action});
+    for (const auto& pair : handled)
+        EXPECT_TRUE(seeded.count(pair)) << m.name << " handles " << pair.first << "/" << pair.second
+                                        << " but the seed table has no row for it";
+    g_totals.pairs += static_cast<int>(handled.size());
+    std::printf("%s: %zu handled (group, action) pairs, %zu seed rows\n", m.name.c_str(), handled.size(),
+                m.seeds.size());
+}
+
+TEST_P(AnswerFuzz, MutatedAnswersLeaveNoCutChangeAndNoIndicatorRunning) {
+    const AnswerModule& m = module();
+    const char* only = std::getenv("ANSWER_FUZZ_CASE");
+    const auto started = std::chrono::steady_clock::now();
+    AnswerSession session(m.scene);
+    ASSERT_TRUE(session.ready()) << session.error();
+    session.enter(m);
+    for (const AnswerSeed& seed : m.seeds) {
+        const std::string row = seedName(m, seed);
+        if (only && std::string(only).rfind(row + " ", 0) != 0) continue;
+        const AnswerShape shape(seed.body);
+        if (!shape.ok()) continue;
+        const AnswerSession::Lifts lifts = session.lifts(m, seed);
+        ++g_totals.rows;
+        for (const AnswerCase& c : shape.cases(testing_support::flipSeed(row), kFlipsPerRow)) {
+            const std::string name = row + " " + c.name;
+            if (only && name != only) continue;
+            ++g_totals.cases;
+            const std::string problem = session.run(m, seed, c, lifts);
+            EXPECT_EQ(problem, "") << name;
+        }
+    }
+    g_totals.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+std::vector<std::string> moduleNames() {
+    std::vector<std::string> names;
+    for (const AnswerModule& m : testing_support::answerModules())
+        names.push_back(m.name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, AnswerFuzz, ::testing::ValuesIn(moduleNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+} // namespace

@@ -1,0 +1,386 @@
+#include "Tests/Support/AnswerHarness.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <set>
+
+#include "Engine/Array.h"
+#include "Engine/AudioEngine.h"
+#include "Engine/Clock.h"
+#include "Engine/Dictionary.h"
+#include "Engine/Director.h"
+#include "Engine/Log.h"
+#include "Engine/Object.h"
+#include "Engine/Scene.h"
+#include "Engine/SpriteFrame.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Engine/String.h"
+#include "Framework/NetworkFramework/SocketConn/CmdHandleDelegate.h"
+#include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
+#include "Framework/NetworkFramework/SocketConn/SocketManage.h"
+#include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
+#include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
+#include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
+#include "GameFramework/GameClass/Modules/Alliance/AllianceInfo.h"
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/IndicatorManager.h"
+#include "Tests/Support/CityConfiguration.h"
+#include "Tests/Support/CityMapAssets.h"
+#include "Tests/Support/EngineDriver.h"
+#include "Tests/Support/FarmMapAssets.h"
+#include "Tests/Support/GameAssets.h"
+#include "Tests/Support/GameSession.h"
+#include "Tests/Support/ImageFixtures.h"
+#include "Tests/Support/TempDir.h"
+#include "Tests/Support/WorldMapSession.h"
+#include "Tools/AssetBuilder/ConfigTable.h"
+#include "Tools/AssetBuilder/PlistValue.h"
+
+using assetbuilder::ConfigTable;
+using assetbuilder::PlistValue;
+
+namespace testing_support {
+
+namespace {
+
+// The game's singletons are forgotten as the game session fixtures forget them.
+struct Forgetting : GameSession {
+    using GameSession::forgetGame;
+};
+
+constexpr int kPlayer = 501;
+constexpr int kFarmOwner = 90;
+constexpr long kGameTime = 1394013600; // 2014-03-05 10:00:00 UTC
+const char kGameTimeText[] = "2014-03-05 10:00:00";
+
+PlistValue named(const char* name, const char* describe = "", const char* other = "") {
+    return PlistValue::dictionary().set("Name", name).set("Describe", describe).set("Other", other);
+}
+
+std::vector<ConfigTable> sessionTables() {
+    ConfigTable seeds("L_ResourceSeed", "id SortId Output UseUpTime UsePopulation", "id");
+    seeds.row({1, 12001, 300, 120, 10}).row({2, 12002, 400, 240, 15}).row({1, 12003, 500, 300, 20});
+    ConfigTable tree("L_MoneyTree", "NeedKick Output UseUpTime");
+    tree.row({3, 50, 3600});
+    ConfigTable farmHouse("L_Build_1011", "id CurLevelOwn NextLevelOwn", "id");
+    farmHouse.row({1, 4, 1}).row({2, 6, 2}).row({3, 8, 3});
+    ConfigTable ruins("L_RuinInfo", "RuinID Level ArmyCount:text", "RuinID");
+    for (int level : {60, 61, 100, 105, 110})
+        ruins.row({1000 + level, level, "100"});
+    return {seeds, tree, farmHouse, ruins};
+}
+
+void addFrame(const std::string& name, float width, float height) {
+    engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, width, height));
+    engine::SpriteFrameCache::shared()->addSpriteFrame(frame, name);
+}
+
+CommandMessage* received(unsigned short cmd, unsigned short action, const std::vector<uint8_t>& body) {
+    CommandMessage built(cmd);
+    built.PutAction(action);
+    for (uint8_t b : body)
+        built.WriteUByte(b);
+    // The received copy holds exactly the command's bytes, so a read past them is seen.
+    return CommandMessage::FromWire(built.GetCmd(), built.CmdSize());
+}
+
+std::set<engine::Node*> children(engine::Node* node) {
+    std::set<engine::Node*> out;
+    if (engine::Array* list = node->getChildren())
+        for (unsigned int i = 0; i < list->count(); ++i)
+            if (auto* child = list->at<engine::Node>(i)) out.insert(child);
+    return out;
+}
+
+// Where two dumps part: the differing middle of each with a little of what comes before.
+std::string difference(const std::string& before, const std::string& after) {
+    size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head])
+        ++head;
+    size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    const size_t from = head > 40 ? head - 40 : 0;
+    return "\"…" + before.substr(from, before.size() - tail - from) + "…\" became \"…" +
+           after.substr(from, after.size() - tail - from) + "…\"";
+}
+
+bool indicatorRunning() {
+    return CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator();
+}
+
+} // namespace
+
+struct AnswerSession::Parts {
+    std::unique_ptr<GameAssets> assets;
+    std::unique_ptr<EngineDriver> driver;
+    TempDir scratch;
+    engine::Scene* scene = nullptr;
+    // The scene's own children, held so that none of them can go and leave its address to a newcomer.
+    std::vector<engine::RefPtr<engine::Node>> sceneChildren;
+    bool own(engine::Node* node) const {
+        for (const auto& child : sceneChildren)
+            if (child.get() == node) return true;
+        return false;
+    }
+};
+
+std::string seedName(const AnswerModule& module, const AnswerSeed& seed) {
+    std::string name = module.name + " " + std::to_string(seed.cmd) + "/" + std::to_string(seed.action);
+    if (!seed.label.empty()) name += " " + seed.label;
+    return name;
+}
+
+uint32_t flipSeed(const std::string& name) {
+    uint32_t hash = 2166136261u;
+    for (char c : name)
+        hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+    return hash;
+}
+
+const AnswerModule* findAnswerModule(const std::string& name) {
+    for (const AnswerModule& module : answerModules())
+        if (module.name == name) return &module;
+    return nullptr;
+}
+
+AnswerSession::AnswerSession(AnswerScene scene) : m_parts(new Parts()) {
+    setUp(scene);
+}
+
+AnswerSession::~AnswerSession() {
+    if (m_module && m_module->leave) m_module->leave();
+    m_parts->sceneChildren.clear();
+    Forgetting::forgetGame();
+    forgetCityConfiguration();
+    m_parts->driver.reset();
+    engine::setLogToStderr(true);
+}
+
+void AnswerSession::setUp(AnswerScene scene) {
+    Parts& p = *m_parts;
+    engine::setLogToStderr(false);
+    p.assets.reset(new GameAssets());
+    p.driver.reset(new EngineDriver(960, 640));
+    Forgetting::forgetGame();
+    engine::AudioEngine::shared()->clearCalls();
+    GameRecordModule::SharedIntance()->InitModule();
+    SocketManage* sockets = SocketManage::Instance();
+    sockets->startSchedule();
+    sockets->newSocket("127.0.0.1", 8000, 0, false);
+
+    forgetCityConfiguration();
+    engine::Clock::shared().setCalendarSeconds(kGameTime);
+    GameAssets& assets = *p.assets;
+    PlistValue names = cityNames();
+    for (const auto& entry : std::vector<std::pair<const char*, const char*>>{{"1001", "Town hall"},
+                                                                              {"1002", "Wall"},
+                                                                              {"1004", "Barracks"},
+                                                                              {"1005", "Warehouse"},
+                                                                              {"1007", "Institute"},
+                                                                              {"1013", "Tower"},
+                                                                              {"1014", "Arena"},
+                                                                              {"1015", "Battlefield"},
+                                                                              {"1019", "Pound"},
+                                                                              {"1020", "Altar"},
+                                                                              {"1021", "Souls"},
+                                                                              {"1022", "Sky city"},
+                                                                              {"5001", "Grain"},
+                                                                              {"5002", "Wood"},
+                                                                              {"5003", "Stone"},
+                                                                              {"5004", "Iron"},
+                                                                              {"5027", "Silver"},
+                                                                              {"5102", "Infantry"}})
+        names.set(entry.first, named(entry.second, entry.second));
+    PlistValue ruinNames = PlistValue::dictionary();
+    for (int level : {60, 61, 100, 105, 110})
+        ruinNames.set(std::to_string(1000 + level), ("Ruin " + std::to_string(1000 + level)).c_str());
+    assets.write("LocalPlist/RuinName.plist", ruinNames);
+    assets.write("LocalPlist/FarmEvent.plist", PlistValue::dictionary()
+                                                   .set("0", "%s stole%s")
+                                                   .set("1", "%s watered")
+                                                   .set("2", "%s took%s")
+                                                   .set("3", "%s gave %d %s"));
+    if (!loadCityConfiguration(assets, p.scratch.path(), sessionTables(), names)) {
+        m_error = "the configuration did not load";
+        return;
+    }
+    writeCityMapAssets(assets);
+    writeFarmAssets(assets);
+    writeWorldMapAssets(assets);
+    // Every text is its Chinese key; the novice guide is done, so nothing covers the scenes.
+    assets.writeFile("LocalPlist/Localizable", "\"-\" = \"-\";\n");
+    CCLocalizedString::DestoryIntance();
+    PlistValue progress = PlistValue::dictionary();
+    for (int step = 0; step < 43; ++step)
+        progress.set(std::to_string(step), "1");
+    assets.writeWritable("Wizard_save.plist", progress);
+    for (const char* frame : {"button.png", "button2.png", "button_gray.png", "close.png", "close2.png"})
+        addFrame(frame, 60, 25);
+    addFrame("background.png", 480, 320);
+    for (const char* box : {"backtop", "framenotice", "shurukuang", "graphbar", "dwe_back", "g_slider_back_s",
+                            "exp_slider_cont", "g_notice", "clarityFrame", "seedBG", "seedBG_2", "exp_line"})
+        assets.writeFile(std::string("Image_General/stretchImage/") + box + ".png", pngHeader(12, 12));
+
+    GeneralDataManage* hub = GeneralDataManage::GetIntance();
+    hub->SetPlayID(kPlayer);
+    hub->SetCurGameTime(kGameTimeText);
+    engine::Dictionary* position = engine::Dictionary::create();
+    position->setObject(engine::String::create("0.000000"), "tmpX");
+    position->setObject(engine::String::create("0.000000"), "tmpY");
+    position->setObject(engine::String::create("0.440000"), "scale");
+    GameRecordModule::SharedIntance()->getGameSettings()->setObject(position, "mainCityPosition");
+    PlayerInfo own;
+    own.playerID = kPlayer;
+    own.mName = "Own";
+    own.castleLevel = 3;
+    own.cellX = 37;
+    own.cellY = 142;
+    hub->GetPlayerInfoDataPointer()->AddPlayInfo(&own);
+    CAllianceInfoDataManage::GetIntance()->SetAInfo(AllianceInfo());
+    CGamePlayer* player = CGamePlayer::GetInstance();
+
+    switch (scene) {
+    case AnswerScene::City:
+        player->GotoCityView(hub);
+        break;
+    case AnswerScene::World:
+        player->GotoWorldMapView(hub);
+        break;
+    case AnswerScene::Farm:
+    case AnswerScene::FarmVisit: {
+        const bool visit = scene == AnswerScene::FarmVisit;
+        if (visit) {
+            PlayerInfo owner;
+            owner.playerID = kFarmOwner;
+            owner.mName = "Friend";
+            owner.castleLevel = 2;
+            hub->GetPlayerInfoDataPointer()->AddPlayInfo(&owner);
+        }
+        engine::Director::shared()->runWithScene(engine::Scene::create());
+        player->RequestGameInfoStatu(1, visit, visit ? kFarmOwner : 0);
+        CommandMessage built(4103);
+        built.PutAction(2);
+        writeFarmSnapshot(built, "2014-03-05 09:59:00", kGameTimeText);
+        std::unique_ptr<CommandMessage> snapshot(CommandMessage::FromWire(built.GetCmd(), built.CmdSize()));
+        CDataInitNetModule::GetSharedInstance()->cmdHandle(snapshot.get());
+        p.driver->frame(0);
+        break;
+    }
+    }
+    ModuleManager::GetInstance()->AddNetModule();
+    CustomIndicator::sharedInstance()->StopRunning();
+    p.driver->frame(0);
+    p.scene = GeneralLayerManager::getInstance()->getCurrScene();
+    if (!p.scene) {
+        m_error = "no scene runs";
+        return;
+    }
+    for (engine::Node* child : children(p.scene))
+        p.sceneChildren.emplace_back(child);
+}
+
+void AnswerSession::enter(const AnswerModule& module) {
+    m_module = &module;
+    if (module.instance) module.instance();
+    if (module.prepare) module.prepare();
+}
+
+void AnswerSession::deliver(unsigned short cmd, unsigned short action, const std::vector<uint8_t>& body) {
+    SocketManage* sockets = SocketManage::Instance();
+    sockets->pushCmd(received(cmd, action, body));
+    sockets->handleCommand();
+    sockets->handleRemoveDelegates();
+}
+
+void AnswerSession::clearScene() {
+    Parts& p = *m_parts;
+    engine::Scene* scene = GeneralLayerManager::getInstance()->getCurrScene();
+    if (scene == p.scene) {
+        for (engine::Node* child : children(scene))
+            if (!p.own(child)) child->removeFromParentAndCleanup(true);
+    }
+    engine::AutoreleasePool::shared().drain();
+}
+
+std::vector<std::pair<unsigned short, unsigned short>> AnswerSession::probe(const AnswerModule& module) {
+    std::vector<std::pair<unsigned short, unsigned short>> handled;
+    CmdHandleDelegate* delegate = module.instance ? module.instance() : nullptr;
+    if (!delegate) return handled;
+    for (unsigned short group : module.groups)
+        for (unsigned short action = 0; action < 256; ++action) {
+            if (module.prepare) module.prepare();
+            std::unique_ptr<CommandMessage> message(received(group, action, {}));
+            delegate->cmdHandle(message.get());
+            if (message->CheckError() || message->BytesLeft() < 0) handled.emplace_back(group, action);
+            CustomIndicator::sharedInstance()->StopRunning();
+            clearScene();
+        }
+    return handled;
+}
+
+AnswerSession::Lifts AnswerSession::lifts(const AnswerModule& module, const AnswerSeed& seed) {
+    Lifts lifts;
+    if (module.prepare) module.prepare();
+    const bool asked = seed.kind != AnswerSeed::Push;
+    if (asked) CustomIndicator::sharedInstance()->StartRunningWithoutText();
+    if (asked && module.lock) module.lock();
+    deliver(seed.cmd, seed.action, AnswerShape(seed.body).body());
+    lifts.indicator = asked && !indicatorRunning();
+    lifts.lock = asked && module.locked && !module.locked();
+    CustomIndicator::sharedInstance()->StopRunning();
+    clearScene();
+    return lifts;
+}
+
+std::string AnswerSession::run(const AnswerModule& module, const AnswerSeed& seed, const AnswerCase& answerCase,
+                               const Lifts& lifts) {
+    if (std::getenv("ANSWER_FUZZ_TRACE"))
+        std::fprintf(stderr, "answer case: %s %s\n", seedName(module, seed).c_str(), answerCase.name.c_str());
+    if (module.prepare) module.prepare();
+    const bool asked = seed.kind != AnswerSeed::Push;
+    CustomIndicator* indicator = CustomIndicator::sharedInstance();
+    if (asked)
+        indicator->StartRunningWithoutText();
+    else
+        indicator->StopRunning();
+    if (asked && module.lock) module.lock();
+    const std::string before = module.dump ? module.dump() : std::string();
+    const std::string keptBefore = module.kept ? module.kept() : std::string();
+    deliver(seed.cmd, seed.action, answerCase.body);
+    const std::string after = module.dump ? module.dump() : std::string();
+    const std::string keptAfter = module.kept ? module.kept() : std::string();
+    const bool indicatorLeft = indicatorRunning();
+    const bool lockLeft = module.locked && module.locked();
+    indicator->StopRunning();
+    clearScene();
+
+    std::vector<std::string> problems;
+    // A flipped byte may make another answer of the same command (another kind, another page), which may rightly
+    // leave the wait running; every other case must end it as the well-formed answer does.
+    const bool sameAnswer = answerCase.kind != AnswerCase::Flip;
+    if (sameAnswer && lifts.indicator && indicatorLeft) problems.push_back("the busy indicator was left running");
+    if (sameAnswer && lifts.lock && lockLeft) problems.push_back("the screen's lock was left up");
+    const bool refusedWhole = seed.kind == AnswerSeed::Refusal && answerCase.kind == AnswerCase::Whole;
+    const bool cut = answerCase.incomplete || (seed.kind == AnswerSeed::Refusal && answerCase.kind == AnswerCase::Cut);
+    if ((cut || refusedWhole) && before != after)
+        problems.push_back(std::string(cut ? "a cut" : "a refusing") +
+                           " answer changed the model: " + difference(before, after));
+    if (keptBefore != keptAfter)
+        problems.push_back("a field no answer writes changed: " + difference(keptBefore, keptAfter));
+    std::string out;
+    for (const std::string& p : problems)
+        out += (out.empty() ? "" : "; ") + p;
+    return out;
+}
+
+} // namespace testing_support

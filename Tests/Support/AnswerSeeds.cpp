@@ -1,0 +1,1307 @@
+// The seed table of the answer fuzzing: for each net module, the scene it listens in, its groups, the model state
+// its rows expect and a dump of what its answers write; and one well-formed body per answer (AnswerShape notation).
+#include "Tests/Support/AnswerHarness.h"
+
+#include <climits>
+#include <sstream>
+
+#include "Engine/Dictionary.h"
+#include "GameFramework/GameClass/DataManage/CSubDataProperty.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
+#include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
+#include "GameFramework/GameClass/Modules/Alliance/AllianceNetManage.h"
+#include "GameFramework/GameClass/Modules/City/BuildStruct.h"
+#include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
+#include "GameFramework/GameClass/Modules/Friend/CCPlayerMailManager.h"
+#include "GameFramework/GameClass/Modules/Friend/CMail.h"
+#include "GameFramework/GameClass/Modules/Friend/MailNetModule.h"
+#include "GameFramework/GameClass/Modules/Lord/LordDataNetModule.h"
+#include "GameFramework/GameClass/Modules/Quest/CQuestManager.h"
+#include "GameFramework/GameClass/Modules/Quest/LivenessDataModule.h"
+#include "GameFramework/GameClass/Modules/Quest/LivenessNetModule.h"
+#include "GameFramework/GameClass/Modules/Quest/PlayerEventQuest.h"
+#include "GameFramework/GameClass/Modules/Quest/PlayerMonarchQuest.h"
+#include "GameFramework/GameClass/Modules/Quest/PlayerQuest.h"
+#include "GameFramework/GameClass/Modules/Quest/QuestNetModule.h"
+#include "GameFramework/GameClass/Modules/Challenge/ChallengeNetModule.h"
+#include "GameFramework/GameClass/Modules/Military/PlayerPKNetModule.h"
+#include "GameFramework/GameClass/Modules/TeamFight/TeamFightModule.h"
+#include "GameFramework/GameClass/Modules/TeamFight/TeamFightNetModule.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RelicEventDataManage.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RelicExchangeDataManage.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinDataManage.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinEventDataMoudle.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinMapDataManage.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinMapNetModule.h"
+#include "GameFramework/GameClass/Modules/WorldMap/RuinNetModule.h"
+#include "GameFramework/GameClass/Modules/WorldMap/SaintNetModule.h"
+#include "GameFramework/GameClass/Modules/WorldMap/WorldMapNetModule.h"
+#include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
+#include "GameFramework/GameClass/Modules/Login/CAccountBindData.h"
+#include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
+#include "GameFramework/GameClass/Modules/Military/BarbackNetModule.h"
+#include "GameFramework/GameClass/Modules/Military/CBattleDataManage.h"
+#include "GameFramework/GameClass/Modules/Military/CPlayMilitaryRelation.h"
+#include "GameFramework/GameClass/Modules/Military/GeneralNetModule.h"
+#include "GameFramework/GameClass/Modules/Farm/CFarmDataManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleEnhance.h"
+#include "Engine/Layer.h"
+#include "Engine/Object.h"
+#include "GameFramework/GameClass/Modules/Farm/CFarmEventManage.h"
+#include "GameFramework/GameClass/Modules/Farm/CFarmModule.h"
+#include "GameFramework/GameClass/Modules/Farm/FarmNetModule.h"
+#include "GameFramework/GameClass/Modules/Farm/FarmStruct.h"
+#include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
+#include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
+#include "GameFramework/GameClass/Modules/Quest/RouletteRewardDataManage.h"
+#include "GameFramework/GameClass/Modules/Quest/RouletteRewardInfo.h"
+#include "GameFramework/GameClass/Modules/Quest/RouletteRewardNetModule.h"
+#include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
+#include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
+#include "GameFramework/GameClass/DataManage/BuildKey.h"
+#include "GameFramework/GameClass/DataManage/LocalDataManage.h"
+#include "GameFramework/GameClass/DataManage/ObjectID.h"
+#include "GameFramework/GameClass/Modules/Friend/CCPlayerChatDataManager.h"
+#include "GameFramework/GameClass/Modules/Friend/CCPlayerChatNetModule.h"
+#include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
+#include "GameFramework/GameClass/Modules/Friend/CFriendInteractionDataManage.h"
+#include "GameFramework/GameClass/Modules/Friend/ChatData.h"
+#include "GameFramework/GameClass/Modules/Friend/FriendInteractionNetManage.h"
+#include "GameFramework/GameClass/Modules/Friend/FriendNetManage.h"
+#include "GameFramework/GameClass/Modules/Friend/friendsort.h"
+#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
+#include "GameFramework/GameClass/Modules/Lord/PlayerInfoModule.h"
+#include "GameFramework/GameClass/Modules/Pet/CPetData.h"
+#include "GameFramework/GameClass/Modules/Pet/CPetManager.h"
+#include "GameFramework/GameClass/Modules/Pet/CPetStorageManage.h"
+#include "GameFramework/GameClass/Modules/Pet/PetNetModule.h"
+#include "GameFramework/GameClass/Modules/Storage/BusinessInfo.h"
+#include "GameFramework/GameClass/Modules/Storage/BusinessNetModule.h"
+#include "GameFramework/GameClass/Modules/Storage/CBusinessData.h"
+#include "GameFramework/GameClass/Modules/Storage/CCGroupBuyManage.h"
+#include "GameFramework/GameClass/Modules/Storage/GroupBuyNetModule.h"
+#include "GameFramework/GameClass/Modules/Storage/GroupInfo.h"
+#include "GameFramework/GameClass/Modules/Storage/StorageNetModule.h"
+#include "GameFramework/GameClass/Modules/VIP/CMoreMoneyDataManage.h"
+#include "GameFramework/GameClass/Modules/VIP/CVIPManager.h"
+#include "GameFramework/GameClass/Modules/VIP/GoldIncomeDataModule.h"
+#include "GameFramework/GameClass/Modules/VIP/GoldIncomeNetModule.h"
+#include "GameFramework/GameClass/Modules/VIP/MoremoneyNetManage.h"
+#include "GameFramework/GameClass/Modules/VIP/RechargeLotteryDataModule.h"
+#include "GameFramework/GameClass/Modules/VIP/RechargeLotteryNetModule.h"
+#include "GameFramework/GameClass/Modules/VIP/VIPNetModule.h"
+
+namespace testing_support {
+
+namespace {
+
+GeneralDataManage* hub() {
+    return GeneralDataManage::GetIntance();
+}
+
+AnswerSeed answer(unsigned short cmd, unsigned short action, std::string body, std::string label = "") {
+    return {cmd, action, std::move(label), std::move(body), AnswerSeed::Answer};
+}
+AnswerSeed refusal(unsigned short cmd, unsigned short action, std::string body, std::string label = "refused") {
+    return {cmd, action, std::move(label), std::move(body), AnswerSeed::Refusal};
+}
+AnswerSeed push(unsigned short cmd, unsigned short action, std::string body, std::string label = "") {
+    return {cmd, action, std::move(label), std::move(body), AnswerSeed::Push};
+}
+
+template <class Module> CmdHandleDelegate* registered(Module* module) {
+    module->IntoDealNetCommand();
+    return module;
+}
+
+// A module's entry: its name, groups and instance, in the scene it listens in.
+AnswerModule module(const char* name, std::vector<unsigned short> groups, CmdHandleDelegate* (*instance)(),
+                    AnswerScene scene = AnswerScene::City) {
+    AnswerModule m;
+    m.name = name;
+    m.scene = scene;
+    m.groups = std::move(groups);
+    m.instance = instance;
+    return m;
+}
+
+void properties(std::ostringstream& out, const char* name, const CSubDataProperty* store) {
+    out << name << "{";
+    if (store)
+        for (const auto& [id, value] : store->GetPlayerPropertyList())
+            out << id << "=" << value << ",";
+    out << "} ";
+}
+
+// What most answers may change: the city's, the lord's and the troops' numbers, and the goods and equipment held.
+std::string commonDump() {
+    std::ostringstream out;
+    GeneralDataManage* h = hub();
+    properties(out, "city", h->GetPlayerSceneDataPointer());
+    properties(out, "lord", h->GetLordDataManagePointer());
+    properties(out, "troops", h->GetMilitaryDataPointer());
+    if (CStorageDataManage* storage = h->GetPlayStorageDataPointer()) {
+        out << "goods{";
+        for (const auto& [id, count] : storage->GetAllStorageGoods())
+            out << id << "x" << count << ",";
+        out << "} equipment{";
+        for (const CEquipInfo* piece : storage->GetEquipList())
+            out << piece->GetEquipID() << "/" << piece->GetLv() << "/" << piece->GetGemSize() << ",";
+        out << "} ";
+    }
+    return out.str();
+}
+
+// ---- farm (4103) ----
+
+// The shown farm's hub: the own one, or the visited player's.
+GeneralDataManage* farmHub() {
+    CFarmModule* farm = ModuleManager::GetInstance()->GetFarmModule();
+    GeneralDataManage* shown = farm ? farm->GetDataManager() : nullptr;
+    return shown ? shown : hub();
+}
+
+std::string farmDump() {
+    std::ostringstream out;
+    out << commonDump();
+    if (CFarmDataManage* farm = farmHub()->GetFarmDataPointer()) {
+        out << "soils{";
+        for (const FarmStruct* soil : farm->GetPointer_FarmData())
+            out << soil->soilId << ":" << soil->cropKey << "/" << soil->level << "/" << soil->state << "/"
+                << soil->startTime << "/" << farm->GetSoilStealedCount(soil->soilId) << ",";
+        out << "} tree{" << farm->GetMoneyTreeStatus() << "/" << farm->GetMoneyTreeBeginTime() << "/"
+            << farm->GetMoneyTreeVisitCount() << "} ";
+    }
+    if (CFarmEventManage* events = farmHub()->GetFarmEventPointer())
+        out << "events=" << events->GetFarmEventListCount();
+    return out.str();
+}
+
+// The soils, visits, tree and news as the snapshot had them (the records are changed in place: the map holds them).
+void farmPrepare() {
+    CFarmDataManage* farm = farmHub()->GetFarmDataPointer();
+    if (!farm) return;
+    const struct {
+        int soil, crop, level, state;
+        const char* start;
+    } soils[] = {{1, 0, 0, 0, ""}, {2, 12001, 1, 1, "2014-03-05 09:59:00"}, {3, 12002, 2, 2, ""}};
+    for (const auto& s : soils)
+        if (FarmStruct* record = farm->GetFarmData(s.soil)) {
+            record->cropKey = s.crop;
+            record->level = s.level;
+            record->state = s.state;
+            record->startTime = s.start;
+        }
+    farm->ClearAllFarmVisitRecord();
+    farm->ClearMoneyTreeVisitRecord();
+    if (CFarmEventManage* events = farmHub()->GetFarmEventPointer()) events->ClearFarmEvent();
+}
+
+AnswerModule farmModule() {
+    AnswerModule m = module(
+        "Farm", {4103}, [] { return registered(FarmNetModule::GetsharedInstance()); }, AnswerScene::Farm);
+    m.prepare = farmPrepare;
+    m.dump = farmDump;
+    const char* start = "t='2014-03-05 10:00:00'";
+    m.seeds = {
+        answer(4103, 4, "b=1"),
+        answer(4103, 4, "b=0 | b=2", "refused"),
+        answer(4103, 6, "b=1 in=50"),
+        answer(4103, 6, "b=0 | b=3", "refused"),
+        answer(4103, 8, std::string("b=1 h#=1 h#=12001 b=1 ") + start),
+        answer(4103, 8, "b=4", "refused"),
+        answer(4103, 10, "b=1 h#=2"),
+        answer(4103, 12, std::string("b=1 h#=3 h#=12002 b=2 ") + start + " in=300"),
+        answer(4103, 12, "b=6", "refused"),
+        answer(4103, 14, std::string("b=1 h![h#=3][h#=2] ") + start + " in=1 in=2 in=3 in=4"),
+        answer(4103, 14, "b=6", "refused"),
+        answer(4103, 16, "i#=501 b=1 h#=3 in=20"),
+        answer(4103, 16, "i#=501 b=0 | b=7", "refused"),
+        answer(4103, 18, "i#=501 b=1 h![h#=3][h#=2] in=1 in=2 in=3 in=4"),
+        answer(4103, 18, "i#=501 b=8", "refused"),
+        answer(4103, 20,
+               "i#=501 b=1 h*[b=1 t='2014-03-05 09:00:00' i#=7 h*[in=5]][b=0 t='2014-03-05 09:30:00' i#=8 "
+               "h*[in=1][in=2][in=3][in=4]]"),
+        answer(4103, 22, "b=1"),
+        push(4103, 23, "i#=501 i#=2"),
+        push(4103, 24, "i#=501"),
+    };
+    return m;
+}
+
+// The same answers on a visit to another player's farm, where stealing applies.
+AnswerModule farmVisitModule() {
+    AnswerModule m = farmModule();
+    m.name = "FarmVisit";
+    m.scene = AnswerScene::FarmVisit;
+    return m;
+}
+
+// ---- the wheel of fortune (4123) ----
+
+std::string rouletteDump() {
+    std::ostringstream out;
+    out << commonDump();
+    RouletteRewardDataManage* wheel = RouletteRewardDataManage::GetInstance();
+    out << "wheel{" << wheel->getCooldownTime() << "/" << wheel->getCount() << "/" << wheel->getDailyKey() << "/"
+        << wheel->getRefreshTime() << "/" << wheel->getIndex() << " list:";
+    if (engine::Dictionary* list = wheel->getRewardList())
+        for (const std::string& key : list->keys())
+            if (RouletteRewardInfo* prize = wheel->getReward(std::stoi(key)))
+                out << key << "=" << prize->getRewardID() << "x" << prize->getRewardCount() << ",";
+    out << "}";
+    return out.str();
+}
+
+AnswerModule rouletteModule() {
+    AnswerModule m =
+        module("Roulette", {4123}, [] { return registered(RouletteRewardNetModule::GetsharedInstance()); });
+    // A wheel of three prizes (ring places 0 to 2), 100 gold and two keys of fate held; the list answer is read only
+    // while the wheel has no list yet.
+    m.prepare = [] {
+        RouletteRewardDataManage::m_RouletteRewardDataIsNull = true;
+        RouletteRewardDataManage* wheel = RouletteRewardDataManage::GetInstance();
+        engine::Dictionary* list = engine::Dictionary::create();
+        for (int place = 0; place < 3; ++place) {
+            RouletteRewardInfo* prize = RouletteRewardInfo::create();
+            prize->setRewardID(26001 + place);
+            prize->setRewardCount(1);
+            list->setObject(prize, static_cast<long>(place));
+        }
+        wheel->setRewardList(list);
+        wheel->setCooldownTime(100);
+        wheel->setCount(1);
+        wheel->setDailyKey(1);
+        wheel->setRefreshTime(50);
+        wheel->setIndex(0);
+        hub()->GetPlayerSceneDataPointer()->SetPlayerProperty(OperateType_Set, 5006, 100);
+        hub()->GetPlayStorageDataPointer()->ClearData();
+        hub()->GetPlayStorageDataPointer()->AddGood(24124, 2);
+    };
+    m.dump = rouletteDump;
+    const char* prizes = "h![i#=26001 in=2 b=0 i#=0][i#=26002 in=1 b=1 i#=1][i#=5027 in=100 b=0 i#=2]";
+    m.seeds = {
+        answer(4123, 2, std::string("b=0 i=3600 in=4 ") + prizes + " in=2 | i=600"),
+        answer(4123, 4, "b=0 i#=26001 in=2 i#=0 in=5 i=0 in=1 in=1"),
+        refusal(4123, 4, "b=2"),
+        answer(4123, 6, std::string("b=0 i=3600 in=4 ") + prizes + " in=2 in=10 i=600"),
+        refusal(4123, 6, "b=1"),
+    };
+    return m;
+}
+
+// ---- storage (4112) ----
+
+constexpr int kChest = 27001;
+constexpr int kChestKey = 24116;
+
+void storagePrepare() {
+    static bool listed = false;
+    if (!listed) {
+        // The chest's key list, as the configuration gives it.
+        auto* key = new BuildKey();
+        key->id = kChest;
+        LocalDataManage::GetIntance()->AddLimitProperty(key, {{5015, "1,24116"}});
+        listed = true;
+    }
+    CStorageDataManage* storage = hub()->GetPlayStorageDataPointer();
+    storage->ClearData();
+    for (const auto& [id, count] : std::vector<std::pair<int, int>>{
+             {kChest, 2}, {kChestKey, 2}, {20102, 5}, {22001, 2}, {27101, 1}, {27102, 1}, {21011, 4}, {26010, 10}})
+        storage->AddGood(id, count);
+    storage->AddEquipFromID(7001);
+    // As many extra places as the server can give (an expansion or the snapshot may grant them).
+    storage->setExStorageCount(INT_MAX);
+    // The chest the next chest answer opens.
+    StorageNetModule::GetsharedInstance()->CTS_OpenChest(kChest);
+}
+
+std::string storageDump() {
+    std::ostringstream out;
+    out << commonDump();
+    CStorageDataManage* storage = hub()->GetPlayStorageDataPointer();
+    out << "extra=" << storage->getExStorageCount() << " lock=" << storage->getSellPassword();
+    return out.str();
+}
+
+AnswerModule storageModule() {
+    AnswerModule m = module("Storage", {4112}, [] { return registered(StorageNetModule::GetsharedInstance()); });
+    m.prepare = storagePrepare;
+    m.dump = storageDump;
+    const char* effect = "b=1 b*[h#=5105] i=10 i=0 t='2014-03-05 10:00:00' i=3600";
+    m.seeds = {
+        answer(4112, 2, "b=1 h#=21011 hn=2"),
+        answer(4112, 4, "b=1 i#=7001 b=0 b=1 b=1 h#=21011 b*[b=1 h#=21011]"),
+        answer(4112, 6, "b=1 i#=20102 in=2 in=10 in=0 b=5 b=0"),
+        answer(4112, 6, "b=1 i#=7001 in=1 in=10 in=0 b=4 b=0", "equipment"),
+        answer(4112, 8, "b=1 i#=7001 b=0 b*[b=1 h#=21011] in=100 in=1"),
+        answer(4112, 10, "b=1 h#=20102 b=0"),
+        answer(4112, 10, std::string("b=1 h#=22001 b=2 ") + effect, "effect"),
+        answer(4112, 13, "b=1 b![b=4 b![h#=7001 bn=3]][b=0 in=500][b=1 in=20][b=2 in=40][b=3 b![h#=20102 bn=2]]"),
+        answer(4112, 13, "b=0", "refused"),
+        answer(4112, 15, "b=1 h#=5001 in=10 in=2"),
+        answer(4112, 17, "b=1 h#=20102 in=1"),
+        answer(4112, 19, "b=1 i#=7001 b=0 b=1 b=1 h#=21011 b*[b=1 h#=21011] h#=24120 b=0"),
+        answer(4112, 21, "b=1 b=1 i#=7001 b=0 b* h#=26010 b=0"),
+        answer(4112, 21, "b=0 b=5", "refused"),
+        answer(4112, 23, "b=1 i#=7001 b=0 b* hn=3"),
+        answer(4112, 25, "b=1 t=1234"),
+        answer(4112, 33, "b=1 h#=20102 b=0 in=2"),
+        answer(4112, 33, "b=0 | b=1", "refused"),
+        answer(4112, 35, "b=1 in=10 in=5"),
+        answer(4112, 35, "b=0 | i=1", "refused"),
+        answer(4112, 37, "b=1 i*[i#=20102 b=1 b=0][i#=20103 b=0 b=1]"),
+        answer(4112, 39, "b=1 i#=27101 i#=7001"),
+        answer(4112, 41, "b=1 i#=27102 i=5 i#=20102 hn=2"),
+    };
+    return m;
+}
+
+// ---- player profiles (4114) ----
+
+constexpr int kOwnBeast = 49001;
+
+std::string entry(int id, const char* name) {
+    return "i#=" + std::to_string(id) + " t=" + name +
+           " b=1 t=hello b=1 h=10 i=5 b=3 i=100 h=40 h=50 b=0 h=0 h=0 i=150 b=1 t=uid" + std::to_string(id);
+}
+
+PlayerInfo* ownProfile() {
+    return hub()->GetPlayerInfoDataPointer()->GetPlayInfo(hub()->GetPlayID());
+}
+
+std::string profilesDump() {
+    std::ostringstream out;
+    out << commonDump();
+    CGamePlayerInfoManage* profiles = hub()->GetPlayerInfoDataPointer();
+    out << "profiles{";
+    for (int i = 0; i < profiles->GetPlayCount(); ++i)
+        if (const PlayerInfo* p = profiles->GetPlayInfoByIndex(i))
+            out << p->playerID << ":" << p->mName << "/" << p->camp << "/" << p->level << "/" << p->cellX << ","
+                << p->cellY << "/" << p->vipPoints << ";";
+    out << "}";
+    return out.str();
+}
+
+AnswerModule profilesModule() {
+    AnswerModule m = module("PlayerInfo", {4114}, [] { return registered(PlayerInfoModule::GetsharedInstance()); });
+    // Only the own profile is cached, its beast appointed through the pet protocol (no profile answer carries it).
+    m.prepare = [] {
+        CGamePlayerInfoManage* profiles = hub()->GetPlayerInfoDataPointer();
+        PlayerInfo own;
+        if (const PlayerInfo* cached = ownProfile()) own = *cached;
+        own.playerID = hub()->GetPlayID();
+        own.appointedPetOid = kOwnBeast;
+        profiles->DeleteAll();
+        profiles->AddPlayInfo(&own);
+        if (PlayerInfo* stored = ownProfile()) stored->appointedPetOid = kOwnBeast;
+    };
+    m.dump = profilesDump;
+    m.kept = [] {
+        const PlayerInfo* own = ownProfile();
+        return std::string("appointed=") + std::to_string(own ? own->appointedPetOid : -1);
+    };
+    m.seeds = {
+        answer(4114, 4, "b=1 t=Lord b=1 b=2 h=0 h=0"),
+        answer(4114, 6, "b=1 b=2 t='2014-03-05 10:00:00'"),
+        answer(4114, 8, "b=1 t=NewName"),
+        answer(4114, 21, "i*[" + entry(601, "Other") + "][" + entry(602, "Third") + "]"),
+        answer(4114, 21, "i*[" + entry(501, "Own") + "]", "own"),
+        answer(4114, 23, "i*[" + entry(603, "Platform") + "][" + entry(604, "Fourth") + "]"),
+        answer(4114, 23, "i*[" + entry(501, "Own") + "]", "own"),
+    };
+    return m;
+}
+
+// ---- friends (4102) ----
+
+CFriendInfoDataManage* friends() {
+    return hub()->GetPlayFriendDataPointer();
+}
+
+std::string friendsDump() {
+    std::ostringstream out;
+    CFriendInfoDataManage* store = friends();
+    out << "friends{";
+    for (const friendsort* f : store->GetFriendList(0, 1000))
+        out << f->playID << ",";
+    std::vector<int> neighbours;
+    store->GetNeighborList(neighbours);
+    out << "} total=" << store->GetFriendTotal() << " neighbours{";
+    for (int id : neighbours)
+        out << id << ",";
+    out << "}";
+    return out.str();
+}
+
+AnswerModule friendsModule() {
+    AnswerModule m = module("Friend", {4102}, [] { return registered(FriendNetManage::GetsharedInstance()); });
+    m.prepare = [] {
+        CFriendInfoDataManage* store = friends();
+        store->ClearData();
+        store->AddFriend(601, 0, 0);
+        store->AddFriend(602, 0, 0);
+    };
+    m.dump = friendsDump;
+    m.seeds = {
+        answer(4102, 2, "b=1 h*[i#=601][i#=604]"),
+        refusal(4102, 2, "b=0 b=0", "refused"),
+        refusal(4102, 2, "b=0", "refusedBare"),
+        refusal(4102, 2, "b=2 b=5", "refusedCoded"),
+        answer(4102, 4, "b=1"),
+        answer(4102, 4, "b=0 | b=3", "refused"),
+        answer(4102, 8, "b=1 i#=601"),
+        answer(4102, 12, "b=1 h*[i#=603][i#=604]"),
+        answer(4102, 16, "b=1 i#=605 b=1"),
+        answer(4102, 24, "b=1"),
+        answer(4102, 28, "b=1 in=30"),
+    };
+    return m;
+}
+
+// ---- friends' gifts of action points (4102) ----
+
+std::string giftsDump() {
+    std::ostringstream out;
+    out << commonDump();
+    CFriendInteractionDataManage* gifts = hub()->GetFriendInteraction();
+    out << "sent{";
+    for (int id : gifts->GetSendFriendList())
+        out << id << ",";
+    out << "} received{";
+    for (const Friendinteraction* g : gifts->GetReceiveFriendList())
+        out << g->playID << "@" << g->giftTime << ",";
+    out << "} left=" << gifts->GetNowReceiveLimit() << " max=" << gifts->GetMaxCount();
+    return out.str();
+}
+
+AnswerModule giftsModule() {
+    AnswerModule m =
+        module("FriendGifts", {4102}, [] { return registered(FriendInteractionNetManage::GetsharedInstance()); });
+    m.prepare = [] {
+        CFriendInteractionDataManage* gifts = hub()->GetFriendInteraction();
+        gifts->clearData();
+        gifts->ClearReceiveFriendList();
+        gifts->AddReceiveFriend(601, "2014-03-05 09:00:00", 1, 2);
+        gifts->AddReceiveFriend(602, "2014-03-05 09:10:00", 2, 1);
+        CLordDataManage* lord = hub()->GetLordDataManagePointer();
+        lord->SetPlayerProperty(OperateType_Set, 5309, 10);
+        lord->SetPlayerProperty(OperateType_Set, 5215, 100);
+    };
+    m.dump = giftsDump;
+    const char* list = "i*[i#=601 t='2014-03-05 09:00:00' i=1 hn=2][i#=602 t='2014-03-05 09:10:00' i=2 hn=1]";
+    m.seeds = {
+        answer(4102, 50, "i*[i#=601][i#=602]"),
+        answer(4102, 52, std::string("in=3 in=10 ") + list),
+        answer(4102, 54, "i#=601"),
+        answer(4102, 56, "b=1 i#=601 t='2014-03-05 09:00:00' hn=2"),
+        refusal(4102, 56, "b=0"),
+        answer(4102, 58, list),
+    };
+    return m;
+}
+
+// ---- chat (4107, alliance chat 4118) ----
+
+std::string chatDump() {
+    std::ostringstream out;
+    CCPlayerChatDataManager* chats = hub()->GetPlayChatDataManage();
+    out << "lines{";
+    for (int channel = ChatType_World; channel <= ChatType_All; ++channel)
+        out << chats->GetChatDataSize(channel) << ",";
+    out << "}";
+    return out.str();
+}
+
+AnswerModule chatModule() {
+    AnswerModule m =
+        module("Chat", {4107, 4118}, [] { return registered(CCPlayerChatNetModule::GetsharedInstance()); });
+    m.dump = chatDump;
+    const char* world = "b=1 b=0 i#=601 t=Other t=hello t=10:00:00 h=1";
+    const char* alliance = "i#=601 t=Other i#=9 t=hello h=1";
+    m.seeds = {
+        push(4107, 2, world),
+        push(4107, 2, "b=1 b=1 i#=601 t=Other t=hello t=10:00:00 b=1", "country"),
+        push(4107, 2, "b=1 b=3 i#=601 t=Other i#=501 t=hello t=10:00:00 h=1", "private"),
+        push(4107, 2, "b=1 b=4 i#=0 t='' t=notice t=10:00:00 i=2", "system"),
+        push(4107, 2, "b=0 | b=1", "refused"),
+        push(4107, 3, alliance),
+        push(4118, 2, world),
+        push(4118, 3, alliance),
+    };
+    return m;
+}
+
+// ---- war beasts (4132) ----
+
+const char* const kBeastRecord =
+    "i#=49002 i#=8 h*[h#=5501 f=12][h#=5503 f=2] b*[h#=3001 i=100 i=5 i=3] b*[h#=101 f=0.15] "
+    "b*[b=1 h#=21601 b=3]";
+const char* const kPlainBeast = "i#=49003 i#=9 h*[h#=5501 f=1] b* b* b*";
+
+CPetManager* beasts() {
+    return hub()->GetPetManage();
+}
+
+// Two beasts (one appointed), two war souls and five fragments in store, and the enhancement tab waiting for its
+// answer.
+void beastsPrepare() {
+    CPetManager* manager = beasts();
+    manager->ClearPlayerData();
+    for (const ObjectID& key : {ObjectID(49001, 7), ObjectID(49003, 9)}) {
+        auto* pet = new CPetData(key);
+        pet->SetPlayerProperty(OperateType_Set, 5501, 12);
+        manager->AddPet(key, pet);
+    }
+    manager->setPetPosion(1, ObjectID(49001, 7));
+    CPetStorageManage* store = manager->GetPetStorageManage();
+    store->SetPetEquip(ObjectID(21601, 3), 2);
+    store->SetSynElement(30001, 5);
+}
+
+// The enhancement tab, which hears the enhancement answers while it lives; its cover goes up with each request.
+engine::RefPtr<WarSouleEnhance>& enhancementTab() {
+    static engine::RefPtr<WarSouleEnhance> tab;
+    if (!tab.get()) tab.reset(WarSouleEnhance::create());
+    return tab;
+}
+
+std::string beastsDump() {
+    std::ostringstream out;
+    out << commonDump();
+    CPetManager* manager = beasts();
+    out << "beasts{";
+    for (const CPetData* pet : manager->GetPetList(PetListType_All))
+        out << pet->getPetID().GetOid() << "/" << pet->getPetID().GetPid() << ":" << pet->propertyOf(5501) << "/"
+            << pet->propertyOf(5505) << "/" << pet->propertyOf(5509) << "/" << pet->propertyOf(5511) << ",";
+    out << "} size=" << manager->GetCurPetMaxSize() << " gold=" << manager->GetGoldRecruitCount() << " souls{";
+    for (const auto& [key, count] : manager->GetPetStorageManage()->GetPetEquipList())
+        out << key.GetOid() << "/" << key.GetPid() << "x" << count << ",";
+    out << "} fragments{";
+    for (const auto& [id, count] : manager->GetPetStorageManage()->GetSysElementList())
+        out << id << "x" << count << ",";
+    out << "}";
+    return out.str();
+}
+
+AnswerModule beastsModule() {
+    AnswerModule m = module("Pet", {4132}, [] { return registered(PetNetModule::GetsharedInstance()); });
+    m.prepare = beastsPrepare;
+    m.dump = beastsDump;
+    m.lock = [] {
+        WarSouleEnhance* tab = enhancementTab().get();
+        if (tab && !tab->getChildByTag(WarSouleEnhance::kCoverTag))
+            tab->addChild(engine::Layer::create(), 100, WarSouleEnhance::kCoverTag);
+    };
+    m.locked = [] {
+        WarSouleEnhance* tab = enhancementTab().get();
+        return tab && tab->getChildByTag(WarSouleEnhance::kCoverTag) != nullptr;
+    };
+    m.leave = [] { enhancementTab().reset(); };
+    const std::string two = std::string("h*[") + kBeastRecord + "][" + kPlainBeast + "]";
+    const std::string one = std::string("h*[") + kBeastRecord + "]";
+    m.seeds = {
+        answer(4132, 2, "b=1 i=0 in=100 i=1 in=0 " + two),
+        answer(4132, 4, "b=1 i=0 in=100 i*[i#=21601 i#=3] i*[i#=49003 i#=9] " + one),
+        answer(4132, 6, "b=1 i#=30001 in=2 " + one),
+        answer(4132, 8, "b=1 b=0 in=100 h*[i#=21601 i#=3] h*[i#=49003 i#=9] " + one),
+        answer(4132, 10, "b=1 in=20 in=50"),
+        answer(4132, 12, "b=1 i#=49001 i#=7 i=1"),
+        answer(4132, 14, "b=1 i*[i#=21601 i#=3] i#=49003 i#=9"),
+        answer(4132, 16, "b=1 i#=49001 i#=7 i#=3001 in=2 i=0 in=100"),
+        answer(4132, 18, "b=1 i#=49001 i#=7 i*[i#=3001 in=2]"),
+        answer(4132, 20, "b=1 i#=49001 i#=7 in=10"),
+        answer(4132, 22, "b=1 i#=30001 in=1"),
+        answer(4132, 24, "b=1 i=0 i=1 i#=49001 i#=7 i#=21601 h#=3"),
+        answer(4132, 26, "b=1 b=0 i=1 i#=49001 i#=7 i#=21601 h#=3 i#=0 i#=0 i#=0"),
+        answer(4132, 26, "b=0 | b=22", "refused"),
+        answer(4132, 28, "b=1 i#=21601 h#=3 hn=4"),
+        answer(4132, 30, "b=1 i*[i#=30001 in=5] i*[i#=21601 i#=3 in=2]"),
+        answer(4132, 32, "b=1 i#=49001 i#=7 in=10 in=3"),
+        answer(4132, 34, two + " b=0"),
+        push(4132, 35, "b=1 b=0 " + two),
+        push(4132, 35, "b=1 b=1 i*[i#=49003 i#=9]", "removed"),
+        answer(4132, 37, "b=1 i=1"),
+        answer(4132, 39, "b=1 i#=49001 i#=7 in=100 i#=20102 in=1"),
+        answer(4132, 41, "b=1 i#=49001 i#=7 in=50 i#=20103 in=1"),
+        answer(4132, 43, "b=1 i#=21601 i#=3 in=1"),
+        answer(4132, 45, "b=1 i#=49001 i#=7 in=10 in=5 h*[i#=3001 i=100 i=3]"),
+    };
+    return m;
+}
+
+// ---- VIP (4121) ----
+
+AnswerModule vipModule() {
+    AnswerModule m = module("VIP", {4121}, [] { return registered(VIPNetModule::GetsharedInstance()); });
+    m.dump = [] {
+        std::ostringstream out;
+        CVIPManager* vip = hub()->GetVIPDataManage();
+        const unsigned int own = static_cast<unsigned int>(hub()->GetPlayID());
+        out << commonDump() << "vip=" << vip->IsVIP(own) << "/" << vip->VIPPoint(own) << "/" << vip->GetVIPGift(own);
+        return out.str();
+    };
+    m.seeds = {
+        answer(4121, 2, "b=1 b=1 in=150 t='2014-03-01 00:00:00' t='2014-04-01 00:00:00' i#=1 b=1"),
+        answer(4121, 4, "b=1 i#=1"),
+        answer(4121, 4, "b=0 | b=2", "refused"),
+    };
+    return m;
+}
+
+// ---- gold mine (4131) ----
+
+AnswerModule goldMineModule() {
+    AnswerModule m = module("GoldIncome", {4131}, [] { return registered(GoldIncomeNetModule::GetsharedInstance()); });
+    m.dump = [] {
+        std::ostringstream out;
+        GoldIncomeDataModule* mine = hub()->GetGoldIncomeDataPointer();
+        out << commonDump() << "mine{" << mine->GetInMinIng() << "/" << mine->GetDayNo() << "/" << mine->GetGoldIn()
+            << "/" << mine->GetAlreadyGetGold() << "/" << mine->GetLeftDay() << "/" << mine->GetTodayIsGeted()
+            << " rates=" << mine->GetIncomeTypeMap().size() << " amounts=" << mine->GetGoldInVec().size() << "}";
+        return out.str();
+    };
+    m.seeds = {
+        answer(4131, 2, "b=1 i*[i=7 f=0.1][i=30 f=0.2] i*[in=100][in=500]"),
+        answer(4131, 4, "b=1 b=1 i=1 in=100 in=0 i=6 in=10 b=0"),
+        answer(4131, 4, "b=0 | b=4", "refused"),
+        answer(4131, 6, "b=1 in=10"),
+        answer(4131, 6, "b=0 | b=6", "refused"),
+    };
+    return m;
+}
+
+// ---- golden eggs (4130) ----
+
+AnswerModule eggsModule() {
+    AnswerModule m =
+        module("RechargeLottery", {4130}, [] { return registered(RechargeLotteryNetModule::GetsharedInstance()); });
+    m.dump = [] {
+        std::ostringstream out;
+        out << commonDump();
+        properties(out, "eggs", hub()->GetRechargeLotteryDataPointer());
+        return out.str();
+    };
+    m.seeds = {
+        answer(4130, 2, "b=1 i=1 i=2 i=3 i=4 i=5 i=6 i=7"),
+        answer(4130, 4, "b=1 i=1 i=1 i#=20102 in=2"),
+        answer(4130, 4, "b=0 | b=2", "refused"),
+    };
+    return m;
+}
+
+// ---- recharge (4119) ----
+
+AnswerModule rechargeModule() {
+    AnswerModule m = module("Recharge", {4119}, [] { return registered(MoremoneyNetManage::GetsharedInstance()); });
+    m.dump = [] {
+        std::ostringstream out;
+        CMoreMoneyDataManage* data = hub()->GetMoreMoneyDataManage();
+        out << commonDump() << "offers{";
+        for (const auto& entry : data->GetRechargeInfoList())
+            out << entry.first << ",";
+        out << "} extra{";
+        for (const auto& entry : data->GetRechargeInfoExtList())
+            out << entry.first << ",";
+        out << "}";
+        return out.str();
+    };
+    const char* offers = "b=1 h*[i#=1 b=0 f=0.99 f=60][i#=2 b=1 f=4.99 f=300 t=pack]";
+    m.seeds = {
+        answer(4119, 2, offers),        answer(4119, 4, "i=12345"), answer(4119, 6, "b=1 i#=1"),
+        answer(4119, 10, "b=1 in=100"), answer(4119, 12, offers),
+    };
+    return m;
+}
+
+// ---- trade runs (4111) ----
+
+AnswerModule tradeModule() {
+    AnswerModule m = module("Business", {4111}, [] { return registered(BusinessNetModule::GetsharedInstance()); });
+    m.dump = [] {
+        std::ostringstream out;
+        const BusinessInfo* run = hub()->GetPlayBusinessDataPointer()->GetBusinessInfo();
+        out << commonDump() << "run=" << (run ? run->startTime : std::string("none"));
+        return out.str();
+    };
+    m.seeds = {
+        answer(4111, 2, "b=1 t='2014-03-05 10:00:00'"),
+        answer(4111, 4, "b=1"),
+    };
+    return m;
+}
+
+// ---- group buys (4116) ----
+
+AnswerModule groupBuyModule() {
+    AnswerModule m = module("GroupBuy", {4116}, [] { return registered(GroupBuyNetModule::GetsharedInstance()); });
+    m.dump = [] {
+        std::ostringstream out;
+        CCGroupBuyManage* offers = hub()->GetGroupBuyManage();
+        out << commonDump() << "offers=" << (offers->getGroupBuyInfo() ? offers->getGroupBuyInfo()->goodsId : 0) << "/"
+            << (offers->getDiscountInfo() ? offers->getDiscountInfo()->goodsId : 0)
+            << " bought=" << offers->getBoughtGoodId() << "x" << offers->getBoughtCount();
+        return out.str();
+    };
+    const char* offer = "i#=20102 b=0 b=0 i=100 i=200 i=10 i=5 t='' t='2014-03-06 10:00:00' in=1 in=3 i=0";
+    const char* discount = "i#=20103 b=1 b=0 i=50 i=100 i=10 i=5 t='' t='2014-03-06 10:00:00' in=0 in=2 i=0";
+    m.seeds = {
+        answer(4116, 4, std::string("b=1 b*[h#=1 ") + offer + "][h#=2 " + discount + "]"),
+        answer(4116, 6, "b=1 b=0 b=0 in=100"),
+        answer(4116, 6, "b=1 b=1 b=6 in=50 h#=20103 h=1", "discount"),
+        answer(4116, 6, "b=0 | b=3", "refused"),
+    };
+    return m;
+}
+
+// ---- the city's buildings, research, wall and smithy (4104) ----
+
+std::string cityDump() {
+    std::ostringstream out;
+    out << commonDump();
+    CCPlayerSceneData* city = hub()->GetPlayerSceneDataPointer();
+    out << "sites{";
+    if (CCPlayerSceneData::CityBuilds* sites = city->GetCityBuildsInfo(0))
+        for (const auto& [site, record] : *sites)
+            out << site << ":" << record->buildId << "/" << record->level << "/" << record->state << "/"
+                << record->startTime << ",";
+    out << "} timers=" << city->GetCurTimeCount() << " smithy{";
+    for (int id : city->GetSimthEquipList())
+        out << id << ",";
+    out << "}";
+    return out.str();
+}
+
+AnswerModule cityModule() {
+    AnswerModule m =
+        module("CityBuilding", {4104}, [] { return registered(CityBuildingNetModule::GetsharedInstance()); });
+    m.dump = cityDump;
+    const char* start = "t='2014-03-05 10:00:00'";
+    const std::string s = start;
+    m.seeds = {
+        answer(4104, 4, "b=1 b=0 b=3 h#=1003 " + s + " i=60"),
+        answer(4104, 6, "b=1 b=0 b=1 " + s + " i=60"),
+        answer(4104, 8, "b=1 b=0 b=1"),
+        answer(4104, 10, "b=1 b=0 b=1"),
+        answer(4104, 12, "b=1 b=0 b=1 i=30 in=5 b=6"),
+        answer(4104, 14, "b=1 h#=5102 h#=11101 " + s + " i=60"),
+        answer(4104, 17, "b=1 in=5 i=30 b=6"),
+        answer(4104, 19, "b=1"),
+        answer(4104, 21, "b=1 h#=5109 in=2 " + s + " i=60"),
+        answer(4104, 23, "b=1 in=5 i=30 b=6"),
+        answer(4104, 25, "b=1"),
+        answer(4104, 27, "b=1 h#=5109 in=1"),
+        answer(4104, 29, "b=1"),
+        push(4104, 35, s),
+        push(4104, 38, "i#=5001 in=100"),
+        answer(4104, 54, "b=1 h#=5031 in=100 in=10"),
+        answer(4104, 54, "b=0 | b=1", "refused"),
+        answer(4104, 57, "b=1 t=fb1 t=Name"),
+        answer(4104, 65, "i=1 t=fb1 t=Name"),
+        answer(4104, 67, "b=1 t=fb1 t=Name"),
+        answer(4104, 69, s + " i*[i#=7001][i#=7002]"),
+        answer(4104, 71, "b=1 " + s + " i*[i#=7001][i#=7002]"),
+        answer(4104, 73, "b=1 i#=7001 in=100"),
+        answer(4104, 86, "b=1 i#=1 i#=2"),
+        answer(4104, 86, "b=0 | b=2", "refused"),
+    };
+    return m;
+}
+
+// ---- the lord's equipment and points (4115) ----
+
+AnswerModule lordModule() {
+    AnswerModule m = module("Lord", {4115}, [] { return registered(LordDataNetModule::GetsharedInstance()); });
+    m.dump = [] {
+        std::ostringstream out;
+        out << commonDump() << "worn{";
+        for (const auto& [slot, piece] : hub()->GetLordDataManagePointer()->GetEquipmentList())
+            out << slot << ":" << (piece ? piece->GetEquipID() : 0) << ",";
+        out << "}";
+        return out.str();
+    };
+    m.seeds = {
+        answer(4115, 2, "b=1 b=1"),
+        answer(4115, 4, "b=1 b=1 i#=7001 b=0 b*[b=1 h#=21011]"),
+        answer(4115, 6, "b=1 h#=5312 hn=2"),
+    };
+    return m;
+}
+
+// ---- daily liveness (4129) ----
+
+AnswerModule livenessModule() {
+    AnswerModule m = module("Liveness", {4129}, [] { return registered(LivenessNetModule::GetsharedInstance()); });
+    m.dump = [] {
+        std::ostringstream out;
+        LivenessDataModule* data = hub()->GetLivenessDataPointer();
+        out << commonDump() << "liveness=" << data->GetCurLiveness() << " tasks{";
+        for (const auto& [id, task] : data->GetLivenessTaskDataMap())
+            out << id << ":" << task.CurTimes << "/" << task.IsComplete << ",";
+        out << "} gifts{";
+        for (const auto& [id, gift] : data->GetLivenessGiftDataMap())
+            out << id << ":" << gift.IsGeted << "/" << gift.Awards.size() << ",";
+        out << "}";
+        return out.str();
+    };
+    m.seeds = {
+        answer(4129, 2,
+               "b=1 in=30 h*[i#=1 hn=1 hn=10 b=0 hn=3][i#=2 hn=3 hn=20 b=1 hn=3] "
+               "h*[i#=1 hn=50 b=0 h*[i#=20102 in=1][i#=0 in=100]][i#=2 hn=100 b=1 h*]"),
+        answer(4129, 4, "b=1 i#=1"),
+        answer(4129, 4, "b=0 | b=2", "refused"),
+        push(4129, 5, "b=1"),
+    };
+    return m;
+}
+
+// ---- quests (4109) ----
+
+AnswerModule questModule() {
+    AnswerModule m = module("Quest", {4109}, [] { return registered(QuestNetModule::GetsharedInstance()); });
+    m.dump = [] {
+        std::ostringstream out;
+        CQuestManager* quests = hub()->GetQuestDataManage();
+        out << commonDump() << "events{";
+        for (const PlayerEventQuest* q : quests->GetEventQuest())
+            out << q->EID << "/" << q->Claimed << ",";
+        out << "} growth{";
+        for (const PlayerQuest* q : quests->GetQuest())
+            out << q->TID << "/" << q->Status << ",";
+        out << "} lord{";
+        for (const PlayerMonarchQuest* q : quests->GetMonarchQuest())
+            out << q->MID << "/" << q->Status << "/" << q->StartTime << "/" << q->SpeedupTime << ",";
+        out << "}";
+        return out.str();
+    };
+    m.seeds = {
+        answer(4109, 2, "b=1 h*[i#=101 b=0][i#=102 b=1]"),
+        answer(4109, 4, "b=1 h*[i#=301 b=1][i#=302 b=0]"),
+        answer(4109, 6, "b=1 h*[i#=201 b=1 t='2014-03-05 09:55:00' i=0][i#=202 b=0 t='' i=0]"),
+        answer(4109, 8, "b=1 i#=101"),
+        push(4109, 9, "i#=301 b=1"),
+        answer(4109, 11, "b=1 i#=301"),
+        answer(4109, 13, "b=1 i#=201"),
+        push(4109, 14, "i#=201 b=2"),
+        answer(4109, 17, "b=1 i#=201 in=60 in=5 b=6"),
+    };
+    return m;
+}
+
+// ---- mail (4106) ----
+
+AnswerModule mailModule() {
+    AnswerModule m = module("Mail", {4106}, [] { return registered(MailNetModule::GetsharedInstance()); });
+    m.dump = [] {
+        std::ostringstream out;
+        CCPlayerMailManager* mail = hub()->GetPlayerMailManagerPointer();
+        std::vector<CMail*> mails, messages;
+        mail->GetAllMail(0, 1000, mails);
+        mail->GetAllMessage(0, 1000, messages);
+        out << commonDump() << "mails=" << mails.size() << " messages=" << messages.size()
+            << " sizes=" << mail->GetMailSize() << "/" << mail->GetMessageSize() << "/" << mail->GetNewMailSize();
+        return out.str();
+    };
+    const char* mailEntry = "i#=1 i#=601 t=Hello t=Body h=0 t='2014-03-05 09:00:00' i#=20102 in=1 h=0";
+    const char* messageEntry = "i#=2 i#=0 t=Report t=Body i=202 h=0 t='2014-03-05 09:00:00' i#=0 in=0 h=0";
+    m.seeds = {
+        answer(4106, 2,
+               std::string("b=1 h*[") + mailEntry +
+                   "][i#=3 i#=602 t=Hi t=Text h=1 t='2014-03-05 09:10:00' i#=0 in=0 h=0]"),
+        answer(4106, 4, std::string("b=1 h*[") + messageEntry + "]"),
+        answer(4106, 6, "b=1"),
+        answer(4106, 9, "b=1"),
+        answer(4106, 13, "b=1"),
+        answer(4106, 18, "b=1"),
+        answer(4106, 20, "b=1 h=1 in=12"),
+        answer(4106, 24, "b=1 hn=3"),
+        answer(4106, 24, "b=0 | b=1", "refused"),
+    };
+    return m;
+}
+
+// ---- alliances (4108) ----
+
+AnswerModule allianceModule() {
+    AnswerModule m = module("Alliance", {4108}, [] { return registered(AllianceNetManage::GetSharedInstance()); });
+    m.dump = commonDump;
+    const char* two = "b=1 i#=501 i#=9";
+    const char* three = "b=1 i#=501 i#=601 i#=9";
+    m.seeds = {
+        answer(4108, 2, "b=1 i#=501 i#=9"),
+        answer(4108, 6, "b=1 i#=501 i#=9 i=2"),
+        answer(4108, 8, "b=1 i#=9 i=0 i#=601 t=Knights in=5 t=Intro t=Notice i=3 i=100"),
+        answer(4108, 8, "b=0 b=4 i#=9", "refused"),
+        answer(4108, 10, "b=1 i#=9 i=4"),
+        answer(4108, 12, "b=1 i=0 i=9 i*[i#=9][i#=10]"),
+        answer(4108, 14,
+               "b=1 i#=9 i=0 i=0 i*[i#=601] i*[i#=602][i#=603] i=10 i*[i=5] i*[i=1][i=2] i=20 i*[i=6] "
+               "i*[i=3][i=4]"),
+        answer(4108, 16, "b=1 i#=9 i*[i#=604][i#=605]"),
+        answer(4108, 18, "b=1 i#=501 i#=10"),
+        answer(4108, 20, "b=1 i#=9 i*[i#=604][i#=605]"),
+        answer(4108, 22, "b=1 i#=501 i#=10"),
+        answer(4108, 24, "b=1 t=Knights i#=9"),
+        answer(4108, 26, "b=1 i#=501 i#=9 in=100 i=0"),
+        answer(4108, 28, "b=1 in=42"),
+        answer(4108, 30, "b=1 i#=9 i=10 i=3 i=2"),
+        push(4108, 48, "i#=501 i#=9"),
+        push(4108, 49, "i#=501 i#=9"),
+        push(4108, 50, "i#=501 i#=9"),
+        push(4108, 51, "i#=501 i#=9"),
+        push(4108, 52, "i#=501 i#=9"),
+        push(4108, 53, "i#=501 i#=9"),
+        answer(4108, 82, "b=1 i#=501 t=Knights i#=9"),
+        answer(4108, 84, two),
+        answer(4108, 86, three),
+        answer(4108, 88, three),
+        answer(4108, 90, three),
+        answer(4108, 92, three),
+        answer(4108, 94, three),
+        answer(4108, 96, three),
+        answer(4108, 98, two),
+        answer(4108, 100, two),
+        answer(4108, 102, two),
+        answer(4108, 104, two),
+        answer(4108, 106, two),
+        answer(4108, 108, "b=1 i#=501 i#=9 in=100 i=0"),
+        answer(4108, 110, two),
+        answer(4108, 112, two),
+        answer(4108, 114, two),
+        answer(4108, 116, two),
+        answer(4108, 118, two),
+        answer(4108, 120, two),
+        answer(4108, 122, two),
+        answer(4108, 146, two),
+        answer(4108, 148, "h*[i#=601 t=Other b=1][i#=602 t=Third b=0]"),
+        answer(4108, 150, "b=1 i=1 i#=20102 i=0"),
+    };
+    return m;
+}
+
+// ---- the arena's duels and the cards (4120, 4110, 4104) ----
+
+AnswerModule duelsModule() {
+    AnswerModule m =
+        module("PlayerPK", {4120, 4110, 4104}, [] { return registered(PlayerPKNetModule::GetsharedInstance()); });
+    m.dump = commonDump;
+    m.seeds = {
+        answer(4120, 2, "h*[b=1 i#=601 in=3 in=1 h=10][b=2 i#=602 in=0 in=4 h=12]"),
+        answer(4110, 65, "b=1 b=0 i#=601 hn=5 hn=10 h*[b=5 i#=20102 hn=1] h*[b=0 b=1 h=100][b=1 b=2 h=50] i=600"),
+        answer(4110, 65, "b=0", "refused"),
+        answer(4110, 67, "i=600"),
+        answer(4104, 80, "hn=10 h=0 hn=3 h*[i#=20102 i=1][i#=20103 i=2]"),
+        answer(4104, 82, "b=1 i=5 i#=20102 in=1 in=10 in=20 hn=2"),
+        answer(4104, 82, "b=2", "refused"),
+    };
+    return m;
+}
+
+// ---- team fights (20483) and the team commands (20481) ----
+
+AnswerModule teamFightModule() {
+    AnswerModule m =
+        module("TeamFightNet", {20483}, [] { return registered(TeamFightNetModule::GetsharedInstance()); });
+    m.dump = commonDump;
+    m.seeds = {
+        answer(20483, 4, "b=1 h*[i#=5102 in=10][i#=5103 in=5]"),
+        answer(20483, 4, "b=0 b=1", "refused"),
+        answer(20483, 6, "h*[i#=5102 in=10]"),
+        answer(20483, 8, "b=1 h*[i#=5102 in=10] i*[i#=20102 in=1][i#=5027 in=100]"),
+        answer(20483, 10, "h*[i#=1 i#=20102 in=1 in=10][i#=2 i#=7001 in=1 in=50]"),
+        answer(20483, 12, "b=1 i#=20102 in=1 in=10"),
+        answer(20483, 12, "b=0 | b=1", "refused"),
+    };
+    return m;
+}
+
+AnswerModule teamCommandsModule() {
+    AnswerModule m = module("TeamFight", {20481}, [] { return registered(TeamFightModule::GetsharedInstance()); });
+    m.dump = commonDump;
+    const char* member = "i#=601 i=1 t=Other i=10 i=500";
+    const std::string accepted = "i=1 i=80000";
+    m.seeds = {
+        answer(20481, 2, "b=1"),
+        answer(20481, 2, "b=0 i=80001", "refused"),
+        answer(20481, 4, "b=0 i#=601 i=80001"),
+        answer(20481, 6, "i=80000"),
+        answer(20481, 8, accepted),
+        answer(20481, 10, "i=80000"),
+        answer(20481, 12, accepted + " i#=601"),
+        answer(20481, 14, accepted + " i#=602"),
+        answer(20481, 17, "i=80000 b*[i#=601 i=1][i#=501 i=2]"),
+        push(20481, 19, std::string("i=1 i#=9 b*[") + member + "][i#=501 i=2 t=Own i=12 i=700]"),
+        answer(20481, 21, "i=1 b=1"),
+        answer(20481, 23, "i=1 b=1 b*[i#=9 b=2 b=5 i=1 i=2 t=Team i=900][i#=10 b=1 b=5 i=1 i=2 t=Other i=300]"),
+        answer(20481, 27, std::string("i=1 i=0 b=1 i#=9 b*[") + member + "] i=2 i=5"),
+        answer(20481, 27, "i=1 i=0 b=0 i=2 i=5", "alone"),
+        push(20481, 29, "i=2 i=30"),
+        answer(20481, 32, "i=80000"),
+    };
+    return m;
+}
+
+// ---- the tower (4122) and the sky city (4133) ----
+
+AnswerModule challengeModule() {
+    AnswerModule m =
+        module("Challenge", {4122, 4133}, [] { return registered(ChallengeNetModule::GetsharedInstance()); });
+    m.dump = commonDump;
+    const std::string enter =
+        "b=0 b=3 b=0 b=2 h=5 b=0 h=5 h=3 b=0 b=1 i=60 h*[h=2 b=1 i=10 i=10 i=10 i=10 i=10 i=1 i=1 "
+        "i=1 i=1 i=1 h*[i#=20102 in=1]]";
+    const std::string result = "h=3 h=5 b=0 i=1 i=2 i=3 i=4 i=5 h=3 b=1 h*[i=10][i=10] h*[i=1] h*[i#=20102 in=1]";
+    for (unsigned short group : {4122, 4133}) {
+        m.seeds.push_back(answer(group, 2, enter));
+        m.seeds.push_back(answer(group, 4, "b=1"));
+        m.seeds.push_back(answer(group, 6, "b=1 b=0 h=5"));
+        m.seeds.push_back(answer(group, 8, "b=1 i=60 in=10 in=10 in=10 in=10 in=10"));
+        m.seeds.push_back(answer(group, 8, "b=0 b=1", "refused"));
+        m.seeds.push_back(push(group, 10, result));
+        m.seeds.push_back(answer(group, 12, ""));
+        m.silent.emplace_back(group, 12);
+    }
+    return m;
+}
+
+// ---- the world map's positions (4113) ----
+
+AnswerModule worldMapModule() {
+    AnswerModule m = module(
+        "WorldMap", {4113}, [] { return registered(WorldMapNetModule::GetSharedInstance()); }, AnswerScene::World);
+    m.dump = profilesDump;
+    m.seeds = {
+        answer(4113, 2, "b=1 h=10 h=20"),
+        answer(4113, 4, "b=1 h=10 h=20"),
+        answer(4113, 6, "i*[i#=601 h=10 h=20][i#=602 h=30 h=40]"),
+        answer(4113, 8, "i*[i#=601 h=10 h=20][i#=602 h=30 h=40]"),
+        answer(4113, 8, "i=0 h=1 h=2", "block"),
+        answer(4113, 12, "b=1 h=10 h=20"),
+        answer(4113, 17, "b=1 h=10 h=20"),
+    };
+    return m;
+}
+
+// ---- the saints' relics (4124) ----
+
+AnswerModule saintModule() {
+    AnswerModule m = module(
+        "Saint", {4124}, [] { return registered(SaintNetModule::GetSharedInstance()); }, AnswerScene::World);
+    m.dump = [] {
+        std::ostringstream out;
+        out << commonDump() << "suits{";
+        for (const auto& [id, suit] : RelicExchangeDataManage::GetSharedInstance()->GetSuitMap())
+            out << id << ":" << suit.relics.size() << "/" << suit.units.size() << ",";
+        out << "} events=" << RelicEventDataManage::GetSharedInstance()->GetRelicEventListSize();
+        return out.str();
+    };
+    m.seeds = {
+        answer(4124, 2, "h*[h*[i#=1 in=2][i#=3 in=1] i#=101 h*[i=5102][i=5103]][h*[i#=4 in=1] i#=102 h*]"),
+        answer(4124, 4, "b=0 i#=101 i#=7001"),
+        answer(4124, 4, "b=1", "refused"),
+        answer(4124, 6, "h*[b=1 i#=1 i#=601 t='2014-03-05 09:00:00'][b=2 i#=3 i#=602 t='2014-03-05 09:10:00']"),
+        answer(4124, 8, ""),
+    };
+    m.silent = {{4124, 8}};
+    return m;
+}
+
+// ---- the ruins on the map (4125) and the player's ruin (4126) ----
+
+AnswerModule ruinMapModule() {
+    AnswerModule m = module(
+        "RuinMap", {4125}, [] { return registered(RuinMapNetModule::GetSharedInstance()); }, AnswerScene::World);
+    m.dump = [] {
+        std::ostringstream out;
+        RuinMapDataManage* ruins = RuinMapDataManage::GetSharedInstance();
+        out << commonDump() << "ruins=" << ruins->GetRuinPosInfoListSize() << " refresh=" << ruins->GetRefreshTime()
+            << " current=" << ruins->GetCurRuinPosInfo().ruinKey << "/" << ruins->GetCurRuinPosInfo().ownerID
+            << " events=" << RuinEventDataMoudle::GetSharedInstance()->GetRuinEventListSize();
+        return out.str();
+    };
+    m.seeds = {
+        answer(4125, 2, "h*[h*[i#=1 i#=1060 i=10 i=20][i#=2 i#=1061 i=30 i=40]] i=600"),
+        answer(4125, 6, "b=0 i#=1 i#=1060 i=10 i=20 i#=601 b=1 i=100 i=50 in=300"),
+        answer(4125, 6, "b=0 i#=1 i#=1060 i=10 i=20 i#=0 b=0 i=100 i=50", "unheld"),
+        answer(4125, 8, "h*[b=1 b=1 i#=1 i#=1060 i=10 i=20 i#=601 i=100 i#=602 t='2014-03-05 09:00:00'][b=0]"),
+        answer(4125, 10, "b=0"),
+    };
+    return m;
+}
+
+AnswerModule ruinModule() {
+    AnswerModule m = module(
+        "Ruin", {4126}, [] { return registered(RuinNetModule::GetSharedInstance()); }, AnswerScene::World);
+    m.dump = [] {
+        std::ostringstream out;
+        RuinDataManage* ruin = RuinDataManage::GetSharedInstatnce();
+        out << commonDump() << "ruin=" << ruin->GetAttackCount() << "/" << ruin->GetCoolDown() << "/"
+            << ruin->GetRuinPos().ruinKey << "/" << ruin->GetSingleArmy().size();
+        return out.str();
+    };
+    m.seeds = {
+        answer(4126, 2, "i=3 i=0 b=1 i#=1 i#=1060 i=10 i=20 h*[i#=5102 in=100][i#=5103 in=50]"),
+        answer(4126, 2, "i=3 i=0 b=0", "unheld"),
+        answer(4126, 6, "h*[i#=20102 in=1] b=1 h*[i#=5102 in=50] t='1,2,3'"),
+        answer(4126, 11, "b=0 h*[i#=5102 in=10 i#=5102 in=10]"),
+        answer(4126, 13, "b=0 h*[i#=5102 in=50]"),
+        answer(4126, 16, "b=0"),
+    };
+    return m;
+}
+
+// ---- troops, marches and relations (4110) ----
+
+std::string militaryDump() {
+    std::ostringstream out;
+    out << commonDump();
+    CPlayMilitaryRelation* relations = hub()->GetPlayMilitaryRelationPointer();
+    CBattleDataManage* marches = hub()->GetBattleDataManagePointer();
+    out << "relations{" << relations->GetEnemyPlayerCount() << "/" << relations->GetCollectionPlayerCount() << "/"
+        << relations->GetBeginBattleCount() << "/" << relations->GetBattleCount() << "/"
+        << relations->GetPassivityBattleCount() << "} marches{" << marches->GetBattleCount() << "/"
+        << marches->GetPassiveBattleCount() << "/" << marches->GetAllyBattleCount() << "}";
+    return out.str();
+}
+
+AnswerModule barracksModule() {
+    AnswerModule m = module("Barback", {4110}, [] { return registered(BarbackNetModule::GetsharedInstance()); });
+    m.dump = militaryDump;
+    const char* date = "t='2014-03-05 10:00:00'";
+    const std::string d = date;
+    m.seeds = {
+        answer(4110, 2, "b=1 in=100 in=50 h#=5102 in=10"),
+        answer(4110, 2, "b=0", "refused"),
+        answer(4110, 4, "b=1 in=1 in=2 in=3 in=4 in=5"),
+        answer(4110, 6, "b=0 i*[i#=601 i=3][i#=602 i=1]"),
+        answer(4110, 6, "b=2 i*[i#=601 " + d + "][i#=602 " + d + "]", "timers"),
+        answer(4110, 6, "b=3 i*[i#=603][i#=604]", "kept"),
+        answer(4110, 8, "b=1 b=0 i#=601"),
+        answer(4110, 10, "b=1 i#=603"),
+        answer(4110, 12, "b=1 i#=601"),
+        answer(4110, 14, "b=1 i#=601 b=1 " + d),
+        answer(4110, 17, "h*[i#=601 b=1 b=0 " + d + " i=100 i=60][i#=602 b=2 b=1 " + d + " i=50 i=30]"),
+        answer(4110, 19, "h*[i#=601 b=1 b=0 " + d + " i=100][i#=602 b=2 b=1 " + d + " i=50]"),
+        answer(4110, 22, "b=1 " + d + " i#=601"),
+        answer(4110, 27, "b=1 i#=601 i=60 " + d),
+        answer(4110, 29, "b=1 i#=601"),
+        push(4110, 32, "i#=601"),
+        // The list is emptied first: an answer without it leaves no allied army.
+        answer(4110, 36,
+               "| b*[i#=601 b=0 " + d + " i=60 b*[in=10 b=1][in=5 b=2]][i#=602 b=1 " + d + " i=30 b*[in=3 b=1]]"),
+        answer(4110, 43, "b=2 h*[i#=601 " + d + "][i#=602 " + d + "] h*[i#=603][i#=604]"),
+        answer(4110, 46, "i=1 i=2 i=3 i=4 i=5 i=6 i=7 i=8 i=9 i=10"),
+        answer(4110, 55, "b=1 h#=1"),
+        answer(4110, 61, "h*[i#=1 i=3][i#=2 i=1]"),
+        answer(4110, 69, "h*[h#=1 in=100 i#=7001][h#=2 in=200 i#=7002]"),
+    };
+    return m;
+}
+
+// ---- the pushes of the battles, the dispatches and the city (4104, 4106, 4110, 4116, 4117) ----
+
+AnswerModule generalModule() {
+    AnswerModule m = module("General", {4104, 4106, 4110, 4116, 4117},
+                            [] { return registered(GeneralNetModule::GetsharedInstance()); });
+    m.dump = militaryDump;
+    const std::string army = "b=1 i=100 i=10 b=1 i=100 i=10 b=1 i=100 i=10 b=1 i=100 i=10 b=1 i=100 i=10";
+    const std::string d = "t='2014-03-05 10:00:00'";
+    m.seeds = {
+        push(4104, 33, "in=30"),
+        push(4106, 22, "hn=2"),
+        push(4116, 2, "b=1 i#=20102 hn=1"),
+        push(4116, 2, "b=0 b=1 in=10", "refused"),
+        push(4117, 2, "b=3 b*[i=0 hn=100][i=20102 hn=1]"),
+        push(4110, 20,
+             "i#=601 " + d + " i#=501 b=1 " + army +
+                 " i#=601 b=0 b*[b=1 i=100 i=10][b=1 i=50 i=5] b*[i=100 i=10] "
+                 "i=5 i=100 i=90 i=1 i=2 i=3 i=4 i=10 i=20 b*[b=5 i#=20102 hn=1] h*[i#=602 " +
+                 army + "] i=3"),
+        push(4110, 25, "i#=601 " + d + " in=1 in=2 in=3 in=4 in=5"),
+        push(4110, 37, "i#=601"),
+        push(4110, 38, "i#=601 " + d),
+        push(4110, 39, ""),
+        push(4110, 40, "i#=601 " + d),
+        push(4110, 41, "i#=601 " + d + " i=60 b*[in=10 b=1][in=5 b=2]"),
+        push(4110, 48, "i#=601"),
+        push(4110, 49, ""),
+        push(4110, 51, ""),
+    };
+    m.silent = {{4110, 39}, {4110, 49}, {4110, 51}};
+    return m;
+}
+
+// ---- login, registration and the gateway check (4097, 4098, 4100) ----
+
+AnswerModule loginModule() {
+    AnswerModule m =
+        module("Login", {4097, 4098, 4100}, [] { return registered(LoginNetModule::getSharedInstance()); });
+    m.dump = [] {
+        std::ostringstream out;
+        CAccountBindData* binding = hub()->GetAccountBindData();
+        out << commonDump() << "binding=" << binding->GetBindAccount() << "/" << binding->GetBindUserName() << "/"
+            << binding->GetBindType();
+        return out.str();
+    };
+    m.seeds = {
+        answer(4097, 2, "b=1 i#=501 t=127.0.0.1 i=8001 i=1234 t='' t=''"),
+        answer(4097, 2, "b=0 b=2", "refused"),
+        answer(4097, 4, ""),
+        answer(4097, 6, "b=1 i=0 t=account"),
+        answer(4097, 6, "b=0 b=4", "refused"),
+        answer(4097, 8, "b=1 i=0 t=account"),
+        answer(4097, 8, "b=0 b=2", "refused"),
+        answer(4097, 10, "b=1"),
+        answer(4097, 12, "b=1"),
+        answer(4097, 14, "b=1"),
+        answer(4098, 2, "b=1"),
+        answer(4098, 2, "b=0 b=3", "refused"),
+        answer(4100, 2, "b=0"),
+    };
+    m.silent = {{4097, 4}};
+    return m;
+}
+
+// ---- the snapshots of the game's start (4103/2, 4104/2, 4113/6, 4114/4, 4114/21) ----
+
+AnswerModule snapshotsModule() {
+    AnswerModule m = module("DataInit", {4103, 4104, 4113, 4114},
+                            [] { return registered(CDataInitNetModule::GetSharedInstance()); });
+    m.dump = [] { return profilesDump() + " " + farmDump(); };
+    const std::string now = "t='2014-03-05 10:00:00'";
+    m.seeds = {
+        answer(4103, 2,
+               "i=0 i*[i#=1 b=0][i#=2 b=1 h#=12001 h=1 t='2014-03-05 09:59:00'][i#=3 b=2 h#=12002 h=2 i*[i#=7][i#=8]] "
+               "b=0 i*[i#=7] " +
+                   now + " i=10 i=1"),
+        answer(4104, 2,
+               "b=0 " + now + " " + now +
+                   " h*[h*[b=1 h#=1001 b=3 b=0][b=2 h#=1002 b=3 b=0]] h* h* h*[h#=5230 f=1] "
+                   "i*[h#=5301 f=10] t=Aldo b* i=0 i=0 b* i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 b=0 h=0 " +
+                   now),
+        answer(4104, 67, "b=1 t=fb1 t=Name"),
+        answer(4113, 6, "i*[i#=601 h=10 h=20][i#=602 h=30 h=40]"),
+        answer(4114, 4, "b=1 t=Lord b=1 b=2 h=10 h=20"),
+        answer(4114, 21, "i*[" + entry(601, "Other") + "][" + entry(602, "Third") + "]"),
+    };
+    return m;
+}
+} // namespace
+
+const std::vector<AnswerModule>& answerModules() {
+    static const std::vector<AnswerModule> modules = {
+        // MODULES
+        farmModule(),     farmVisitModule(), rouletteModule(),  storageModule(),      profilesModule(),
+        friendsModule(),  giftsModule(),     chatModule(),      beastsModule(),       vipModule(),
+        goldMineModule(), eggsModule(),      rechargeModule(),  tradeModule(),        groupBuyModule(),
+        cityModule(),     lordModule(),      livenessModule(),  questModule(),        mailModule(),
+        allianceModule(), duelsModule(),     teamFightModule(), teamCommandsModule(), challengeModule(),
+        worldMapModule(), saintModule(),     ruinMapModule(),   ruinModule(),         barracksModule(),
+        generalModule(),  loginModule(),     snapshotsModule(),
+    };
+    return modules;
+}
+
+} // namespace testing_support

@@ -1,0 +1,81 @@
+// The shape of a server answer's body, written as one line of fields, and the mutated bodies the answer fuzzing
+// hands the net modules: the body cut after every field (and inside a few), each count, length and id set to an
+// extreme, the records of each list repeated, reversed or doubled past their count, and seeded byte flips.
+//
+// Notation, fields separated by spaces, all little-endian as the command message writes them:
+//   b=V h=V i=V f=V        a byte, a 16-bit and a 32-bit integer, a float (V decimal, or 0x… hex)
+//   t=TEXT t='TWO WORDS'   a text: 16-bit length counting the terminating zero, the bytes, the zero
+//   a role mark after the type letter: `#` an id (b#=3, i#=24001), `n` a count or amount that is no list's (in=5)
+//   b*[..][..] h*[..] i*[..]  a list: its count (the number of records that follow) and the records, one bracket
+//                             each, holding fields and lists of their own; a body cut among its records, or
+//                             later, may keep the records read whole (and what it read of the lists before)
+//   b![..] h![..] i![..]   a list of an answer that is taken whole or not at all: a cut among its records is a cut
+//   |                      the fields after it may be left out: the answer is whole without them
+// A list's count and every text's length are counts and lengths by themselves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+struct AnswerNode {
+    enum Kind { Scalar, Float, Text, List };
+    enum Role { Plain, Id, Count };
+    Kind kind = Scalar;
+    Role role = Plain;
+    int width = 4;       // bytes of a scalar, or of a list's count
+    bool strict = false; // a list whose records are not kept when the answer is cut among them
+    int64_t value = 0;   // a scalar's value (a float's bits are written from `number`)
+    double number = 0;
+    std::string text;
+    std::vector<std::vector<AnswerNode>> records;
+};
+
+// One mutated body and what it is.
+struct AnswerCase {
+    enum Kind { Whole, Cut, Extreme, Records, Flip };
+    Kind kind = Whole;
+    std::string name; // "cut@7", "field3=-1", "len2=65535", "list0:reversed", "flip#4"
+    std::vector<uint8_t> body;
+    // A cut that ends before the answer is whole and before the records of its first list: the module must take
+    // nothing from it. (A body cut among a list's records or after them keeps the records read whole, as the list
+    // readers do; a list marked `!` is taken whole or not at all.)
+    bool incomplete = false;
+};
+
+class AnswerShape {
+public:
+    // Parses the notation; an error names the token (ok() false, error() says why).
+    explicit AnswerShape(const std::string& notation);
+    bool ok() const { return m_error.empty(); }
+    const std::string& error() const { return m_error; }
+
+    // The well-formed body.
+    std::vector<uint8_t> body() const;
+    // Every case: the whole body first, then the cuts, the extremes, the list changes and `flips` byte flips
+    // drawn from a generator seeded with `seed`.
+    std::vector<AnswerCase> cases(uint32_t seed, int flips) const;
+
+private:
+    struct Change;
+    struct Leaf {
+        size_t start, end;
+        int width; // 0 for a float
+        bool extreme;
+        bool text;
+    };
+    // Writes the nodes; with `leaves`, also records each leaf and, in `spans`, where each list's records lie.
+    void write(const std::vector<AnswerNode>& nodes, const Change* change, std::vector<uint8_t>& out, int& leaf,
+               int& list, std::vector<Leaf>* leaves, std::vector<std::pair<size_t, size_t>>* spans = nullptr) const;
+    std::vector<uint8_t> mutated(const Change& change) const;
+
+    std::vector<AnswerNode> m_nodes;
+    // Top-level fields before the `|` mark (all of them without one).
+    size_t m_required = 0;
+    std::string m_error;
+};
+
+} // namespace testing_support
