@@ -215,11 +215,11 @@ AnswerModule farmModule() {
         answer(4103, 10, "b=1 h#=2"),
         answer(4103, 12, std::string("b=1 h#=3 h#=12002 b=2 ") + start + " in=300"),
         answer(4103, 12, "b=6", "refused"),
-        answer(4103, 14, std::string("b=1 h![h#=3][h#=2] ") + start + " in=1 in=2 in=3 in=4"),
+        answer(4103, 14, std::string("b=1 h*[h#=3][h#=2] ") + start + " in=1 in=2 in=3 in=4"),
         answer(4103, 14, "b=6", "refused"),
         answer(4103, 16, "i#=501 b=1 h#=3 in=20"),
         answer(4103, 16, "i#=501 b=0 | b=7", "refused"),
-        answer(4103, 18, "i#=501 b=1 h![h#=3][h#=2] in=1 in=2 in=3 in=4"),
+        answer(4103, 18, "i#=501 b=1 h*[h#=3][h#=2] in=1 in=2 in=3 in=4"),
         answer(4103, 18, "i#=501 b=8", "refused"),
         answer(4103, 20,
                "i#=501 b=1 h*[b=1 t='2014-03-05 09:00:00' i#=7 h*[in=5]][b=0 t='2014-03-05 09:30:00' i#=8 "
@@ -281,7 +281,7 @@ AnswerModule rouletteModule() {
         hub()->GetPlayStorageDataPointer()->AddGood(24124, 2);
     };
     m.dump = rouletteDump;
-    const char* prizes = "h![i#=26001 in=2 b=0 i#=0][i#=26002 in=1 b=1 i#=1][i#=5027 in=100 b=0 i#=2]";
+    const char* prizes = "h*[i#=26001 in=2 b=0 i#=0][i#=26002 in=1 b=1 i#=1][i#=5027 in=100 b=0 i#=2]";
     m.seeds = {
         answer(4123, 2, std::string("b=0 i=3600 in=4 ") + prizes + " in=2 | i=600"),
         answer(4123, 4, "b=0 i#=26001 in=2 i#=0 in=5 i=0 in=1 in=1"),
@@ -339,7 +339,7 @@ AnswerModule storageModule() {
         answer(4112, 8, "b=1 i#=7001 b=0 b*[b=1 h#=21011] in=100 in=1"),
         answer(4112, 10, "b=1 h#=20102 b=0"),
         answer(4112, 10, std::string("b=1 h#=22001 b=2 ") + effect, "effect"),
-        answer(4112, 13, "b=1 b![b=4 b![h#=7001 bn=3]][b=0 in=500][b=1 in=20][b=2 in=40][b=3 b![h#=20102 bn=2]]"),
+        answer(4112, 13, "b=1 b*[b=4 b*[h#=7001 bn=3]][b=0 in=500][b=1 in=20][b=2 in=40][b=3 b*[h#=20102 bn=2]]"),
         answer(4112, 13, "b=0", "refused"),
         answer(4112, 15, "b=1 h#=5001 in=10 in=2"),
         answer(4112, 17, "b=1 h#=20102 in=1"),

@@ -93,9 +93,8 @@ private:
             node.role = AnswerNode::Count;
             ++at;
         }
-        if (at < token.size() && (token[at] == '*' || token[at] == '!')) {
+        if (at < token.size() && token[at] == '*') {
             node.kind = AnswerNode::List;
-            node.strict = token[at] == '!';
             node.role = AnswerNode::Count;
             node.width = widthOf(type);
             if (node.width == 0 || at + 1 != token.size()) {
@@ -164,8 +163,7 @@ AnswerShape::AnswerShape(const std::string& notation) {
 }
 
 void AnswerShape::write(const std::vector<AnswerNode>& nodes, const Change* change, std::vector<uint8_t>& out,
-                        int& leaf, int& list, std::vector<Leaf>* leaves,
-                        std::vector<std::pair<size_t, size_t>>* spans) const {
+                        int& leaf, int& list, std::vector<Leaf>* leaves) const {
     for (const AnswerNode& node : nodes) {
         const size_t start = out.size();
         const int index = leaf++;
@@ -222,19 +220,17 @@ void AnswerShape::write(const std::vector<AnswerNode>& nodes, const Change* chan
             if (changed && change->kind == Change::Value) count = static_cast<uint64_t>(change->value);
             put(out, count, node.width);
             if (leaves) leaves->push_back({start, out.size(), node.width, true, false});
-            const size_t recordsStart = out.size();
             // Records repeated by a change are written without further marks: only the first pass counts leaves.
             std::set<const std::vector<AnswerNode>*> seen;
             for (const auto* record : records) {
                 const bool first = seen.insert(record).second;
                 if (first) {
-                    write(*record, change, out, leaf, list, leaves, spans);
+                    write(*record, change, out, leaf, list, leaves);
                 } else {
                     int ignoredLeaf = 0, ignoredList = 0;
                     write(*record, nullptr, out, ignoredLeaf, ignoredList, nullptr);
                 }
             }
-            if (spans && !node.strict) spans->emplace_back(recordsStart, out.size());
             // Records a change dropped still count their leaves and lists, so later indices stay the same.
             for (const auto& r : node.records)
                 if (!seen.count(&r)) {
@@ -272,14 +268,7 @@ std::vector<AnswerCase> AnswerShape::cases(uint32_t seed, int flips) const {
         write(required, nullptr, head, l, s, nullptr);
         requiredEnd = head.size();
     }
-    std::vector<std::pair<size_t, size_t>> spans;
-    write(m_nodes, nullptr, whole, leafCount, listCount, &leaves, &spans);
-    // Where the records of the first list that may keep its records begin: a body cut there or later may keep
-    // what it read whole, as the list readers do.
-    size_t firstRecords = SIZE_MAX;
-    for (const auto& span : spans)
-        firstRecords = std::min(firstRecords, span.first);
-    auto amongRecords = [firstRecords](size_t at) { return at >= firstRecords; };
+    write(m_nodes, nullptr, whole, leafCount, listCount, &leaves);
     out.push_back({AnswerCase::Whole, "whole", whole, false});
 
     // Cuts at every field boundary, then inside the first, the middle and the last field of more than one byte.
@@ -298,8 +287,7 @@ std::vector<AnswerCase> AnswerShape::cases(uint32_t seed, int flips) const {
     for (size_t at : cuts) {
         if (at >= whole.size()) continue;
         out.push_back({AnswerCase::Cut, "cut@" + std::to_string(at),
-                       std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<long>(at)),
-                       at < requiredEnd && !amongRecords(at)});
+                       std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<long>(at)), at < requiredEnd});
     }
 
     // Counts, amounts, ids and text lengths set in turn to the extremes of their width.

@@ -7,9 +7,7 @@
 //   t=TEXT t='TWO WORDS'   a text: 16-bit length counting the terminating zero, the bytes, the zero
 //   a role mark after the type letter: `#` an id (b#=3, i#=24001), `n` a count or amount that is no list's (in=5)
 //   b*[..][..] h*[..] i*[..]  a list: its count (the number of records that follow) and the records, one bracket
-//                             each, holding fields and lists of their own; a body cut among its records, or
-//                             later, may keep the records read whole (and what it read of the lists before)
-//   b![..] h![..] i![..]   a list of an answer that is taken whole or not at all: a cut among its records is a cut
+//                             each, holding fields and lists of their own
 //   |                      the fields after it may be left out: the answer is whole without them
 // A list's count and every text's length are counts and lengths by themselves.
 #pragma once
@@ -26,9 +24,8 @@ struct AnswerNode {
     enum Role { Plain, Id, Count };
     Kind kind = Scalar;
     Role role = Plain;
-    int width = 4;       // bytes of a scalar, or of a list's count
-    bool strict = false; // a list whose records are not kept when the answer is cut among them
-    int64_t value = 0;   // a scalar's value (a float's bits are written from `number`)
+    int width = 4;     // bytes of a scalar, or of a list's count
+    int64_t value = 0; // a scalar's value (a float's bits are written from `number`)
     double number = 0;
     std::string text;
     std::vector<std::vector<AnswerNode>> records;
@@ -40,9 +37,8 @@ struct AnswerCase {
     Kind kind = Whole;
     std::string name; // "cut@7", "field3=-1", "len2=65535", "list0:reversed", "flip#4"
     std::vector<uint8_t> body;
-    // A cut that ends before the answer is whole and before the records of its first list: the module must take
-    // nothing from it. (A body cut among a list's records or after them keeps the records read whole, as the list
-    // readers do; a list marked `!` is taken whole or not at all.)
+    // A cut that ends before the answer is whole: the module must take nothing from it, not even the records of a
+    // list read before the cut.
     bool incomplete = false;
 };
 
@@ -67,9 +63,9 @@ private:
         bool extreme;
         bool text;
     };
-    // Writes the nodes; with `leaves`, also records each leaf and, in `spans`, where each list's records lie.
+    // Writes the nodes; with `leaves`, also records each leaf.
     void write(const std::vector<AnswerNode>& nodes, const Change* change, std::vector<uint8_t>& out, int& leaf,
-               int& list, std::vector<Leaf>* leaves, std::vector<std::pair<size_t, size_t>>* spans = nullptr) const;
+               int& list, std::vector<Leaf>* leaves) const;
     std::vector<uint8_t> mutated(const Change& change) const;
 
     std::vector<AnswerNode> m_nodes;
