@@ -1,6 +1,7 @@
 #include "GameFramework/GameClass/Modules/Farm/FarmNetModule.h"
 
 #include <string>
+#include <vector>
 
 #include "Engine/Log.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -83,12 +84,34 @@ std::vector<int> readAmounts(CommandMessage* message) {
     return amounts;
 }
 
-// False, logged, for an answer cut short: a field missing or, when a soil list was read, fewer soils than it
-// announces (a negative count among them). A harvest-all or steal-all answer applies only when whole.
-bool wholeAnswer(CommandMessage* message, const std::vector<int>* soils = nullptr, int announced = 0) {
-    if (!message->CheckError() && (!soils || static_cast<int>(soils->size()) == announced)) return true;
+// False, logged, for an answer cut short: a field missing, or a list that holds fewer entries than it announces
+// (`complete` false; a negative count among them). Harvest-all, steal-all and news answers apply only when whole.
+bool wholeAnswer(CommandMessage* message, bool complete = true) {
+    if (!message->CheckError() && complete) return true;
     engine::log("FarmNetModule: answer 4103/%d cut short; not applied\n", message->Action());
     return false;
+}
+
+// The n news events of a news answer, each with its m amounts; false when fewer are there than announced.
+bool readEvents(CommandMessage* message, std::vector<FarmEventStruct>& events) {
+    const int announced = message->ReadShort();
+    const int n = boundedCount(message, announced, kEventBytes);
+    if (n != announced) return false;
+    for (int i = 0; i < n && !message->CheckError(); ++i) {
+        FarmEventStruct event;
+        event.kind = message->ReadByte();
+        event.time = message->ReadString();
+        event.playerId = message->ReadInt();
+        const int amounts = message->ReadShort();
+        const int m = boundedCount(message, amounts, kAmountBytes);
+        if (m != amounts) return false;
+        for (int j = 0; j < m; ++j) {
+            const int amount = message->ReadInt();
+            event.amounts[event.kind == kCouponEvent ? kCoupons : kFirstResource + j] = static_cast<float>(amount);
+        }
+        events.push_back(event);
+    }
+    return !message->CheckError();
 }
 
 // A soil restarted by an answer: short soil, short crop key, byte level, text start time; growing.
@@ -344,7 +367,8 @@ void FarmNetModule::harvestAllBack(CommandMessage* message) {
         const std::vector<int> soils = readSoils(message, announced);
         const std::string start = message->ReadString().substr(0, FarmStruct::kTimeMax);
         const std::vector<int> amounts = readAmounts(message);
-        if (wholeAnswer(message, &soils, announced) && m_farm) m_farm->EntirelyCollSuccess(soils, amounts, start);
+        if (wholeAnswer(message, static_cast<int>(soils.size()) == announced) && m_farm)
+            m_farm->EntirelyCollSuccess(soils, amounts, start);
     } else {
         if (result == 6) engine::log("FarmNetModule 当前无可收获的资源\n");
         engine::log("FarmNetModule 收获资源指令返回失败\n");
@@ -377,7 +401,8 @@ void FarmNetModule::stealAllBack(CommandMessage* message) {
         int announced = 0;
         const std::vector<int> soils = readSoils(message, announced);
         const std::vector<int> amounts = readAmounts(message);
-        if (wholeAnswer(message, &soils, announced) && m_farm) m_farm->StealAllResource(soils, amounts);
+        if (wholeAnswer(message, static_cast<int>(soils.size()) == announced) && m_farm)
+            m_farm->StealAllResource(soils, amounts);
     } else {
         const char* text = result == 8 ? "偷取资源到达上限,不能再偷取!" : "你已经偷取过!";
         CustomAlertLayer::GetsharedInstance()->MessageTitleType(localized(text, "FarmNetModule--玩家犁地提示"),
@@ -389,26 +414,16 @@ void FarmNetModule::stealAllBack(CommandMessage* message) {
 
 void FarmNetModule::eventsBack(CommandMessage* message) {
     message->ReadInt();
-    if (message->ReadByte() != 1) {
+    // The events are read whole before any is added: a cut answer adds none and fails as a refusal does.
+    std::vector<FarmEventStruct> read;
+    if (message->ReadByte() != 1 || !wholeAnswer(message, readEvents(message, read))) {
         if (CCFarm* screen = farmScreen()) screen->loadFarmDataFailed();
         return;
     }
     GeneralDataManage* hub = m_farm ? m_farm->GetDataManager() : nullptr;
-    CFarmEventManage* events = hub ? hub->GetFarmEventPointer() : nullptr;
-    const int n = boundedCount(message, message->ReadShort(), kEventBytes);
-    for (int i = 0; i < n && !message->CheckError(); ++i) {
-        FarmEventStruct event;
-        event.kind = message->ReadByte();
-        event.time = message->ReadString();
-        event.playerId = message->ReadInt();
-        const int m = boundedCount(message, message->ReadShort(), kAmountBytes);
-        for (int j = 0; j < m && !message->CheckError(); ++j) {
-            const int amount = message->ReadInt();
-            event.amounts[event.kind == kCouponEvent ? kCoupons : kFirstResource + j] = static_cast<float>(amount);
-        }
-        if (message->CheckError()) break;
-        if (events) events->AddFarmEvent(&event);
-    }
+    if (CFarmEventManage* events = hub ? hub->GetFarmEventPointer() : nullptr)
+        for (const FarmEventStruct& event : read)
+            events->AddFarmEvent(&event);
     if (CCFarm* screen = farmScreen()) screen->loadFarmDataSuccess();
 }
 

@@ -6,9 +6,10 @@
 // order of each comment. "owner" is the player whose farm is shown (the farm module's hub), "own" the player.
 // Answers hand their results to the farm module (setFarmPointer), the farm data or the farm screen (tag 40).
 // Two failure forms: the answers 4, 6 and 16 carry a result byte then, on failure, an error byte; 8, 12, 14 and 18
-// carry the error code in the result byte. Lists in answers stop at the message's error flag or where the bytes
-// left cannot hold another entry; a harvest-all or steal-all answer cut short (a field missing, or fewer soils
-// than it announces) is logged and applies nothing, and its busy indicator stops. Rendering thread only.
+// carry the error code in the result byte. A harvest-all, steal-all or news answer is read whole before any of it
+// is applied: one cut short (a field missing, or fewer soils, events or amounts than it announces) is logged and
+// applies nothing; harvest-all and steal-all still stop the busy indicator, news tell the farm screen the loading
+// failed. Rendering thread only.
 #pragma once
 
 #include <vector>

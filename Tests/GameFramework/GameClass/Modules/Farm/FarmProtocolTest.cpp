@@ -366,17 +366,51 @@ TEST_F(FarmProtocolTest, StealAllRefusalsAlertByTheirCode) {
     }
 }
 
-TEST_F(FarmProtocolTest, CountsPastTheBytesLeftStopWhereTheBytesEnd) {
+TEST_F(FarmProtocolTest, CountsPastTheBytesLeftApplyNothing) {
     enterOwn();
     reply(14, fields({b(1), s(30000), s(3)}));
     EXPECT_TRUE(log->contains("counts 30000 entries"));
-    enterOwn();
-    reply(20, fields({i(0), b(1), s(1000), b(1), t("2024-01-01 09:00:00"), i(6), s(30000), i(1), i(2)}));
-    EXPECT_TRUE(log->contains("counts 1000 entries"));
-    EXPECT_TRUE(log->contains("counts 30000 entries"));
-    CFarmEventManage* events = farm()->GetFarmEventManager();
-    ASSERT_EQ(events->GetFarmEventListCount(), 1);
-    EXPECT_EQ(events->GetFarmEventWithIndex(0)->amounts.size(), 2u);
+    EXPECT_TRUE(log->contains("FarmNetModule: answer 4103/14 cut short; not applied\n"));
+}
+
+// A news answer is read whole before any event is added: one that ends before its events or amounts do adds none,
+// is logged and tells the open screen the loading failed, as a refusal does.
+TEST_F(FarmProtocolTest, NewsCutShortAddNoEventAndFailTheLoading) {
+    const std::vector<Field> first = {b(1), t("2024-01-01 09:00:00"), i(6), s(2), i(1), i(2)};
+    const auto news = [&](std::vector<Field> events, int announced) {
+        std::vector<Field> body = {i(0), b(1), s(announced)};
+        body.insert(body.end(), events.begin(), events.end());
+        return body;
+    };
+    std::vector<Field> amountsPast = {b(1), t("2024-01-01 09:00:00"), i(6), s(30000), i(1), i(2)};
+    std::vector<Field> secondCut = first;
+    secondCut.insert(secondCut.end(), {b(3), t("2024-01-01 10:00:00"), i(5), s(1)});
+    const struct {
+        const char* what;
+        std::vector<Field> body;
+        const char* logged;
+    } cases[] = {
+        {"events past the bytes", news(first, 1000), "counts 1000 entries"},
+        {"amounts past the bytes", news(amountsPast, 1), "counts 30000 entries"},
+        {"a negative count", news(first, -1), "cut short"},
+        {"the second event cut short", news(secondCut, 2), "cut short"},
+        {"the second event missing", news(first, 2), "cut short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterFriend();
+        CFarmEventManage* events = farm()->GetFarmEventManager();
+        log->clear();
+        const int failures = farmScreen()->GetLoadFailureCount();
+        reply(20, fields(c.body));
+        EXPECT_TRUE(log->contains(c.logged)) << log->dump();
+        EXPECT_TRUE(log->contains("FarmNetModule: answer 4103/20 cut short; not applied\n"));
+        EXPECT_EQ(events->GetFarmEventListCount(), 0);
+        EXPECT_EQ(farmScreen()->GetLoadFailureCount(), failures + 1);
+        EXPECT_EQ(farmScreen()->GetLoadSuccessCount(), 0);
+    }
+    reply(20, fields(news(first, 1)));
+    EXPECT_EQ(farm()->GetFarmEventManager()->GetFarmEventListCount(), 1) << "the whole answer adds its event";
 }
 
 TEST_F(FarmProtocolTest, AStealAnswerRecordsTheThiefAndAddsTheAmountUnlessItIsZero) {
