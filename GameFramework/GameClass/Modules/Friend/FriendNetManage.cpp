@@ -22,7 +22,8 @@ template <class WriteRest> void sendFriendCommand(unsigned short action, WriteRe
     });
 }
 
-// The code a failure reports when its error byte is 0 or missing: 0 would read as success.
+// The code a failure reports when its error byte is 0 or missing, and a list answer cut short: 0 would read as
+// success.
 constexpr unsigned char kFailureWithoutCode = 255;
 
 // The answer's outcome: 0 when the result byte is 1; any other result is a failure, reported by the error byte that
@@ -35,17 +36,26 @@ unsigned char outcome(CommandMessage* message) {
     return code == 0 ? kFailureWithoutCode : code;
 }
 
-// The ids of a list answer: u16 count, then as many 32-bit ids as the body holds, stopping at a read error.
-template <class Take> void readIds(CommandMessage* message, Take take) {
-    const int count = message->ReadUShort();
-    if (message->CheckError()) return;
-    if (count > message->BytesLeft() / 4)
-        engine::log("FriendNetModule: %d ids announced, %d bytes left", count, message->BytesLeft());
-    for (int i = 0; i < count && message->BytesLeft() >= 4; ++i) {
-        const int id = message->ReadInt();
-        if (message->CheckError()) return;
-        take(id);
+// The ids of a list answer, read whole: u16 count, then that many 32-bit ids. False, logged, when the body ends
+// before them: nothing of the answer is to be applied.
+bool readIds(CommandMessage* message, std::vector<int>& ids) {
+    const int count = NetModuleBase::entriesWithin(message, message->ReadUShort(), 4, "FriendNetModule");
+    if (count < 0) {
+        engine::log("FriendNetModule: answer %d/%d is cut short; nothing is applied", message->Cmd(),
+                    message->Action());
+        return false;
     }
+    for (int i = 0; i < count; ++i)
+        ids.push_back(message->ReadInt());
+    return true;
+}
+
+// The outcome of a list answer with its ids read whole: 0 and the ids, or the failure's code, kFailureWithoutCode
+// for a list cut short (applied no more than a refusal).
+unsigned char listOutcome(CommandMessage* message, std::vector<int>& ids) {
+    const unsigned char code = outcome(message);
+    if (code != 0) return code;
+    return readIds(message, ids) ? 0 : kFailureWithoutCode;
 }
 
 } // namespace
@@ -152,17 +162,11 @@ void FriendNetManage::cmdHandle(CommandMessage* message) {
 
 void FriendNetManage::STC_FriendListBack(CommandMessage* message) {
     CFriendInfoDataManage* store = getCFriendInfoDataManage();
-    const unsigned char code = outcome(message);
-    if (code != 0) {
-        store->LoadFriendListBack(code);
-        return;
-    }
     // The ids are read before the list is replaced: a cut answer replaces nothing.
     std::vector<int> ids;
-    readIds(message, [&](int id) { ids.push_back(id); });
-    if (message->CheckError()) {
-        engine::log("FriendNetModule: the friend list answer is cut short; the friends stay");
-        store->LoadFriendListBack(0xFF);
+    const unsigned char code = listOutcome(message, ids);
+    if (code != 0) {
+        store->LoadFriendListBack(code);
         return;
     }
     store->ClearData();
@@ -182,7 +186,9 @@ void FriendNetManage::STC_FriendListBack(CommandMessage* message) {
 
 void FriendNetManage::STC_NeighborsBack(CommandMessage* message) {
     CFriendInfoDataManage* store = getCFriendInfoDataManage();
-    const unsigned char code = outcome(message);
-    if (code == 0) readIds(message, [&](int id) { store->AddNeighbor(id); });
+    std::vector<int> ids;
+    const unsigned char code = listOutcome(message, ids);
+    for (int id : ids)
+        if (code == 0) store->AddNeighbor(id);
     store->InitNeighborsBack(code);
 }

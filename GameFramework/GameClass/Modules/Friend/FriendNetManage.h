@@ -1,7 +1,9 @@
 // The friends' net module (command group 4102, actions 1 to 28): one instance for the process; the farm, city and
 // world-map scenes register it, and so does the scene-data bootstrap while it loads the friend list with the socket
 // manager. Requests carry the own player id as target and as their first body field; the answers go to the
-// friends store. Other groups and the other actions of 4102 (the action-point gifts) pass untouched.
+// friends store. A list answer (2, 12) is read whole first: one whose ids end before its count is logged, changes
+// no list and reports the failure 255. Other groups and the other actions of 4102 (the action-point gifts) pass
+// untouched.
 #pragma once
 
 #include <string>

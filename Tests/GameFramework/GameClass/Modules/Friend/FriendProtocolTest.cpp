@@ -250,23 +250,50 @@ TEST_F(FriendProtocol, AnyResultButSuccessKeepsTheListsAndReportsAFailure) {
     }
 }
 
-TEST_F(FriendProtocol, ListsStopWhereTheBodyEnds) {
-    push(4102, 2, [](CommandMessage& m) {
-        m.WriteUByte(1);
-        m.WriteUShort(60000);
-        m.WriteInt(1);
-        m.WriteInt(2);
-        m.WriteShort(3);
-    });
-    EXPECT_EQ(order(), (std::vector<int>{1, 2}));
-    push(4102, 12, [](CommandMessage& m) {
-        m.WriteUByte(1);
-        m.WriteUShort(9);
-        m.WriteInt(6);
-    });
-    std::vector<int> neighbours;
-    store->GetNeighborList(neighbours);
-    EXPECT_EQ(neighbours, (std::vector<int>{6}));
+// A friend or neighbour list is read whole before it is applied: one whose ids end before its count does changes
+// no list, is logged and reports a failure (255) to the listeners, as a refusal without a code does.
+TEST_F(FriendProtocol, ListsCutShortChangeNothingAndReportAFailure) {
+    const auto ids = [](int announced, std::vector<int> sent) {
+        return [=](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteUShort(static_cast<unsigned short>(announced));
+            for (int id : sent)
+                m.WriteInt(id);
+        };
+    };
+    const struct {
+        const char* what;
+        BodyWriter body;
+    } cases[] = {
+        {"a count past the bytes", ids(60000, {1, 2})},
+        {"the last id missing", ids(3, {1, 2})},
+        {"no id after the count", ids(2, {})},
+        {"the count cut",
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteUByte(2);
+         }},
+    };
+    showWindows();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store->ClearData();
+        store->AddFriend(30, 0, 0);
+        store->AddNeighbor(40);
+        recorder.calls.clear();
+        windowCalls().clear();
+        log->clear();
+        push(4102, 2, c.body);
+        push(4102, 12, c.body);
+        EXPECT_EQ(order(), (std::vector<int>{30}));
+        std::vector<int> neighbours;
+        store->GetNeighborList(neighbours);
+        EXPECT_EQ(neighbours, (std::vector<int>{40}));
+        EXPECT_EQ(recorder.calls, (std::vector<std::string>{"list 255", "neighbours 255"}));
+        EXPECT_EQ(windowCalls(), (std::vector<std::string>{"15 neighbours 255", "16 neighbours 255"}));
+        EXPECT_TRUE(log->contains("FriendNetModule: answer 4102/2 is cut short; nothing is applied"));
+        EXPECT_TRUE(log->contains("FriendNetModule: answer 4102/12 is cut short; nothing is applied"));
+    }
 }
 
 TEST_F(FriendProtocol, PagesWalkTheSortedList) {
