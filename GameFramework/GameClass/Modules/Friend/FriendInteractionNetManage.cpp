@@ -1,5 +1,8 @@
 #include "GameFramework/GameClass/Modules/Friend/FriendInteractionNetManage.h"
 
+#include <string>
+#include <vector>
+
 #include "Engine/Log.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/OwnPlayerID.h"
@@ -36,17 +39,7 @@ const char* text(const char* key) {
     return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "行动力判断");
 }
 
-// A list's count, bounded by the entries the bytes left can hold; 0 at a read error.
-int boundedCount(CommandMessage* message, int smallestEntry) {
-    const int count = message->ReadInt();
-    if (message->CheckError() || count <= 0) return 0;
-    const int fits = message->BytesLeft() / smallestEntry;
-    if (count > fits) {
-        engine::log("FriendInteractionNetManage: %d entries announced, room for %d", count, fits);
-        return fits;
-    }
-    return count;
-}
+const char kModule[] = "FriendInteractionNetManage";
 
 struct Gift {
     int id = 0;
@@ -55,12 +48,36 @@ struct Gift {
     int amount = 0;
 };
 
-bool readGift(CommandMessage* message, Gift& gift) {
-    gift.id = message->ReadInt();
-    gift.giftTime = message->ReadString();
-    gift.listNumber = message->ReadInt();
-    gift.amount = message->ReadShort();
-    return !message->CheckError();
+// Logs an answer cut short, which applies nothing.
+void cutShort(CommandMessage* message) {
+    engine::log("%s: answer %d/%d is cut short; nothing is applied", kModule, message->Cmd(), message->Action());
+}
+
+// The ids of a sent-gift list, read whole: int n, n × int id. False, logged, when the body ends before them.
+bool readIds(CommandMessage* message, std::vector<int>& ids) {
+    const int count = NetModuleBase::entriesWithin(message, message->ReadInt(), 4, kModule);
+    for (int i = 0; i < count; ++i)
+        ids.push_back(message->ReadInt());
+    if (count >= 0) return true;
+    cutShort(message);
+    return false;
+}
+
+// The gifts of a gift list, read whole: int n, n × {int id, string time, int list number, short amount}. False,
+// logged, when the body ends before them.
+bool readGifts(CommandMessage* message, std::vector<Gift>& gifts) {
+    const int count = NetModuleBase::entriesWithin(message, message->ReadInt(), kSmallestGift, kModule);
+    for (int i = 0; i < count && !message->CheckError(); ++i) {
+        Gift gift;
+        gift.id = message->ReadInt();
+        gift.giftTime = message->ReadString();
+        gift.listNumber = message->ReadInt();
+        gift.amount = message->ReadShort();
+        gifts.push_back(gift);
+    }
+    if (count >= 0 && !message->CheckError()) return true;
+    cutShort(message);
+    return false;
 }
 
 CLordDataManage* lord() {
@@ -134,18 +151,12 @@ void FriendInteractionNetManage::cmdHandle(CommandMessage* message) {
 }
 
 void FriendInteractionNetManage::STC_SendListBack(CommandMessage* message, CFriendInteractionDataManage* gifts) {
-    const int count = boundedCount(message, 4);
-    // An answer that ends before its count replaces nothing.
-    if (message->CheckError()) {
-        engine::log("FriendInteractionNetManage: the sent-gift list ends before its count; the list stays");
-        return;
-    }
+    // The list is read whole before it replaces the store: a cut one replaces nothing.
+    std::vector<int> ids;
+    if (!readIds(message, ids)) return;
     gifts->clearData();
-    for (int i = 0; i < count; ++i) {
-        const int id = message->ReadInt();
-        if (message->CheckError()) break;
+    for (int id : ids)
         gifts->SendActionSuccess(id);
-    }
     if (FriendLayer* window = shown<FriendLayer>(kTagFriendLayer)) window->STC_laodSendFriendBack();
     if (CCFarm* farm = shown<CCFarm>(kTagCCFarm)) farm->STC_laodSendFriendBack();
 }
@@ -153,16 +164,14 @@ void FriendInteractionNetManage::STC_SendListBack(CommandMessage* message, CFrie
 void FriendInteractionNetManage::STC_ReceiveListBack(CommandMessage* message, CFriendInteractionDataManage* gifts) {
     const int left = message->ReadInt();
     const int max = message->ReadInt();
-    const int count = boundedCount(message, kSmallestGift);
-    // An answer that ends before its list replaces nothing.
-    if (message->CheckError()) {
-        engine::log("FriendInteractionNetManage: the received-gift answer ends before its list; the list stays");
-    } else {
+    // The answer is read whole before it replaces the list: a cut one replaces nothing, and the view shows the
+    // list it had.
+    std::vector<Gift> list;
+    if (readGifts(message, list)) {
         gifts->ClearReceiveFriendList();
         gifts->SetNowReceiceLimit(left);
         gifts->SetMaxCount(max);
-        Gift gift;
-        for (int i = 0; i < count && readGift(message, gift); ++i)
+        for (const Gift& gift : list)
             gifts->AddReceiveFriend(gift.id, gift.giftTime, gift.listNumber, gift.amount);
     }
     if (FriendEnergyView* view = shown<FriendEnergyView>(kTagFriendEnergyView)) view->addScrollView();
@@ -197,13 +206,14 @@ void FriendInteractionNetManage::STC_ReceiveOneBack(CommandMessage* message, CFr
 }
 
 void FriendInteractionNetManage::STC_ReceiveAllBack(CommandMessage* message, CFriendInteractionDataManage* gifts) {
-    const int count = boundedCount(message, kSmallestGift);
-    if (count > 0)
+    // The gifts are read whole before any is taken: a cut answer takes none and adds no points.
+    std::vector<Gift> list;
+    if (!readGifts(message, list)) return;
+    if (!list.empty())
         if (FriendEnergyView* view = shown<FriendEnergyView>(kTagFriendEnergyView))
             view->SetPopMessageView(text("领取成功!"));
     CLordDataManage* data = lord();
-    Gift gift;
-    for (int i = 0; i < count && readGift(message, gift); ++i) {
+    for (const Gift& gift : list) {
         gifts->ReceiveAction(gift.id, gift.giftTime);
         if (!data) continue;
         // Each gift is added only while the running total stays within the cap.

@@ -2,7 +2,9 @@
 // city scene registers it with the socket manager, and the friends window and the received-gifts view register it
 // again when they ask for data. Requests carry the own player id as target and no own-id field, start the busy
 // indicator and go out at once; each answer stops the indicator, changes the current hub's gift store and tells
-// the screens shown (friends window 15, received gifts 39, farm 40). The friend actions of 4102 pass untouched.
+// the screens shown (friends window 15, received gifts 39, farm 40). A list answer (50, 52, 58) is read whole
+// first: one whose entries end before its count (or with a negative count) is logged and changes nothing; only
+// the received-gifts view is still rebuilt after a cut 52. The friend actions of 4102 pass untouched.
 #pragma once
 
 #include <string>

@@ -231,32 +231,73 @@ TEST_F(GiftProtocol, TakingAllAddsEachGiftOnlyWithinTheCap) {
     EXPECT_EQ(calls(), (std::vector<std::string>{"39 bubble 领取成功!", "39 rows"}));
 }
 
-TEST_F(GiftProtocol, CountsPastTheBodyCostOnlyTheirBytes) {
+// Every list answer is read whole before it is applied: a count past the bytes left, or gifts that end before the
+// count does, change no list, number or action points, tell no screen but the received-gifts view (which shows its
+// list again), and still stop the busy indicator.
+TEST_F(GiftProtocol, ListsCutShortApplyNothing) {
+    const auto ids = [](int announced) {
+        return [=](CommandMessage& m) {
+            m.WriteInt(announced);
+            m.WriteInt(7);
+            m.WriteShort(1);
+        };
+    };
+    const auto receivable = [](int announced, bool halfAGift) {
+        return [=](CommandMessage& m) {
+            m.WriteInt(1);
+            m.WriteInt(10);
+            m.WriteInt(announced);
+            gift(m, 5, "t", 0, 2);
+            if (halfAGift) m.WriteInt(6);
+        };
+    };
+    const auto taken = [](int announced, bool halfAGift) {
+        return [=](CommandMessage& m) {
+            m.WriteInt(announced);
+            gift(m, 1, "a", 0, 2);
+            if (halfAGift) m.WriteShort(3);
+        };
+    };
+    const struct {
+        const char* what;
+        unsigned short action;
+        BodyWriter body;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"sent list past the bytes", 50, ids(2147483647), {}},
+        {"sent list below zero", 50, ids(-1), {}},
+        {"receivable past the bytes", 52, receivable(2147483647, false), {"39 rows"}},
+        {"receivable second gift cut", 52, receivable(2, true), {"39 rows"}},
+        {"receivable second gift missing", 52, receivable(2, false), {"39 rows"}},
+        {"taken past the bytes", 58, taken(2147483647, false), {}},
+        {"taken second gift cut", 58, taken(2, true), {}},
+        {"taken second gift missing", 58, taken(2, false), {}},
+    };
+    show(RecordingFriends::create(), kTagFriendLayer);
     show(RecordingGifts::create(), kTagFriendEnergyView);
-    push(4102, 50, [](CommandMessage& m) {
-        m.WriteInt(2147483647);
-        m.WriteInt(7);
-        m.WriteShort(1);
-    });
-    EXPECT_EQ(gifts->GetSendFriendList(), (std::vector<int>{7}));
-    push(4102, 52, [](CommandMessage& m) {
-        m.WriteInt(1);
-        m.WriteInt(10);
-        m.WriteInt(2147483647);
-        gift(m, 5, "t", 0, 2);
-        m.WriteInt(6);
-    });
-    EXPECT_EQ(waiting(), (std::vector<std::string>{"5 t 2"}));
-    points(1, 30);
-    push(4102, 58, [](CommandMessage& m) {
-        m.WriteInt(2147483647);
-        gift(m, 5, "t", 0, 2);
-        m.WriteShort(3);
-    });
-    EXPECT_EQ(current(), 3);
-    EXPECT_TRUE(gifts->GetReceiveFriendList().empty());
-    EXPECT_EQ(gifts->GetNowReceiveLimit(), 0);
-    EXPECT_FALSE(busy());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gifts->clearData();
+        gifts->SendActionSuccess(99);
+        gifts->AddReceiveFriend(1, "a", 0, 2);
+        gifts->SetNowReceiceLimit(3);
+        gifts->SetMaxCount(10);
+        points(1, 30);
+        calls().clear();
+        log->clear();
+        startBusy();
+        push(4102, c.action, c.body);
+        EXPECT_FALSE(busy());
+        EXPECT_TRUE(log->contains("FriendInteractionNetManage: answer 4102/" + std::to_string(c.action) +
+                                  " is cut short; nothing is applied"))
+            << log->dump();
+        EXPECT_EQ(gifts->GetSendFriendList(), (std::vector<int>{99}));
+        EXPECT_EQ(waiting(), (std::vector<std::string>{"1 a 2"}));
+        EXPECT_EQ(gifts->GetNowReceiveLimit(), 3);
+        EXPECT_EQ(gifts->GetMaxCount(), 10);
+        EXPECT_EQ(static_cast<int>(current()), 1) << "no points added";
+        EXPECT_EQ(calls(), c.told);
+    }
 }
 
 TEST_F(GiftProtocol, OtherActionsAndGroupsPassUntouched) {
