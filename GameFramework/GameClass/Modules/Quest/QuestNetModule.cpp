@@ -1,6 +1,7 @@
 #include "GameFramework/GameClass/Modules/Quest/QuestNetModule.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "Engine/Log.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -23,18 +24,30 @@ bool succeeded(CommandMessage* message) {
     return message->ReadByte() == 1;
 }
 
-// Whether another list entry can be read: the message is not marked bad and holds the entry's fewest bytes.
-bool entryLeft(const CommandMessage* message, int entryBytes) {
-    if (message->CheckError()) {
-        engine::log("QuestNetModule list %d/%d ends early: its body is cut short\n", message->Cmd(), message->Action());
-        return false;
+// A list answer's entries, read whole before any is applied: i16 count, then that many entries of at least
+// `entryBytes` bytes, each read by `readEntry(message, entry)`. False, logged, when the body ends before them or the
+// count is negative: no entries.
+template <class Entry, class ReadEntry>
+bool readList(CommandMessage* message, int entryBytes, std::vector<Entry>& entries, ReadEntry readEntry) {
+    const int count = NetModuleBase::entriesWithin(message, message->ReadShort(), entryBytes, "QuestNetModule");
+    for (int i = 0; i < count && !message->CheckError(); ++i) {
+        Entry entry;
+        readEntry(message, entry);
+        entries.push_back(entry);
     }
-    if (message->BytesLeft() < entryBytes) {
-        engine::log("QuestNetModule list %d/%d ends early: %d bytes cannot hold another entry\n", message->Cmd(),
-                    message->Action(), message->BytesLeft());
-        return false;
-    }
-    return true;
+    if (count >= 0 && !message->CheckError()) return true;
+    engine::log("QuestNetModule list %d/%d is cut short; nothing is applied\n", message->Cmd(), message->Action());
+    return false;
+}
+
+struct ShortEntry {
+    int id = 0;
+    int value = 0;
+};
+
+void readShortEntry(CommandMessage* message, ShortEntry& entry) {
+    entry.id = message->ReadInt();
+    entry.value = message->ReadByte();
 }
 
 } // namespace
@@ -121,54 +134,42 @@ void QuestNetModule::cmdHandle(CommandMessage* message) {
 }
 
 void QuestNetModule::GetEventListBack(CommandMessage* message) {
-    if (succeeded(message)) {
-        const int count = message->ReadShort();
-        for (int i = 0; i < count && entryLeft(message, kShortEntryBytes); ++i) {
-            const int EID = message->ReadInt();
-            const int claimed = message->ReadByte();
-            if (!m_QuestManager->IsEventQuestRunning(EID)) continue;
+    std::vector<ShortEntry> entries;
+    if (succeeded(message) && readList(message, kShortEntryBytes, entries, readShortEntry))
+        for (const ShortEntry& entry : entries) {
+            if (!m_QuestManager->IsEventQuestRunning(entry.id)) continue;
             auto* record = new PlayerEventQuest();
-            record->EID = EID;
-            record->Claimed = claimed;
+            record->EID = entry.id;
+            record->Claimed = entry.value;
             m_QuestManager->AddEventQuest(record);
         }
-    }
     m_QuestManager->InitEventDataFinish();
 }
 
 void QuestNetModule::GetQuestListBack(CommandMessage* message) {
-    if (succeeded(message)) {
-        const int count = message->ReadShort();
-        for (int i = 0; i < count && entryLeft(message, kShortEntryBytes); ++i) {
-            const int TID = message->ReadInt();
-            const int status = message->ReadByte();
-            if (status == QuestStatus_Claimed) continue;
+    std::vector<ShortEntry> entries;
+    if (succeeded(message) && readList(message, kShortEntryBytes, entries, readShortEntry))
+        for (const ShortEntry& entry : entries) {
+            if (entry.value == QuestStatus_Claimed) continue;
             auto* record = new PlayerQuest();
-            record->TID = TID;
-            record->Status = static_cast<QuestStatus>(status);
+            record->TID = entry.id;
+            record->Status = static_cast<QuestStatus>(entry.value);
             m_QuestManager->AddQuest(record);
         }
-    }
     m_QuestManager->InitQuestDataFinish();
 }
 
 void QuestNetModule::GetMonarchQuestListBack(CommandMessage* message) {
-    if (succeeded(message)) {
-        const int count = message->ReadShort();
-        for (int i = 0; i < count && entryLeft(message, kLordEntryBytes); ++i) {
-            auto* record = new PlayerMonarchQuest();
-            record->MID = message->ReadInt();
-            record->Status = static_cast<MonarchQuestStatus>(message->ReadByte());
-            std::snprintf(record->StartTime, sizeof record->StartTime, "%s", message->ReadString().c_str());
-            record->SpeedupTime = message->ReadInt();
-            if (message->CheckError()) {
-                engine::log("QuestNetModule lord list entry %d cut short; dropped\n", i);
-                delete record;
-                break;
-            }
-            m_QuestManager->AddMonarchQuest(record);
-        }
-    }
+    std::vector<PlayerMonarchQuest> entries;
+    const auto readLord = [](CommandMessage* m, PlayerMonarchQuest& entry) {
+        entry.MID = m->ReadInt();
+        entry.Status = static_cast<MonarchQuestStatus>(m->ReadByte());
+        std::snprintf(entry.StartTime, sizeof entry.StartTime, "%s", m->ReadString().c_str());
+        entry.SpeedupTime = m->ReadInt();
+    };
+    if (succeeded(message) && readList(message, kLordEntryBytes, entries, readLord))
+        for (const PlayerMonarchQuest& entry : entries)
+            m_QuestManager->AddMonarchQuest(new PlayerMonarchQuest(entry));
     m_QuestManager->InitMonarchDataFinish();
 }
 

@@ -11,9 +11,9 @@
 //  16 speed-up (i32 MID, u8 option, u8 money type) -> 17 u8; i32 MID, i32 seconds, i32 cost, u8 money type
 //  push 9  i32 TID, u8 status      push 14 i32 MID, u8 status (3 ended, 1 cool-down over)
 //
-// A list's entries stop at the message's error flag or when the bytes left cannot hold another entry, so a count
-// past the body reads no invented entries. Every answer is handed to the own hub's quest manager, fetched again
-// for each command (the hub may have replaced it).
+// A list is read whole before a record is added: one whose entries end before its count does (or whose count is
+// negative) is logged and adds none, and its loading still ends. Every answer is handed to the own hub's quest
+// manager, fetched again for each command (the hub may have replaced it).
 #pragma once
 
 #include "Framework/NetworkFramework/SocketConn/NetModuleBase.h"

@@ -196,7 +196,9 @@ TEST_F(Quests, TheScriptedServerAnswersTheCitysListsIntoRecords) {
     EXPECT_EQ(quests->GetMonarchQuestTime(202), 600 - (hub->GetCurGameTime()->time() - start.time()) - 60);
 }
 
-TEST_F(Quests, ListCountsStopAtTheBytesLeftAndAtTheErrorFlag) {
+// A list answer is read whole before a record is added: one whose entries end before its count does (or whose count
+// is negative) adds none, is logged, and still ends its loading as a refused list does.
+TEST_F(Quests, ListsCutShortAddNoRecordsAndStillEndTheirLoading) {
     answer(2, [](CommandMessage& m) {
         m.WriteByte(1);
         m.WriteShort(500);
@@ -206,8 +208,9 @@ TEST_F(Quests, ListCountsStopAtTheBytesLeftAndAtTheErrorFlag) {
         m.WriteByte(0);
         m.WriteInt(104);
     });
-    EXPECT_EQ(quests->GetEventQuest().size(), 2u);
-    EXPECT_TRUE(log->contains("QuestNetModule list 4109/2 ends early")) << log->dump();
+    EXPECT_TRUE(quests->GetEventQuest().empty());
+    EXPECT_TRUE(log->contains("QuestNetModule list 4109/2 is cut short; nothing is applied")) << log->dump();
+    EXPECT_FALSE(quests->IsEventDataLoading());
 
     answer(4, [](CommandMessage& m) {
         m.WriteByte(1);
@@ -216,6 +219,16 @@ TEST_F(Quests, ListCountsStopAtTheBytesLeftAndAtTheErrorFlag) {
         m.WriteByte(0);
     });
     EXPECT_TRUE(quests->GetQuest().empty()) << "a negative count gives no entries";
+    answer(4, [](CommandMessage& m) {
+        m.WriteByte(1);
+        m.WriteShort(2);
+        m.WriteInt(301);
+        m.WriteByte(0);
+        m.WriteInt(302);
+    });
+    EXPECT_TRUE(quests->GetQuest().empty()) << "the first entry of a cut list is not kept";
+    EXPECT_TRUE(log->contains("QuestNetModule list 4109/4 is cut short; nothing is applied"));
+    EXPECT_FALSE(quests->IsQuestDataLoading());
 
     // A lord entry whose text runs past the body.
     answer(6, [](CommandMessage& m) {
@@ -231,8 +244,8 @@ TEST_F(Quests, ListCountsStopAtTheBytesLeftAndAtTheErrorFlag) {
         m.WriteInt(0);
         m.WriteInt(0);
     });
-    ASSERT_EQ(quests->GetMonarchQuest().size(), 1u);
-    EXPECT_EQ(quests->GetMonarchQuest()[0]->MID, 201);
+    EXPECT_TRUE(quests->GetMonarchQuest().empty());
+    EXPECT_TRUE(log->contains("QuestNetModule list 4109/6 is cut short; nothing is applied"));
     EXPECT_FALSE(quests->IsMonarchDataLoading());
 }
 
