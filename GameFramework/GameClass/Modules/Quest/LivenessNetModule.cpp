@@ -26,11 +26,46 @@ constexpr int kTaskBytes = 4 + 2 + 2 + 1 + 2;
 constexpr int kGiftBytes = 4 + 2 + 1 + 2;
 constexpr int kAwardBytes = 4 + 4;
 
-// Whether another entry of `bytes` can be read.
-bool roomFor(const CommandMessage* message, int bytes) {
-    if (!message->CheckError() && message->BytesLeft() >= bytes) return true;
-    engine::log("LivenessNetModule %d/%d list ends early", message->Cmd(), message->Action());
-    return false;
+const char kModule[] = "LivenessNetModule";
+
+// The part of a snapshot after its result byte, read whole before any of it is applied.
+struct Snapshot {
+    int liveness = 0;
+    std::vector<OneLivenessTaskData> tasks;
+    std::vector<OneLivenessGiftData> gifts;
+};
+
+// False when the body ends before the snapshot does: a count past the bytes left, a negative one, or a field missing.
+bool readSnapshot(CommandMessage* message, Snapshot& out) {
+    out.liveness = message->ReadInt();
+    const int tasks = NetModuleBase::entriesWithin(message, message->ReadShort(), kTaskBytes, kModule);
+    for (int i = 0; i < tasks; ++i) {
+        OneLivenessTaskData task;
+        task.TaskID = message->ReadInt();
+        task.CurTimes = message->ReadShort();
+        task.Liveness = message->ReadShort();
+        task.IsComplete = message->ReadByte() != 0;
+        task.NeedTimes = message->ReadShort();
+        out.tasks.push_back(task);
+    }
+    if (tasks < 0) return false;
+    const int gifts = NetModuleBase::entriesWithin(message, message->ReadShort(), kGiftBytes, kModule);
+    for (int i = 0; i < gifts; ++i) {
+        OneLivenessGiftData gift;
+        gift.GiftID = message->ReadInt();
+        gift.NeedLiveness = message->ReadShort();
+        gift.IsGeted = message->ReadByte() != 0;
+        const int awards = NetModuleBase::entriesWithin(message, message->ReadShort(), kAwardBytes, kModule);
+        if (awards < 0) return false;
+        for (int k = 0; k < awards; ++k) {
+            LivenessAward award;
+            award.goodid = message->ReadInt();
+            award.count = message->ReadInt();
+            gift.Awards.push_back(award);
+        }
+        out.gifts.push_back(gift);
+    }
+    return gifts >= 0 && !message->CheckError();
 }
 
 } // namespace
@@ -79,11 +114,10 @@ void LivenessNetModule::cmdHandle(CommandMessage* message) {
 void LivenessNetModule::STC_RequestLivenesDataBack(CommandMessage* message) {
     CustomIndicator::sharedInstance()->StopRunning();
     const int result = message->ReadByte();
-    const int liveness = result == 1 ? message->ReadInt() : 0;
-    const int tasks = result == 1 ? message->ReadShort() : 0;
-    // An answer that ends before its task list changes nothing.
-    if (message->CheckError()) {
-        engine::log("LivenessNetModule: the liveness answer ends before its task list; nothing is applied");
+    // The snapshot is read whole before the model is emptied: a cut one (an empty body included) changes nothing.
+    Snapshot snapshot;
+    if (message->CheckError() || (result == 1 && !readSnapshot(message, snapshot))) {
+        engine::log("LivenessNetModule: answer 4129/2 is cut short; nothing is applied");
         return;
     }
     m_data->ClearData();
@@ -91,31 +125,11 @@ void LivenessNetModule::STC_RequestLivenesDataBack(CommandMessage* message) {
         engine::log("获取活跃度数据失败");
         return;
     }
-    m_data->SetCurLiveness(liveness);
-    for (int i = 0; i < tasks && roomFor(message, kTaskBytes); ++i) {
-        OneLivenessTaskData task;
-        task.TaskID = message->ReadInt();
-        task.CurTimes = message->ReadShort();
-        task.Liveness = message->ReadShort();
-        task.IsComplete = message->ReadByte() != 0;
-        task.NeedTimes = message->ReadShort();
+    m_data->SetCurLiveness(snapshot.liveness);
+    for (const OneLivenessTaskData& task : snapshot.tasks)
         m_data->AddLivenessTaskData(task.TaskID, task);
-    }
-    const int gifts = roomFor(message, 2) ? message->ReadShort() : 0;
-    for (int i = 0; i < gifts && roomFor(message, kGiftBytes); ++i) {
-        OneLivenessGiftData gift;
-        gift.GiftID = message->ReadInt();
-        gift.NeedLiveness = message->ReadShort();
-        gift.IsGeted = message->ReadByte() != 0;
-        const int awards = message->ReadShort();
-        for (int k = 0; k < awards && roomFor(message, kAwardBytes); ++k) {
-            LivenessAward award;
-            award.goodid = message->ReadInt();
-            award.count = message->ReadInt();
-            gift.Awards.push_back(award);
-        }
+    for (const OneLivenessGiftData& gift : snapshot.gifts)
         m_data->AddLivenessGiftData(gift.GiftID, gift);
-    }
     if (auto* view = dynamic_cast<ActivityView*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagActivityView)))
         view->initData();
 }

@@ -7,8 +7,8 @@
 //   3 claim (i32 gift)      -> 4  u8 result; on 1 i32 gift, else i8 error (1 no gift, 2 claimed, 3 short)
 //   push 5  i8 flag: 1 = every daily task is done (scene property 5231)
 //
-// The snapshot empties the model before its result is looked at. Each of its counts stops at the message's error
-// flag or where the bytes left cannot hold another entry, so a count past the body invents nothing.
+// The snapshot is read whole before the model is emptied: one cut short (a field missing, or a count past the bytes
+// left or below zero) is logged and changes nothing; a whole one empties the model, then fills it on result 1.
 #pragma once
 
 #include "Framework/NetworkFramework/SocketConn/NetModuleBase.h"

@@ -184,27 +184,45 @@ TEST_F(Liveness, AFailedSnapshotEmptiesAFilledModelAndRefreshesNothing) {
     EXPECT_TRUE(model->GetLivenessGiftDataMap().empty());
 }
 
-TEST_F(Liveness, CountsPastTheBodyStopWhereTheBytesEnd) {
-    // 300 tasks announced, two sent, nothing after.
-    push(2, snapshot(10, {{12061, 0, 20, 0, 1}, {12062, 0, 5, 0, 1}}, {}, 300));
-    EXPECT_EQ(model->GetLivenessTaskDataMap().size(), 2u);
-    EXPECT_TRUE(model->GetLivenessGiftDataMap().empty());
-    // A gift announcing more awards than sent keeps those whole; a second gift announced but missing is not made.
-    push(2, [](CommandMessage& m) {
+// A snapshot is read whole before the model is emptied: one that ends before its counts say (tasks, gifts or a
+// gift's awards) leaves the model as it was, is logged, and the busy indicator still stops.
+TEST_F(Liveness, SnapshotsCutShortLeaveTheModelAsItWas) {
+    const BodyWriter halfAnAward = [](CommandMessage& m) {
         m.WriteByte(1);
         m.WriteInt(10);
         m.WriteShort(0);
-        m.WriteShort(2);
+        m.WriteShort(1);
         m.WriteInt(501);
         m.WriteShort(30);
         m.WriteByte(0);
-        m.WriteShort(1000);
+        m.WriteShort(2);
         m.WriteInt(6);
         m.WriteInt(100);
-        m.WriteInt(7); // half an award
-    });
-    ASSERT_EQ(model->GetLivenessGiftDataMap().size(), 1u);
-    EXPECT_EQ(model->GetLivenessGiftData(501).Awards.size(), 1u);
+        m.WriteInt(7);
+    };
+    const struct {
+        const char* what;
+        BodyWriter body;
+    } cases[] = {
+        {"tasks past the bytes", snapshot(10, {{12061, 0, 20, 0, 1}, {12062, 0, 5, 0, 1}}, {}, 300)},
+        {"no gift count after the tasks", snapshot(10, {{12061, 0, 20, 0, 1}}, {}, 1)},
+        {"gifts past the bytes", livenessSnapshot(10, {}, {{501, 30, 0, {}}}, -1, 2)},
+        {"a gift's awards cut", halfAnAward},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        push(2, snapshot(45, {{12063, 3, 10, 1, 3}}, {{502, 60, 1, {{6, 100}}}}));
+        testing_support::LogCapture log;
+        CustomIndicator::sharedInstance()->StartRunningWithoutText();
+        push(2, c.body);
+        EXPECT_FALSE(busy());
+        EXPECT_TRUE(log.contains("LivenessNetModule: answer 4129/2 is cut short; nothing is applied")) << log.dump();
+        EXPECT_EQ(model->GetCurLiveness(), 45);
+        ASSERT_EQ(model->GetLivenessTaskDataMap().size(), 1u);
+        EXPECT_EQ(model->GetLivenessTaskDataMap().begin()->first, 12063);
+        ASSERT_EQ(model->GetLivenessGiftDataMap().size(), 1u);
+        EXPECT_EQ(model->GetLivenessGiftData(502).Awards.size(), 1u);
+    }
 }
 
 TEST_F(Liveness, AClaimMarksTheGiftAndAppliesEachAwardByItsKind) {
