@@ -664,10 +664,11 @@ AnswerModule goldMineModule() {
         return out.str();
     };
     m.seeds = {
-        answer(4131, 2, "b=1 i*[i=7 f=0.1][i=30 f=0.2] i*[in=100][in=500]"),
+        answer(4131, 2, "b=1 i*[i=7 f=0.1][i=30 f=0.2] i*[in=100][in=500] b=0"),
+        answer(4131, 2, "b=1 i*[i=7 f=0.1] i*[in=100] b=1 i=7 in=100 in=20 i=5 in=10 b=1", "mining"),
         answer(4131, 4, "b=1 b=1 i=1 in=100 in=0 i=6 in=10 b=0"),
         answer(4131, 4, "b=0 | b=4", "refused"),
-        answer(4131, 6, "b=1 in=10"),
+        answer(4131, 6, "b=1 in=10 b=1 i=7 in=100 in=30 i=4 in=10 b=1"),
         answer(4131, 6, "b=0 | b=6", "refused"),
     };
     return m;

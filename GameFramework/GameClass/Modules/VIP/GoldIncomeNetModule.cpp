@@ -1,5 +1,8 @@
 #include "GameFramework/GameClass/Modules/VIP/GoldIncomeNetModule.h"
 
+#include <utility>
+#include <vector>
+
 #include "Engine/Log.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/OwnPlayerID.h"
@@ -34,9 +37,24 @@ void alertOf(int code, std::initializer_list<std::pair<int, const char*>> texts)
         if (entry.first == code) alert(localized(entry.second));
 }
 
-// Whether `count` entries of `size` bytes each can still be read.
-bool fits(const CommandMessage& message, int count, int size) {
-    return count >= 0 && count <= message.BytesLeft() / size;
+// The offered periods, (days, rate), and amounts of a state answer, read whole; false, logged, when the body ends
+// before them.
+bool readOptions(CommandMessage* message, std::vector<std::pair<int, float>>& periods, std::vector<int>& amounts) {
+    const int n = NetModuleBase::entriesWithin(message, message->ReadInt(), 8, "GoldIncomeNetModule");
+    for (int i = 0; i < n; ++i) {
+        const int days = message->ReadInt();
+        periods.emplace_back(days, message->ReadFloat());
+    }
+    const int m = n < 0 ? -1 : NetModuleBase::entriesWithin(message, message->ReadInt(), 4, "GoldIncomeNetModule");
+    for (int i = 0; i < m; ++i)
+        amounts.push_back(message->ReadInt());
+    return m >= 0;
+}
+
+// Logs an answer cut short and stops the indicator: nothing of it is applied.
+void cutShort(CommandMessage* message) {
+    engine::log("GoldIncomeNetModule: answer 4131/%d is cut short; nothing is applied", message->Action());
+    CustomIndicator::sharedInstance()->StopRunning();
 }
 
 } // namespace
@@ -88,26 +106,32 @@ void GoldIncomeNetModule::CTS_GetGoldIncome() {
     sendCommand(kCommand, 5, OwnPlayerTargetID());
 }
 
-void GoldIncomeNetModule::GetUpdateData(CommandMessage* message) {
-    const int flag = message->ReadUByte();
+struct GoldIncomeNetModule::MineBlock {
+    bool mining = false;
     int values[5] = {0, 0, 0, 0, 0};
     bool taken = false;
-    if (flag == 1) {
-        for (int& value : values)
+};
+
+bool GoldIncomeNetModule::readMineBlock(CommandMessage* message, MineBlock& block) {
+    block.mining = message->ReadUByte() == 1;
+    if (block.mining) {
+        for (int& value : block.values)
             value = message->ReadInt();
-        taken = message->ReadUByte() == 1;
+        block.taken = message->ReadUByte() == 1;
     }
-    if (message->CheckError()) {
-        engine::log("GoldIncomeNetModule: the mine block is cut short; it is not applied");
-    } else if (m_data) {
-        m_data->SetInMining(flag == 1);
-        if (flag == 1) {
-            m_data->SetDayNo(values[0]);
-            m_data->SetGoldIn(values[1]);
-            m_data->SetAlreadyGetGold(values[2]);
-            m_data->SetLeftDay(values[3]);
-            m_data->SetTodayGold(values[4]);
-            m_data->SetTodayIsGeted(taken);
+    return !message->CheckError();
+}
+
+void GoldIncomeNetModule::GetUpdateData(const MineBlock& block) {
+    if (m_data) {
+        m_data->SetInMining(block.mining);
+        if (block.mining) {
+            m_data->SetDayNo(block.values[0]);
+            m_data->SetGoldIn(block.values[1]);
+            m_data->SetAlreadyGetGold(block.values[2]);
+            m_data->SetLeftDay(block.values[3]);
+            m_data->SetTodayGold(block.values[4]);
+            m_data->SetTodayIsGeted(block.taken);
         }
     }
     if (auto* screen =
@@ -117,13 +141,15 @@ void GoldIncomeNetModule::GetUpdateData(CommandMessage* message) {
     CustomIndicator::sharedInstance()->StopRunning();
 }
 
+// Each answer is read whole before any of it is applied: a cut one (an empty one included) changes nothing.
 void GoldIncomeNetModule::STC_RequestGoldIncomeBack(CommandMessage* message) {
     const int result = message->ReadUByte();
-    // An answer cut before its first count (an empty one included) is no refusal: the mine's state stays.
-    const int periods = result == 1 ? message->ReadInt() : 0;
-    if (message->CheckError()) {
-        engine::log("GoldIncomeNetModule: the state answer ends before its periods; the state stays");
-        CustomIndicator::sharedInstance()->StopRunning();
+    std::vector<std::pair<int, float>> periods;
+    std::vector<int> amounts;
+    MineBlock block;
+    if (message->CheckError() ||
+        (result == 1 && !(readOptions(message, periods, amounts) && readMineBlock(message, block)))) {
+        cutShort(message);
         return;
     }
     if (m_data) m_data->ClearData();
@@ -131,34 +157,24 @@ void GoldIncomeNetModule::STC_RequestGoldIncomeBack(CommandMessage* message) {
         CustomIndicator::sharedInstance()->StopRunning();
         return;
     }
-    if (!fits(*message, periods, 8)) {
-        engine::log("GoldIncomeNetModule: %d mining periods do not fit the state answer; reading stops", periods);
-        CustomIndicator::sharedInstance()->StopRunning();
-        return;
-    }
-    for (int i = 0; i < periods; ++i) {
-        const int days = message->ReadInt();
-        const float rate = message->ReadFloat();
+    for (const auto& [days, rate] : periods) {
         engine::log("STC_RequestGoldIncomeBack,day=%d,rate=%f", days, static_cast<double>(rate));
         if (m_data) m_data->AddIncomeType(days, rate);
     }
-    const int amounts = message->ReadInt();
-    if (message->CheckError() || !fits(*message, amounts, 4)) {
-        engine::log("GoldIncomeNetModule: %d amounts do not fit the state answer; reading stops", amounts);
-        CustomIndicator::sharedInstance()->StopRunning();
-        return;
-    }
-    for (int i = 0; i < amounts; ++i) {
-        const int amount = message->ReadInt();
+    for (int amount : amounts) {
         engine::log("STC_RequestGoldIncomeBack,goldin=%d", amount);
         if (m_data) m_data->AddGoldInToVec(amount);
     }
-    GetUpdateData(message);
+    GetUpdateData(block);
 }
 
 void GoldIncomeNetModule::STC_StartGoldIncomeBack(CommandMessage* message) {
     if (message->ReadUByte() == 1) {
-        GetUpdateData(message);
+        MineBlock block;
+        if (readMineBlock(message, block))
+            GetUpdateData(block);
+        else
+            cutShort(message);
         return;
     }
     CustomIndicator::sharedInstance()->StopRunning();
@@ -172,12 +188,12 @@ void GoldIncomeNetModule::STC_GetGoldIncomeBack(CommandMessage* message) {
         return;
     }
     const int gold = message->ReadInt();
-    if (message->CheckError()) {
-        engine::log("GoldIncomeNetModule: the collect answer is cut short; nothing is applied");
-        CustomIndicator::sharedInstance()->StopRunning();
+    MineBlock block;
+    if (!readMineBlock(message, block)) {
+        cutShort(message);
         return;
     }
-    GetUpdateData(message);
+    GetUpdateData(block);
     if (TaskDataProvideModule* stores = GeneralDataManage::GetIntance()->GetTaskDataProvideModulePointer())
         stores->HandlePrize(kGold, gold);
     alert(CheckedFormat(localized("恭喜你成功领取 %d 金币"), {gold}));

@@ -7,8 +7,8 @@
 // block. 4131/3: i32 days, i32 amount. 4131/4: u8 result; result 1: the mine block; otherwise u8 error (1-4).
 // 4131/5: no body. 4131/6: u8 result; result 1: i32 gold collected, the mine block; otherwise u8 error (5, 6).
 // The mine block: u8 in-mining flag; flag 1: i32 period, i32 gold in, i32 collected, i32 days left, i32 today's
-// gold, u8 taken today (1). A count larger than the bytes left can hold stops the reading there; a mine block cut
-// short is not applied.
+// gold, u8 taken today (1). An answer is read whole before any of it is applied: one cut short (a field missing, a
+// count past the bytes left or below zero) changes nothing and only stops the indicator.
 #pragma once
 
 #include "Framework/NetworkFramework/SocketConn/NetModuleBase.h"
@@ -32,8 +32,11 @@ private:
     void STC_RequestGoldIncomeBack(CommandMessage* message);
     void STC_StartGoldIncomeBack(CommandMessage* message);
     void STC_GetGoldIncomeBack(CommandMessage* message);
-    // Reads the mine block into the data module, refreshes the screen and the mine animation, stops the indicator.
-    void GetUpdateData(CommandMessage* message);
+    struct MineBlock;
+    // Reads the mine block; false when the body ends before it does.
+    static bool readMineBlock(CommandMessage* message, MineBlock& block);
+    // Stores a mine block in the data module, refreshes the screen and the mine animation, stops the indicator.
+    void GetUpdateData(const MineBlock& block);
 
     GoldIncomeDataModule* m_data = nullptr;
 };

@@ -266,34 +266,81 @@ TEST_F(GoldMineProtocol, TheStateAnswerFillsTheOptionsAndTheMineBlock) {
     EXPECT_EQ(mine->GetDayNo(), 0);
 }
 
-TEST_F(GoldMineProtocol, CountsPastTheBytesLeftStopTheReading) {
-    struct Case {
-        const char* what;
-        int periods;
-        int amounts;
-        size_t readPeriods, readAmounts;
-    } const cases[] = {
-        {"periods past the bytes", 0x7fffffff, 0, 0, 0},
-        {"negative periods", -1, 0, 0, 0},
-        {"amounts past the bytes", 1, 0x40000000, 1, 0},
-        {"amounts one too many", 1, 3, 1, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        startBusy();
-        gold(2, [c](CommandMessage& b) {
+// Every answer is read whole before any of it is applied: a count past the bytes left or below zero, or a mine
+// block cut short, leaves the options and the running investment as they were, grants no gold and shows no alert;
+// the cut is logged and the busy indicator stops.
+TEST_F(GoldMineProtocol, AnswersCutShortChangeNothing) {
+    const auto state = [](int periods, int amounts, bool block) {
+        return [=](CommandMessage& b) {
             b.WriteUByte(1);
-            b.WriteInt(c.periods);
+            b.WriteInt(periods);
             b.WriteInt(5);
             b.WriteFloat(1.5f);
-            b.WriteInt(c.amounts);
+            b.WriteInt(amounts);
             b.WriteInt(100);
-            b.WriteInt(200); // with the mine flag's byte: 9 bytes, two amounts and no block
-        });
+            if (block) writeMine(b, idle());
+        };
+    };
+    const Mine running = {1, 3, 100, 105, 2, 35, 1};
+    const auto cutBlock = [running](std::initializer_list<int> head) {
+        return [=](CommandMessage& b) {
+            for (int v : head)
+                b.WriteInt(v);
+            b.WriteUByte(static_cast<unsigned char>(running.flag));
+            b.WriteInt(running.days);
+        };
+    };
+    const struct {
+        const char* what;
+        unsigned short action;
+        testing_support::BodyWriter body;
+    } cases[] = {
+        {"periods past the bytes", 2, state(0x7fffffff, 1, true)},
+        {"negative periods", 2, state(-1, 1, true)},
+        {"amounts past the bytes", 2, state(1, 0x40000000, true)},
+        {"amounts one too many", 2, state(1, 2, true)},
+        {"no mine block", 2, state(1, 1, false)},
+        {"the state's mine block cut", 2,
+         [=](CommandMessage& b) {
+             state(1, 1, false)(b);
+             cutBlock({})(b);
+         }},
+        {"the start's mine block cut", 4,
+         [=](CommandMessage& b) {
+             b.WriteUByte(1);
+             cutBlock({})(b);
+         }},
+        {"the collection's mine block cut", 6,
+         [=](CommandMessage& b) {
+             b.WriteUByte(1);
+             cutBlock({500})(b);
+         }},
+        {"the collection without its block", 6,
+         [](CommandMessage& b) {
+             b.WriteUByte(1);
+             b.WriteInt(500);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        mineState({{7, 1.15f}}, {200}, {1, 7, 200, 20, 6, 10, 0});
+        set(5006, 1000);
+        log->clear();
+        startBusy();
+        gold(c.action, c.body);
         EXPECT_FALSE(busy());
-        EXPECT_EQ(mine->GetIncomeTypeMap().size(), c.readPeriods);
-        EXPECT_EQ(mine->GetGoldInVec().size(), c.readAmounts);
-        EXPECT_FALSE(mine->GetInMinIng());
+        EXPECT_TRUE(log->contains("GoldIncomeNetModule: answer 4131/" + std::to_string(c.action) +
+                                  " is cut short; nothing is applied"))
+            << log->dump();
+        EXPECT_EQ(mine->GetIncomeTypeMap().size(), 1u);
+        EXPECT_FLOAT_EQ(mine->GetIncomeRateByDayno(7), 1.15f);
+        EXPECT_EQ(mine->GetGoldInVec(), (std::vector<int>{200}));
+        EXPECT_TRUE(mine->GetInMinIng());
+        EXPECT_EQ(mine->GetDayNo(), 7);
+        EXPECT_EQ(mine->GetAlreadyGetGold(), 20);
+        EXPECT_FALSE(mine->GetTodayIsGeted());
+        EXPECT_EQ(get(5006), 1000) << "no gold granted";
+        EXPECT_EQ(alertText(), "");
     }
 }
 
