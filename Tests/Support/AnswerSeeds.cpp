@@ -1090,11 +1090,17 @@ AnswerModule worldMapModule() {
 AnswerModule saintModule() {
     AnswerModule m = module(
         "Saint", {4124}, [] { return registered(SaintNetModule::GetSharedInstance()); }, AnswerScene::World);
+    // No suits before each case, so a list that stores the suits read before a cut shows.
+    m.prepare = [] { RelicExchangeDataManage::DestroyInstance(); };
     m.dump = [] {
         std::ostringstream out;
         out << commonDump() << "suits{";
-        for (const auto& [id, suit] : RelicExchangeDataManage::GetSharedInstance()->GetSuitMap())
-            out << id << ":" << suit.relics.size() << "/" << suit.units.size() << ",";
+        for (const auto& [id, suit] : RelicExchangeDataManage::GetSharedInstance()->GetSuitMap()) {
+            out << id << ":";
+            for (const Single& relic : suit.relics)
+                out << relic.id << "x" << relic.count << " ";
+            out << "/" << suit.units.size() << ",";
+        }
         out << "} events=" << RelicEventDataManage::GetSharedInstance()->GetRelicEventListSize();
         return out.str();
     };

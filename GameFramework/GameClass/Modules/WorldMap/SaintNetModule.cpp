@@ -1,5 +1,7 @@
 #include "GameFramework/GameClass/Modules/WorldMap/SaintNetModule.h"
 
+#include <vector>
+
 #include "Engine/Log.h"
 #include "Engine/NotificationCenter.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -108,15 +110,20 @@ void SaintNetModule::cmdHandle(CommandMessage* message) {
 
 void SaintNetModule::STC_RequestRelicListBack(CommandMessage* message) {
     ruinreading::stopBusy();
-    RelicExchangeDataManage* store = RelicExchangeDataManage::GetSharedInstance();
+    // The suits are read whole before any is stored: a cut list stores none.
+    std::vector<SuitInfo> read;
     const int suits = entriesWithin(message, message->ReadShort(), kSuitBytes, kModule);
     for (int i = 0; i < suits; ++i) {
         SuitInfo suit;
-        if (!readSuit(message, suit)) {
-            engine::log("SaintNetModule: 4124/2 cut short after %d suits\n", i);
-            break;
-        }
-        store->AddSuitInfo(suit.suitID, suit);
+        if (!readSuit(message, suit)) break;
+        read.push_back(suit);
+    }
+    if (suits < 0 || static_cast<int>(read.size()) != suits) {
+        engine::log("SaintNetModule: 4124/2 cut short; no suit is stored\n");
+    } else {
+        RelicExchangeDataManage* store = RelicExchangeDataManage::GetSharedInstance();
+        for (const SuitInfo& suit : read)
+            store->AddSuitInfo(suit.suitID, suit);
     }
     post("REQUEST_RELICLIST_BACK");
 }
@@ -147,28 +154,24 @@ void SaintNetModule::STC_ExChangeSuitBack(CommandMessage* message) {
 
 void SaintNetModule::STC_RequestRelicEventListBack(CommandMessage* message) {
     ruinreading::stopBusy();
-    RelicEventDataManage* log = RelicEventDataManage::GetSharedInstance();
-    const int announced = message->ReadShort();
-    // An answer without its count leaves the log as it was.
-    if (message->CheckError()) {
-        engine::log("SaintNetModule: 4124/6 ends before its count; the events stay\n");
-        post("REQUEST_RELIC_EVENT_LIST_BACK");
-        return;
-    }
-    const int count = entriesWithin(message, announced, kEventBytes, kModule);
-    log->DeleteAll();
-    for (int i = 0; i < count; ++i) {
+    // The events are read whole before the log is emptied: a cut list leaves the log as it was.
+    std::vector<RelicEvent> read;
+    const int count = entriesWithin(message, message->ReadShort(), kEventBytes, kModule);
+    for (int i = 0; i < count && !message->CheckError(); ++i) {
         RelicEvent entry;
         entry.type = static_cast<RelicEventType>(message->ReadByte());
         entry.itemID = message->ReadInt();
         entry.ID = message->ReadInt();
-        const std::string time = message->ReadString();
-        if (message->CheckError()) {
-            engine::log("SaintNetModule: 4124/6 cut short after %d events\n", i);
-            break;
-        }
-        entry.setTime(time);
-        log->AddRelicEvent(entry);
+        entry.setTime(message->ReadString());
+        read.push_back(entry);
+    }
+    if (count < 0 || message->CheckError()) {
+        engine::log("SaintNetModule: 4124/6 cut short; the events stay\n");
+    } else {
+        RelicEventDataManage* log = RelicEventDataManage::GetSharedInstance();
+        log->DeleteAll();
+        for (const RelicEvent& entry : read)
+            log->AddRelicEvent(entry);
     }
     post("REQUEST_RELIC_EVENT_LIST_BACK");
 }

@@ -6,9 +6,10 @@
 // and "DELETE_RELIC_EVENT_LIST_BACK" (8, the stored log stays).
 //
 // Requests carry tag 0 and the own id as target; all but 9 start the busy indicator, and every answer stops it
-// first. Bodies are little-endian. A count that its entries cannot fit in the bytes left, or a body cut short,
-// ends the answer there: the suits and events read whole are kept and the notification is posted all the same. A
-// successful exchange of a suit the store does not hold spends nothing. Rendering thread only.
+// first. Bodies are little-endian. A list is read whole before it is stored: a count that its entries cannot fit in
+// the bytes left, or a body cut short, stores no suit and leaves the event log as it was, and the notification is
+// posted all the same. A successful exchange of a suit the store does not hold spends nothing. Rendering thread
+// only.
 #pragma once
 
 #include "Framework/NetworkFramework/SocketConn/NetModuleBase.h"

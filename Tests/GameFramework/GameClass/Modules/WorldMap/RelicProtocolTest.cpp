@@ -175,44 +175,53 @@ TEST_F(RelicProtocolTest, ARelicListReplacesSuitsByIdAndKeepsTheOthers) {
     EXPECT_EQ(notices.total, 3);
 }
 
-TEST_F(RelicProtocolTest, DamagedRelicListsKeepTheSuitsReadWhole) {
+// A relic list is read whole before a suit is stored: a damaged one stores none (not even the suits before the
+// damage), is logged, and still tells the exchange tab.
+TEST_F(RelicProtocolTest, DamagedRelicListsStoreNoSuit) {
     Notices notices;
+    // Two suits announced, the first whole: suit 1 holding one relic 29001 and the unit 9601.
+    const auto firstOfTwo = [](CommandMessage& m) {
+        m.WriteShort(2);
+        m.WriteShort(1);
+        m.WriteInt(29001);
+        m.WriteInt(1);
+        m.WriteInt(1);
+        m.WriteShort(1);
+        m.WriteInt(9601);
+    };
     const struct {
         const char* what;
         BodyWriter body;
-        std::size_t suits;
     } cases[] = {
-        {"suit count past the bytes", [](CommandMessage& m) { m.WriteShort(30000); }, 0},
-        {"negative suit count", [](CommandMessage& m) { m.WriteShort(-1); }, 0},
+        {"suit count past the bytes", [](CommandMessage& m) { m.WriteShort(30000); }},
+        {"negative suit count", [](CommandMessage& m) { m.WriteShort(-1); }},
         {"second suit's relics past the bytes",
-         [](CommandMessage& m) {
-             m.WriteShort(2);
-             m.WriteShort(1);
-             m.WriteInt(29001);
-             m.WriteInt(1);
-             m.WriteInt(1);
-             m.WriteShort(1);
-             m.WriteInt(9601);
+         [=](CommandMessage& m) {
+             firstOfTwo(m);
              m.WriteShort(9);
              m.WriteInt(0);
-         },
-         1},
+         }},
+        {"second suit missing", firstOfTwo},
         {"units past the bytes",
          [](CommandMessage& m) {
              m.WriteShort(1);
              m.WriteShort(0);
-             m.WriteInt(6);
+             m.WriteInt(1);
              m.WriteShort(400);
              m.WriteInt(1);
-         },
-         0},
+         }},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         RelicExchangeDataManage::DestroyInstance();
+        storeSuits({suit(1, {{29001, 9}})});
         const int before = notices.total;
+        log->clear();
         saintAnswer(2, c.body);
-        EXPECT_EQ(suits()->GetSuitMap().size(), c.suits) << c.what;
-        EXPECT_EQ(notices.total, before + 1) << c.what;
+        EXPECT_TRUE(log->contains("SaintNetModule: 4124/2 cut short; no suit is stored")) << log->dump();
+        ASSERT_EQ(suits()->GetSuitMap().size(), 1u);
+        EXPECT_EQ(counts(1), (std::vector<int>{9}));
+        EXPECT_EQ(notices.total, before + 1);
     }
 }
 
@@ -307,18 +316,19 @@ TEST_F(RelicProtocolTest, AnEventListRefillsTheLogAndADeletionAnswerLeavesIt) {
     EXPECT_EQ(notices.total, 3);
 }
 
-TEST_F(RelicProtocolTest, DamagedEventListsKeepTheEventsReadWhole) {
+// An event list is read whole before the log is emptied: a damaged one leaves the log as it was, is logged, and
+// still tells the log tab.
+TEST_F(RelicProtocolTest, DamagedEventListsLeaveTheLog) {
     const struct {
         const char* what;
         BodyWriter body;
-        int kept;
     } cases[] = {
         {"count past the bytes",
          [](CommandMessage& m) {
              m.WriteShort(50);
              m.WriteByte(1);
-         },
-         0},
+         }},
+        {"no event after the count", [](CommandMessage& m) { m.WriteShort(1); }},
         {"second event cut short",
          [](CommandMessage& m) {
              m.WriteShort(2);
@@ -330,15 +340,17 @@ TEST_F(RelicProtocolTest, DamagedEventListsKeepTheEventsReadWhole) {
              m.WriteInt(29000);
              m.WriteInt(5);
              m.WriteShort(40);
-         },
-         1},
+         }},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         Notices notices;
         storeEvents({relicEvent(1, 29000, 1001), relicEvent(1, 29000, 1001), relicEvent(1, 29000, 1001)});
+        log->clear();
         saintAnswer(6, c.body);
-        EXPECT_EQ(events()->GetRelicEventListSize(), c.kept) << c.what;
-        EXPECT_EQ(notices.total, 1) << c.what;
+        EXPECT_TRUE(log->contains("SaintNetModule: 4124/6 cut short; the events stay")) << log->dump();
+        EXPECT_EQ(events()->GetRelicEventListSize(), 3);
+        EXPECT_EQ(notices.total, 1);
     }
 }
 
