@@ -1133,7 +1133,8 @@ AnswerModule ruinMapModule() {
         answer(4125, 6, "b=0 i#=1 i#=1060 i=10 i=20 i#=601 b=1 i=100 i=50 in=300"),
         answer(4125, 6, "b=0 i#=1 i#=1060 i=10 i=20 i#=0 b=0 i=100 i=50", "unheld"),
         answer(4125, 8, "h*[b=1 b=1 i#=1 i#=1060 i=10 i=20 i#=601 i=100 i#=602 t='2014-03-05 09:00:00'][b=0]"),
-        answer(4125, 10, "b=0"),
+        answer(4125, 10, "b=0 h*[i#=5102 in=10][i#=5103 in=5]"),
+        answer(4125, 10, "b=3 h*[i#=5102 in=10]", "alerted"),
     };
     return m;
 }

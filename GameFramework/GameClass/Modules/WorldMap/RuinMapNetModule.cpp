@@ -1,6 +1,8 @@
 #include "GameFramework/GameClass/Modules/WorldMap/RuinMapNetModule.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "Engine/Log.h"
 #include "Engine/NotificationCenter.h"
@@ -166,16 +168,10 @@ void RuinMapNetModule::STC_RequestRuinStatusBack(CommandMessage* message) {
 
 void RuinMapNetModule::STC_RequestRuinEventListBack(CommandMessage* message) {
     ruinreading::stopBusy();
+    // The entries are read whole before the log is replaced: a cut list leaves the log and asks for no profile.
     std::vector<RuinEvent> events;
-    const int announced = message->ReadShort();
-    // An answer without its count leaves the log as it was.
-    if (message->CheckError()) {
-        engine::log("RuinMapNetModule: 4125/8 ends before its count; the events stay\n");
-        engine::NotificationCenter::shared()->postNotification("REQURST_RUIN_EVENT_LIST_BACK");
-        return;
-    }
-    const int count = entriesWithin(message, announced, 1, "RuinMapNetModule");
-    for (int i = 0; i < count; ++i) {
+    const int count = entriesWithin(message, message->ReadShort(), 1, "RuinMapNetModule");
+    for (int i = 0; i < count && !message->CheckError(); ++i) {
         if (message->ReadByte() == 0) continue;
         RuinEvent entry;
         entry.type = static_cast<RuinEventType>(message->ReadByte());
@@ -187,11 +183,12 @@ void RuinMapNetModule::STC_RequestRuinEventListBack(CommandMessage* message) {
         entry.posInfo.fadeTime = message->ReadInt();
         entry.otherID = message->ReadInt();
         entry.setTime(message->ReadString());
-        if (message->CheckError()) {
-            engine::log("RuinMapNetModule: 4125/8 cut short after %d events\n", static_cast<int>(events.size()));
-            break;
-        }
         events.push_back(entry);
+    }
+    if (count < 0 || message->CheckError()) {
+        engine::log("RuinMapNetModule: 4125/8 cut short; the events stay\n");
+        engine::NotificationCenter::shared()->postNotification("REQURST_RUIN_EVENT_LIST_BACK");
+        return;
     }
     std::vector<int> missing;
     for (const RuinEvent& entry : events) {
@@ -207,7 +204,13 @@ void RuinMapNetModule::STC_RequestRuinEventListBack(CommandMessage* message) {
 void RuinMapNetModule::STC_AttackRuinBack(CommandMessage* message) {
     ruinreading::stopBusy();
     const int result = message->ReadByte();
-    ruinreading::addArmsHome(message, "RuinMapNetModule", true);
+    // The troops coming home are read whole first: a cut answer brings none home and shows no alert.
+    const std::optional<std::vector<Single>> returning = ruinreading::readPairs(message, "RuinMapNetModule");
+    if (!returning) {
+        engine::log("RuinMapNetModule: 4125/10 cut short; nothing is applied\n");
+        return;
+    }
+    ruinreading::addArmsHome(*returning, true);
     static const char* const kAlerts[] = {
         nullptr,
         "出征失败:达到进攻次数上限",

@@ -4,9 +4,10 @@
 // ruin side panel and, by the notification "REQURST_RUIN_EVENT_LIST_BACK", the ruin information tab.
 //
 // Requests carry tag 0 and the own id as target and start the busy indicator; every answer stops it first.
-// Bodies are little-endian. A count that its entries cannot fit in the bytes left, or a body cut short, ends the
-// answer there: a damaged list or status stores nothing, a damaged event log keeps the entries read whole, and an
-// attack answer adds home the pairs read whole. Rendering thread only.
+// Bodies are little-endian. Every answer is read whole before any of it is applied: after a count that its entries
+// cannot fit in the bytes left, or a body cut short, a list, status or event-log answer stores nothing (the event
+// log's notification is posted all the same) and an attack answer brings no troops home and shows no alert.
+// Rendering thread only.
 #pragma once
 
 #include <vector>

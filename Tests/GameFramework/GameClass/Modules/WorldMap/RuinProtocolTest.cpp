@@ -348,15 +348,80 @@ TEST_F(RuinProtocolTest, TheEventLogSkipsAbsentEntriesAndAsksOnceForUncachedPart
                   m.WriteInt(8002);
               }));
 
-    // A count the bytes cannot hold keeps what was read whole.
-    ShellRecorder::clear();
-    ruinAnswer(8, [&](CommandMessage& m) {
-        m.WriteShort(200);
-        entry(m, 1, 7001, 0, "2026-12-28 08:00:00");
-    });
-    EXPECT_EQ(log_()->GetRuinEventListSize(), 0) << "a count past the bytes left takes no entry";
-    EXPECT_TRUE(ruinCommands().empty());
-    EXPECT_EQ(posted.count, 2);
+    // The log is replaced only by a list read whole: a count past the bytes left, or an entry cut short, leaves it
+    // as it was and asks for no profile; the notification still goes out.
+    const std::vector<BodyWriter> cut = {
+        [&](CommandMessage& m) {
+            m.WriteShort(200);
+            entry(m, 1, 9001, 0, "2026-12-28 08:00:00");
+        },
+        [](CommandMessage& m) { m.WriteShort(2); },
+        [&](CommandMessage& m) {
+            m.WriteShort(2);
+            entry(m, 1, 9001, 0, "2026-12-28 08:00:00");
+            m.WriteByte(1);
+            m.WriteByte(2);
+            m.WriteInt(1);
+        },
+    };
+    for (std::size_t i = 0; i < cut.size(); ++i) {
+        SCOPED_TRACE(i);
+        ShellRecorder::clear();
+        log->clear();
+        const int notices = posted.count;
+        ruinAnswer(8, cut[i]);
+        EXPECT_TRUE(log->contains("RuinMapNetModule: 4125/8 cut short; the events stay")) << log->dump();
+        ASSERT_EQ(log_()->GetRuinEventListSize(), 2);
+        EXPECT_EQ(log_()->GetRuinOwner(0), 8002);
+        EXPECT_TRUE(ruinCommands().empty());
+        EXPECT_EQ(posted.count, notices + 1);
+    }
+}
+
+// An attack answer is read whole before its troops come home: one whose pairs end before its count says brings no
+// troops home and shows no alert, whatever its result; the cut is logged and the busy indicator stops.
+TEST_F(RuinProtocolTest, AnAttackAnswerCutShortBringsNoTroopsHomeAndShowsNoAlert) {
+    const struct {
+        const char* what;
+        BodyWriter body;
+    } cases[] = {
+        {"a refusal with a count past the bytes",
+         [](CommandMessage& m) {
+             m.WriteByte(3);
+             m.WriteShort(SHRT_MAX);
+             m.WriteInt(5104);
+             m.WriteInt(5);
+         }},
+        {"a change of owner with the second pair cut",
+         [](CommandMessage& m) {
+             m.WriteByte(10);
+             m.WriteShort(2);
+             m.WriteInt(5104);
+             m.WriteInt(5);
+             m.WriteInt(5105);
+         }},
+        {"a negative count",
+         [](CommandMessage& m) {
+             m.WriteByte(1);
+             m.WriteShort(-1);
+         }},
+        {"no count", [](CommandMessage& m) { m.WriteByte(2); }},
+        {"success without its count", [](CommandMessage& m) { m.WriteByte(0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        closeAlert();
+        seedTroops(5104, 10);
+        seedTroops(5105, 0);
+        log->clear();
+        CustomIndicator::sharedInstance()->StartRunningWithoutText();
+        ruinAnswer(10, c.body);
+        EXPECT_FALSE(busy());
+        EXPECT_TRUE(log->contains("RuinMapNetModule: 4125/10 cut short; nothing is applied")) << log->dump();
+        EXPECT_EQ(alertText(), "");
+        EXPECT_EQ(troops->GetArmsCountByClass(5104, ArmsType_Home), 10);
+        EXPECT_EQ(troops->GetArmsCountByClass(5105, ArmsType_Home), 0);
+    }
 }
 
 // ---- group 4126 ----
