@@ -632,7 +632,7 @@ std::string cutLine(unsigned short action) {
 // A list whose count announces more than the body holds, or whose records run past it, cuts the answer: nothing of
 // it is kept (not even the records read whole), no one hears of it, and the wait ends.
 TEST_F(AllianceProtocol, ListsThatOverrunTheBodyCutTheAnswerAndApplyNothing) {
-    const int huge = INT_MAX;
+    constexpr int huge = INT_MAX;
     const struct {
         const char* what;
         unsigned short action;
@@ -648,7 +648,7 @@ TEST_F(AllianceProtocol, ListsThatOverrunTheBodyCutTheAnswerAndApplyNothing) {
          withResult(1, u32s({kAID, 0, 0, 2, 701, 0, 0, 0, 0, 0, 0, 0})), false},
         {"rank places of a huge count", 12,
          withResult(1,
-                    [huge](CommandMessage& m) {
+                    [](CommandMessage& m) {
                         m.WriteInt(1);
                         m.WriteInt(2);
                         m.WriteInt(huge);
