@@ -11,6 +11,10 @@
 #include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/Alliance/AllianceNetManage.h"
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceDraw.h"
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceDrawPrize.h"
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
+#include "GameFramework/GameClass/Modules/Alliance/CPrize.h"
 #include "GameFramework/GameClass/Modules/City/BuildStruct.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
 #include "GameFramework/GameClass/Modules/Friend/CCPlayerMailManager.h"
@@ -925,18 +929,139 @@ AnswerModule mailModule() {
 
 // ---- alliances (4108) ----
 
+// The own alliance 9 cached (president 900, manager 701, members 601 and the player), with its lists, standing and
+// support requests; the invitation (10), the application (11), the rank places 0 to 9, player 601's alliance, the
+// name "Knights", the rank state and the war record asked for; no observer (answers naming another player or
+// alliance rightly tell no one, so no screen's wait is judged here); the lottery's prize 20102 of level 1.
+void alliancePrepare() {
+    CAllianceInfoDataManage* c = CAllianceInfoDataManage::GetIntance();
+    c->InitData();
+    c->mWarInfo = InnerAWarInfoState();
+    AllianceInfo own;
+    own.mAID = 9;
+    own.mHeadPID = 900;
+    own.mName = "Iron";
+    own.mMemberNum = 4;
+    own.mLevel = 2;
+    own.mConstruction = 300;
+    own.mRank = 5;
+    own.mHeadCntr = 9;
+    own.mHeadCntrAcc = 90;
+    own.mManagerIDs = {701};
+    own.mManagerCntr = {7};
+    own.mManagerCntrAcc = {70};
+    own.mMemberIDs = {601, 501};
+    own.mMemberCntr = {6, 5};
+    own.mMemberCntrAcc = {60, 50};
+    c->SetAInfo(own);
+    c->mInvitedAID = 10;
+    c->mInvitedReqState = 2;
+    c->mInvitedInfo.mInfo.mAID = 10;
+    c->mInvitedInfo.mInfoReqState = c->mInvitedInfo.mRankReqState = 1;
+    c->mAppliedAID = 11;
+    c->mAppliedReqState = 2;
+    c->mAppliedInfo.mInfo.mAID = 11;
+    c->mAppliedInfo.mInfoReqState = c->mAppliedInfo.mRankReqState = 1;
+    c->mAppList = {604};
+    c->mAppListReqState = 2;
+    c->mInviteList = {605};
+    c->mInviteListReqState = 2;
+    c->mMemberState.mState.mCntr = 30;
+    c->mMemberState.mState.mWelfareState = 1;
+    c->mMemberState.mReqState = 2;
+    c->mText = "Knights";
+    c->mNameReqState = 1;
+    c->mRankState.mReqState = 1;
+    c->mWarInfo.mReqState = 1;
+    ATroopDispatch request;
+    request.mPID = 601;
+    request.mName = "Other";
+    c->mTroopDispatch = {request};
+    c->mTroopDispatchReqState = 2;
+    std::vector<AllianceBasicInfo> ranks;
+    c->GetARankList(0, 9, ranks);
+    InnerAllianceBasicInfo other;
+    other.mInfo.mAID = 9;
+    other.mInfoReqState = other.mRankReqState = 1;
+    c->mTDPlayers[601] = other;
+    c->mDelegate = c->mNotifyDelegate = nullptr;
+    auto* prize = new CAllianceDrawPrize(20102, 1.0f, 1);
+    prize->AddPrize(CPrize(0, 0, 5));
+    CAllianceDraw::GetIntance()->AddDrawPrizeToList(prize); // kept once, later copies dropped
+}
+
+// Every field of the alliance cache the answers write, read directly (its getters would send requests).
+std::string allianceDump() {
+    const CAllianceInfoDataManage* c = CAllianceInfoDataManage::GetIntance();
+    std::ostringstream out;
+    out << commonDump();
+    auto list = [&out](const char* name, const auto& values) {
+        out << name << "{";
+        for (const auto& v : values)
+            out << v << ",";
+        out << "} ";
+    };
+    auto basic = [&out](const char* name, const AllianceBasicInfo& i) {
+        out << name << "{" << i.mAID << "/" << i.mExtra << "/" << i.mHeadPID << "/" << i.mName << "/" << i.mMemberNum
+            << "/" << i.mIntroduction << "/" << i.mNotice << "/" << i.mLevel << "/" << i.mConstruction << "/" << i.mRank
+            << "} ";
+    };
+    auto inner = [&out, &basic](const char* name, const InnerAllianceBasicInfo& e) {
+        basic(name, e.mInfo);
+        out << e.mInfoReqState << "/" << e.mRankReqState << " ";
+    };
+    const AllianceInfo& own = c->mInfo.mInfo;
+    out << "aid=" << c->mAID << "/" << c->mAIDReqState << " own{" << own.mAID << "/" << own.mExtra << "/"
+        << own.mHeadPID << "/" << own.mName << "/" << own.mMemberNum << "/" << own.mIntroduction << "/" << own.mNotice
+        << "/" << own.mLevel << "/" << own.mConstruction << "/" << own.mRank << "/" << own.mHeadCntr << "/"
+        << own.mHeadCntrAcc << " states " << c->mInfo.mInfoReqState << "/" << c->mInfo.mRankReqState << "/"
+        << c->mInfo.mMembersReqState << "} ";
+    list("managers", own.mManagerIDs);
+    list("managerCntr", own.mManagerCntr);
+    list("managerAcc", own.mManagerCntrAcc);
+    list("members", own.mMemberIDs);
+    list("memberCntr", own.mMemberCntr);
+    list("memberAcc", own.mMemberCntrAcc);
+    out << "invited=" << c->mInvitedAID << "/" << c->mInvitedReqState << " ";
+    inner("invitedInfo", c->mInvitedInfo);
+    out << "applied=" << c->mAppliedAID << "/" << c->mAppliedReqState << " ";
+    inner("appliedInfo", c->mAppliedInfo);
+    list("applications", c->mAppList);
+    out << c->mAppListReqState << " ";
+    list("invitations", c->mInviteList);
+    out << c->mInviteListReqState << " ranks " << c->mRankFirst << ".." << c->mRankLast << "[";
+    for (const InnerAllianceBasicInfo& entry : c->mRankList)
+        inner("", entry);
+    out << "] others[";
+    for (const auto& [pid, entry] : c->mTDPlayers) {
+        out << pid << ":";
+        inner("", entry);
+    }
+    out << "] standing=" << c->mMemberState.mState.mCntr << "/" << c->mMemberState.mState.mWelfareState << "/"
+        << c->mMemberState.mReqState << " name=" << c->mText << "/" << c->mNameAID << "/" << c->mNameReqState
+        << " rankState=" << c->mRankState.mState.mAllianceNum << "/" << c->mRankState.mReqState << " support{";
+    for (const ATroopDispatch& request : c->mTroopDispatch)
+        out << request.mPID << "/" << request.mName << "/" << request.mFlag << ",";
+    out << "}/" << c->mTroopDispatchReqState << " war=" << c->mWarInfo.mInfo.mWarPoint << "/"
+        << c->mWarInfo.mInfo.mAttack << "/" << c->mWarInfo.mInfo.mDefence << "/" << c->mWarInfo.mReqState;
+    return out.str();
+}
+
 AnswerModule allianceModule() {
     AnswerModule m = module("Alliance", {4108}, [] { return registered(AllianceNetManage::GetSharedInstance()); });
-    m.dump = commonDump;
+    m.prepare = alliancePrepare;
+    m.dump = allianceDump;
     const char* two = "b=1 i#=501 i#=9";
     const char* three = "b=1 i#=501 i#=601 i#=9";
     m.seeds = {
         answer(4108, 2, "b=1 i#=501 i#=9"),
+        answer(4108, 2, "b=0 i#=601", "refused"),
         answer(4108, 6, "b=1 i#=501 i#=9 i=2"),
         answer(4108, 8, "b=1 i#=9 i=0 i#=601 t=Knights in=5 t=Intro t=Notice i=3 i=100"),
         answer(4108, 8, "b=0 b=4 i#=9", "refused"),
         answer(4108, 10, "b=1 i#=9 i=4"),
         answer(4108, 12, "b=1 i=0 i=9 i*[i#=9][i#=10]"),
+        answer(4108, 12, "b=0 b=5 i=0 i=9 i=0", "refused"),
         answer(4108, 14,
                "b=1 i#=9 i=0 i=0 i*[i#=601] i*[i#=602][i#=603] i=10 i*[i=5] i*[i=1][i=2] i=20 i*[i=6] "
                "i*[i=3][i=4]"),
@@ -945,9 +1070,11 @@ AnswerModule allianceModule() {
         answer(4108, 20, "b=1 i#=9 i*[i#=604][i#=605]"),
         answer(4108, 22, "b=1 i#=501 i#=10"),
         answer(4108, 24, "b=1 t=Knights i#=9"),
+        answer(4108, 24, "b=0 b=5 t=Knights", "refused"),
         answer(4108, 26, "b=1 i#=501 i#=9 in=100 i=0"),
         answer(4108, 28, "b=1 in=42"),
         answer(4108, 30, "b=1 i#=9 i=10 i=3 i=2"),
+        answer(4108, 30, "b=0 b=5 i#=9", "refused"),
         push(4108, 48, "i#=501 i#=9"),
         push(4108, 49, "i#=501 i#=9"),
         push(4108, 50, "i#=501 i#=9"),
@@ -958,6 +1085,7 @@ AnswerModule allianceModule() {
         answer(4108, 84, two),
         answer(4108, 86, three),
         answer(4108, 88, three),
+        refusal(4108, 88, "b=0 b=5 i#=501 i#=601 i#=9"),
         answer(4108, 90, three),
         answer(4108, 92, three),
         answer(4108, 94, three),
@@ -978,6 +1106,7 @@ AnswerModule allianceModule() {
         answer(4108, 146, two),
         answer(4108, 148, "h*[i#=601 t=Other b=1][i#=602 t=Third b=0]"),
         answer(4108, 150, "b=1 i=1 i#=20102 i=0"),
+        refusal(4108, 150, "b=0 b=2"),
     };
     return m;
 }

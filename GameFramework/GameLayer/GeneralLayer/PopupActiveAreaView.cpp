@@ -111,6 +111,8 @@ void PopupActiveAreaView::popUpMessage() {
     }
     if (m_host) bubble->setTrueParent(m_host, engine::Point(0, 0));
     engine::log("pLocation_.y = %f", m_location.y);
+    // The bubble is shared: another screen may have left it with an anchor of its own.
+    bubble->setAnchorPoint(engine::Point(0.5f, 0.5f));
     bubble->setLocation(engine::Point(m_location.x + kBubbleShift.x, m_location.y + kBubbleShift.y));
     bubble->setDelayTime(m_delay);
     bubble->showAlertView();

@@ -7,58 +7,36 @@
 #include "GameFramework/GameClass/DataManage/OwnPlayerID.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceDraw.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 
 namespace {
 
 AllianceNetManage* g_module = nullptr;
 
 constexpr unsigned char kSuccess = 1;
+constexpr const char* kModule = "AllianceNetModule";
+// The server's pushes, which no one waits for.
+constexpr unsigned short kFirstPush = 48;
+constexpr unsigned short kLastPush = 53;
 
-void logFailure(const CommandMessage* m, unsigned char result, unsigned char error) {
-    engine::log("Cmd:%x Action:%x Back:%d,Error:%d", m->Cmd(), m->Action(), result, error);
-}
-
-// The result byte and, after a failure, the error byte (logged with the failure); 0 as the error on success.
+// The result byte and, after a failure, the error byte; 0 as the error on success.
 unsigned char readResult(CommandMessage* m, unsigned char& error) {
     const unsigned char result = m->ReadUByte();
-    error = 0;
-    if (result != kSuccess) {
-        error = m->ReadUByte();
-        logFailure(m, result, error);
-    }
+    error = result == kSuccess ? 0 : m->ReadUByte();
     return result;
 }
 
-// How many elements of `size` bytes a list announced with `count` may hold: none at the bad mark or for a count
-// of 0 or less, and no more than the bytes left give.
-int boundedCount(CommandMessage* m, long count, int size) {
-    if (m->CheckError() || count <= 0) return 0;
-    const long room = m->BytesLeft() > 0 ? m->BytesLeft() / size : 0;
-    if (count > room) {
-        engine::log("AllianceNetModule action %d: a list of %ld cut to %ld", m->Action(), count, room);
-        return static_cast<int>(room);
-    }
-    return static_cast<int>(count);
-}
-
-// An i32 count and that many u32 ids.
-std::vector<unsigned int> readIds(CommandMessage* m) {
-    const int count = boundedCount(m, m->ReadInt(), 4);
-    std::vector<unsigned int> ids;
-    ids.reserve(static_cast<size_t>(count));
+// An i32 count and that many 4-byte values, each read by `read`. A count of 0 or less is an empty list; false
+// when the count announces more values than the bytes left hold.
+template <class T> bool readList(CommandMessage* m, T (CommandMessage::*read)(), std::vector<T>& list) {
+    const int announced = m->ReadInt();
+    if (announced <= 0) return true;
+    const int count = NetModuleBase::entriesWithin(m, announced, 4, kModule);
+    if (count < 0) return false;
+    list.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-        ids.push_back(m->ReadUInt());
-    return ids;
-}
-
-// An i32 count and that many i32 values.
-std::vector<int> readValues(CommandMessage* m) {
-    const int count = boundedCount(m, m->ReadInt(), 4);
-    std::vector<int> values;
-    values.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        values.push_back(m->ReadInt());
-    return values;
+        list.push_back((m->*read)());
+    return true;
 }
 
 void send(unsigned short action, const std::vector<unsigned int>& ids) {
@@ -161,64 +139,64 @@ void AllianceNetManage::cmdHandle(CommandMessage* message) {
         DismissAllianceBack(message);
         break;
     case 86:
-        ThreeIdsBack(message, &C::SSendTPresidentBack);
+        ThreeIdsBack(message, &C::SSendTPresidentBack, 2);
         break;
     case 88:
-        ThreeIdsBack(message, &C::SSendApointManagerBack);
+        ThreeIdsBack(message, &C::SSendApointManagerBack, 3);
         break;
     case 90:
-        ThreeIdsBack(message, &C::SSendRemoveManagerBack);
+        ThreeIdsBack(message, &C::SSendRemoveManagerBack, 4);
         break;
     case 92:
-        ThreeIdsBack(message, &C::SSendAproveMemberShipBack);
+        ThreeIdsBack(message, &C::SSendAproveMemberShipBack, 5);
         break;
     case 94:
-        ThreeIdsBack(message, &C::SSendRejectMemberShipBack);
+        ThreeIdsBack(message, &C::SSendRejectMemberShipBack, 6);
         break;
     case 96:
-        ThreeIdsBack(message, &C::SSendRemoveMemberShipBack);
+        ThreeIdsBack(message, &C::SSendRemoveMemberShipBack, 7);
         break;
     case 98:
-        TwoIdsBack(message, &C::SSendApproveInvitationBack);
+        TwoIdsBack(message, &C::SSendApproveInvitationBack, 8);
         break;
     case 100:
-        TwoIdsBack(message, &C::SSendRejectInvitationBack);
+        TwoIdsBack(message, &C::SSendRejectInvitationBack, 9);
         break;
     case 102:
-        TwoIdsBack(message, &C::SSendUpgradeAllianceBack);
+        TwoIdsBack(message, &C::SSendUpgradeAllianceBack, 16);
         break;
     case 104:
-        TwoIdsBack(message, &C::SSendSubmitIntroBack);
+        TwoIdsBack(message, &C::SSendSubmitIntroBack, 17);
         break;
     case 106:
-        TwoIdsBack(message, &C::SSendSubmitNoticeBack);
+        TwoIdsBack(message, &C::SSendSubmitNoticeBack, 18);
         break;
     case 108:
         ContributeAllianceBack(message);
         break;
     case 110:
-        TwoIdsBack(message, &C::SSendReceiveWelfareBack);
+        TwoIdsBack(message, &C::SSendReceiveWelfareBack, 20);
         break;
     case 112:
-        TwoIdsBack(message, &C::SSendPlayerAppAllianceBack);
+        TwoIdsBack(message, &C::SSendPlayerAppAllianceBack, 10);
         break;
     case 114:
-        TwoIdsBack(message, &C::SSendPIDCancelAppToAIDBack);
+        TwoIdsBack(message, &C::SSendPIDCancelAppToAIDBack, 15);
         break;
     case 116:
-        TwoIdsBack(message, &C::SSendAllianceInvitePlayerBack);
+        TwoIdsBack(message, &C::SSendAllianceInvitePlayerBack, 11);
         break;
     case 118:
-        TwoIdsBack(message, &C::SSendAIDCancelInvitePIDBack);
+        TwoIdsBack(message, &C::SSendAIDCancelInvitePIDBack, 14);
         break;
     case 120:
-        TwoIdsBack(message, &C::SSendPIDWithdrawAIDBack);
+        TwoIdsBack(message, &C::SSendPIDWithdrawAIDBack, 12);
         break;
     case 122:
-        TwoIdsBack(message, &C::SSendManagerResignAIDBack);
+        TwoIdsBack(message, &C::SSendManagerResignAIDBack, 13);
         break;
     case 146:
-        TwoIdsBack(message, &C::SSendAppealToAllianceBack);
+        TwoIdsBack(message, &C::SSendAppealToAllianceBack, 22);
         break;
     case 148:
         GetAllianceAppealInfoBack(message);
@@ -396,15 +374,26 @@ void AllianceNetManage::AllianceDraw(unsigned int aid, int level) {
 
 // ---- data answers ----
 
+bool AllianceNetManage::readWhole(CommandMessage* m, unsigned char result, unsigned char error, bool listsFit,
+                                  int operation) {
+    if (listsFit && !m->CheckError()) {
+        if (result != kSuccess) engine::log("Cmd:%x Action:%x Back:%d,Error:%d", m->Cmd(), m->Action(), result, error);
+        return true;
+    }
+    engine::log("%s: 4108/%d cut short; nothing of it is applied\n", kModule, m->Action());
+    if (m->Action() >= kFirstPush && m->Action() <= kLastPush) return false;
+    // The indicator first: the observer may start a new wait from its callback.
+    CustomIndicator::sharedInstance()->StopRunning();
+    if (operation > 0) m_cache->ReportCutOperation(operation);
+    return false;
+}
+
 void AllianceNetManage::GetAIDOfPlayerBack(CommandMessage* m) {
     // A failure carries no error byte: the player id follows the result at once.
     const unsigned char result = m->ReadUByte();
     const unsigned int pid = m->ReadUInt();
-    unsigned int aid = 0;
-    if (result == kSuccess)
-        aid = m->ReadUInt();
-    else
-        logFailure(m, result, 0);
+    const unsigned int aid = result == kSuccess ? m->ReadUInt() : 0;
+    if (!readWhole(m, result, 0)) return;
     m_cache->SSendAIDBack(result, 0, pid, aid);
 }
 
@@ -414,6 +403,7 @@ void AllianceNetManage::GetAPosOfPlayerBack(CommandMessage* m) {
     const unsigned int first = m->ReadUInt();
     const unsigned int second = m->ReadUInt();
     const int third = result == kSuccess ? m->ReadInt() : 0;
+    if (!readWhole(m, result, error)) return;
     m_cache->SSendAPosBack(result, error, first, second, third);
 }
 
@@ -432,6 +422,7 @@ void AllianceNetManage::GetAInfoBack(CommandMessage* m) {
         info.mLevel = m->ReadInt();
         info.mConstruction = m->ReadInt();
     }
+    if (!readWhole(m, result, error)) return;
     m_cache->SSendAInfoBack(result, error, aid, info);
 }
 
@@ -440,6 +431,7 @@ void AllianceNetManage::GetARankBack(CommandMessage* m) {
     const unsigned char result = readResult(m, error);
     const unsigned int aid = m->ReadUInt();
     const int rank = result == kSuccess ? m->ReadInt() : 0;
+    if (!readWhole(m, result, error)) return;
     m_cache->SSendARankBack(result, error, aid, rank);
 }
 
@@ -449,10 +441,12 @@ void AllianceNetManage::GetARankListBack(CommandMessage* m) {
     const int first = m->ReadInt();
     const int last = m->ReadInt();
     std::vector<unsigned int> ids;
+    bool fits = true;
     if (result == kSuccess)
-        ids = readIds(m);
+        fits = readList(m, &CommandMessage::ReadUInt, ids);
     else
         m->ReadInt(); // a third number, not used
+    if (!readWhole(m, result, error, fits)) return;
     m_cache->SSendARankListBack(result, error, first, last, ids);
 }
 
@@ -461,19 +455,21 @@ void AllianceNetManage::GetAMembersBack(CommandMessage* m) {
     const unsigned char result = readResult(m, error);
     const unsigned int aid = m->ReadUInt();
     AllianceMembers members;
+    bool fits = true;
     if (result == kSuccess) {
         members.mValue1 = m->ReadUInt();
         members.mValue2 = m->ReadUInt();
         // Managers come first on the wire, in each of the three pairs of lists.
-        members.mManagerIDs = readIds(m);
-        members.mMemberIDs = readIds(m);
+        fits = readList(m, &CommandMessage::ReadUInt, members.mManagerIDs) &&
+               readList(m, &CommandMessage::ReadUInt, members.mMemberIDs);
         members.mHeadCntr = m->ReadInt();
-        members.mManagerCntr = readValues(m);
-        members.mMemberCntr = readValues(m);
+        fits = fits && readList(m, &CommandMessage::ReadInt, members.mManagerCntr) &&
+               readList(m, &CommandMessage::ReadInt, members.mMemberCntr);
         members.mHeadCntrAcc = m->ReadInt();
-        members.mManagerCntrAcc = readValues(m);
-        members.mMemberCntrAcc = readValues(m);
+        fits = fits && readList(m, &CommandMessage::ReadInt, members.mManagerCntrAcc) &&
+               readList(m, &CommandMessage::ReadInt, members.mMemberCntrAcc);
     }
+    if (!readWhole(m, result, error, fits)) return;
     m_cache->SSendAMemberListBack(result, error, aid, members);
 }
 
@@ -494,7 +490,7 @@ void AllianceNetManage::GetAIDInviteThePlayerBack(CommandMessage* m) {
 }
 
 void AllianceNetManage::DismissAllianceBack(CommandMessage* m) {
-    IdThenIdBack(m, &CAllianceInfoDataManage::SSendDismissAllianceBack);
+    IdThenIdBack(m, &CAllianceInfoDataManage::SSendDismissAllianceBack, 21);
 }
 
 void AllianceNetManage::IdListBack(CommandMessage* m, IdListHandler handler) {
@@ -502,15 +498,17 @@ void AllianceNetManage::IdListBack(CommandMessage* m, IdListHandler handler) {
     const unsigned char result = readResult(m, error);
     const unsigned int aid = m->ReadUInt();
     std::vector<unsigned int> ids;
-    if (result == kSuccess) ids = readIds(m);
+    const bool fits = result != kSuccess || readList(m, &CommandMessage::ReadUInt, ids);
+    if (!readWhole(m, result, error, fits)) return;
     (m_cache->*handler)(result, error, aid, ids);
 }
 
-void AllianceNetManage::IdThenIdBack(CommandMessage* m, TwoIdsHandler handler) {
+void AllianceNetManage::IdThenIdBack(CommandMessage* m, TwoIdsHandler handler, int operation) {
     unsigned char error = 0;
     const unsigned char result = readResult(m, error);
     const unsigned int first = m->ReadUInt();
     const unsigned int second = result == kSuccess ? m->ReadUInt() : 0;
+    if (!readWhole(m, result, error, true, operation)) return;
     (m_cache->*handler)(result, error, first, second);
 }
 
@@ -519,6 +517,7 @@ void AllianceNetManage::GetAIDofANameBack(CommandMessage* m) {
     const unsigned char result = readResult(m, error);
     const std::string name = m->ReadString();
     const unsigned int aid = result == kSuccess ? m->ReadUInt() : 0;
+    if (!readWhole(m, result, error)) return;
     m_cache->SSendAIDByANameBack(result, error, name, aid);
 }
 
@@ -532,6 +531,7 @@ void AllianceNetManage::GetAMemberStateOfPlayerBack(CommandMessage* m) {
         state.mCntr = m->ReadInt();
         state.mWelfareState = m->ReadInt();
     }
+    if (!readWhole(m, result, error)) return;
     m_cache->SSendAMemberStateBack(result, error, pid, aid, state);
 }
 
@@ -540,6 +540,7 @@ void AllianceNetManage::GetARankStateBack(CommandMessage* m) {
     const unsigned char result = readResult(m, error);
     ARankState state;
     if (result == kSuccess) state.mAllianceNum = m->ReadInt();
+    if (!readWhole(m, result, error)) return;
     m_cache->SSendARankStateBack(result, error, state);
 }
 
@@ -553,36 +554,40 @@ void AllianceNetManage::WarInfoBack(CommandMessage* m) {
         info.mAttack = m->ReadInt();
         info.mDefence = m->ReadInt();
     }
+    if (!readWhole(m, result, error)) return;
     m_cache->SSendAWarInfoBack(result, error, aid, info);
 }
 
 void AllianceNetManage::GetAllianceAppealInfoBack(CommandMessage* m) {
     // No result byte: u16 n, then n × {u32 id, string name, u8 flag}, each at least 7 bytes.
-    const unsigned short announced = m->ReadUShort();
-    const int count = boundedCount(m, announced, 7);
+    const int count = entriesWithin(m, m->ReadUShort(), 7, kModule);
     std::vector<ATroopDispatch> list;
     for (int i = 0; i < count; ++i) {
         ATroopDispatch request;
         request.mPID = m->ReadUInt();
         request.mName = m->ReadString();
         request.mFlag = m->ReadUByte();
-        if (m->CheckError()) break; // the body ended inside this record
         list.push_back(request);
     }
+    if (!readWhole(m, kSuccess, 0, count >= 0)) return;
     m_cache->SSendAllianceTroopDispatchBack(kSuccess, 0, 0, list);
 }
 
 void AllianceNetManage::AllianceDrawBack(CommandMessage* m) {
     unsigned char error = 0;
     const unsigned char result = readResult(m, error);
-    if (result != kSuccess) {
-        CAllianceDraw::GetIntance()->DrawBack(false, 0, 0, 0);
-        return;
+    int level = 0, prize = 0, third = 0;
+    if (result == kSuccess) {
+        level = m->ReadInt();
+        prize = m->ReadInt();
+        third = m->ReadInt();
     }
-    const int level = m->ReadInt();
-    const int prize = m->ReadInt();
-    const int third = m->ReadInt();
-    CAllianceDraw::GetIntance()->DrawBack(true, level, prize, third);
+    // A cut draw is told to the lottery as a failed one.
+    const bool drawn = readWhole(m, result, error) && result == kSuccess;
+    if (drawn)
+        CAllianceDraw::GetIntance()->DrawBack(true, level, prize, third);
+    else
+        CAllianceDraw::GetIntance()->DrawBack(false, 0, 0, 0);
 }
 
 // ---- operation answers ----
@@ -593,6 +598,7 @@ void AllianceNetManage::CreateAllianceBack(CommandMessage* m) {
     const unsigned int pid = m->ReadUInt();
     const std::string name = m->ReadString();
     const unsigned int aid = result == kSuccess ? m->ReadUInt() : 0;
+    if (!readWhole(m, result, error, true, 1)) return;
     m_cache->SSendCreateAllianceBack(result, error, pid, aid, name);
 }
 
@@ -603,28 +609,32 @@ void AllianceNetManage::ContributeAllianceBack(CommandMessage* m) {
     const unsigned int aid = m->ReadUInt();
     const int amount = m->ReadInt();
     const int kind = m->ReadInt();
+    if (!readWhole(m, result, error, true, 19)) return;
     m_cache->SSendAllianceContributionBack(result, error, pid, aid, amount, kind);
 }
 
-void AllianceNetManage::TwoIdsBack(CommandMessage* m, TwoIdsHandler handler) {
+void AllianceNetManage::TwoIdsBack(CommandMessage* m, TwoIdsHandler handler, int operation) {
     unsigned char error = 0;
     const unsigned char result = readResult(m, error);
     const unsigned int pid = m->ReadUInt();
     const unsigned int aid = m->ReadUInt();
+    if (!readWhole(m, result, error, true, operation)) return;
     (m_cache->*handler)(result, error, pid, aid);
 }
 
-void AllianceNetManage::ThreeIdsBack(CommandMessage* m, ThreeIdsHandler handler) {
+void AllianceNetManage::ThreeIdsBack(CommandMessage* m, ThreeIdsHandler handler, int operation) {
     unsigned char error = 0;
     const unsigned char result = readResult(m, error);
     const unsigned int pid = m->ReadUInt();
     const unsigned int other = m->ReadUInt();
     const unsigned int aid = m->ReadUInt();
+    if (!readWhole(m, result, error, true, operation)) return;
     (m_cache->*handler)(result, error, pid, other, aid);
 }
 
 void AllianceNetManage::PushBack(CommandMessage* m, PushHandler handler) {
     const unsigned int pid = m->ReadUInt();
     const unsigned int aid = m->ReadUInt();
+    if (!readWhole(m, kSuccess, 0)) return;
     (m_cache->*handler)(pid, aid);
 }

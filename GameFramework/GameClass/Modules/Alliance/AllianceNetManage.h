@@ -6,9 +6,15 @@
 //
 // Wire rules: an answer carries its request's action plus one and, but for 148 and the pushes 48-53, starts with
 // a result byte (1 success). Any other result is followed by an error byte (not in answer 2) and a shorter body;
-// the failure is logged and the handler gets the numbers read and zero or empty values for the rest. A read past
-// the body gives the message's fixed values. List counts are bounded by the bytes left: a list stops where the
-// body ends, however large its count.
+// the failure is logged and the handler gets the numbers read and zero or empty values for the rest. A list count
+// of 0 or less is an empty list.
+//
+// Every answer and push is read whole into local values before any of it is handed on. One cut short (a read runs
+// past the body, or a list announces more records than the bytes left hold) applies nothing: the line
+// "AllianceNetModule: 4108/<action> cut short; nothing of it is applied" is logged and the handler is not called.
+// A cut answer still ends the wait of the screen that asked: the busy indicator stops, the observer of an
+// operation hears it refused (result 0, error 0, as a plain refusal) and the lottery hears a failed draw. A cut
+// push changes nothing and tells no one.
 #pragma once
 
 #include <string>
@@ -97,20 +103,27 @@ private:
     void ContributeAllianceBack(CommandMessage* m);
     // The operation answers whose body is the same two (player id, alliance id) or three (player id, the other
     // player, alliance id) numbers on success and on failure, each handed to its cache handler.
+    // `operation` is the code the cache reports the operation under (for a cut answer's refusal).
     using TwoIdsHandler = void (CAllianceInfoDataManage::*)(unsigned char, unsigned char, unsigned int, unsigned int);
     using ThreeIdsHandler = void (CAllianceInfoDataManage::*)(unsigned char, unsigned char, unsigned int, unsigned int,
                                                               unsigned int);
-    void TwoIdsBack(CommandMessage* m, TwoIdsHandler handler);
-    // An id, then on success a second id (0 on failure): answers 18, 22 and 84.
-    void IdThenIdBack(CommandMessage* m, TwoIdsHandler handler);
+    void TwoIdsBack(CommandMessage* m, TwoIdsHandler handler, int operation);
+    // An id, then on success a second id (0 on failure): answers 18, 22 and 84 (operation 21; 0 for the data).
+    void IdThenIdBack(CommandMessage* m, TwoIdsHandler handler, int operation = 0);
     // An alliance id, then on success an i32 count and that many u32 ids: answers 16 and 20.
     using IdListHandler = void (CAllianceInfoDataManage::*)(unsigned char, unsigned char, unsigned int,
                                                             const std::vector<unsigned int>&);
     void IdListBack(CommandMessage* m, IdListHandler handler);
-    void ThreeIdsBack(CommandMessage* m, ThreeIdsHandler handler);
+    void ThreeIdsBack(CommandMessage* m, ThreeIdsHandler handler, int operation);
     // The pushes 48-53: u32 player id, u32 alliance id.
     using PushHandler = void (CAllianceInfoDataManage::*)(unsigned int, unsigned int);
     void PushBack(CommandMessage* m, PushHandler handler);
+
+    // Whether the answer was read whole (`listsFit`: every list's count fitted the bytes left). A whole refusal
+    // logs the failure line. A cut answer is logged and applies nothing; an answer to a request (not a push) then
+    // stops the busy indicator and, for an operation (`operation` > 0), tells the observer it was refused.
+    bool readWhole(CommandMessage* m, unsigned char result, unsigned char error, bool listsFit = true,
+                   int operation = 0);
 
     CAllianceInfoDataManage* m_cache = nullptr;
 };

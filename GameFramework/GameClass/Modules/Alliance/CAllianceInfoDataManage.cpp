@@ -1227,6 +1227,10 @@ void CAllianceInfoDataManage::SSendAppealToAllianceBack(unsigned char result, un
     reportOperation(22, result, error);
 }
 
+void CAllianceInfoDataManage::ReportCutOperation(int code) {
+    reportOperation(code, 0, 0);
+}
+
 // ---- pushes ----
 
 void CAllianceInfoDataManage::SSendApproveApplicationNotify(unsigned int pid, unsigned int /*aid*/) {

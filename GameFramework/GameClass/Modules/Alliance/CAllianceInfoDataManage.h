@@ -178,6 +178,9 @@ public:
     void SSendPIDWithdrawAIDBack(unsigned char result, unsigned char error, unsigned int pid, unsigned int aid);
     void SSendManagerResignAIDBack(unsigned char result, unsigned char error, unsigned int pid, unsigned int aid);
     void SSendAppealToAllianceBack(unsigned char result, unsigned char error, unsigned int pid, unsigned int aid);
+    // An operation answer that came cut short: the data observer hears operation `code` refused (result 0,
+    // error 0) and nothing else changes.
+    void ReportCutOperation(int code);
 
     // Pushes.
     void SSendApproveApplicationNotify(unsigned int pid, unsigned int aid);

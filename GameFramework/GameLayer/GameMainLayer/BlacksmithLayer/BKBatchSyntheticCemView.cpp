@@ -144,6 +144,8 @@ void BKBatchSyntheticCemView::BtnUsePressed(engine::Object* /*sender*/) {
         bubble->setMessage(localized("超过最大可合成数量,请重新输入."));
         if (bubble->getParent()) bubble->removeFromParentAndCleanup(false);
         if (engine::Node* host = getParent()) host->addChild(bubble, kBubbleZ);
+        // The bubble is shared: another screen may have left it with an anchor of its own.
+        bubble->setAnchorPoint(Point(0.5f, 0.5f));
         bubble->setLocation(Point(210, 160));
         bubble->showAlertView();
         return;

@@ -167,6 +167,8 @@ void BKDecomposeView::pressHint(engine::Object* /*sender*/) {
     bubble->setMessage(LocalDataManage::GetIntance()->GetGoodsDescribe(kStoneId));
     if (bubble->getParent()) bubble->removeFromParentAndCleanup(false);
     host->addChild(bubble, kBubbleZ);
+    // The bubble is shared: another screen may have left it with an anchor of its own.
+    bubble->setAnchorPoint(Point(0.5f, 0.5f));
     bubble->setLocation(Point(130, 110));
     bubble->showAlertView();
 }

@@ -32,13 +32,17 @@ const engine::Color3B kTextColour(204, 205, 153);
 constexpr float kEntryPitch = 60;
 constexpr float kIconWidth = 25;
 
-std::string localized(const char* key) { return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, ""); }
+std::string localized(const char* key) {
+    return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
+}
 
-ChallengeDataModule* skyCity() { return ChallengeDataModule::GetPetsharedInstance(); }
+ChallengeDataModule* skyCity() {
+    return ChallengeDataModule::GetPetsharedInstance();
+}
 
 CCLabelTTFAutoResize* label(const std::string& text, float width, float size) {
-    CCLabelTTFAutoResize* made = CCLabelTTFAutoResize::create(text, engine::Size(width, 15), engine::TextAlignment::Center,
-                                                              kFont, size);
+    CCLabelTTFAutoResize* made =
+        CCLabelTTFAutoResize::create(text, engine::Size(width, 15), engine::TextAlignment::Center, kFont, size);
     made->setColor(kTextColour);
     return made;
 }
@@ -54,11 +58,17 @@ bool isPetOrSoul(int id) {
 
 } // namespace
 
-SingleBattleDataView* SingleBattleDataView::GetsharedInstance() { return sharedLayer(g_instance); }
+SingleBattleDataView* SingleBattleDataView::GetsharedInstance() {
+    return sharedLayer(g_instance);
+}
 
-SingleBattleDataView* SingleBattleDataView::GetInstance() { return g_instance; }
+SingleBattleDataView* SingleBattleDataView::GetInstance() {
+    return g_instance;
+}
 
-void SingleBattleDataView::DestroyInstance() { destroySharedLayer(g_instance); }
+void SingleBattleDataView::DestroyInstance() {
+    destroySharedLayer(g_instance);
+}
 
 bool SingleBattleDataView::init() {
     if (!engine::Layer::init()) return false;
@@ -84,11 +94,12 @@ void SingleBattleDataView::initView() {
     CCMenuManage* menu = CCMenuManage::create();
     menu->setPosition(engine::Point(0, 0));
     menu->setTag(1000);
-    CCMenuItemButton* close = CCMenuItemButton::itemFromFrame("close.png", "close2.png", nullptr, this,
-                                                              engine::menuSelector(&SingleBattleDataView::closeCallBack));
+    CCMenuItemButton* close = CCMenuItemButton::itemFromFrame(
+        "close.png", "close2.png", nullptr, this, engine::menuSelector(&SingleBattleDataView::closeCallBack));
     close->setPosition(engine::Point(420, 262));
-    m_previous = CCMenuItemButton::itemFromFrame("page_up_1.png", "page_up_2.png", nullptr, this,
-                                                 engine::menuSelector(&SingleBattleDataView::battleReportButtonCallBack));
+    m_previous =
+        CCMenuItemButton::itemFromFrame("page_up_1.png", "page_up_2.png", nullptr, this,
+                                        engine::menuSelector(&SingleBattleDataView::battleReportButtonCallBack));
     m_previous->setPosition(engine::Point(180, 220));
     m_next = CCMenuItemButton::itemFromFrame("page_down_1.png", "page_down_2.png", nullptr, this,
                                              engine::menuSelector(&SingleBattleDataView::battleReportButtonCallBack));
@@ -100,9 +111,11 @@ void SingleBattleDataView::initView() {
             arrow->setScaleY(39 / own.height);
         }
     }
-    for (CCMenuItemButton* button : {close, m_previous, m_next}) menu->addChild(button);
+    for (CCMenuItemButton* button : {close, m_previous, m_next})
+        menu->addChild(button);
     addChild(menu, 2);
-    if (DecoratedBox* field = DecoratedBox::newDecoratedBoxWithFile("Image_General/stretchImage/BSKFrame.png", 77, 20)) {
+    if (DecoratedBox* field =
+            DecoratedBox::newDecoratedBoxWithFile("Image_General/stretchImage/BSKFrame.png", 77, 20)) {
         field->setPosition(engine::Point(200, 210));
         addChild(field, 1);
     }
@@ -174,7 +187,8 @@ void SingleBattleDataView::initData(int floor) {
     if (floor > unlocked) floor = 1;
     if (floor < 1) floor = unlocked;
 
-    const std::vector<std::string> pieces = SplitString(LocalDataManage::GetIntance()->GetChallPetMonPerFloor(floor), ',');
+    const std::vector<std::string> pieces =
+        SplitString(LocalDataManage::GetIntance()->GetChallPetMonPerFloor(floor), ',');
     for (std::size_t n = 0; n < pieces.size() && n < static_cast<std::size_t>(kClasses); ++n)
         m_ratio[n]->setString(CheckedFormat("%d%%", {StringToInteger(pieces[n])}));
 
@@ -256,15 +270,15 @@ void SingleBattleDataView::buildRewardStrip(const std::vector<Single>& rewards) 
             part->setPosition(centre);
             content->addChild(part, 1);
         }
-        CCLabelTTFAutoResize* amount = CCLabelTTFAutoResize::create(CheckedFormat("%d", {rewards[n].count}),
-                                                                    engine::Size(30, 15), engine::TextAlignment::Left,
-                                                                    kFont, 10);
+        CCLabelTTFAutoResize* amount = CCLabelTTFAutoResize::create(
+            CheckedFormat("%d", {rewards[n].count}), engine::Size(30, 15), engine::TextAlignment::Left, kFont, 10);
         amount->setColor(kTextColour);
         amount->setAnchorPoint(engine::Point(0, 1));
         amount->setPosition(engine::Point(x + 28, 10));
         content->addChild(amount, 1);
-        CCMenuItemButton* tip = CCMenuItemButton::itemFromFrame("exp_trans.png", "exp_trans.png", nullptr, this,
-                                                                engine::menuSelector(&SingleBattleDataView::ShowTipsAction));
+        CCMenuItemButton* tip =
+            CCMenuItemButton::itemFromFrame("exp_trans.png", "exp_trans.png", nullptr, this,
+                                            engine::menuSelector(&SingleBattleDataView::ShowTipsAction));
         tip->setContentSize(engine::Size(25, 25));
         tip->setAnchorPoint(engine::Point(0, 0));
         tip->setPosition(engine::Point(x, 10));
@@ -295,9 +309,10 @@ void SingleBattleDataView::ShowTipsAction(engine::Object* sender) {
     } else {
         bubble->setLongMessage(local->GetGoodsDescribe(id));
     }
+    // The bubble is shared: another screen may have left it with an anchor of its own, which must not place it.
+    bubble->setAnchorPoint(engine::Point(0.5f, 0.5f));
     bubble->setLocation(engine::Point(getContentSize().width / 2, getContentSize().height / 2));
     bubble->showAlertView();
-    bubble->setAnchorPoint(engine::Point(0.5f, 0.5f));
     if (bubble->getParent() != this) {
         if (bubble->getParent()) bubble->removeFromParentAndCleanup(false);
         addChild(bubble, 5);
@@ -309,4 +324,6 @@ void SingleBattleDataView::closeCallBack(engine::Object*) {
     LayerExitAnimation(this, engine::callfuncSelector(&SingleBattleDataView::closeByExit));
 }
 
-void SingleBattleDataView::disappear() { removeFromParentAndCleanup(true); }
+void SingleBattleDataView::disappear() {
+    removeFromParentAndCleanup(true);
+}

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ protected:
         cache->mAppliedAID = 9;
         clearSent();
     }
+    void seedCached();
 };
 
 TEST_F(AllianceProtocol, EachRequestCarriesItsActionTheOwnIdAndItsExactBody) {
@@ -502,81 +504,18 @@ TEST_F(AllianceProtocol, TheDrawAnswerGoesToTheLotteryNotTheCache) {
     EXPECT_TRUE(observer.operations.empty());
 }
 
-// Counts past the bytes left stop the list where the body ends: no spin, no -1 ids.
-TEST_F(AllianceProtocol, ListCountsBeyondTheBodyStopWhereTheBodyEnds) {
-    seed();
-    cache->mAppListReqState = 1;
-    cache->mInviteListReqState = 1;
-    const int huge = INT_MAX;
-    answer(16, withResult(1, [huge](CommandMessage& m) {
-               m.WriteUInt(kAID);
-               m.WriteInt(huge);
-               m.WriteUInt(601);
-               m.WriteUInt(602);
-           }));
-    EXPECT_EQ(cache->mAppList, (std::vector<unsigned int>{601, 602}));
-    EXPECT_TRUE(log->contains("cut to 2"));
-    answer(20, withResult(1, [huge](CommandMessage& m) {
-               m.WriteUInt(kAID);
-               m.WriteInt(huge);
-           }));
-    EXPECT_EQ(cache->mInviteListReqState, 2);
-    EXPECT_TRUE(cache->mInviteList.empty());
-
-    // Six lists of 14, each with a lying count: every group stays parallel.
-    cache->mInfo.mMembersReqState = 1;
-    answer(14, withResult(1, [huge](CommandMessage& m) {
-               m.WriteUInt(kAID);
-               m.WriteUInt(0);
-               m.WriteUInt(0);
-               m.WriteInt(2);
-               m.WriteUInt(601);
-               m.WriteUInt(602);
-               m.WriteInt(huge); // ordinary members: the rest of the body read as ids
-               m.WriteUInt(701);
-           }));
-    EXPECT_EQ(cache->mInfo.mMembersReqState, 2);
-    EXPECT_EQ(own().mManagerIDs, (std::vector<unsigned int>{601, 602}));
-    EXPECT_EQ(own().mMemberIDs, (std::vector<unsigned int>{701}));
-    EXPECT_EQ(own().mManagerCntr.size(), 2u);
-    EXPECT_EQ(own().mManagerCntrAcc.size(), 2u);
-    EXPECT_EQ(own().mMemberCntr.size(), 1u);
-    EXPECT_EQ(own().mMemberCntrAcc.size(), 1u);
-
-    // The rank list: a huge count and a huge range.
-    std::vector<AllianceBasicInfo> list;
-    EXPECT_EQ(cache->GetARankList(1, 2, list), 1);
-    clearSent();
-    answer(12, withResult(1, [huge](CommandMessage& m) {
-               m.WriteInt(1);
-               m.WriteInt(huge);
-               m.WriteInt(huge);
-               m.WriteUInt(21);
-           }));
-    EXPECT_LE(cache->mRankList.size(), 11u);
-    EXPECT_EQ(sent(), std::vector<std::string>{"4108/7"});
-    EXPECT_EQ(cache->mRankList[0].mInfo.mAID, 21u);
-
-    // Support requests: at least 7 bytes each.
-    answer(148, [](CommandMessage& m) {
-        m.WriteUShort(65535);
-        m.WriteUInt(601);
-        m.WriteString("Ann");
-        m.WriteUByte(1);
-        m.WriteUInt(602); // cut short inside the second record
-    });
-    std::vector<ATroopDispatch> requests;
-    ASSERT_EQ(cache->GetAllianceTroopDispatch(requests), 0);
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].mName, "Ann");
-}
-
 // The cache's items as texts, one per field, for comparing before and after an answer.
 std::map<std::string, std::string> holdings(const CAllianceInfoDataManage& c) {
     auto ids = [](const std::vector<unsigned int>& list) {
         std::string text;
         for (unsigned int id : list)
             text += std::to_string(id) + " ";
+        return text;
+    };
+    auto values = [](const std::vector<int>& list) {
+        std::string text;
+        for (int v : list)
+            text += std::to_string(v) + " ";
         return text;
     };
     auto basic = [](const InnerAllianceBasicInfo& e) {
@@ -591,6 +530,12 @@ std::map<std::string, std::string> holdings(const CAllianceInfoDataManage& c) {
                            ids(own.mMemberIDs) + "intro " + own.mIntroduction + " states " +
                            std::to_string(c.mInfo.mInfoReqState) + "/" + std::to_string(c.mInfo.mRankReqState) + "/" +
                            std::to_string(c.mInfo.mMembersReqState)},
+        {"own values", "head " + std::to_string(own.mHeadPID) + " " + std::to_string(own.mHeadCntr) + "/" +
+                           std::to_string(own.mHeadCntrAcc) + " managers " + values(own.mManagerCntr) + "/ " +
+                           values(own.mManagerCntrAcc) + "members " + values(own.mMemberCntr) + "/ " +
+                           values(own.mMemberCntrAcc) + "notice " + own.mNotice + " construction " +
+                           std::to_string(own.mConstruction) + " rank " + std::to_string(own.mRank)},
+        {"rank range", std::to_string(c.mRankFirst) + ".." + std::to_string(c.mRankLast)},
         {"invited",
          std::to_string(c.mInvitedAID) + " state " + std::to_string(c.mInvitedReqState) + ", " + basic(c.mInvitedInfo)},
         {"applied",
@@ -638,108 +583,178 @@ std::vector<std::string> heardBy(const Recorder& observer, const Recorder& notif
     return heard;
 }
 
-TEST_F(AllianceProtocol, EmptyAndTruncatedAnswersGiveFixedValuesWithoutCrashing) {
-    // Every answer and push read past its end passes on the message's fixed values (-1, 255 for a byte): the ids
-    // name no one the cache waits for, so the answers below change nothing, tell no one and ask nothing, but for
-    // the rows of the table, which follow the handlers' own rules for answers they do not test.
+// A cached own alliance with its lists, standing, war record and support requests, the invitation and the
+// application known, and a rank list and a name lookup waiting for their answers.
+void AllianceProtocol::seedCached() {
+    cache->InitData();
+    cache->mText = "Iron";
+    cache->mNameReqState = 1;
+    cache->mWarInfo = InnerAWarInfoState();
+    AllianceInfo info;
+    info.mAID = kAID;
+    info.mLevel = 3;
+    info.mName = "Iron";
+    info.mManagerIDs = {701};
+    info.mManagerCntr = {1};
+    info.mManagerCntrAcc = {1};
+    info.mMemberIDs = {601};
+    info.mMemberCntr = {2};
+    info.mMemberCntrAcc = {2};
+    info.mMemberNum = 3;
+    cache->SetAInfo(info);
+    cache->mInvitedAID = 8;
+    cache->mAppliedAID = 9;
+    cache->mAppList = {600};
+    cache->mAppListReqState = 2;
+    cache->mInviteList = {602};
+    cache->mInviteListReqState = 2;
+    cache->mMemberState.mState.mCntr = 30;
+    cache->mMemberState.mReqState = 2;
+    cache->mRankState.mState.mAllianceNum = 12;
+    cache->mRankState.mReqState = 2;
+    cache->mWarInfo.mInfo.mWarPoint = 5;
+    cache->mWarInfo.mReqState = 2;
+    cache->mTroopDispatch.resize(1);
+    cache->mTroopDispatchReqState = 2;
+    std::vector<AllianceBasicInfo> ranks;
+    cache->GetARankList(1, 2, ranks);
+    clearSent();
+}
+
+bool indicatorRunning() {
+    return CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator();
+}
+
+std::string cutLine(unsigned short action) {
+    return "AllianceNetModule: 4108/" + std::to_string(action) + " cut short; nothing of it is applied";
+}
+
+// A list whose count announces more than the body holds, or whose records run past it, cuts the answer: nothing of
+// it is kept (not even the records read whole), no one hears of it, and the wait ends.
+TEST_F(AllianceProtocol, ListsThatOverrunTheBodyCutTheAnswerAndApplyNothing) {
+    constexpr int huge = INT_MAX;
+    const struct {
+        const char* what;
+        unsigned short action;
+        BodyWriter body;
+        bool countTooLarge; // the count alone tells the list does not fit
+    } rows[] = {
+        {"applications of a huge count", 16, withResult(1, u32s({kAID, static_cast<unsigned int>(huge), 601, 602})),
+         true},
+        {"invitations of a huge count", 20, withResult(1, u32s({kAID, static_cast<unsigned int>(huge)})), true},
+        {"ordinary members of a huge count after two managers", 14,
+         withResult(1, u32s({kAID, 0, 0, 2, 601, 602, static_cast<unsigned int>(huge), 701})), true},
+        {"two managers announced, one sent: the lists after it run past the body", 14,
+         withResult(1, u32s({kAID, 0, 0, 2, 701, 0, 0, 0, 0, 0, 0, 0})), false},
+        {"rank places of a huge count", 12,
+         withResult(1,
+                    [](CommandMessage& m) {
+                        m.WriteInt(1);
+                        m.WriteInt(2);
+                        m.WriteInt(huge);
+                        m.WriteUInt(21);
+                    }),
+         true},
+        {"support requests of count 65535", 148,
+         [](CommandMessage& m) {
+             m.WriteUShort(65535);
+             m.WriteUInt(601);
+             m.WriteString("Ann");
+             m.WriteUByte(1);
+             m.WriteUInt(602);
+         },
+         true},
+        {"the second support request cut inside its name", 148,
+         [](CommandMessage& m) {
+             m.WriteUShort(2);
+             m.WriteUInt(601);
+             m.WriteString("Ann");
+             m.WriteUByte(1);
+             m.WriteUInt(602);
+             m.WriteUShort(10);
+             m.WriteUByte('B');
+             m.WriteUByte('o');
+         },
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        seedCached();
+        cache->mAppListReqState = cache->mInviteListReqState = cache->mInfo.mMembersReqState = 1;
+        cache->mTroopDispatchReqState = 0;
+        const auto before = holdings(*cache);
+        CustomIndicator::sharedInstance()->StartRunningWithoutText();
+        answer(row.action, row.body);
+        EXPECT_EQ(changesFrom(before, holdings(*cache)), (std::map<std::string, std::string>{}));
+        EXPECT_TRUE(heardBy(observer, notified).empty());
+        EXPECT_TRUE(sent().empty());
+        EXPECT_TRUE(log->contains(cutLine(row.action)));
+        EXPECT_EQ(log->contains(" entries announced, "), row.countTooLarge);
+        EXPECT_FALSE(indicatorRunning());
+    }
+}
+
+// Whole answers with odd lists keep their effect: a count of 0 or less is an empty list, and a rank range wider
+// than one request is held to 11 positions.
+TEST_F(AllianceProtocol, CountsOfZeroOrLessAreEmptyListsAndWideRankRangesAreHeld) {
+    seedCached();
+    cache->mAppListReqState = 1;
+    answer(16, withResult(1, u32s({kAID, static_cast<unsigned int>(-1)})));
+    EXPECT_EQ(cache->mAppListReqState, 2);
+    EXPECT_TRUE(cache->mAppList.empty());
+    EXPECT_EQ(observer.dataCodes(), std::vector<int>{2});
+
+    cache->ClearARankList();
+    std::vector<AllianceBasicInfo> list;
+    EXPECT_EQ(cache->GetARankList(1, 2, list), 1);
+    clearSent();
+    answer(12, withResult(1, [](CommandMessage& m) {
+               m.WriteInt(1);
+               m.WriteInt(INT_MAX);
+               m.WriteInt(1);
+               m.WriteUInt(21);
+           }));
+    EXPECT_EQ(cache->mRankList.size(), 11u);
+    EXPECT_EQ(sent(), std::vector<std::string>{"4108/7"});
+    EXPECT_EQ(cache->mRankList[0].mInfo.mAID, 21u);
+    EXPECT_TRUE(log->contains("held to 11 positions"));
+}
+
+// Every answer and push cut short (empty, the byte 1 alone, the byte 0 alone) leaves the cache as it was and asks
+// nothing. An answer to a request still ends the wait as a refusal does: the busy indicator stops, an operation's
+// observer hears it refused with result 0 and error 0, the lottery hears a failed draw; a cut data answer or push
+// tells no one.
+TEST_F(AllianceProtocol, EmptyAndTruncatedAnswersChangeNothingAndEndTheWait) {
     enum Body { Empty, One, Zero };
     const char* const bodyNames[] = {"empty", "the byte 1 alone", "the byte 0 alone"};
-    using Fields = std::map<std::string, std::string>;
-    struct Row {
-        unsigned short action;
-        std::vector<Body> bodies;
-        Fields changes;                 // the fields that change, with what they hold then
-        std::vector<std::string> heard; // "{r} {e}": the result and error bytes the body gives
-        std::vector<std::string> sent;
+    // The operation code of each operation answer.
+    const std::map<unsigned short, int> operations{
+        {82, 1},   {84, 21},  {86, 2},   {88, 3},   {90, 4},   {92, 5},   {94, 6},   {96, 7},
+        {98, 8},   {100, 9},  {102, 16}, {104, 17}, {106, 18}, {108, 19}, {110, 20}, {112, 10},
+        {114, 15}, {116, 11}, {118, 14}, {120, 12}, {122, 13}, {146, 22},
     };
-    const std::vector<Body> all{Empty, One, Zero};
-    const Fields removed{
-        {"own id", "0 state 1"},
-        {"own record", "0 level 3 Iron members 0: / intro  states 0/0/0"},
-        {"invited", "0 state 0, 0 rank 0  states 0/0"},
-        {"applied", "0 state 0, 0 rank 0  states 0/0"},
-        {"applications", "state 0"},
-        {"invitations", "state 0"},
-        {"member state", "30/0 state 0"},
-        {"support requests", "0 state 0"},
-    };
-    const Row rows[] = {
-        // The rank list's result is not tested: the positions -1 to -1 complete as one empty place.
-        {12, all, {{"rank list", "[0 rank -1  states 2/2]"}}, {"data 6"}, {}},
-        // Any successful invitation answer is the player's own, whoever it names.
-        {22,
-         {One},
-         {{"invited", "4294967295 state 2, 4294967295 rank 0  states 1/1"}},
-         {"data 5"},
-         {"4108/7", "4108/9"}},
-        // A name lookup for the name last asked (none): not found, or found as alliance -1.
-        {24, {Empty, Zero}, {{"name lookup", " 0 state 3"}}, {"data 9"}, {}},
-        {24, {One}, {{"name lookup", " 4294967295 state 2"}}, {"data 9"}, {}},
-        {28, {One}, {{"rank state", "-1 state 2"}}, {"data 10"}, {}},
-        // The war record is reported after any answer.
-        {30, all, {}, {"data 12"}, {}},
-        // The removal push for any player forgets the own alliance and asks for it again.
-        {52, all, removed, {"push 5"}, {"4108/1"}},
-        // The invitation push for any player asks for the invitation again.
-        {53, all, {{"invited", "8 state 1, 0 rank 0  states 0/0"}}, {}, {"4108/21"}},
-        // Operations answered for any player report their result.
-        {114, all, {}, {"operation 15 {r} {e}"}, {}},
-        {116, {Empty, Zero}, {}, {"operation 11 {r} {e}"}, {}},
-        {116, {One}, {{"invitations", "602 4294967295 state 2"}}, {"operation 11 1 0"}, {}},
-        {118, all, {}, {"operation 14 {r} {e}"}, {}},
-        {146, all, {}, {"operation 22 {r} {e}"}, {}},
-        // The support list has no result byte: an empty list, cached.
-        {148, all, {{"support requests", "0 state 2"}}, {"data 11"}, {}},
-        {150, {Empty, Zero}, {}, {"draw 0 0 0"}, {}},
-        {150, {One}, {}, {"draw 1 -1 -1"}, {}},
-    };
-    // A cached own alliance with its lists, standing, war record and support requests.
-    const auto reseed = [this] {
-        cache->InitData();
-        cache->mText.clear();
-        cache->mWarInfo = InnerAWarInfoState();
-        AllianceInfo info;
-        info.mAID = kAID;
-        info.mLevel = 3;
-        info.mName = "Iron";
-        info.mManagerIDs = {701};
-        info.mManagerCntr = {1};
-        info.mManagerCntrAcc = {1};
-        info.mMemberIDs = {601};
-        info.mMemberCntr = {2};
-        info.mMemberCntrAcc = {2};
-        info.mMemberNum = 3;
-        cache->SetAInfo(info);
-        cache->mInvitedAID = 8;
-        cache->mAppliedAID = 9;
-        cache->mAppList = {600};
-        cache->mAppListReqState = 2;
-        cache->mInviteList = {602};
-        cache->mInviteListReqState = 2;
-        cache->mMemberState.mState.mCntr = 30;
-        cache->mMemberState.mReqState = 2;
-        cache->mRankState.mState.mAllianceNum = 12;
-        cache->mRankState.mReqState = 2;
-        cache->mWarInfo.mInfo.mWarPoint = 5;
-        cache->mWarInfo.mReqState = 2;
-        cache->mTroopDispatch.resize(1);
-        cache->mTroopDispatchReqState = 2;
-        clearSent();
-    };
+    std::set<unsigned short> handled{2, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 148, 150};
+    for (const auto& [action, code] : operations)
+        handled.insert(action);
     std::vector<unsigned short> actions;
     for (unsigned short action = 2; action <= 150; action += 2)
         actions.push_back(action);
-    for (unsigned short push : {49, 51, 53})
-        actions.push_back(push);
+    for (unsigned short push = 48; push <= 53; ++push) {
+        handled.insert(push);
+        if (push % 2) actions.push_back(push);
+    }
     for (unsigned short action : actions) {
-        for (Body body : all) {
+        const bool push = action >= 48 && action <= 53;
+        const bool awaited = handled.count(action) && !push;
+        for (Body body : {Empty, One, Zero}) {
             SCOPED_TRACE(std::to_string(action) + ", " + bodyNames[body]);
-            const Row* row = nullptr;
-            for (const Row& r : rows)
-                if (r.action == action && std::find(r.bodies.begin(), r.bodies.end(), body) != r.bodies.end()) row = &r;
-            reseed();
-            const Fields before = holdings(*cache);
+            seedCached();
+            const auto before = holdings(*cache);
             const CAllianceDraw::DrawOutcome draw = CAllianceDraw::GetIntance()->LastDrawBack();
+            if (awaited)
+                CustomIndicator::sharedInstance()->StartRunningWithoutText();
+            else
+                CustomIndicator::sharedInstance()->StopRunning();
             if (body == Empty)
                 answer(action);
             else
@@ -750,17 +765,16 @@ TEST_F(AllianceProtocol, EmptyAndTruncatedAnswersGiveFixedValuesWithoutCrashing)
             if (drawn.calls != draw.calls)
                 heard.push_back("draw " + std::to_string(drawn.success) + " " + std::to_string(drawn.level) + " " +
                                 std::to_string(drawn.id));
-            std::vector<std::string> expectedHeard = row ? row->heard : std::vector<std::string>();
-            const char* const result[] = {"255", "1", "0"};
-            const char* const error[] = {"255", "0", "255"};
-            for (std::string& line : expectedHeard) {
-                const std::size_t r = line.find("{r} {e}");
-                if (r != std::string::npos) line.replace(r, 7, std::string(result[body]) + " " + error[body]);
-            }
-            EXPECT_EQ(changesFrom(before, holdings(*cache)), row ? row->changes : Fields());
+            std::vector<std::string> expectedHeard;
+            if (operations.count(action))
+                expectedHeard.push_back("operation " + std::to_string(operations.at(action)) + " 0 0");
+            if (action == 150) expectedHeard.push_back("draw 0 0 0");
+            EXPECT_EQ(changesFrom(before, holdings(*cache)), (std::map<std::string, std::string>{}));
             EXPECT_EQ(heard, expectedHeard);
-            EXPECT_EQ(sent(), row ? row->sent : std::vector<std::string>());
-            EXPECT_FALSE(CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator());
+            EXPECT_TRUE(sent().empty());
+            EXPECT_EQ(log->contains(cutLine(action)), handled.count(action) == 1);
+            EXPECT_FALSE(log->contains("Back:")) << "a cut answer is no refusal";
+            EXPECT_FALSE(indicatorRunning());
         }
     }
 }
