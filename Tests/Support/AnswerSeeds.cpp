@@ -573,10 +573,33 @@ std::string beastsDump() {
     out << commonDump();
     CPetManager* manager = beasts();
     out << "beasts{";
-    for (const CPetData* pet : manager->GetPetList(PetListType_All))
-        out << pet->getPetID().GetOid() << "/" << pet->getPetID().GetPid() << ":" << pet->propertyOf(5501) << "/"
-            << pet->propertyOf(5505) << "/" << pet->propertyOf(5509) << "/" << pet->propertyOf(5511) << ",";
-    out << "} size=" << manager->GetCurPetMaxSize() << " gold=" << manager->GetGoldRecruitCount() << " souls{";
+    for (const CPetData* pet : manager->GetPetList(PetListType_All)) {
+        out << pet->getPetID().GetOid() << "/" << pet->getPetID().GetPid() << ":";
+        properties(out, "", pet);
+        for (int layer = 1; layer <= 3; ++layer) {
+            out << "layer" << layer << "{";
+            for (const auto& [id, value] : pet->GetLayerPropertyList(layer))
+                out << id << "=" << value << ",";
+            out << "} ";
+        }
+        out << "talents{";
+        for (int id : pet->GetTalnetPropertyList())
+            out << id << "=" << pet->GetTalnetPropertyValue(id) << ",";
+        out << "} worn{";
+        for (const auto& [slot, soul] : pet->GetPetEquipList())
+            out << slot << "=" << soul.GetOid() << "/" << soul.GetPid() << ",";
+        out << "};";
+    }
+    out << "}";
+    for (int position : {PetPosionType_War, PetPosionType_Guard}) {
+        const CPetData* held = manager->GetPosPet(position);
+        out << " at" << position << "=" << (held ? held->getPetID().GetOid() : 0) << "/"
+            << (held ? held->getPetID().GetPid() : 0);
+    }
+    const PlayerInfo* own = hub()->GetPlayerInfoDataPointer()->GetPlayInfo(hub()->GetPlayID());
+    out << " appointed=" << (own ? own->appointedPetOid : -1) << " loaded=" << manager->IsLoaded() << "/"
+        << manager->GetPetStorageManage()->IsLoaded();
+    out << " size=" << manager->GetCurPetMaxSize() << " gold=" << manager->GetGoldRecruitCount() << " souls{";
     for (const auto& [key, count] : manager->GetPetStorageManage()->GetPetEquipList())
         out << key.GetOid() << "/" << key.GetPid() << "x" << count << ",";
     out << "} fragments{";
