@@ -312,6 +312,8 @@ void storagePrepare() {
              {kChest, 2}, {kChestKey, 2}, {20102, 5}, {22001, 2}, {27101, 1}, {27102, 1}, {21011, 4}, {26010, 10}})
         storage->AddGood(id, count);
     storage->AddEquipFromID(7001);
+    // No beasts: a pet chest may add one.
+    hub()->GetPetManage()->ClearPlayerData();
     // As many extra places as the server can give (an expansion or the snapshot may grant them).
     storage->setExStorageCount(INT_MAX);
     // The chest the next chest answer opens.
@@ -322,7 +324,10 @@ std::string storageDump() {
     std::ostringstream out;
     out << commonDump();
     CStorageDataManage* storage = hub()->GetPlayStorageDataPointer();
-    out << "extra=" << storage->getExStorageCount() << " lock=" << storage->getSellPassword();
+    out << "extra=" << storage->getExStorageCount() << " lock=" << storage->getSellPassword() << " beasts{";
+    for (const CPetData* pet : hub()->GetPetManage()->GetPetList(PetListType_All))
+        out << pet->getPetID().GetOid() << "/" << pet->getPetID().GetPid() << ":" << pet->propertyOf(5501) << ",";
+    out << "}";
     return out.str();
 }
 
@@ -355,6 +360,10 @@ AnswerModule storageModule() {
         answer(4112, 37, "b=1 i*[i#=20102 b=1 b=0][i#=20103 b=0 b=1]"),
         answer(4112, 39, "b=1 i#=27101 i#=7001"),
         answer(4112, 41, "b=1 i#=27102 i=5 i#=20102 hn=2"),
+        answer(4112, 41,
+               "b=1 i#=27102 i=13 i#=0 hn=1 h*[i#=46101 i#=5 h*[h#=5501 f=3] b*[h#=3001 i=10 i=1 i=2] b*[h#=101 f=0.1] "
+               "b*[b=1 h#=21601 b=2]][i#=46102 i#=6 h*[h#=5501 f=1] b* b* b*]",
+               "beasts"),
     };
     return m;
 }
