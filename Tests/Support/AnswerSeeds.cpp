@@ -316,6 +316,8 @@ void storagePrepare() {
              {kChest, 2}, {kChestKey, 2}, {20102, 5}, {22001, 2}, {27101, 1}, {27102, 1}, {21011, 4}, {26010, 10}})
         storage->AddGood(id, count);
     storage->AddEquipFromID(7001);
+    // No beasts: a pet chest may add one.
+    hub()->GetPetManage()->ClearPlayerData();
     // As many extra places as the server can give (an expansion or the snapshot may grant them).
     storage->setExStorageCount(INT_MAX);
     // The chest the next chest answer opens.
@@ -326,7 +328,10 @@ std::string storageDump() {
     std::ostringstream out;
     out << commonDump();
     CStorageDataManage* storage = hub()->GetPlayStorageDataPointer();
-    out << "extra=" << storage->getExStorageCount() << " lock=" << storage->getSellPassword();
+    out << "extra=" << storage->getExStorageCount() << " lock=" << storage->getSellPassword() << " beasts{";
+    for (const CPetData* pet : hub()->GetPetManage()->GetPetList(PetListType_All))
+        out << pet->getPetID().GetOid() << "/" << pet->getPetID().GetPid() << ":" << pet->propertyOf(5501) << ",";
+    out << "}";
     return out.str();
 }
 
@@ -359,6 +364,10 @@ AnswerModule storageModule() {
         answer(4112, 37, "b=1 i*[i#=20102 b=1 b=0][i#=20103 b=0 b=1]"),
         answer(4112, 39, "b=1 i#=27101 i#=7001"),
         answer(4112, 41, "b=1 i#=27102 i=5 i#=20102 hn=2"),
+        answer(4112, 41,
+               "b=1 i#=27102 i=13 i#=0 hn=1 h*[i#=46101 i#=5 h*[h#=5501 f=3] b*[h#=3001 i=10 i=1 i=2] b*[h#=101 f=0.1] "
+               "b*[b=1 h#=21601 b=2]][i#=46102 i#=6 h*[h#=5501 f=1] b* b* b*]",
+               "beasts"),
     };
     return m;
 }
@@ -577,10 +586,33 @@ std::string beastsDump() {
     out << commonDump();
     CPetManager* manager = beasts();
     out << "beasts{";
-    for (const CPetData* pet : manager->GetPetList(PetListType_All))
-        out << pet->getPetID().GetOid() << "/" << pet->getPetID().GetPid() << ":" << pet->propertyOf(5501) << "/"
-            << pet->propertyOf(5505) << "/" << pet->propertyOf(5509) << "/" << pet->propertyOf(5511) << ",";
-    out << "} size=" << manager->GetCurPetMaxSize() << " gold=" << manager->GetGoldRecruitCount() << " souls{";
+    for (const CPetData* pet : manager->GetPetList(PetListType_All)) {
+        out << pet->getPetID().GetOid() << "/" << pet->getPetID().GetPid() << ":";
+        properties(out, "", pet);
+        for (int layer = 1; layer <= 3; ++layer) {
+            out << "layer" << layer << "{";
+            for (const auto& [id, value] : pet->GetLayerPropertyList(layer))
+                out << id << "=" << value << ",";
+            out << "} ";
+        }
+        out << "talents{";
+        for (int id : pet->GetTalnetPropertyList())
+            out << id << "=" << pet->GetTalnetPropertyValue(id) << ",";
+        out << "} worn{";
+        for (const auto& [slot, soul] : pet->GetPetEquipList())
+            out << slot << "=" << soul.GetOid() << "/" << soul.GetPid() << ",";
+        out << "};";
+    }
+    out << "}";
+    for (int position : {PetPosionType_War, PetPosionType_Guard}) {
+        const CPetData* held = manager->GetPosPet(position);
+        out << " at" << position << "=" << (held ? held->getPetID().GetOid() : 0) << "/"
+            << (held ? held->getPetID().GetPid() : 0);
+    }
+    const PlayerInfo* own = hub()->GetPlayerInfoDataPointer()->GetPlayInfo(hub()->GetPlayID());
+    out << " appointed=" << (own ? own->appointedPetOid : -1) << " loaded=" << manager->IsLoaded() << "/"
+        << manager->GetPetStorageManage()->IsLoaded();
+    out << " size=" << manager->GetCurPetMaxSize() << " gold=" << manager->GetGoldRecruitCount() << " souls{";
     for (const auto& [key, count] : manager->GetPetStorageManage()->GetPetEquipList())
         out << key.GetOid() << "/" << key.GetPid() << "x" << count << ",";
     out << "} fragments{";

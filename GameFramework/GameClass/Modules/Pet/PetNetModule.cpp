@@ -106,11 +106,30 @@ void writeShortSoul(CommandMessage& body, const ObjectID& soul) {
     body.WriteShort(static_cast<short>(soul.GetPid()));
 }
 
-// Reads the fields of an answer; `whole()` says nothing was read past the end of the body.
+// Beast records read from an answer; those not handed to the manager are freed with the holder.
+class Records {
+public:
+    Records() = default;
+    Records(const Records&) = delete;
+    Records& operator=(const Records&) = delete;
+    ~Records() {
+        for (CPetData* pet : m_pets)
+            delete pet;
+    }
+    std::vector<CPetData*>& list() { return m_pets; }
+    // Every record to the manager; see PetNetModule::AdoptPetData.
+    CPetData* adopt(CPetManager* manager) { return PetNetModule::AdoptPetData(manager, m_pets); }
+
+private:
+    std::vector<CPetData*> m_pets;
+};
+
+// Reads the fields of an answer; `whole()` says nothing was read past the end of the body and no list in it was
+// cut. A handler reads the whole answer first and applies it only when it is whole.
 class Body {
 public:
     explicit Body(CommandMessage* message) : m_message(message) {}
-    bool whole() const { return !m_message->CheckError(); }
+    bool whole() const { return !m_cut && !m_message->CheckError(); }
     int integer() { return m_message->ReadInt(); }
     int shortInt() { return m_message->ReadShort(); }
     int byte() { return m_message->ReadByte(); }
@@ -122,39 +141,38 @@ public:
         const int oid = m_message->ReadInt();
         return ObjectID(oid, m_message->ReadShort());
     }
-    // The fixed head of an answer was cut short: logged, and nothing of the answer is applied.
+    // The answer was cut short somewhere: logged, and nothing of it is applied.
     bool cutShort(const char* what) const {
         if (whole()) return false;
         engine::log("PetNetModule: the %s answer is cut short; nothing is applied\n", what);
         return true;
     }
-    // Calls `take` for each whole entry of a list of `count` entries of `entryBytes` each; the list stops at a
-    // read error or where the bytes left cannot hold the count (only the entries that fit are read).
+    // Calls `take` for each entry of a list of `count` entries of `entryBytes` each (none for a count of 0 or
+    // below). A count the bytes left cannot hold cuts the answer, and nothing of the list is read.
     template <class Take> void list(int count, int entryBytes, Take take) {
         if (!whole() || count <= 0) return;
-        const int fits = m_message->BytesLeft() / entryBytes;
-        if (count > fits) {
-            engine::log("PetNetModule: %d entries announced, %d bytes left\n", count, m_message->BytesLeft());
-            count = fits;
+        if (NetModuleBase::entriesWithin(m_message, count, entryBytes, "PetNetModule") < 0) {
+            m_cut = true;
+            return;
         }
-        for (int n = 0; n < count; ++n) {
+        for (int n = 0; n < count; ++n)
             take();
-            if (!whole()) return;
-        }
     }
-    // The keys of a list (each whole one).
+    // The keys of a list.
     std::vector<ObjectID> keys(int count) {
         std::vector<ObjectID> out;
-        list(count, kKeyBytes, [&] {
-            const ObjectID read = key();
-            if (whole()) out.push_back(read);
-        });
+        list(count, kKeyBytes, [&] { out.push_back(key()); });
         return out;
+    }
+    // The beast record list at the read position; a cut record cuts the answer and keeps none.
+    void records(Records& into) {
+        if (whole() && !PetNetModule::ReadCommandToPetData(into.list(), m_message)) m_cut = true;
     }
     CommandMessage* message() const { return m_message; }
 
 private:
     CommandMessage* m_message;
+    bool m_cut = false;
 };
 
 // The result byte of an answer, the indicator stopped first: true for 1; otherwise the error code's alert.
@@ -174,13 +192,6 @@ void storeSouls(CPetManager* manager, const std::vector<ObjectID>& souls) {
 std::vector<ObjectID> longSouls(Body& body, int count) {
     // Same layout as a key: kind, level.
     return body.keys(count);
-}
-
-// Every record of the list at the read position, added to the manager; see AdoptPetData.
-CPetData* readAndAdopt(CPetManager* manager, CommandMessage* message) {
-    std::vector<CPetData*> pets;
-    PetNetModule::ReadCommandToPetData(pets, message);
-    return PetNetModule::AdoptPetData(manager, pets);
 }
 
 } // namespace
@@ -474,10 +485,12 @@ void PetNetModule::STC_RecruitPetBack(CommandMessage* message) {
     const int amount = body.integer();
     const int type = body.integer();
     const int goldCount = body.integer();
+    Records pets;
+    body.records(pets);
     if (body.cutShort("summon")) return;
     spend(moneyType, amount);
     if (type == 2 && m_petManager) m_petManager->SetGoldRecruitCount(goldCount);
-    post("RECRUIT_PET_BACK", readAndAdopt(m_petManager, message));
+    post("RECRUIT_PET_BACK", pets.adopt(m_petManager));
 }
 
 void PetNetModule::STC_SacrificePetBack(CommandMessage* message) {
@@ -485,13 +498,15 @@ void PetNetModule::STC_SacrificePetBack(CommandMessage* message) {
     if (!succeeded(body)) return;
     const int moneyType = body.integer();
     const int amount = body.integer();
-    if (body.cutShort("sacrifice")) return;
     const std::vector<ObjectID> souls = longSouls(body, body.integer());
     const std::vector<ObjectID> removed = body.keys(body.integer());
+    Records pets;
+    body.records(pets);
+    if (body.cutShort("sacrifice")) return;
     storeSouls(m_petManager, souls);
     for (const ObjectID& key : removed)
         if (m_petManager) m_petManager->RemovePet(key);
-    if (body.whole()) readAndAdopt(m_petManager, message);
+    pets.adopt(m_petManager);
     spend(moneyType, amount);
     post("SACRIFICE_PET_BACK");
 }
@@ -501,14 +516,11 @@ void PetNetModule::STC_SynthesisPetBack(CommandMessage* message) {
     if (!succeeded(body)) return;
     const int fragment = body.integer();
     const int used = body.integer();
+    Records pets;
+    body.records(pets);
     if (body.cutShort("synthesis")) return;
-    // The fragments are spent only with the beast list the answer carries after them.
-    if (message->BytesLeft() < 2) {
-        engine::log("PetNetModule: the synthesis answer ends before its beast list; nothing is applied\n");
-        return;
-    }
     if (CPetStorageManage* store = storeOf(m_petManager)) store->SetSynElement(fragment, away(used));
-    post("SYNTHESIS_PET_BACK", readAndAdopt(m_petManager, message));
+    post("SYNTHESIS_PET_BACK", pets.adopt(m_petManager));
 }
 
 void PetNetModule::STC_AdvancePetBack(CommandMessage* message) {
@@ -516,13 +528,15 @@ void PetNetModule::STC_AdvancePetBack(CommandMessage* message) {
     if (!succeeded(body)) return;
     const int moneyType = body.byte();
     const int amount = body.integer();
-    if (body.cutShort("advance")) return;
     const std::vector<ObjectID> souls = longSouls(body, body.shortInt());
     const std::vector<ObjectID> removed = body.keys(body.shortInt());
+    Records pets;
+    body.records(pets);
+    if (body.cutShort("advance")) return;
     storeSouls(m_petManager, souls);
     for (const ObjectID& key : removed)
         if (m_petManager) m_petManager->RemovePet(key);
-    CPetData* first = body.whole() ? readAndAdopt(m_petManager, message) : nullptr;
+    CPetData* first = pets.adopt(m_petManager);
     spend(moneyType, amount);
     post("ADVANCE_PET_BACK", first);
 }
@@ -555,8 +569,9 @@ void PetNetModule::STC_RemovePetBack(CommandMessage* message) {
     if (!succeeded(body)) return;
     const std::vector<ObjectID> souls = longSouls(body, body.integer());
     const ObjectID key = body.key();
+    if (body.cutShort("release")) return;
     storeSouls(m_petManager, souls);
-    if (body.whole() && m_petManager) m_petManager->RemovePet(key);
+    if (m_petManager) m_petManager->RemovePet(key);
     post("REMOVE_PET_BACK");
 }
 
@@ -590,13 +605,12 @@ void PetNetModule::STC_PetAssignProperty(CommandMessage* message) {
     Body body(message);
     if (!succeeded(body)) return;
     const ObjectID key = body.key();
-    if (body.cutShort("point assignment")) return;
     std::vector<std::pair<int, int>> pairs;
     body.list(body.integer(), 8, [&] {
         const int id = body.integer();
-        const int points = body.integer();
-        if (body.whole()) pairs.emplace_back(id, points);
+        pairs.emplace_back(id, body.integer());
     });
+    if (body.cutShort("point assignment")) return;
     if (CPetData* pet = m_petManager ? m_petManager->GetPet(key) : nullptr) {
         double sum = 0;
         for (const auto& [id, points] : pairs) {
@@ -714,23 +728,26 @@ void PetNetModule::STC_RequestPetEquipAndElementData(CommandMessage* message) {
     busyOff();
     if (message->ReadUByte() != 1) return;
     Body body(message);
-    CPetStorageManage* store = storeOf(m_petManager);
-    if (!store) return;
-    // An answer that ends before its first count replaces nothing.
-    const int fragments = body.integer();
-    if (body.cutShort("war-soul store")) return;
-    store->SetLoaded(true);
-    store->ClearData();
-    body.list(fragments, 8, [&] {
+    std::vector<std::pair<int, int>> fragments;
+    body.list(body.integer(), 8, [&] {
         const int fragment = body.integer();
-        const int count = body.integer();
-        if (body.whole()) store->SetSynElement(fragment, count);
+        fragments.emplace_back(fragment, body.integer());
     });
+    std::vector<std::pair<ObjectID, int>> souls;
     body.list(body.integer(), kLongSoulBytes + 4, [&] {
         const ObjectID soul = body.key();
-        const int count = body.integer();
-        if (body.whole()) store->SetPetEquip(soul, count);
+        souls.emplace_back(soul, body.integer());
     });
+    // A cut answer replaces nothing: the store keeps what it held, and stays unloaded when it was.
+    if (body.cutShort("war-soul store")) return;
+    CPetStorageManage* store = storeOf(m_petManager);
+    if (!store) return;
+    store->SetLoaded(true);
+    store->ClearData();
+    for (const auto& [fragment, count] : fragments)
+        store->SetSynElement(fragment, count);
+    for (const auto& [soul, count] : souls)
+        store->SetPetEquip(soul, count);
     post("PET_Equip_List_Back");
     post("REQUEST_PETDATA_BACK");
 }
@@ -749,30 +766,29 @@ void PetNetModule::STC_PetEquipPosGoldOpen(CommandMessage* message) {
 }
 
 void PetNetModule::STC_RequestPetDataBack(CommandMessage* message) {
-    // The page's count, looked at before the list is read, tells a page cut among its records.
-    const int announced = message->ReadShort();
-    message->SeekRPos(0);
-    std::vector<CPetData*> pets;
-    ReadCommandToPetData(pets, message);
-    const bool allRecords = static_cast<int>(pets.size()) >= announced;
-    for (CPetData* pet : pets) {
-        const ObjectID key = pet->getPetID();
-        const int position = pet->propertyOf(5511);
-        if (!m_petManager) {
-            delete pet;
-            continue;
-        }
-        m_petManager->AddPet(key, pet);
-        engine::log("======petoid=%d,petpid=%d\n", key.GetOid(), key.GetPid());
-        if (position != 0) m_petManager->setPetPosion(position, key);
-    }
-    const int more = message->ReadUByte();
-    // A page cut short (its flag missing, or bytes of a broken record left before it) still ends the wait: no
-    // further page will answer it.
-    if (!allRecords || message->CheckError() || message->BytesLeft() != 0) {
-        engine::log("PetNetModule: a beast list page is cut short\n");
+    Body body(message);
+    Records pets;
+    body.records(pets);
+    const int more = body.byte();
+    // A page cut short (a broken record, its flag missing, or bytes left after it) applies nothing but still ends
+    // the wait: no further page will answer it.
+    const bool cut = body.cutShort("beast list");
+    if (!cut && message->BytesLeft() != 0)
+        engine::log("PetNetModule: %d bytes follow the beast list page; nothing is applied\n", message->BytesLeft());
+    if (cut || message->BytesLeft() != 0) {
         busyOff();
         return;
+    }
+    if (m_petManager) {
+        for (CPetData* pet : pets.list()) {
+            const ObjectID key = pet->getPetID();
+            const int position = pet->propertyOf(5511);
+            m_petManager->AddPet(key, pet);
+            engine::log("======petoid=%d,petpid=%d\n", key.GetOid(), key.GetPid());
+            if (position != 0) m_petManager->setPetPosion(position, key);
+        }
+        // The manager owns them now.
+        pets.list().clear();
     }
     if (more != 0) return;
     busyOff();
@@ -786,13 +802,16 @@ void PetNetModule::STC_UpdatePetData(CommandMessage* message) {
     if (message->ReadUByte() != 1) return;
     Body body(message);
     const int kind = body.byte();
-    if (!body.whole()) return;
-    if (kind == 0 || kind == 2) {
-        readAndAdopt(m_petManager, message);
-    } else if (kind == 1) {
-        for (const ObjectID& key : body.keys(body.integer()))
-            if (m_petManager) m_petManager->RemovePet(key);
-    }
+    Records pets;
+    std::vector<ObjectID> removed;
+    if (kind == 0 || kind == 2)
+        body.records(pets);
+    else if (kind == 1)
+        removed = body.keys(body.integer());
+    if (body.cutShort("beast update")) return;
+    pets.adopt(m_petManager);
+    for (const ObjectID& key : removed)
+        if (m_petManager) m_petManager->RemovePet(key);
 }
 
 void PetNetModule::STC_RemoveAppointPetBack(CommandMessage* message) {
@@ -850,7 +869,15 @@ void PetNetModule::STC_PetResetInitialPro(CommandMessage* message) {
     const ObjectID key = body.key();
     const int gold = body.integer();
     const int points = body.integer();
-    const int entries = body.shortInt();
+    struct Reset {
+        int id, base, trained;
+    };
+    std::vector<Reset> resets;
+    body.list(body.shortInt(), 12, [&] {
+        const int id = body.integer();
+        const int base = body.integer();
+        resets.push_back({id, base, body.integer()});
+    });
     if (body.cutShort("property reset")) return;
     spend(6, gold);
     CPetData* pet = m_petManager ? m_petManager->GetPet(key) : nullptr;
@@ -865,14 +892,11 @@ void PetNetModule::STC_PetResetInitialPro(CommandMessage* message) {
         storeSouls(m_petManager, takenOff);
         pet->SetPlayerProperty(OperateType_Add, kFreePoints, points);
     }
-    body.list(entries, 12, [&] {
-        const int id = body.integer();
-        const int base = body.integer();
-        const int trained = body.integer();
-        if (!body.whole() || !pet) return;
-        pet->SetProperty(PetPropertyType_Base, id, base);
-        pet->SetProperty(PetPropertyType_Other, id, trained);
-    });
+    for (const Reset& reset : resets) {
+        if (!pet) break;
+        pet->SetProperty(PetPropertyType_Base, reset.id, reset.base);
+        pet->SetProperty(PetPropertyType_Other, reset.id, reset.trained);
+    }
     post("PET_RESET_INITIAL_BACK");
 }
 
@@ -891,15 +915,27 @@ CPetData* PetNetModule::AdoptPetData(CPetManager* manager, std::vector<CPetData*
     return manager ? manager->GetPet(first) : nullptr;
 }
 
-void PetNetModule::ReadCommandToPetData(std::vector<CPetData*>& pets, CommandMessage* message) {
+bool PetNetModule::ReadCommandToPetData(std::vector<CPetData*>& pets, CommandMessage* message) {
     constexpr int kRecordMinBytes = 4 + 4 + 2 + 1 + 1 + 1;
+    const std::size_t before = pets.size();
+    // A list is taken whole or not at all: what this list appended goes again.
+    auto dropList = [&pets, before](const char* why) {
+        engine::log("PetNetModule: %s; the beast list is dropped\n", why);
+        for (std::size_t n = before; n < pets.size(); ++n)
+            delete pets[n];
+        pets.resize(before);
+        return false;
+    };
     const int count = message->ReadShort();
+    if (message->CheckError()) return dropList("the beast list ends before its count");
+    if (count > 0 && NetModuleBase::entriesWithin(message, count, kRecordMinBytes, "PetNetModule") < 0)
+        return dropList("the beast list announces more records than its bytes hold");
     // True when `entries` of `bytes` each fit in what is left (a record that cannot is cut short).
     auto fits = [message](int entries, int bytes) {
         return !message->CheckError() && entries >= 0 && entries <= message->BytesLeft() / bytes;
     };
     for (int n = 0; n < count; ++n) {
-        if (message->CheckError() || message->BytesLeft() < kRecordMinBytes) return;
+        if (message->BytesLeft() < kRecordMinBytes) return dropList("a beast record is cut short");
         const int kind = message->ReadInt();
         const int own = message->ReadInt();
         auto* pet = new CPetData(ObjectID(kind, own));
@@ -935,9 +971,8 @@ void PetNetModule::ReadCommandToPetData(std::vector<CPetData*>& pets, CommandMes
             souls.emplace_back(slot, ObjectID(soul, message->ReadByte()));
         }
         if (!whole || message->CheckError()) {
-            engine::log("PetNetModule: a beast record is cut short; it and the rest of the list are dropped\n");
             delete pet;
-            return;
+            return dropList("a beast record is cut short");
         }
         pet->initPropertyList(1, base);
         pet->initPropertyList(2, assigned);
@@ -947,7 +982,9 @@ void PetNetModule::ReadCommandToPetData(std::vector<CPetData*>& pets, CommandMes
             ObjectID replaced;
             pet->AddPetEquip(slot, soul, replaced);
         }
-        engine::log("返回OID=%d,PID=%d\n", kind, own);
         pets.push_back(pet);
     }
+    for (std::size_t n = before; n < pets.size(); ++n)
+        engine::log("返回OID=%d,PID=%d\n", pets[n]->getPetID().GetOid(), pets[n]->getPetID().GetPid());
+    return true;
 }

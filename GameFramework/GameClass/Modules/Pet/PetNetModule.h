@@ -11,8 +11,8 @@
 // f32 value), u8 b, b × (u16 attribute, i32 base, i32 assigned, i32 trained), u8 t, t × (u16 talent, f32 value),
 // u8 w, w × (u8 slot, i16 war soul, u8 level).
 //
-// Every count read from an answer stops at a read error or where the bytes left cannot hold it; an entry cut off
-// by the end of the body is dropped, never applied as (-1, -1).
+// Every answer is read whole before any of it is applied: one cut short (a field past the end of the body, a count
+// the bytes left cannot hold, a broken beast record) applies and posts nothing, and logs a line naming the answer.
 #pragma once
 
 #include <map>
@@ -60,9 +60,10 @@ public:
     void CTS_PetEquipDiscard(const ObjectID& soul, int count);
     void CTS_PetResetInitialPro(const ObjectID& pet);
 
-    // Appends a new record per complete beast of the list at the read position (the caller owns them); the list
-    // stops at a record the bytes left cannot hold or that reads past the end, which is not kept.
-    static void ReadCommandToPetData(std::vector<CPetData*>& pets, CommandMessage* message);
+    // Appends a new record per beast of the list at the read position (the caller owns them) and gives true. A
+    // list cut short (its count missing or past the bytes left, or a record that reads past the end) appends none
+    // and gives false.
+    static bool ReadCommandToPetData(std::vector<CPetData*>& pets, CommandMessage* message);
     // Hands every record of the list to the manager (deletes them without one) and empties the list, whose
     // pointers may be freed by then: a repeated key keeps its last record. Gives the record the manager holds
     // under the first record's key, or null.

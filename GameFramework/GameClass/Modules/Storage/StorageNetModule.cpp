@@ -850,12 +850,17 @@ void StorageNetModule::STC_OpenPetCheckBack(CommandMessage* message) {
         const int prizeType = message->ReadInt();
         const int prizeId = message->ReadInt();
         const int count = message->ReadShort();
-        if (!cutShort(message, "pet chest")) {
+        bool whole = !cutShort(message, "pet chest");
+        // The beasts of a beast prize are read before the chest is spent: a list cut short keeps the chest.
+        std::vector<CPetData*> pets;
+        if (whole && prizeType == 13 && !PetNetModule::ReadCommandToPetData(pets, message)) {
+            engine::log("StorageNetModule: the pet chest answer is cut short in its beast list; nothing is applied");
+            whole = false;
+        }
+        if (whole) {
             if (CStorageDataManage* held = storage()) held->UseGood(chestId, 1);
             TaskDataProvideModule* purse = money();
             if (prizeType == 13) {
-                std::vector<CPetData*> pets;
-                PetNetModule::ReadCommandToPetData(pets, message);
                 if (CPetData* first = PetNetModule::AdoptPetData(own()->GetPetManage(), pets)) {
                     auto* show = openScreen<PetSummonSingleShow>(kTagPetSummonSingleShow);
                     if (!show) {

@@ -1066,7 +1066,9 @@ TEST_F(PetProtocol, AFailedAnswerShowsTheAlertOfItsCodeAndChangesNothing) {
     EXPECT_EQ(get(5006), 500);
 }
 
-TEST_F(PetProtocol, CountsPastTheBytesLeftStopAndCutEntriesAreDropped) {
+// An answer whose count runs past its bytes, or whose beast record is cut, is cut short as a whole: it applies and
+// posts nothing, says so in the log and still ends the wait.
+TEST_F(PetProtocol, CountsPastTheBytesLeftAndCutRecordsApplyNothing) {
     constexpr int kHuge = 2147483647;
     const struct {
         const char* what;
@@ -1165,24 +1167,41 @@ TEST_F(PetProtocol, CountsPastTheBytesLeftStopAndCutEntriesAreDropped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         pets->ClearPlayerData();
+        store->ClearData();
+        store->SetPetEquip(kSoul, 2);
+        store->SetSynElement(56002, 3);
         hold();
+        posts.clear();
+        log->clear();
+        startBusy();
         pet(c.action, c.body);
-        EXPECT_EQ(pets->GetPet(ObjectID(-1, -1)), nullptr);
-        EXPECT_EQ(store->GetPetEquipCount(ObjectID(-1, -1)), 0);
-        EXPECT_EQ(store->GetSynElementCount(-1), 0);
-        EXPECT_NE(pets->GetPet(kBeast), nullptr);
-        EXPECT_LE(pets->GetAllPetListSize(), 2);
+        EXPECT_FALSE(busy());
+        EXPECT_TRUE(posts.empty());
+        EXPECT_TRUE(log->contains("answer is cut short; nothing is applied")) << log->dump();
+        EXPECT_EQ(pets->GetAllPetListSize(), 1);
+        CPetData* beast = pets->GetPet(kBeast);
+        ASSERT_NE(beast, nullptr);
+        EXPECT_EQ(beast->GetPetAllPropertyValue(2, 3001), 5);
+        EXPECT_EQ(beast->propertyOf(5505), 10);
+        EXPECT_EQ(store->GetPetEquipList(), (std::map<ObjectID, int>{{kSoul, 2}}));
+        EXPECT_EQ(store->GetSysElementList(), (std::map<int, int>{{56002, 3}}));
+        EXPECT_EQ(get(5005), 10000);
+        EXPECT_EQ(get(5006), 500);
     }
-    // The whole record before the cut one is kept; the cut ones are not.
+    // A page cut among its records keeps none of them, not even the whole one before the cut.
     pets->ClearPlayerData();
+    const int live = CPetData::liveCount();
+    startBusy();
     pet(34, [](CommandMessage& m) {
-        m.WriteShort(32767);
+        m.WriteShort(2);
         writeRecord(m, plainRecord(ObjectID(46101, 4)));
         m.WriteInt(46101);
     });
-    EXPECT_EQ(pets->GetAllPetListSize(), 1);
-    EXPECT_NE(pets->GetPet(ObjectID(46101, 4)), nullptr);
-    EXPECT_EQ(pets->GetPet(ObjectID(46101, 5)), nullptr);
+    EXPECT_EQ(pets->GetAllPetListSize(), 0);
+    EXPECT_EQ(CPetData::liveCount(), live) << "the records read are freed";
+    EXPECT_FALSE(pets->IsLoaded());
+    EXPECT_FALSE(busy());
+    EXPECT_TRUE(log->contains("a beast record is cut short; the beast list is dropped"));
 }
 
 TEST_F(PetProtocol, AnswersCutBeforeTheirLastFieldApplyNoHalfReadEntry) {
@@ -1202,15 +1221,16 @@ TEST_F(PetProtocol, AnswersCutBeforeTheirLastFieldApplyNoHalfReadEntry) {
         writeKey(m, ObjectID(21701, 2));
         m.WriteInt(49001);
     });
-    EXPECT_EQ(store->GetPetEquipCount(ObjectID(21701, 2)), 1) << "the whole soul is taken back";
+    EXPECT_EQ(store->GetPetEquipCount(ObjectID(21701, 2)), 0) << "the soul read whole is not taken back either";
     EXPECT_NE(pets->GetPet(kBeast), nullptr) << "the cut key frees no beast";
+    EXPECT_TRUE(log->contains("the release answer is cut short"));
     pet(12, [](CommandMessage& m) {
         m.WriteByte(1);
         writeKey(m, kBeast);
     });
     EXPECT_EQ(pets->GetPosPet(PetPosionType_War), nullptr);
     EXPECT_EQ(pets->GetPosPet(PetPosionType_Guard), nullptr);
-    EXPECT_EQ(postNames(), std::vector<std::string>{"REMOVE_PET_BACK"});
+    EXPECT_TRUE(posts.empty());
     EXPECT_TRUE(log->contains("the appointment answer is cut short"));
 }
 

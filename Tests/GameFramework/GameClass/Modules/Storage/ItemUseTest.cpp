@@ -497,29 +497,40 @@ TEST_F(ItemUse, EquipmentAndPetChests) {
     EXPECT_EQ(alertText(), "打开礼包失败");
 }
 
-TEST_F(ItemUse, APetChestRepeatingABeastShowsTheRecordTheManagerKeeps) {
-    openAt<BackPackLayer>(kTagBackPackLayer);
-    hub->GetPetManage()->InitManange();
-    storage->AddGood(27201, 1);
-    const int before = CPetData::liveCount();
-    push(4112, 41, [](CommandMessage& m) {
+// The answer of pet chest 27201 with a beast prize: one record of kind 46001 per (own id, level), its level its one
+// property, wearing war soul 21601 of level 2 in slot 1 when `worn`. Head 15 bytes, list count 2, records of 19
+// bytes (23 worn).
+BodyWriter beastChest(std::vector<std::pair<int, float>> beasts, bool worn) {
+    return [beasts, worn](CommandMessage& m) {
         m.WriteUByte(1);
         m.WriteInt(27201);
         m.WriteInt(13);
         m.WriteInt(0);
         m.WriteShort(1);
-        m.WriteShort(2);
-        for (float level : {4.0f, 6.0f}) {
+        m.WriteShort(static_cast<short>(beasts.size()));
+        for (const auto& [own, level] : beasts) {
             m.WriteInt(46001);
-            m.WriteInt(9);
+            m.WriteInt(own);
             m.WriteShort(1);
             m.WriteShort(5501);
             m.WriteFloat(level);
             m.WriteUByte(0);
             m.WriteUByte(0);
-            m.WriteUByte(0);
+            m.WriteUByte(worn ? 1 : 0);
+            if (!worn) continue;
+            m.WriteUByte(1);
+            m.WriteShort(21601);
+            m.WriteUByte(2);
         }
-    });
+    };
+}
+
+TEST_F(ItemUse, APetChestRepeatingABeastShowsTheRecordTheManagerKeeps) {
+    openAt<BackPackLayer>(kTagBackPackLayer);
+    hub->GetPetManage()->InitManange();
+    storage->AddGood(27201, 1);
+    const int before = CPetData::liveCount();
+    push(4112, 41, beastChest({{9, 4.0f}, {9, 6.0f}}, false));
     EXPECT_EQ(hub->GetPetManage()->GetAllPetListSize(), 1);
     EXPECT_EQ(CPetData::liveCount(), before + 1) << "the replaced record is freed";
     CPetData* pet = hub->GetPetManage()->GetPet(ObjectID(46001, 9));
@@ -773,6 +784,47 @@ TEST_F(CutAnswers, ACutSuccessIsLoggedAndGrantsAndSpendsNothing) {
         EXPECT_NE(snapshot(), before) << "the whole answer";
         closeAlert();
     }
+}
+
+// A beast prize whose beast list is cut anywhere keeps the chest, adds no beast and shows no beast, but the failure
+// alert, and still ends the wait; the same answer whole spends the chest and adds both beasts.
+TEST_F(CutAnswers, APetChestCutInItsBeastListKeepsTheChestAndAddsNoBeast) {
+    openAt<BackPackLayer>(kTagBackPackLayer);
+    CPetManager* beasts = hub->GetPetManage();
+    beasts->InitManange();
+    const BodyWriter whole = beastChest({{9, 4.0f}, {10, 4.0f}}, true);
+    const struct {
+        const char* what;
+        int keep;
+    } cuts[] = {
+        {"before the list count", 15},         {"inside the list count", 16},
+        {"inside the first record's key", 23}, {"before the first record's property count", 25},
+        {"inside its properties", 30},         {"inside its war souls", 38},
+        {"after the first record", 40},        {"inside the second record's counts", 57},
+        {"without the last byte", -1},
+    };
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.what);
+        restock();
+        const int live = CPetData::liveCount();
+        log->clear();
+        startBusy();
+        push(4112, 41, cutTo(whole, cut.keep));
+        EXPECT_EQ(held(27201), 1) << "the chest is kept";
+        EXPECT_EQ(beasts->GetAllPetListSize(), 0);
+        EXPECT_EQ(CPetData::liveCount(), live) << "the records read are freed";
+        EXPECT_EQ(screen(kTagPetSummonSingleShow), nullptr);
+        EXPECT_FALSE(busy());
+        EXPECT_EQ(alertText(), "打开礼包失败");
+        EXPECT_TRUE(log->contains("the pet chest answer is cut short")) << log->dump();
+        closeAlert();
+    }
+    restock();
+    push(4112, 41, whole);
+    EXPECT_EQ(held(27201), 0);
+    EXPECT_EQ(beasts->GetAllPetListSize(), 2);
+    EXPECT_NE(beasts->GetPet(ObjectID(46001, 10)), nullptr);
+    EXPECT_NE(screen(kTagPetSummonSingleShow), nullptr);
 }
 
 TEST_F(CutAnswers, AChestGivesNoMoreEquipmentPiecesThanTheStorageHasFreeSlots) {
