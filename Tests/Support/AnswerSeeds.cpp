@@ -13,6 +13,7 @@
 #include "GameFramework/GameClass/Modules/Alliance/AllianceNetManage.h"
 #include "GameFramework/GameClass/Modules/City/BuildStruct.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
+#include "GameFramework/GameClass/Modules/City/TechnicClass.h"
 #include "GameFramework/GameClass/Modules/Friend/CCPlayerMailManager.h"
 #include "GameFramework/GameClass/Modules/Friend/CMail.h"
 #include "GameFramework/GameClass/Modules/Friend/MailNetModule.h"
@@ -25,7 +26,10 @@
 #include "GameFramework/GameClass/Modules/Quest/PlayerQuest.h"
 #include "GameFramework/GameClass/Modules/Quest/QuestNetModule.h"
 #include "GameFramework/GameClass/Modules/Challenge/ChallengeNetModule.h"
+#include "GameFramework/GameClass/Modules/Military/CPlayerKillDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/PlayerPKNetModule.h"
+#include "GameFramework/GameClass/Modules/Quest/CardsRewardDataManage.h"
+#include "GameFramework/GameClass/Modules/TeamFight/TeamFightDataModule.h"
 #include "GameFramework/GameClass/Modules/TeamFight/TeamFightModule.h"
 #include "GameFramework/GameClass/Modules/TeamFight/TeamFightNetModule.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RelicEventDataManage.h"
@@ -38,12 +42,18 @@
 #include "GameFramework/GameClass/Modules/WorldMap/SaintNetModule.h"
 #include "GameFramework/GameClass/Modules/WorldMap/WorldMapNetModule.h"
 #include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
+#include "GameFramework/GameClass/GeneralClass/CCDate.h"
+#include "GameFramework/GameClass/GeneralClass/CRightUINewTypeDataManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CPropertyTimerModule.h"
+#include "GameFramework/GameClass/Modules/Storage/BusinessInfo.h"
 #include "GameFramework/GameClass/Modules/Login/CAccountBindData.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 #include "GameFramework/GameClass/Modules/Military/BarbackNetModule.h"
 #include "GameFramework/GameClass/Modules/Military/CBattleDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/CPlayMilitaryRelation.h"
 #include "GameFramework/GameClass/Modules/Military/GeneralNetModule.h"
+#include "GameFramework/GameClass/Modules/Military/MonsterRatingDataManage.h"
+#include "GameFramework/GameClass/DataManage/HonorInfo.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleEnhance.h"
 #include "Engine/Layer.h"
@@ -385,20 +395,33 @@ std::string profilesDump() {
     return out.str();
 }
 
+// Only the own profile is cached, its beast appointed through the pet protocol (no profile answer carries it).
+void profilesPrepare() {
+    CGamePlayerInfoManage* profiles = hub()->GetPlayerInfoDataPointer();
+    PlayerInfo own;
+    if (const PlayerInfo* cached = ownProfile()) own = *cached;
+    own.playerID = hub()->GetPlayID();
+    own.appointedPetOid = kOwnBeast;
+    profiles->DeleteAll();
+    profiles->AddPlayInfo(&own);
+    if (PlayerInfo* stored = ownProfile()) stored->appointedPetOid = kOwnBeast;
+}
+
 AnswerModule profilesModule() {
     AnswerModule m = module("PlayerInfo", {4114}, [] { return registered(PlayerInfoModule::GetsharedInstance()); });
-    // Only the own profile is cached, its beast appointed through the pet protocol (no profile answer carries it).
-    m.prepare = [] {
-        CGamePlayerInfoManage* profiles = hub()->GetPlayerInfoDataPointer();
-        PlayerInfo own;
-        if (const PlayerInfo* cached = ownProfile()) own = *cached;
-        own.playerID = hub()->GetPlayID();
-        own.appointedPetOid = kOwnBeast;
-        profiles->DeleteAll();
-        profiles->AddPlayInfo(&own);
-        if (PlayerInfo* stored = ownProfile()) stored->appointedPetOid = kOwnBeast;
+    m.prepare = profilesPrepare;
+    // The platform friends answer 23 keeps its new records apart from the players map, and lists them as friends.
+    m.dump = [] {
+        std::ostringstream out;
+        out << profilesDump() << " platform{";
+        const CGamePlayerInfoManage* profiles = hub()->GetPlayerInfoDataPointer();
+        for (const friendsort* entry : hub()->GetPlayFriendDataPointer()->GetQQFriendList()) {
+            const PlayerInfo* p = profiles->GetPlayInfo(entry->playID);
+            out << entry->playID << ":" << (p ? p->mName + "/" + p->platformUserID : std::string("-")) << ";";
+        }
+        out << "}";
+        return out.str();
     };
-    m.dump = profilesDump;
     m.kept = [] {
         const PlayerInfo* own = ownProfile();
         return std::string("appointed=") + std::to_string(own ? own->appointedPetOid : -1);
@@ -1266,11 +1289,58 @@ AnswerModule loginModule() {
 
 // ---- the snapshots of the game's start (4103/2, 4104/2, 4113/6, 4114/4, 4114/21) ----
 
+// What the city snapshot writes besides the numbers, goods and equipment of the common dump.
+std::string snapshotDump() {
+    std::ostringstream out;
+    GeneralDataManage* h = hub();
+    out << profilesDump() << " " << farmDump() << " times{" << h->GetCurGameTime()->time() << "/"
+        << h->GetRemoteSystemTime()->time() << "}";
+    if (CCPlayerSceneData* city = h->GetPlayerSceneDataPointer()) {
+        out << " builds{";
+        if (const CCPlayerSceneData::CityBuilds* builds = city->GetCityBuildsInfo(0))
+            for (const auto& [site, b] : *builds)
+                out << site << ":" << b->buildId << "/" << b->level << "/" << b->state << ",";
+        TechnicClass research(2, 11001);
+        out << "} research=" << city->GetTechnicInfoLevel(&research) << " timers=" << city->GetCurTimeCount()
+            << " smithy=" << (city->GetSmithTime() ? city->GetSmithTime()->time() : 0);
+    }
+    if (CLordDataManage* lord = h->GetLordDataManagePointer()) {
+        out << " lord=" << lord->GetPlayerStringProperty(5314) << " worn{";
+        for (int slot = 0; slot < 10; ++slot)
+            if (const CEquipInfo* piece = lord->GetEquipInfo(slot))
+                out << slot << ":" << piece->GetEquipID() << "/" << piece->GetGemSize() << ",";
+        out << "}";
+    }
+    if (CStorageDataManage* storage = h->GetPlayStorageDataPointer())
+        out << " lock=" << storage->getSellPassword().size() << " places=" << storage->getExStorageCount();
+    out << " effects=" << h->GetProTimerPointer()->GetTimeCount() << " arms{";
+    for (int armsClass = 5102; armsClass <= 5106; ++armsClass)
+        out << h->GetMilitaryDataPointer()->GetArmsCountByClass(armsClass, ArmsType_Home) << "/"
+            << h->GetMilitaryDataPointer()->GetArmsCountByClass(armsClass, ArmsType_Wall) << ",";
+    const BusinessInfo* run = h->GetPlayBusinessDataPointer()->GetBusinessInfo();
+    out << "} trade=" << (run ? static_cast<int>(run->stops.size()) : -1)
+        << " badges=" << h->GetRightNewTypeData()->getClientTypeCount(10002) << "/"
+        << h->GetRightNewTypeData()->getClientTypeCount(10009) << " beasts=" << h->GetPetManage()->GetCurPetMaxSize();
+    return out.str();
+}
+
 AnswerModule snapshotsModule() {
     AnswerModule m = module("DataInit", {4103, 4104, 4113, 4114},
                             [] { return registered(CDataInitNetModule::GetSharedInstance()); });
-    m.dump = [] { return profilesDump() + " " + farmDump(); };
+    // The bootstrap is heard on every case, for the own hub, answering no request of the controller's (so a
+    // creation answer does not leave for the game view and unregister it); the own profile alone is cached.
+    m.prepare = [] {
+        CDataInitNetModule* bootstrap = CDataInitNetModule::GetSharedInstance();
+        bootstrap->IntoDealNetCommand();
+        bootstrap->SetGameDataInitDelegate(nullptr);
+        bootstrap->SetGeneralDataManage(hub());
+        bootstrap->SetRequestType(2);
+        profilesPrepare();
+        farmPrepare();
+    };
+    m.dump = snapshotDump;
     const std::string now = "t='2014-03-05 10:00:00'";
+    const std::string earlier = "t='2014-03-05 09:59:00'";
     m.seeds = {
         answer(4103, 2,
                "i=0 i*[i#=1 b=0][i#=2 b=1 h#=12001 h=1 t='2014-03-05 09:59:00'][i#=3 b=2 h#=12002 h=2 i*[i#=7][i#=8]] "
@@ -1281,6 +1351,20 @@ AnswerModule snapshotsModule() {
                    " h*[h*[b=1 h#=1001 b=3 b=0][b=2 h#=1002 b=3 b=0]] h* h* h*[h#=5230 f=1] "
                    "i*[h#=5301 f=10] t=Aldo b* i=0 i=0 b* i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 b=0 h=0 " +
                    now),
+        // Every section carries entries, and the optional sell lock and extra places follow.
+        answer(4104, 2,
+               "b=0 " + now + " " + now +
+                   " h*[h*[b=1 h#=1001 b=3 b=0][b=2 h#=1002 b=3 b=1]] h*[h#=2 h#=11001 h=3] "
+                   "h*[b=1 h#=2 h#=11001 b=4 " +
+                   earlier + " i=600][b=2 h#=3 i=10 " + now + " i=60][b=3 " + now +
+                   " i=100] h*[h#=5230 f=1][h#=5233 f=7] i*[h#=5301 f=10][h#=5302 f=1] t=Aldo "
+                   "b*[i#=7001 b=0 b=1 b*[h#=21011][h#=21021]] i*[h#=20102 i=3][h#=5027 i=5] i*[i#=7001 b=2 b*] "
+                   "b*[h#=22001 b=1 b*[h#=5250] i=1 i=0 " +
+                   earlier +
+                   " i=7200] i=1 i=2 i=3 i=4 i=5 i=6 i=7 i=8 i=9 "
+                   "i=10 b*[h#=5263 f=2] h*[i#=601][i#=602] " +
+                   earlier + " i=1200 " + now + " | t=lock i=40",
+               "full"),
         answer(4104, 67, "b=1 t=fb1 t=Name"),
         answer(4113, 6, "i*[i#=601 h=10 h=20][i#=602 h=30 h=40]"),
         answer(4114, 4, "b=1 t=Lord b=1 b=2 h=10 h=20"),
