@@ -1191,7 +1191,22 @@ std::string militaryDump() {
 
 AnswerModule barracksModule() {
     AnswerModule m = module("Barback", {4110}, [] { return registered(BarbackNetModule::GetsharedInstance()); });
-    m.dump = militaryDump;
+    // The ratings only rise, so each case starts without any.
+    m.prepare = [] { MonsterRatingDataManage::DestroyInstance(); };
+    m.dump = [] {
+        std::ostringstream out;
+        out << militaryDump() << " ratings{";
+        if (MonsterRatingDataManage::HasInstance())
+            for (int monster : {1, 2})
+                out << MonsterRatingDataManage::GetSharedInstance()->GetRating(monster) << ",";
+        out << "} honours{";
+        const LocalDataManage* config = LocalDataManage::GetIntance();
+        for (int i = 0; i < config->GetHonorSize(); ++i)
+            if (const HonorInfo* honour = config->GetHonorInfoBy(i))
+                out << honour->honorId << "/" << honour->honorCost << "/" << honour->equipId << ",";
+        out << "}";
+        return out.str();
+    };
     const char* date = "t='2014-03-05 10:00:00'";
     const std::string d = date;
     m.seeds = {
@@ -1200,7 +1215,8 @@ AnswerModule barracksModule() {
         answer(4110, 4, "b=1 in=1 in=2 in=3 in=4 in=5"),
         answer(4110, 6, "b=0 i*[i#=601 i=3][i#=602 i=1]"),
         answer(4110, 6, "b=2 i*[i#=601 " + d + "][i#=602 " + d + "]", "timers"),
-        answer(4110, 6, "b=3 i*[i#=603][i#=604]", "kept"),
+        answer(4110, 6, "b=3 i*[i#=601 " + d + "][i#=602 " + d + "]", "wars"),
+        answer(4110, 6, "b=1 i*[i#=603][i#=604]", "kept"),
         answer(4110, 8, "b=1 b=0 i#=601"),
         answer(4110, 10, "b=1 i#=603"),
         answer(4110, 12, "b=1 i#=601"),
@@ -1211,9 +1227,8 @@ AnswerModule barracksModule() {
         answer(4110, 27, "b=1 i#=601 i=60 " + d),
         answer(4110, 29, "b=1 i#=601"),
         push(4110, 32, "i#=601"),
-        // The list is emptied first: an answer without it leaves no allied army.
         answer(4110, 36,
-               "| b*[i#=601 b=0 " + d + " i=60 b*[in=10 b=1][in=5 b=2]][i#=602 b=1 " + d + " i=30 b*[in=3 b=1]]"),
+               "b*[i#=601 b=0 " + d + " i=60 b*[in=10 b=1][in=5 b=2]][i#=602 b=1 " + d + " i=30 b*[in=3 b=1]]"),
         answer(4110, 43, "b=2 h*[i#=601 " + d + "][i#=602 " + d + "] h*[i#=603][i#=604]"),
         answer(4110, 46, "i=1 i=2 i=3 i=4 i=5 i=6 i=7 i=8 i=9 i=10"),
         answer(4110, 55, "b=1 h#=1"),
