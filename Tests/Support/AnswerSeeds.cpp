@@ -1009,7 +1009,26 @@ AnswerModule allianceModule() {
 AnswerModule duelsModule() {
     AnswerModule m =
         module("PlayerPK", {4120, 4110, 4104}, [] { return registered(PlayerPKNetModule::GetsharedInstance()); });
-    m.dump = commonDump;
+    // Besides the numbers and goods: the opponents, the duel's result and cool-down, and the card offer and draw.
+    m.dump = [] {
+        std::ostringstream out;
+        out << commonDump() << "duels{";
+        CPlayerKillDataManage* duels = hub()->GetPlayerKillDataManagePointer();
+        for (const PlayerKillInfo* o : duels->getPKList())
+            out << o->playerId << ":" << o->grade << "/" << o->wins << "/" << o->losses << "/" << o->level << ",";
+        const PlayerKillInfo* own = duels->getLordPKInfo();
+        PKBattleResult* result = duels->getBattleResult();
+        out << "} own=" << (own ? std::to_string(own->wins) + "/" + std::to_string(own->losses) : "-")
+            << " result=" << result->GetTargetPlayer() << "/" << result->GetBattleRecordCount() << "/"
+            << result->GetPrizeGoodCount() << " cd=" << duels->getPKCD();
+        CardsRewardDataManage* cards = hub()->GetCardsRewardDateManage();
+        out << " cards{" << cards->GetopenCardsGold() << "/" << cards->GetRemainOpenNum() << "/" << cards->GetGoodsId()
+            << "/" << cards->GetGoodsNum() << ":";
+        for (int goods : cards->GetCardsRewardsVec())
+            out << goods << ",";
+        out << "}";
+        return out.str();
+    };
     m.seeds = {
         answer(4120, 2, "h*[b=1 i#=601 in=3 in=1 h=10][b=2 i#=602 in=0 in=4 h=12]"),
         answer(4110, 65, "b=1 b=0 i#=601 hn=5 hn=10 h*[b=5 i#=20102 hn=1] h*[b=0 b=1 h=100][b=1 b=2 h=50] i=600"),
