@@ -1046,7 +1046,20 @@ AnswerModule duelsModule() {
 AnswerModule teamFightModule() {
     AnswerModule m =
         module("TeamFightNet", {20483}, [] { return registered(TeamFightNetModule::GetsharedInstance()); });
-    m.dump = commonDump;
+    // Besides the numbers and goods: the troops at home and on the wall, and the medal shop's offer.
+    m.dump = [] {
+        std::ostringstream out;
+        out << commonDump() << "arms{";
+        const CCMilitaryAffairsManager* troops = hub()->GetMilitaryDataPointer();
+        for (int armsClass = 5102; armsClass <= 5106; ++armsClass)
+            out << troops->GetArmsCountByClass(armsClass, ArmsType_Home) << "/"
+                << troops->GetArmsCountByClass(armsClass, ArmsType_Wall) << ",";
+        out << "} offer{";
+        for (const auto& [id, reward] : TeamFightDataModule::GetsharedInstance()->GetTeamFightPointRewardMap())
+            out << id << ":" << reward.goodsID << "/" << reward.count << "/" << reward.price << ",";
+        out << "}";
+        return out.str();
+    };
     m.seeds = {
         answer(20483, 4, "b=1 h*[i#=5102 in=10][i#=5103 in=5]"),
         answer(20483, 4, "b=0 b=1", "refused"),
