@@ -296,7 +296,8 @@ TEST_F(ReconnectTest, MalformedPackagesAreDroppedHostileOnesHandledAndALostServe
     for (const char* command : {"4097/1", "4100/1", "4104/1", "4114/20"})
         EXPECT_EQ(count(thirdRun, command), 2) << command;
     EXPECT_NE(second.log().find("hostile snapshot"), std::string::npos);
-    EXPECT_TRUE(log->contains("CDataInitNetModule: stored equipment count 2147483647 does not fit the"));
+    EXPECT_FALSE(log->contains("CDataInitNetModule: the city snapshot answer 4104/2 is cut short"))
+        << "hostile values, but a whole snapshot";
     expectFramesRun("hostile snapshot");
     expectCityShows("hostile snapshot");
     EXPECT_EQ(sanitizerReport(log->dump()), "");

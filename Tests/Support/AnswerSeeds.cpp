@@ -17,6 +17,7 @@
 #include "GameFramework/GameClass/Modules/Alliance/CPrize.h"
 #include "GameFramework/GameClass/Modules/City/BuildStruct.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
+#include "GameFramework/GameClass/Modules/City/TechnicClass.h"
 #include "GameFramework/GameClass/Modules/Friend/CCPlayerMailManager.h"
 #include "GameFramework/GameClass/Modules/Friend/CMail.h"
 #include "GameFramework/GameClass/Modules/Friend/MailNetModule.h"
@@ -29,7 +30,10 @@
 #include "GameFramework/GameClass/Modules/Quest/PlayerQuest.h"
 #include "GameFramework/GameClass/Modules/Quest/QuestNetModule.h"
 #include "GameFramework/GameClass/Modules/Challenge/ChallengeNetModule.h"
+#include "GameFramework/GameClass/Modules/Military/CPlayerKillDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/PlayerPKNetModule.h"
+#include "GameFramework/GameClass/Modules/Quest/CardsRewardDataManage.h"
+#include "GameFramework/GameClass/Modules/TeamFight/TeamFightDataModule.h"
 #include "GameFramework/GameClass/Modules/TeamFight/TeamFightModule.h"
 #include "GameFramework/GameClass/Modules/TeamFight/TeamFightNetModule.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RelicEventDataManage.h"
@@ -42,12 +46,18 @@
 #include "GameFramework/GameClass/Modules/WorldMap/SaintNetModule.h"
 #include "GameFramework/GameClass/Modules/WorldMap/WorldMapNetModule.h"
 #include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
+#include "GameFramework/GameClass/GeneralClass/CCDate.h"
+#include "GameFramework/GameClass/GeneralClass/CRightUINewTypeDataManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CPropertyTimerModule.h"
+#include "GameFramework/GameClass/Modules/Storage/BusinessInfo.h"
 #include "GameFramework/GameClass/Modules/Login/CAccountBindData.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 #include "GameFramework/GameClass/Modules/Military/BarbackNetModule.h"
 #include "GameFramework/GameClass/Modules/Military/CBattleDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/CPlayMilitaryRelation.h"
 #include "GameFramework/GameClass/Modules/Military/GeneralNetModule.h"
+#include "GameFramework/GameClass/Modules/Military/MonsterRatingDataManage.h"
+#include "GameFramework/GameClass/DataManage/HonorInfo.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleEnhance.h"
 #include "Engine/Layer.h"
@@ -398,20 +408,33 @@ std::string profilesDump() {
     return out.str();
 }
 
+// Only the own profile is cached, its beast appointed through the pet protocol (no profile answer carries it).
+void profilesPrepare() {
+    CGamePlayerInfoManage* profiles = hub()->GetPlayerInfoDataPointer();
+    PlayerInfo own;
+    if (const PlayerInfo* cached = ownProfile()) own = *cached;
+    own.playerID = hub()->GetPlayID();
+    own.appointedPetOid = kOwnBeast;
+    profiles->DeleteAll();
+    profiles->AddPlayInfo(&own);
+    if (PlayerInfo* stored = ownProfile()) stored->appointedPetOid = kOwnBeast;
+}
+
 AnswerModule profilesModule() {
     AnswerModule m = module("PlayerInfo", {4114}, [] { return registered(PlayerInfoModule::GetsharedInstance()); });
-    // Only the own profile is cached, its beast appointed through the pet protocol (no profile answer carries it).
-    m.prepare = [] {
-        CGamePlayerInfoManage* profiles = hub()->GetPlayerInfoDataPointer();
-        PlayerInfo own;
-        if (const PlayerInfo* cached = ownProfile()) own = *cached;
-        own.playerID = hub()->GetPlayID();
-        own.appointedPetOid = kOwnBeast;
-        profiles->DeleteAll();
-        profiles->AddPlayInfo(&own);
-        if (PlayerInfo* stored = ownProfile()) stored->appointedPetOid = kOwnBeast;
+    m.prepare = profilesPrepare;
+    // The platform friends answer 23 keeps its new records apart from the players map, and lists them as friends.
+    m.dump = [] {
+        std::ostringstream out;
+        out << profilesDump() << " platform{";
+        const CGamePlayerInfoManage* profiles = hub()->GetPlayerInfoDataPointer();
+        for (const friendsort* entry : hub()->GetPlayFriendDataPointer()->GetQQFriendList()) {
+            const PlayerInfo* p = profiles->GetPlayInfo(entry->playID);
+            out << entry->playID << ":" << (p ? p->mName + "/" + p->platformUserID : std::string("-")) << ";";
+        }
+        out << "}";
+        return out.str();
     };
-    m.dump = profilesDump;
     m.kept = [] {
         const PlayerInfo* own = ownProfile();
         return std::string("appointed=") + std::to_string(own ? own->appointedPetOid : -1);
@@ -1148,7 +1171,26 @@ AnswerModule allianceModule() {
 AnswerModule duelsModule() {
     AnswerModule m =
         module("PlayerPK", {4120, 4110, 4104}, [] { return registered(PlayerPKNetModule::GetsharedInstance()); });
-    m.dump = commonDump;
+    // Besides the numbers and goods: the opponents, the duel's result and cool-down, and the card offer and draw.
+    m.dump = [] {
+        std::ostringstream out;
+        out << commonDump() << "duels{";
+        CPlayerKillDataManage* duels = hub()->GetPlayerKillDataManagePointer();
+        for (const PlayerKillInfo* o : duels->getPKList())
+            out << o->playerId << ":" << o->grade << "/" << o->wins << "/" << o->losses << "/" << o->level << ",";
+        const PlayerKillInfo* own = duels->getLordPKInfo();
+        PKBattleResult* result = duels->getBattleResult();
+        out << "} own=" << (own ? std::to_string(own->wins) + "/" + std::to_string(own->losses) : "-")
+            << " result=" << result->GetTargetPlayer() << "/" << result->GetBattleRecordCount() << "/"
+            << result->GetPrizeGoodCount() << " cd=" << duels->getPKCD();
+        CardsRewardDataManage* cards = hub()->GetCardsRewardDateManage();
+        out << " cards{" << cards->GetopenCardsGold() << "/" << cards->GetRemainOpenNum() << "/" << cards->GetGoodsId()
+            << "/" << cards->GetGoodsNum() << ":";
+        for (int goods : cards->GetCardsRewardsVec())
+            out << goods << ",";
+        out << "}";
+        return out.str();
+    };
     m.seeds = {
         answer(4120, 2, "h*[b=1 i#=601 in=3 in=1 h=10][b=2 i#=602 in=0 in=4 h=12]"),
         answer(4110, 65, "b=1 b=0 i#=601 hn=5 hn=10 h*[b=5 i#=20102 hn=1] h*[b=0 b=1 h=100][b=1 b=2 h=50] i=600"),
@@ -1166,7 +1208,20 @@ AnswerModule duelsModule() {
 AnswerModule teamFightModule() {
     AnswerModule m =
         module("TeamFightNet", {20483}, [] { return registered(TeamFightNetModule::GetsharedInstance()); });
-    m.dump = commonDump;
+    // Besides the numbers and goods: the troops at home and on the wall, and the medal shop's offer.
+    m.dump = [] {
+        std::ostringstream out;
+        out << commonDump() << "arms{";
+        const CCMilitaryAffairsManager* troops = hub()->GetMilitaryDataPointer();
+        for (int armsClass = 5102; armsClass <= 5106; ++armsClass)
+            out << troops->GetArmsCountByClass(armsClass, ArmsType_Home) << "/"
+                << troops->GetArmsCountByClass(armsClass, ArmsType_Wall) << ",";
+        out << "} offer{";
+        for (const auto& [id, reward] : TeamFightDataModule::GetsharedInstance()->GetTeamFightPointRewardMap())
+            out << id << ":" << reward.goodsID << "/" << reward.count << "/" << reward.price << ",";
+        out << "}";
+        return out.str();
+    };
     m.seeds = {
         answer(20483, 4, "b=1 h*[i#=5102 in=10][i#=5103 in=5]"),
         answer(20483, 4, "b=0 b=1", "refused"),
@@ -1337,7 +1392,22 @@ std::string militaryDump() {
 
 AnswerModule barracksModule() {
     AnswerModule m = module("Barback", {4110}, [] { return registered(BarbackNetModule::GetsharedInstance()); });
-    m.dump = militaryDump;
+    // The ratings only rise, so each case starts without any.
+    m.prepare = [] { MonsterRatingDataManage::DestroyInstance(); };
+    m.dump = [] {
+        std::ostringstream out;
+        out << militaryDump() << " ratings{";
+        if (MonsterRatingDataManage::HasInstance())
+            for (int monster : {1, 2})
+                out << MonsterRatingDataManage::GetSharedInstance()->GetRating(monster) << ",";
+        out << "} honours{";
+        const LocalDataManage* config = LocalDataManage::GetIntance();
+        for (int i = 0; i < config->GetHonorSize(); ++i)
+            if (const HonorInfo* honour = config->GetHonorInfoBy(i))
+                out << honour->honorId << "/" << honour->honorCost << "/" << honour->equipId << ",";
+        out << "}";
+        return out.str();
+    };
     const char* date = "t='2014-03-05 10:00:00'";
     const std::string d = date;
     m.seeds = {
@@ -1346,7 +1416,8 @@ AnswerModule barracksModule() {
         answer(4110, 4, "b=1 in=1 in=2 in=3 in=4 in=5"),
         answer(4110, 6, "b=0 i*[i#=601 i=3][i#=602 i=1]"),
         answer(4110, 6, "b=2 i*[i#=601 " + d + "][i#=602 " + d + "]", "timers"),
-        answer(4110, 6, "b=3 i*[i#=603][i#=604]", "kept"),
+        answer(4110, 6, "b=3 i*[i#=601 " + d + "][i#=602 " + d + "]", "wars"),
+        answer(4110, 6, "b=1 i*[i#=603][i#=604]", "kept"),
         answer(4110, 8, "b=1 b=0 i#=601"),
         answer(4110, 10, "b=1 i#=603"),
         answer(4110, 12, "b=1 i#=601"),
@@ -1357,9 +1428,8 @@ AnswerModule barracksModule() {
         answer(4110, 27, "b=1 i#=601 i=60 " + d),
         answer(4110, 29, "b=1 i#=601"),
         push(4110, 32, "i#=601"),
-        // The list is emptied first: an answer without it leaves no allied army.
         answer(4110, 36,
-               "| b*[i#=601 b=0 " + d + " i=60 b*[in=10 b=1][in=5 b=2]][i#=602 b=1 " + d + " i=30 b*[in=3 b=1]]"),
+               "b*[i#=601 b=0 " + d + " i=60 b*[in=10 b=1][in=5 b=2]][i#=602 b=1 " + d + " i=30 b*[in=3 b=1]]"),
         answer(4110, 43, "b=2 h*[i#=601 " + d + "][i#=602 " + d + "] h*[i#=603][i#=604]"),
         answer(4110, 46, "i=1 i=2 i=3 i=4 i=5 i=6 i=7 i=8 i=9 i=10"),
         answer(4110, 55, "b=1 h#=1"),
@@ -1435,11 +1505,58 @@ AnswerModule loginModule() {
 
 // ---- the snapshots of the game's start (4103/2, 4104/2, 4113/6, 4114/4, 4114/21) ----
 
+// What the city snapshot writes besides the numbers, goods and equipment of the common dump.
+std::string snapshotDump() {
+    std::ostringstream out;
+    GeneralDataManage* h = hub();
+    out << profilesDump() << " " << farmDump() << " times{" << h->GetCurGameTime()->time() << "/"
+        << h->GetRemoteSystemTime()->time() << "}";
+    if (CCPlayerSceneData* city = h->GetPlayerSceneDataPointer()) {
+        out << " builds{";
+        if (const CCPlayerSceneData::CityBuilds* builds = city->GetCityBuildsInfo(0))
+            for (const auto& [site, b] : *builds)
+                out << site << ":" << b->buildId << "/" << b->level << "/" << b->state << ",";
+        TechnicClass research(2, 11001);
+        out << "} research=" << city->GetTechnicInfoLevel(&research) << " timers=" << city->GetCurTimeCount()
+            << " smithy=" << (city->GetSmithTime() ? city->GetSmithTime()->time() : 0);
+    }
+    if (CLordDataManage* lord = h->GetLordDataManagePointer()) {
+        out << " lord=" << lord->GetPlayerStringProperty(5314) << " worn{";
+        for (int slot = 0; slot < 10; ++slot)
+            if (const CEquipInfo* piece = lord->GetEquipInfo(slot))
+                out << slot << ":" << piece->GetEquipID() << "/" << piece->GetGemSize() << ",";
+        out << "}";
+    }
+    if (CStorageDataManage* storage = h->GetPlayStorageDataPointer())
+        out << " lock=" << storage->getSellPassword().size() << " places=" << storage->getExStorageCount();
+    out << " effects=" << h->GetProTimerPointer()->GetTimeCount() << " arms{";
+    for (int armsClass = 5102; armsClass <= 5106; ++armsClass)
+        out << h->GetMilitaryDataPointer()->GetArmsCountByClass(armsClass, ArmsType_Home) << "/"
+            << h->GetMilitaryDataPointer()->GetArmsCountByClass(armsClass, ArmsType_Wall) << ",";
+    const BusinessInfo* run = h->GetPlayBusinessDataPointer()->GetBusinessInfo();
+    out << "} trade=" << (run ? static_cast<int>(run->stops.size()) : -1)
+        << " badges=" << h->GetRightNewTypeData()->getClientTypeCount(10002) << "/"
+        << h->GetRightNewTypeData()->getClientTypeCount(10009) << " beasts=" << h->GetPetManage()->GetCurPetMaxSize();
+    return out.str();
+}
+
 AnswerModule snapshotsModule() {
     AnswerModule m = module("DataInit", {4103, 4104, 4113, 4114},
                             [] { return registered(CDataInitNetModule::GetSharedInstance()); });
-    m.dump = [] { return profilesDump() + " " + farmDump(); };
+    // The bootstrap is heard on every case, for the own hub, answering no request of the controller's (so a
+    // creation answer does not leave for the game view and unregister it); the own profile alone is cached.
+    m.prepare = [] {
+        CDataInitNetModule* bootstrap = CDataInitNetModule::GetSharedInstance();
+        bootstrap->IntoDealNetCommand();
+        bootstrap->SetGameDataInitDelegate(nullptr);
+        bootstrap->SetGeneralDataManage(hub());
+        bootstrap->SetRequestType(2);
+        profilesPrepare();
+        farmPrepare();
+    };
+    m.dump = snapshotDump;
     const std::string now = "t='2014-03-05 10:00:00'";
+    const std::string earlier = "t='2014-03-05 09:59:00'";
     m.seeds = {
         answer(4103, 2,
                "i=0 i*[i#=1 b=0][i#=2 b=1 h#=12001 h=1 t='2014-03-05 09:59:00'][i#=3 b=2 h#=12002 h=2 i*[i#=7][i#=8]] "
@@ -1450,6 +1567,20 @@ AnswerModule snapshotsModule() {
                    " h*[h*[b=1 h#=1001 b=3 b=0][b=2 h#=1002 b=3 b=0]] h* h* h*[h#=5230 f=1] "
                    "i*[h#=5301 f=10] t=Aldo b* i=0 i=0 b* i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 b=0 h=0 " +
                    now),
+        // Every section carries entries, and the optional sell lock and extra places follow.
+        answer(4104, 2,
+               "b=0 " + now + " " + now +
+                   " h*[h*[b=1 h#=1001 b=3 b=0][b=2 h#=1002 b=3 b=1]] h*[h#=2 h#=11001 h=3] "
+                   "h*[b=1 h#=2 h#=11001 b=4 " +
+                   earlier + " i=600][b=2 h#=3 i=10 " + now + " i=60][b=3 " + now +
+                   " i=100] h*[h#=5230 f=1][h#=5233 f=7] i*[h#=5301 f=10][h#=5302 f=1] t=Aldo "
+                   "b*[i#=7001 b=0 b=1 b*[h#=21011][h#=21021]] i*[h#=20102 i=3][h#=5027 i=5] i*[i#=7001 b=2 b*] "
+                   "b*[h#=22001 b=1 b*[h#=5250] i=1 i=0 " +
+                   earlier +
+                   " i=7200] i=1 i=2 i=3 i=4 i=5 i=6 i=7 i=8 i=9 "
+                   "i=10 b*[h#=5263 f=2] h*[i#=601][i#=602] " +
+                   earlier + " i=1200 " + now + " | t=lock i=40",
+               "full"),
         answer(4104, 67, "b=1 t=fb1 t=Name"),
         answer(4113, 6, "i*[i#=601 h=10 h=20][i#=602 h=30 h=40]"),
         answer(4114, 4, "b=1 t=Lord b=1 b=2 h=10 h=20"),

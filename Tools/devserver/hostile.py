@@ -21,9 +21,9 @@ The request after the last is answered by a close in the middle of a package: th
 
 On the login after that close (snapshot): the city snapshot (4104/2) with float property values NaN (wood
 5002), +inf (metal 5003), -inf (stone 5004), 3.4e38 (silver 5005), 2^31 (gold 5006), -3.4e38 (coupons
-5027) and 3.4e38 (the silver income bonus in percent, 5265), a lord name of 63 KB, and a stored-equipment
-list count of 2^31-1 with no entries (the last list of its kind before the timed effects, so what follows
-still reads as sent). Everything else is the canned city.
+5027) and 3.4e38 (the silver income bonus in percent, 5265) and a lord name of 63 KB; its lists are intact,
+as a snapshot with a count its bytes cannot hold is taken as cut and applies nothing. Everything else is the
+canned city.
 """
 
 import struct
@@ -100,5 +100,4 @@ def cut_package(target):
 def snapshot(player):
     """The body of the hostile 4104/2."""
     properties = [(pid, HOSTILE_PROPERTIES.get(pid, value)) for pid, value in protocol.CITY_PROPERTIES]
-    return protocol.city_snapshot(player, properties=properties, lord_name=long_text(),
-                                  stored_equipment_count=INT_MAX)
+    return protocol.city_snapshot(player, properties=properties, lord_name=long_text())

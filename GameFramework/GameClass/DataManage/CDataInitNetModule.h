@@ -29,10 +29,13 @@
 // equipment with gems), C storage (goods, equipment), D timed effects, E troops (home and wall counts of the arms
 // classes 5102 to 5106, properties), F trade run (none for a stop count of 0), G the smithy's date, and, only when
 // bytes remain, H the sell lock and I the extra storage places.
-// Counts read from the server are trusted only as far as the body can back them: a count larger than the bytes
-// left can hold at the smallest size of one entry gives no entries (with a log line), and a loop stops at the
-// first entry whose reading ran past the end (that entry is not stored), so a hostile count cannot spin the
-// rendering thread or fill the stores with error values.
+// Every answer is read whole before any of it is stored: a count larger than the bytes left can hold at the
+// smallest size of one entry, a negative count, or a field read past the end makes the answer a cut one, which is
+// logged ("CDataInitNetModule: the <answer> answer <group>/<action> is cut short; nothing is applied") and stores
+// nothing, so a hostile count can neither spin the rendering thread nor fill the stores with error values. A cut
+// farm, city, profile or position answer still counts as the answer that came, so the request ends as it would;
+// a cut creation answer is taken as a refusal. Each Init section reader, called alone, reads its section and
+// applies it only when it was read whole.
 // Rendering thread only.
 #pragma once
 
@@ -96,7 +99,8 @@ public:
     void RequestPlayerInfoBack(CommandMessage* message);
     void RequestPlayerWorldPosBack(CommandMessage* message);
     void CreatePlayerInfoBack(CommandMessage* message);
-    // The sections of the city snapshot, in reading order, each going on where the one before stopped.
+    // The sections of the city snapshot, in reading order, each going on where the one before stopped; each
+    // applies its section when it read it whole (the snapshot answer reads all of them before applying any).
     void InitBuildSceneData(CommandMessage* message);
     void InitLordInfoData(CommandMessage* message);
     void InitStorageInfoData(CommandMessage* message);

@@ -601,7 +601,7 @@ class HostileAfterProfileTest(ServerTest):
             group, action, target, body = again.answer()
             self.assertEqual((group, action, target), (4104, 2, 10001))
             names = []
-            _sites, city, _lord = self.read_snapshot(body, 2 ** 31 - 1 if hostile else 0, names)
+            _sites, city, _lord = self.read_snapshot(body, 0, names)
             if not hostile:
                 self.assertEqual((city[5002], city[5005], names), (9800.0, 35000.0, ["DevLord"]))
                 break

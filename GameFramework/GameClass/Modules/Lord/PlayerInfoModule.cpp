@@ -90,20 +90,21 @@ bool PlayerInfoModule::ReadPlayerEntry(CommandMessage* message, PlayerInfo& info
     return !message->CheckError();
 }
 
-template <class Take> void PlayerInfoModule::readEntries(CommandMessage* message, const char* what, Take take) {
-    const int count = message->ReadInt();
+bool PlayerInfoModule::ReadPlayerEntries(CommandMessage* message, int count, std::vector<PlayerInfo>& entries) {
     for (int i = 0; i < count; ++i) {
-        if (message->CheckError() || message->BytesLeft() < kEntryMinBytes) {
-            engine::log("PlayerInfoModule: the %s answer holds %d of %d entries", what, i, count);
-            return;
-        }
         PlayerInfo info;
-        if (!ReadPlayerEntry(message, info)) {
-            engine::log("PlayerInfoModule: entry %d of the %s answer is cut short; it is dropped", i, what);
-            return;
-        }
-        take(info);
+        if (!ReadPlayerEntry(message, info)) return false;
+        entries.push_back(info);
     }
+    return true;
+}
+
+bool PlayerInfoModule::readEntries(CommandMessage* message, const char* what, std::vector<PlayerInfo>& entries) {
+    const int count = entriesWithin(message, message->ReadInt(), kEntryMinBytes, "PlayerInfoModule");
+    if (count >= 0 && ReadPlayerEntries(message, count, entries)) return true;
+    engine::log("PlayerInfoModule: the %s answer 4114/%d is cut short; no entry is stored", what, message->Action());
+    entries.clear();
+    return false;
 }
 
 void PlayerInfoModule::cmdHandle(CommandMessage* message) {
@@ -206,11 +207,14 @@ void PlayerInfoModule::informDelegateFailed() {
 
 void PlayerInfoModule::STC_PlayersInfoBack(CommandMessage* message) {
     CGamePlayerInfoManage* profiles = hub()->GetPlayerInfoDataPointer();
-    readEntries(message, "players info", [profiles](PlayerInfo& info) {
+    std::vector<PlayerInfo> entries;
+    readEntries(message, "players info", entries);
+    for (PlayerInfo& info : entries) {
         engine::log("playerID = %d\n", info.playerID);
         info.platformUserID.clear();
         if (profiles) profiles->AddPlayInfo(&info);
-    });
+    }
+    // A cut answer ends the wait too: the screens draw what the cache holds.
     informDelegateSuccess();
 }
 
@@ -269,11 +273,14 @@ void PlayerInfoModule::STC_ModifyPlayerNickNameBack(CommandMessage* message) {
 void PlayerInfoModule::STC_GetFBAppFriendInfoBack(CommandMessage* message) {
     engine::log("返回请求QQ好友的信息列表，不包含游戏的好友\n");
     CGamePlayerInfoManage* profiles = hub()->GetPlayerInfoDataPointer();
-    readEntries(message, "platform friends", [this, profiles](PlayerInfo& info) {
+    std::vector<PlayerInfo> entries;
+    const bool whole = readEntries(message, "platform friends", entries);
+    for (PlayerInfo& info : entries) {
         auto nickname = m_qqNicknames.find(info.platformUserID);
         if (nickname != m_qqNicknames.end()) info.mName = nickname->second;
         if (profiles) profiles->AddFBFriendInfo(&info);
-    });
+    }
+    // The list ends its wait either way; a cut answer reports 0.
     if (m_addFriendLayer && m_addFriendLayer->getPlayerList())
-        m_addFriendLayer->getPlayerList()->STC_loadQQFriendBack(1);
+        m_addFriendLayer->getPlayerList()->STC_loadQQFriendBack(whole ? 1 : 0);
 }

@@ -8,9 +8,11 @@
 //   22 → i32 n, n × string platform user id; 23 ← i32 n, n × profile entry.
 // Profile entry: i32 id, string name, u8 icon, string second text, u8 camp, i16 level, i32 ranking, u8 castle
 // level, i32 civilization, i16 x, i16 y, u8 city status, i16 look 1, i16 look 2, i32 VIP points, u8 VIP shown,
-// string platform user id. The entry lists stop at the first entry the bytes left cannot hold or that reads past
-// the end; no such entry is stored. A success answer cut short is logged and not applied.
-// One delegate is told of answer 21: each setter replaces the previous one.
+// string platform user id. An entry list is read whole before any entry is stored: a count the bytes left cannot
+// hold, or an entry that reads past the end, stores none of the entries (logged). A success answer cut short is
+// logged and not applied.
+// One delegate is told of answer 21: each setter replaces the previous one. It is told of a cut answer too, which
+// ends its wait as the whole answer would, with only what the cache held before.
 #pragma once
 
 #include <map>
@@ -37,6 +39,8 @@ public:
 
     // Reads one profile entry; false when it read past the end of the message.
     static bool ReadPlayerEntry(CommandMessage* message, PlayerInfo& info);
+    // Reads `count` profile entries into `entries`; false when one of them read past the end of the message.
+    static bool ReadPlayerEntries(CommandMessage* message, int count, std::vector<PlayerInfo>& entries);
 
     void cmdHandle(CommandMessage* message) override;
 
@@ -73,8 +77,8 @@ public:
     void STC_GetFBAppFriendInfoBack(CommandMessage* message);
 
 private:
-    // Reads the entry list of answers 21 and 23, handing each complete entry to `take`.
-    template <class Take> static void readEntries(CommandMessage* message, const char* what, Take take);
+    // Reads the whole entry list of answers 21 and 23; false, logged, when it is cut short.
+    static bool readEntries(CommandMessage* message, const char* what, std::vector<PlayerInfo>& entries);
 
     std::vector<std::string> m_qqFriendUids;
     std::map<std::string, std::string> m_qqNicknames;

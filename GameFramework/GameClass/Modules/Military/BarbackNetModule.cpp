@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Log.h"
 #include "Engine/NotificationCenter.h"
@@ -84,15 +86,18 @@ bool cutShort(const CommandMessage* message) {
     return true;
 }
 
-// Whether the answer can still hold an entry of at least `bytes`.
-bool roomFor(const CommandMessage* message, int bytes) {
-    return !message->CheckError() && message->BytesLeft() >= bytes;
+// How many entries a list announcing `announced` of at least `bytes` each may hold: -1 when the answer cannot hold
+// them all, or when what came before was cut (a count that does not fit is logged).
+int entriesOf(CommandMessage* message, int announced, int bytes) {
+    return NetModuleBase::entriesWithin(message, announced, bytes, "BarbackNetModule");
 }
 
-// Logs a list that announced more entries than it held whole.
-void listCutShort(const CommandMessage* message, int read, int announced) {
-    engine::log("BarbackNetModule answer %d/%d cut short after %d of %d entries", message->Cmd(), message->Action(),
-                read, announced);
+// Whether an answer whose list held `n` entries (-1: not all of those announced) was cut short; logged when it was.
+// Such an answer is read whole before any of it is applied, so a cut one changes nothing.
+bool listCut(const CommandMessage* message, int n) {
+    if (n >= 0 && !message->CheckError()) return false;
+    engine::log("BarbackNetModule answer %d/%d cut short; nothing is applied", message->Cmd(), message->Action());
+    return true;
 }
 
 // A received begin date, kept to 25 characters.
@@ -102,25 +107,36 @@ std::string readDate(CommandMessage* message) {
     return date;
 }
 
-// Empties the declarations or the wars and reads up to n (int player, string begin date) timers of 900 s or 172800 s
-// into them; gives the number read whole.
-int readTimers(CommandMessage* message, CPlayMilitaryRelation* relations, bool declarations, int n) {
+// One relation timer as received: the player and the begin date.
+struct TimerEntry {
+    int id;
+    std::string date;
+};
+
+// Reads n (int player, string begin date) timers.
+std::vector<TimerEntry> readTimers(CommandMessage* message, int n) {
+    std::vector<TimerEntry> timers;
+    for (int i = 0; i < n; ++i) {
+        const int id = message->ReadInt();
+        timers.push_back({id, readDate(message)});
+    }
+    return timers;
+}
+
+// Replaces the declarations (timers of 900 s) or the wars (timers of 172800 s) with the timers read.
+void replaceTimers(CPlayMilitaryRelation* relations, bool declarations, const std::vector<TimerEntry>& timers) {
     if (declarations)
         relations->ClearBeginBattleList();
     else
         relations->ClearBattleList();
-    int read = 0;
-    for (; read < n && roomFor(message, kIntBytes + kStringBytes); ++read) {
-        const int id = message->ReadInt();
-        const std::string date = readDate(message);
-        if (message->CheckError()) break;
+    for (const TimerEntry& timer : timers) {
         if (declarations)
             relations->InitBeginBattleTimeFromDB(
-                id, new CBattleTimeClass(date.c_str(), CBattleTimeClass::kDeclarationSeconds));
+                timer.id, new CBattleTimeClass(timer.date.c_str(), CBattleTimeClass::kDeclarationSeconds));
         else
-            relations->InitBattleTimeFromDB(id, new CBattleTimeClass(date.c_str(), CBattleTimeClass::kWarSeconds));
+            relations->InitBattleTimeFromDB(timer.id,
+                                            new CBattleTimeClass(timer.date.c_str(), CBattleTimeClass::kWarSeconds));
     }
-    return read;
 }
 
 template <class Screen> Screen* openScreen(int tag) {
@@ -450,33 +466,44 @@ void BarbackNetModule::GarrisonBack(CommandMessage* message) {
 
 void BarbackNetModule::STC_ReqPlayerListBack(CommandMessage* message) {
     const int kind = message->ReadByte();
-    const int n = message->ReadInt();
+    const int announced = message->ReadInt();
+    const bool timers = kind == 2 || kind == 3;
+    const int n = entriesOf(message, announced,
+                            kind == 0 ? 2 * kIntBytes
+                            : timers  ? kIntBytes + kStringBytes
+                                      : kIntBytes);
+    std::vector<std::pair<int, int>> foes;
+    std::vector<TimerEntry> dated;
+    std::vector<int> bookmarks;
+    if (kind == 0) {
+        for (int i = 0; i < n; ++i) {
+            const int id = message->ReadInt();
+            foes.emplace_back(id, message->ReadInt());
+        }
+    } else if (timers) {
+        dated = readTimers(message, n);
+    } else {
+        for (int i = 0; i < n; ++i)
+            bookmarks.push_back(message->ReadInt());
+    }
     CPlayMilitaryRelation* relations = hub()->GetPlayMilitaryRelationPointer();
-    if (cutShort(message) || !relations) {
+    const bool cut = listCut(message, n);
+    if (cut || !relations) {
         // A cut answer ends the wait too, whatever list it was for.
-        if (kind == 0 || message->CheckError()) idle();
+        if (kind == 0 || cut) idle();
         return;
     }
-    int read = 0;
-    switch (kind) {
-    case 0:
+    if (kind == 0) {
         relations->ClearEnemyList();
-        for (; read < n && roomFor(message, 2 * kIntBytes); ++read) {
-            const int id = message->ReadInt();
-            relations->AddEnemyPlayer(id, message->ReadInt());
-        }
-        break;
-    case 2:
-    case 3:
-        read = readTimers(message, relations, kind == 2, n);
-        break;
-    default:
+        for (const auto& [id, number] : foes)
+            relations->AddEnemyPlayer(id, number);
+    } else if (timers) {
+        replaceTimers(relations, kind == 2, dated);
+    } else {
         relations->ClearCollectionList();
-        for (; read < n && roomFor(message, kIntBytes); ++read)
-            relations->AddCollectionPlayer(message->ReadInt());
-        break;
+        for (int id : bookmarks)
+            relations->AddCollectionPlayer(id);
     }
-    if (read < n) listCutShort(message, read, n);
     refreshDelegate();
     if (kind == 0) idle();
 }
@@ -533,29 +560,33 @@ void BarbackNetModule::STC_DeclareWarBack(CommandMessage* message) {
 
 void BarbackNetModule::STC_RequestAllBattleRelationList(CommandMessage* message) {
     const int kind = message->ReadByte();
+    const bool declared = kind == 0 || kind == 2;
+    const bool passive = kind == 1 || kind == 2;
+    // Every list the kind carries is read before any of them is replaced.
+    int n = 0;
+    std::vector<TimerEntry> declarations, wars;
+    std::vector<int> passivity;
+    if (declared) {
+        n = entriesOf(message, message->ReadShort(), kIntBytes + kStringBytes);
+        declarations = readTimers(message, n);
+    }
+    if (n >= 0) {
+        n = entriesOf(message, message->ReadShort(), kIntBytes + kStringBytes);
+        wars = readTimers(message, n);
+    }
+    if (n >= 0 && passive) {
+        n = entriesOf(message, message->ReadShort(), kIntBytes);
+        for (int i = 0; i < n; ++i)
+            passivity.push_back(message->ReadInt());
+    }
     CPlayMilitaryRelation* relations = hub()->GetPlayMilitaryRelationPointer();
-    if (!cutShort(message) && relations) {
-        // Each list is emptied and refilled in turn; a cut leaves the lists after it as they were.
-        const auto timers = [&](bool declarations) {
-            if (message->CheckError()) return;
-            const int n = message->ReadShort();
-            if (message->CheckError()) {
-                listCutShort(message, 0, 0);
-                return;
-            }
-            const int read = readTimers(message, relations, declarations, n);
-            if (read < n || message->CheckError()) listCutShort(message, read, n);
-        };
-        if (kind == 0 || kind == 2) timers(true);
-        timers(false);
-        const int passive = (kind == 1 || kind == 2) && !message->CheckError() ? message->ReadShort() : 0;
-        if ((kind == 1 || kind == 2) && !message->CheckError()) {
+    if (!listCut(message, n) && relations) {
+        if (declared) replaceTimers(relations, true, declarations);
+        replaceTimers(relations, false, wars);
+        if (passive) {
             relations->ClearAllPassivityBattle();
-            const int n = passive;
-            int read = 0;
-            for (; read < n && roomFor(message, kIntBytes); ++read)
-                relations->AddPassivityBattle(message->ReadInt());
-            if (read < n || message->CheckError()) listCutShort(message, read, n);
+            for (int id : passivity)
+                relations->AddPassivityBattle(id);
         }
     }
     idle();
@@ -601,48 +632,59 @@ void BarbackNetModule::STC_CampaignBack(CommandMessage* message) {
     idle();
 }
 
+namespace {
+
+// One march of the march lists, as received.
+struct MarchEntry {
+    int player, type, state;
+    std::string date;
+    int left, travel;
+};
+
+// Reads the march list of answer 17 (with the one-way travel time) or 19 (without) whole; -1 entries when cut.
+int readMarches(CommandMessage* message, bool travel, std::vector<MarchEntry>& marches) {
+    const int entry = (travel ? 3 : 2) * kIntBytes + 2 * kByteBytes + kStringBytes;
+    const int n = entriesOf(message, message->ReadShort(), entry);
+    for (int i = 0; i < n; ++i) {
+        MarchEntry march{};
+        march.player = message->ReadInt();
+        march.type = message->ReadByte();
+        march.state = message->ReadByte();
+        march.date = readDate(message);
+        march.left = message->ReadInt();
+        if (travel) march.travel = message->ReadInt();
+        marches.push_back(march);
+    }
+    return n;
+}
+
+} // namespace
+
 void BarbackNetModule::STC_ReqCampaignListBack(CommandMessage* message) {
+    std::vector<MarchEntry> marches;
+    const int n = readMarches(message, true, marches);
     CBattleDataManage* battles = hub()->GetBattleDataManagePointer();
-    const int n = message->ReadShort();
-    if (!cutShort(message) && battles) {
+    if (!listCut(message, n) && battles) {
         battles->ClearBattleList();
-        int read = 0;
-        constexpr int kEntry = 3 * kIntBytes + 2 * kByteBytes + kStringBytes;
-        for (; read < n && roomFor(message, kEntry); ++read) {
-            const int target = message->ReadInt();
-            const int type = message->ReadByte();
-            const int state = message->ReadByte();
-            const std::string date = readDate(message);
-            const int left = message->ReadInt();
-            const int travel = message->ReadInt();
-            if (message->CheckError()) break;
-            auto* march = new BattleInfo(type, target, left, date.c_str(), state);
-            march->SetDistanceTime(travel);
+        for (const MarchEntry& entry : marches) {
+            auto* march = new BattleInfo(entry.type, entry.player, entry.left, entry.date.c_str(), entry.state);
+            march->SetDistanceTime(entry.travel);
             battles->AddNewBattleFromDB(march);
         }
-        if (read < n) listCutShort(message, read, n);
     }
     refreshTag(kTagExpeditionLayer);
     idle();
 }
 
 void BarbackNetModule::STC_ReqBeCampaignListBack(CommandMessage* message) {
+    std::vector<MarchEntry> marches;
+    const int n = readMarches(message, false, marches);
     CBattleDataManage* battles = hub()->GetBattleDataManagePointer();
-    const int n = message->ReadShort();
-    if (!cutShort(message) && battles) {
+    if (!listCut(message, n) && battles) {
         battles->ClearPassiveList();
-        int read = 0;
-        constexpr int kEntry = 2 * kIntBytes + 2 * kByteBytes + kStringBytes;
-        for (; read < n && roomFor(message, kEntry); ++read) {
-            const int other = message->ReadInt();
-            const int type = message->ReadByte();
-            const int state = message->ReadByte();
-            const std::string date = readDate(message);
-            const int left = message->ReadInt();
-            if (message->CheckError()) break;
-            battles->AddNewPassiveBattleFromDB(new BattleInfo(type, other, left, date.c_str(), state));
-        }
-        if (read < n) listCutShort(message, read, n);
+        for (const MarchEntry& entry : marches)
+            battles->AddNewPassiveBattleFromDB(
+                new BattleInfo(entry.type, entry.player, entry.left, entry.date.c_str(), entry.state));
     }
     refreshDelegate();
     idle();
@@ -725,42 +767,45 @@ void BarbackNetModule::STC_AllyDispatchInfoBack(CommandMessage* message) {
         idle();
         return;
     }
-    battles->ClearAllyDispatchList();
-    const int n = message->ReadByte();
-    if (!cutShort(message)) {
-        constexpr int kEntry = 2 * kIntBytes + 2 * kByteBytes + kStringBytes;
-        constexpr int kPair = kIntBytes + kByteBytes;
-        for (int entry = 0; entry < n; ++entry) {
-            bool whole = roomFor(message, kEntry);
-            int playerId = 0, state = 0, seconds = 0, pairs = 0;
-            std::string date;
-            if (whole) {
-                playerId = message->ReadInt();
-                state = message->ReadByte();
-                date = readDate(message);
-                seconds = message->ReadInt();
-                pairs = message->ReadByte();
+    constexpr int kEntry = 2 * kIntBytes + 2 * kByteBytes + kStringBytes;
+    constexpr int kPair = kIntBytes + kByteBytes;
+    struct AllyArmy {
+        int playerId, state;
+        std::string date;
+        int seconds;
+        int counts[kClasses];
+        int levels[kClasses];
+    };
+    std::vector<AllyArmy> armies;
+    int n = entriesOf(message, message->ReadByte(), kEntry);
+    for (int entry = 0; entry < n; ++entry) {
+        AllyArmy army{};
+        army.playerId = message->ReadInt();
+        army.state = message->ReadByte();
+        army.date = readDate(message);
+        army.seconds = message->ReadInt();
+        const int pairs = entriesOf(message, message->ReadByte(), kPair);
+        if (pairs < 0) {
+            n = -1;
+            break;
+        }
+        // Pairs past the fifth are read and dropped.
+        for (int pair = 0; pair < pairs; ++pair) {
+            const int count = message->ReadInt();
+            const int level = message->ReadByte();
+            if (pair < kClasses) {
+                army.counts[pair] = count;
+                army.levels[pair] = level;
             }
-            int counts[kClasses] = {};
-            int levels[kClasses] = {};
-            // Pairs past the fifth are read and dropped.
-            int pair = 0;
-            for (; whole && pair < pairs && roomFor(message, kPair); ++pair) {
-                const int count = message->ReadInt();
-                const int level = message->ReadByte();
-                if (pair < kClasses) {
-                    counts[pair] = count;
-                    levels[pair] = level;
-                }
-            }
-            if (!whole || pair < pairs || message->CheckError()) {
-                engine::log("BarbackNetModule answer 4110/36 cut short in allied army %d of %d; %d kept", entry + 1, n,
-                            entry);
-                break;
-            }
-            auto* army = new BattleInfo(AttackSupport, playerId, seconds, date.c_str(), state);
-            army->SetArmyCount(counts);
-            army->GetArmyInfo()->SetArmyLevel(levels);
+        }
+        armies.push_back(army);
+    }
+    if (!listCut(message, n)) {
+        battles->ClearAllyDispatchList();
+        for (const AllyArmy& entry : armies) {
+            auto* army = new BattleInfo(AttackSupport, entry.playerId, entry.seconds, entry.date.c_str(), entry.state);
+            army->SetArmyCount(entry.counts);
+            army->GetArmyInfo()->SetArmyLevel(entry.levels);
             battles->AddAllyDispatchFromDB(army);
         }
     }
@@ -806,33 +851,35 @@ void BarbackNetModule::STC_RechargeEquipmentBack(CommandMessage* message) {
 
 void BarbackNetModule::STC_RequestMonsterRatingListBack(CommandMessage* message) {
     idle();
-    const int n = message->ReadShort();
-    int read = 0;
-    if (!cutShort(message)) {
-        MonsterRatingDataManage* ratings = MonsterRatingDataManage::GetSharedInstance();
-        for (; read < n && roomFor(message, 2 * kIntBytes); ++read) {
-            const int monster = message->ReadInt();
-            ratings->AddRating(monster, message->ReadInt());
-        }
-        if (read < n) listCutShort(message, read, n);
+    const int n = entriesOf(message, message->ReadShort(), 2 * kIntBytes);
+    std::vector<std::pair<int, int>> ratings;
+    for (int i = 0; i < n; ++i) {
+        const int monster = message->ReadInt();
+        ratings.emplace_back(monster, message->ReadInt());
+    }
+    if (!listCut(message, n)) {
+        MonsterRatingDataManage* store = MonsterRatingDataManage::GetSharedInstance();
+        for (const auto& [monster, rating] : ratings)
+            store->AddRating(monster, rating);
     }
     engine::NotificationCenter::shared()->postNotification(kRatingsArrived);
 }
 
 void BarbackNetModule::STC_ReqHonorListBack(CommandMessage* message) {
-    const int n = message->ReadShort();
-    if (!cutShort(message)) {
+    const int n = entriesOf(message, message->ReadShort(), kShortBytes + 2 * kIntBytes);
+    std::vector<HonorInfo> honours;
+    for (int i = 0; i < n; ++i) {
+        HonorInfo honour;
+        honour.honorId = message->ReadShort();
+        honour.honorCost = message->ReadInt();
+        honour.equipId = message->ReadInt();
+        honours.push_back(honour);
+    }
+    if (!listCut(message, n)) {
         LocalDataManage* config = LocalDataManage::GetIntance();
         config->ClearHonorList();
-        int read = 0;
-        for (; read < n && roomFor(message, kShortBytes + 2 * kIntBytes); ++read) {
-            auto* honour = new HonorInfo();
-            honour->honorId = message->ReadShort();
-            honour->honorCost = message->ReadInt();
-            honour->equipId = message->ReadInt();
-            config->InitHonorList(honour);
-        }
-        if (read < n) listCutShort(message, read, n);
+        for (const HonorInfo& honour : honours)
+            config->InitHonorList(new HonorInfo(honour));
         if (auto* shop = openScreen<ShopLayer>(kTagShopLayer)) shop->loadHonorInfoSuccess();
     }
     idle();

@@ -5,9 +5,10 @@
 // logged. Answers fill the troops (CCMilitaryAffairsManager), the marches (CBattleDataManage), the relations
 // (CPlayMilitaryRelation), the ratings and the honour list, and tell the open screens found by their tags, or the one
 // view delegate a screen set (dropped whenever the module registers with or leaves the socket manager).
-// Every count read from an answer stops at the message's error flag or where the bytes left cannot hold another
-// entry: a list cut short keeps the entries read whole (logged); a single record cut short changes nothing (logged).
-// The busy indicator stops where the answer's handler stops it, cut short or not. Rendering thread only.
+// Every answer is read whole before any of it is applied: a count the bytes left cannot hold, or a field read past
+// the end, makes it a cut answer, which is logged and changes nothing (no list emptied, no entry kept). The busy
+// indicator stops where the answer's handler stops it, cut short or not; a cut player list stops it whatever its
+// kind. Rendering thread only.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,6 @@
 #include "GameFramework/GameClass/Modules/Military/PlayerPKNetModule.h"
 
+#include <utility>
 #include <vector>
 
 #include "Engine/Log.h"
@@ -56,24 +57,19 @@ GeneralDataManage* hub() {
     return GeneralDataManage::GetIntance();
 }
 
-// Whether the answer can still hold an entry of `bytes`.
-bool roomFor(const CommandMessage* message, int bytes) {
-    return !message->CheckError() && message->BytesLeft() >= bytes;
-}
-
-// Reads up to n entries of `bytes` each with `readOne`; logs a list cut short and gives the number read whole.
-template <class ReadOne> int readEntries(CommandMessage* message, int n, int bytes, ReadOne readOne) {
-    int read = 0;
-    for (; read < n && roomFor(message, bytes); ++read)
+// Reads the n entries of a list with `readOne` when the answer can hold n entries of `bytes` each; false when it
+// cannot (a count past the bytes is logged) or what came before was cut.
+template <class ReadOne> bool readEntries(CommandMessage* message, int n, int bytes, ReadOne readOne) {
+    const int count = NetModuleBase::entriesWithin(message, n, bytes, "PlayerPKNetModule");
+    for (int i = 0; i < count; ++i)
         readOne();
-    if (read < n)
-        engine::log("PlayerPKNetModule answer %d/%d cut short after %d of %d entries", message->Cmd(),
-                    message->Action(), read, n);
-    return read;
+    return count >= 0;
 }
 
-bool cutShort(const CommandMessage* message) {
-    if (!message->CheckError()) return false;
+// Whether an answer, read whole before anything of it is applied, was cut short (`listed` false: a list held fewer
+// entries than it announced); logged when it was.
+bool cutShort(const CommandMessage* message, bool listed = true) {
+    if (listed && !message->CheckError()) return false;
     engine::log("PlayerPKNetModule answer %d/%d cut short; not applied", message->Cmd(), message->Action());
     return true;
 }
@@ -129,17 +125,24 @@ void PlayerPKNetModule::CTS_RequestRewardResult() {
 }
 
 void PlayerPKNetModule::STC_RequestPKListBack(CommandMessage* message) {
-    if (CPlayerKillDataManage* duels = hub()->GetPlayerKillDataManagePointer()) {
+    struct Opponent {
+        int grade, playerId, wins, losses, level;
+    };
+    std::vector<Opponent> opponents;
+    const bool listed = readEntries(message, message->ReadShort(), kOpponentBytes, [&] {
+        Opponent o{};
+        o.grade = message->ReadByte();
+        o.playerId = message->ReadInt();
+        o.wins = message->ReadInt();
+        o.losses = message->ReadInt();
+        o.level = message->ReadShort();
+        opponents.push_back(o);
+    });
+    CPlayerKillDataManage* duels = hub()->GetPlayerKillDataManagePointer();
+    if (!cutShort(message, listed) && duels) {
         duels->ClearPKList();
-        const int n = message->ReadShort();
-        readEntries(message, n, kOpponentBytes, [&] {
-            const int grade = message->ReadByte();
-            const int playerId = message->ReadInt();
-            const int wins = message->ReadInt();
-            const int losses = message->ReadInt();
-            const int level = message->ReadShort();
-            duels->addPKListByInfo(new PlayerKillInfo(playerId, level, wins, losses, grade));
-        });
+        for (const Opponent& o : opponents)
+            duels->addPKListByInfo(new PlayerKillInfo(o.playerId, o.level, o.wins, o.losses, o.grade));
         if (PlayerKillLayer* arena = openScreen<PlayerKillLayer>(kTagPlayerKillLayer)) {
             arena->loadPKList();
             arena->setUserPKInfo();
@@ -166,22 +169,22 @@ void PlayerPKNetModule::STC_GET_PKBattle_Begin_Back(CommandMessage* message) {
     const int honours = message->ReadShort();
     const int exps = message->ReadShort();
     std::vector<Prize> prizes;
-    readEntries(message, message->ReadShort(), kPrizeBytes, [&] {
+    const bool prized = readEntries(message, message->ReadShort(), kPrizeBytes, [&] {
         const int type = message->ReadByte();
         const int goodsId = message->ReadInt();
         const int count = message->ReadShort();
         prizes.push_back(Prize{type, goodsId, count});
     });
     std::vector<Event> events;
-    readEntries(message, message->ReadShort(), kEventBytes, [&] {
-        const int side = message->ReadByte();
-        const int type = message->ReadByte();
-        const int value = message->ReadShort();
-        events.push_back(Event{side, type, value});
-    });
+    const bool recorded = prized && readEntries(message, message->ReadShort(), kEventBytes, [&] {
+                              const int side = message->ReadByte();
+                              const int type = message->ReadByte();
+                              const int value = message->ReadShort();
+                              events.push_back(Event{side, type, value});
+                          });
     const int coolDown = message->ReadInt();
     CPlayerKillDataManage* duels = hub()->GetPlayerKillDataManagePointer();
-    if (cutShort(message) || !duels) return;
+    if (cutShort(message, recorded) || !duels) return;
 
     PKBattleResult* result = duels->getBattleResult();
     result->ClearBattleRecord();
@@ -224,18 +227,24 @@ void PlayerPKNetModule::STC_RequestPKCDTime_Back(CommandMessage* message) {
 }
 
 void PlayerPKNetModule::STC_BeginRewardsBack(CommandMessage* message) {
-    if (CardsRewardDataManage* cards = hub()->GetCardsRewardDateManage()) {
+    const int gold = message->ReadShort();
+    message->ReadShort();
+    const int draws = message->ReadShort();
+    std::vector<std::pair<int, int>> offer;
+    const bool listed = readEntries(message, message->ReadShort(), kCardBytes, [&] {
+        const int goodsId = message->ReadInt();
+        offer.emplace_back(goodsId, message->ReadInt());
+    });
+    CardsRewardDataManage* cards = hub()->GetCardsRewardDateManage();
+    if (!cutShort(message, listed) && cards) {
         cards->ClearData();
-        cards->SetopenCardsGold(message->ReadShort());
-        message->ReadShort();
-        cards->SetRemainOpenNum(message->ReadShort());
-        readEntries(message, message->ReadShort(), kCardBytes, [&] {
-            const int goodsId = message->ReadInt();
-            const int value = message->ReadInt();
+        cards->SetopenCardsGold(gold);
+        cards->SetRemainOpenNum(draws);
+        for (const auto& [goodsId, value] : offer) {
             engine::log("nGoodsId = %d", goodsId);
             cards->addCardsRewardInfo(goodsId);
             cards->addCardsRewardListInfo(goodsId, value);
-        });
+        }
         if (!openScreen<CardsRewardsView>(kTagCardsRewardsView)) {
             if (CardsRewardsView* view = CardsRewardsView::create())
                 GeneralLayerManager::getInstance()->AddLayerToCurScene(view, kCardsZOrder, kTagCardsRewardsView);

@@ -11,8 +11,9 @@
 //   4104/80 ← i16 gold per draw, i16 unused, i16 draws left, i16 n × (i32 goods, i32 value) (pushed).
 //   4104/81 → empty (indicator);            4104/82 ← u8 result; on 1: i32 type, i32 goods, i32 count,
 //                                                     i32 gold spent, i32 gold per next draw, i16 draws left.
-// Counts stop at the message's error flag or where the bytes left cannot hold another entry (logged): a list keeps
-// the entries read whole. A duel or draw answer that turns out cut short is logged and not applied.
+// Every answer is read whole before any of it is applied: a count the bytes left cannot hold, or a field read past
+// the end, makes it a cut answer, which is logged and changes nothing (the list, the duel, the offer and the draw
+// stay as they were); the busy indicator stops as the whole answer stops it.
 // Rendering thread only.
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "GameFramework/GameClass/Modules/TeamFight/TeamFightNetModule.h"
 
 #include <climits>
+#include <utility>
 #include <vector>
 
 #include "Engine/Log.h"
@@ -32,42 +33,68 @@ constexpr int kLordExperience = 5303;
 constexpr int kMedals = 5323;
 constexpr int kEquipmentKind = 4;
 
-void busy() { CustomIndicator::sharedInstance()->StartRunningWithoutText(); }
-void idle() { CustomIndicator::sharedInstance()->StopRunning(); }
+void busy() {
+    CustomIndicator::sharedInstance()->StartRunningWithoutText();
+}
+void idle() {
+    CustomIndicator::sharedInstance()->StopRunning();
+}
 
 void alert(const char* key, const char* comment) {
     CustomAlertLayer::GetsharedInstance()->MessageTitleType(
         CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, comment), AlertTypeConfirm);
 }
 
-int negated(int value) { return value == INT_MIN ? INT_MAX : -value; }
+int negated(int value) {
+    return value == INT_MIN ? INT_MAX : -value;
+}
 
 bool isEquipment(int id) {
     int kind = 0;
     return SplitGoodID(id, kind) && kind == kEquipmentKind;
 }
 
-// One troop list {i16 n; n × {i32 row, i32 count}} as far as its bytes go; each entry of a row 0 to 4 is handed
-// to `apply(class, count)`.
-template <class Apply> void readTroops(CommandMessage& message, Apply apply) {
-    const int entries = CountWithin(message, message.ReadShort(), kEntryBytes);
-    for (int i = 0; i < entries && !message.CheckError(); ++i) {
+// How many entries of `bytes` each a list announcing `announced` holds: -1 when the bytes left cannot hold them all
+// (logged) or what came before was cut.
+int entriesOf(CommandMessage& message, int announced, int bytes) {
+    return NetModuleBase::entriesWithin(&message, announced, bytes, "TeamFightNetModule");
+}
+
+// Whether an answer read whole before any of it is applied was cut short (`listed` false: a list held fewer entries
+// than it announced); logged when it was.
+bool cutShort(const CommandMessage& message, bool listed) {
+    if (listed && !message.CheckError()) return false;
+    engine::log("TeamFightNetModule: answer %u/%u cut short; nothing is applied\n",
+                static_cast<unsigned>(message.Cmd()), static_cast<unsigned>(message.Action()));
+    return true;
+}
+
+// One troop list {i16 n; n × {i32 row, i32 count}} read whole into (arms class, count) pairs; an entry of a row
+// other than 0 to 4 is skipped (logged). False when the list is cut short.
+bool readTroops(CommandMessage& message, std::vector<std::pair<int, int>>& into) {
+    const int entries = entriesOf(message, message.ReadShort(), kEntryBytes);
+    for (int i = 0; i < entries; ++i) {
         const int row = message.ReadInt();
         const int count = message.ReadInt();
-        if (message.CheckError()) break;
         if (row < 0 || row >= kRows) {
             engine::log("TeamFightNetModule: troop row %d skipped\n", row);
             continue;
         }
-        apply(kFirstClass + row, count);
+        into.emplace_back(kFirstClass + row, count);
     }
+    return entries >= 0;
 }
 
-CCMilitaryAffairsManager* troops() { return GeneralDataManage::GetIntance()->GetMilitaryDataPointer(); }
-TaskDataProvideModule* prizes() { return GeneralDataManage::GetIntance()->GetTaskDataProvideModulePointer(); }
+CCMilitaryAffairsManager* troops() {
+    return GeneralDataManage::GetIntance()->GetMilitaryDataPointer();
+}
+TaskDataProvideModule* prizes() {
+    return GeneralDataManage::GetIntance()->GetTaskDataProvideModulePointer();
+}
 
 void comeHome(int armsClass, int count) {
-    if (CCMilitaryAffairsManager* store = troops()) store->AddArmsPower(armsClass, count, ArmsType_Home, OperateType_Add);
+    if (CCMilitaryAffairsManager* store = troops())
+        store->AddArmsPower(armsClass, count, ArmsType_Home, OperateType_Add);
 }
 
 } // namespace
@@ -122,12 +149,23 @@ void TeamFightNetModule::cmdHandle(CommandMessage* message) {
     if (!message || message->Cmd() != kCommand) return;
     CommandMessage& m = *message;
     switch (m.Action()) {
-    case 4: STC_ReadyToFightBack(m); break;
-    case 6: STC_PlayerQuitFightBack(m); break;
-    case 8: STC_FightDataResultBack(m); break;
-    case 10: STC_RequestFightPointRewardListBack(m); break;
-    case 12: STC_FightPointRewardBack(m); break;
-    default: break;
+    case 4:
+        STC_ReadyToFightBack(m);
+        break;
+    case 6:
+        STC_PlayerQuitFightBack(m);
+        break;
+    case 8:
+        STC_FightDataResultBack(m);
+        break;
+    case 10:
+        STC_RequestFightPointRewardListBack(m);
+        break;
+    case 12:
+        STC_FightPointRewardBack(m);
+        break;
+    default:
+        break;
     }
 }
 
@@ -142,55 +180,80 @@ void TeamFightNetModule::STC_ReadyToFightBack(CommandMessage& m) {
         if (reason == 2) alert("为达到最大统兵的30%,请重新配置兵力!", comment);
         return;
     }
-    readTroops(m, [](int armsClass, int count) {
-        CCMilitaryAffairsManager* store = troops();
-        if (!store) return;
-        store->AddArmsPower(armsClass, negated(count), ArmsType_Home, OperateType_Add);
-        const int home = store->GetArmsCountByClass(armsClass, ArmsType_Home);
-        if (store->GetArmsCountByClass(armsClass, ArmsType_Wall) > home)
-            store->AddArmsPower(armsClass, home, ArmsType_Wall, OperateType_Set);
-    });
+    std::vector<std::pair<int, int>> sent;
+    if (cutShort(m, readTroops(m, sent))) {
+        // No team request follows to end the wait.
+        idle();
+        return;
+    }
+    if (CCMilitaryAffairsManager* store = troops()) {
+        for (const auto& [armsClass, count] : sent) {
+            store->AddArmsPower(armsClass, negated(count), ArmsType_Home, OperateType_Add);
+            const int home = store->GetArmsCountByClass(armsClass, ArmsType_Home);
+            if (store->GetArmsCountByClass(armsClass, ArmsType_Wall) > home)
+                store->AddArmsPower(armsClass, home, ArmsType_Wall, OperateType_Set);
+        }
+    }
     TeamFightModule::GetsharedInstance()->GetCreateTeamControl()->SendTeamMessage();
 }
 
 void TeamFightNetModule::STC_PlayerQuitFightBack(CommandMessage& m) {
-    readTroops(m, comeHome);
+    std::vector<std::pair<int, int>> home;
+    if (cutShort(m, readTroops(m, home))) return;
+    for (const auto& [armsClass, count] : home)
+        comeHome(armsClass, count);
 }
 
 void TeamFightNetModule::STC_FightDataResultBack(CommandMessage& m) {
     if (m.ReadUByte() != 1) return;
-    readTroops(m, comeHome);
-    const int granted = CountWithin(m, m.ReadInt(), kEntryBytes);
-    TaskDataProvideModule* wallet = prizes();
-    for (int i = 0; i < granted && !m.CheckError(); ++i) {
+    std::vector<std::pair<int, int>> home;
+    const bool troopsWhole = readTroops(m, home);
+    std::vector<std::pair<int, int>> granted;
+    const int prizeCount = troopsWhole ? entriesOf(m, m.ReadInt(), kEntryBytes) : -1;
+    for (int i = 0; i < prizeCount; ++i) {
         const int id = m.ReadInt();
-        const int count = m.ReadInt();
-        if (m.CheckError() || !wallet) break;
-        if (isEquipment(id))
-            wallet->HandlePrize(4, id);
-        else if (id == kSilver)
-            wallet->HandlePrize(0, count);
-        else if (id == kLordExperience)
-            wallet->HandlePrize(2, count);
-        else if (id == kMedals)
-            wallet->HandlePrize(9, count);
-        else
-            wallet->HandlePrize(id, count);
+        granted.emplace_back(id, m.ReadInt());
+    }
+    if (cutShort(m, prizeCount >= 0)) return;
+    for (const auto& [armsClass, count] : home)
+        comeHome(armsClass, count);
+    if (TaskDataProvideModule* wallet = prizes()) {
+        for (const auto& [id, count] : granted) {
+            if (isEquipment(id))
+                wallet->HandlePrize(4, id);
+            else if (id == kSilver)
+                wallet->HandlePrize(0, count);
+            else if (id == kLordExperience)
+                wallet->HandlePrize(2, count);
+            else if (id == kMedals)
+                wallet->HandlePrize(9, count);
+            else
+                wallet->HandlePrize(id, count);
+        }
     }
     alert("战斗结束! 可以在邮件中查看战斗详情!", "团战战斗的消息返回 ----  提示");
 }
 
 void TeamFightNetModule::STC_RequestFightPointRewardListBack(CommandMessage& m) {
-    m_data->ClearRewardMap();
-    const int entries = CountWithin(m, m.ReadShort(), kOfferBytes);
-    for (int i = 0; i < entries && !m.CheckError(); ++i) {
-        const int id = m.ReadInt();
-        const int goods = m.ReadInt();
-        const int count = m.ReadInt();
-        const int price = m.ReadInt();
-        if (!m.CheckError()) m_data->AddTeamFightPointReward(id, goods, count, price);
+    struct Offer {
+        int id, goods, count, price;
+    };
+    std::vector<Offer> offer;
+    const int entries = entriesOf(m, m.ReadShort(), kOfferBytes);
+    for (int i = 0; i < entries; ++i) {
+        Offer entry{};
+        entry.id = m.ReadInt();
+        entry.goods = m.ReadInt();
+        entry.count = m.ReadInt();
+        entry.price = m.ReadInt();
+        offer.push_back(entry);
     }
-    if (m_delegate) m_delegate->loadPointRewardListSuccess();
+    if (!cutShort(m, entries >= 0)) {
+        m_data->ClearRewardMap();
+        for (const Offer& entry : offer)
+            m_data->AddTeamFightPointReward(entry.id, entry.goods, entry.count, entry.price);
+        if (m_delegate) m_delegate->loadPointRewardListSuccess();
+    }
     idle();
 }
 

@@ -4,8 +4,10 @@
 // ends, the fight's prizes are granted, and the medal shop's offer and purchases are stored and granted.
 // One instance, made on first use; the team-fight window registers it. Requests carry tag 0 and the player's id.
 //
-// Lists are read as far as their bytes go (CountWithin); troop entries name a row 0 to 4 (arms class 5102 + row),
-// and an entry naming another row is skipped. Rendering thread only.
+// Every answer is read whole before any of it is applied: a count the bytes left cannot hold, or a field read past
+// the end, makes it a cut answer, which is logged and changes nothing (no troops move, no prize, no alert, the offer
+// stays); a cut deployment or offer still stops the busy indicator. Troop entries name a row 0 to 4 (arms class
+// 5102 + row), and an entry naming another row is skipped. Rendering thread only.
 #pragma once
 
 #include "Framework/NetworkFramework/SocketConn/NetModuleBase.h"

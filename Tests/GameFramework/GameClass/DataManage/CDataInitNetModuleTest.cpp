@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@
 #include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/IndicatorManager.h"
 #include "Tests/Support/GameSession.h"
 
 using namespace testing_support;
@@ -100,44 +104,18 @@ void writeProfile(CommandMessage& m, int id, const char* name, int level, int ra
     m.WriteString("fb-9");
 }
 
-class CDataInitNetModuleTest : public GameSession {
-protected:
-    GeneralDataManage* hub = nullptr;
-    CDataInitNetModule* bootstrap = nullptr;
-    Outcome outcome;
+// A creation answer of result 1: "Nova", camp 3, icon 7, at (120, 130).
+void createdNova(CommandMessage& m) {
+    m.WriteUByte(1);
+    m.WriteString("Nova");
+    m.WriteUByte(3);
+    m.WriteUByte(7);
+    m.WriteShort(120);
+    m.WriteShort(130);
+}
 
-    void SetUp() override {
-        GameSession::SetUp();
-        driver->runScene();
-        hub = GeneralDataManage::GetIntance();
-        hub->SetPlayID(501);
-        bootstrap = CDataInitNetModule::GetSharedInstance();
-        bootstrap->SetGameDataInitDelegate(&outcome);
-        bootstrap->SetGeneralDataManage(hub);
-    }
-
-    void answer(unsigned short cmd, unsigned short action, const Body& body) {
-        CommandMessage message(cmd);
-        message.PutAction(action);
-        body(message);
-        bootstrap->cmdHandle(&message);
-    }
-    void snapshot(const Snapshot& parts) {
-        answer(4104, 2, [&](CommandMessage& m) { parts.write(m); });
-    }
-    void startCity() {
-        bootstrap->SetRequestType(2);
-        bootstrap->BeginRequestInfo();
-    }
-    CCPlayerSceneData* city() const { return hub->GetPlayerSceneDataPointer(); }
-    std::string smithy() const {
-        char text[32] = {};
-        const CCDate* date = city()->GetSmithTime();
-        return date ? date->to_str(text, sizeof text) : "";
-    }
-};
-
-TEST_F(CDataInitNetModuleTest, TheCitySnapshotFillsEveryStoreOfTheOwnHub) {
+// A snapshot whose every section carries entries, and the optional sell lock and extra places.
+Snapshot fullSnapshot() {
     Snapshot parts;
     parts.city = [](CommandMessage& m) {
         m.WriteShort(1); // one city
@@ -220,6 +198,79 @@ TEST_F(CDataInitNetModuleTest, TheCitySnapshotFillsEveryStoreOfTheOwnHub) {
         m.WriteString("secret");
         m.WriteInt(40);
     };
+    return parts;
+}
+
+class CDataInitNetModuleTest : public GameSession {
+protected:
+    GeneralDataManage* hub = nullptr;
+    CDataInitNetModule* bootstrap = nullptr;
+    Outcome outcome;
+
+    void SetUp() override {
+        GameSession::SetUp();
+        driver->runScene();
+        hub = GeneralDataManage::GetIntance();
+        hub->SetPlayID(501);
+        bootstrap = CDataInitNetModule::GetSharedInstance();
+        bootstrap->SetGameDataInitDelegate(&outcome);
+        bootstrap->SetGeneralDataManage(hub);
+    }
+
+    void answer(unsigned short cmd, unsigned short action, const Body& body) {
+        CommandMessage message(cmd);
+        message.PutAction(action);
+        body(message);
+        bootstrap->cmdHandle(&message);
+    }
+    void snapshot(const Snapshot& parts) {
+        answer(4104, 2, [&](CommandMessage& m) { parts.write(m); });
+    }
+    // Hands the bootstrap the answer with only the first `length` bytes of its body, as received.
+    void cutAnswer(unsigned short cmd, unsigned short action, const Body& body, size_t length) {
+        CommandMessage built(cmd);
+        built.PutAction(action);
+        body(built);
+        const size_t header = CommandMessage::kBodyIndex - CommandMessage::kHeaderIndex;
+        std::unique_ptr<CommandMessage> cut(CommandMessage::FromWire(built.GetCmd(), header + length));
+        bootstrap->cmdHandle(cut.get());
+    }
+    static size_t bodySize(const Body& body) {
+        CommandMessage built(0);
+        body(built);
+        return built.CmdSize() - (CommandMessage::kBodyIndex - CommandMessage::kHeaderIndex);
+    }
+    // What a snapshot writes, as text.
+    std::string snapshotState() const {
+        std::ostringstream out;
+        CLordDataManage* lord = hub->GetLordDataManagePointer();
+        CStorageDataManage* storage = hub->GetPlayStorageDataPointer();
+        out << hub->GetCurGameTime()->time() << " " << hub->GetRemoteSystemTime()->time() << " "
+            << city()->GetPlayerProperty(5001) << " " << city()->GetAppointBCount(1001, 5) << " "
+            << city()->GetCurTimeCount() << " " << smithy() << " "
+            << hub->GetRightNewTypeData()->getClientTypeCount(10002) << " " << hub->GetPetManage()->GetCurPetMaxSize()
+            << " " << lord->GetPlayerProperty(5301) << " " << lord->GetPlayerStringProperty(5314) << " "
+            << (lord->GetEquipInfo(1) != nullptr) << " " << storage->GetGoodCount(20001) << " "
+            << storage->GetEquipList().size() << " " << storage->getSellPassword() << " "
+            << storage->getExStorageCount() << " " << hub->GetProTimerPointer()->GetTimeCount() << " "
+            << hub->GetMilitaryDataPointer()->GetArmsCountByClass(5102, ArmsType_Home) << " "
+            << (hub->GetPlayBusinessDataPointer()->GetBusinessInfo() != nullptr);
+        return out.str();
+    }
+    void startCity() {
+        bootstrap->SetRequestType(2);
+        bootstrap->BeginRequestInfo();
+    }
+    CCPlayerSceneData* city() const { return hub->GetPlayerSceneDataPointer(); }
+    std::string smithy() const {
+        char text[32] = {};
+        const CCDate* date = city()->GetSmithTime();
+        return date ? date->to_str(text, sizeof text) : "";
+    }
+};
+
+TEST_F(CDataInitNetModuleTest, TheCitySnapshotFillsEveryStoreOfTheOwnHub) {
+    const Snapshot parts = fullSnapshot();
     startCity();
     snapshot(parts);
 
@@ -346,6 +397,107 @@ TEST_F(CDataInitNetModuleTest, ABodyEndingInsideAnEntryStoresNothingOfThatEntry)
         m.WriteShort(1); // y missing
     });
     EXPECT_EQ(hub->GetPlayerInfoDataPointer()->GetPlayInfo(12), nullptr);
+}
+
+TEST_F(CDataInitNetModuleTest, ASnapshotCutAnywhereStoresNothingAndStillCountsAsItsAnswer) {
+    Snapshot parts = fullSnapshot();
+    const Body tail = parts.tail;
+    parts.tail = [](CommandMessage&) {};
+    const size_t required = bodySize([&](CommandMessage& m) { parts.write(m); });
+    parts.tail = tail;
+    const Body whole = [&](CommandMessage& m) { parts.write(m); };
+    const size_t full = bodySize(whole);
+    // Every cut before the optional sell lock, and one inside it and one inside the extra places.
+    std::vector<size_t> cuts;
+    for (size_t at = 0; at < required; ++at)
+        cuts.push_back(at);
+    cuts.push_back(required + 3);
+    cuts.push_back(full - 2);
+    bootstrap->SetRequestType(2);
+    const std::string before = snapshotState();
+    for (size_t at : cuts) {
+        SCOPED_TRACE(at);
+        const int outstanding = bootstrap->GetOutstandingCount();
+        log->clear();
+        cutAnswer(4104, 2, whole, at);
+        EXPECT_EQ(snapshotState(), before);
+        EXPECT_EQ(bootstrap->GetOutstandingCount(), outstanding - 1) << "the answer came, cut or not";
+        EXPECT_TRUE(
+            log->contains("CDataInitNetModule: the city snapshot answer 4104/2 is cut short; nothing is applied"));
+    }
+
+    // A request whose snapshot was cut still ends: the city is entered with what it held.
+    startCity();
+    cutAnswer(4104, 2, whole, required / 2);
+    answer(4114, 21, [](CommandMessage& m) {
+        m.WriteInt(1);
+        writeProfile(m, 501, "Me", 5, 3, 10, 11);
+    });
+    EXPECT_EQ(outcome.told, (std::vector<std::string>{"complete"}));
+    EXPECT_EQ(city()->GetAppointBCount(1001, 5), 0) << "the city was entered without the snapshot's buildings";
+    EXPECT_EQ(hub->GetPlayStorageDataPointer()->GetGoodCount(20001), 0);
+}
+
+TEST_F(CDataInitNetModuleTest, ACutFarmOrProfileAnswerStoresNothingAndTheRequestStillEnds) {
+    GeneralDataManage visited;
+    visited.SetPlayID(77);
+    bootstrap->SetGeneralDataManage(&visited);
+    bootstrap->SetRequestType(1);
+    bootstrap->BeginRequestInfo();
+    ASSERT_EQ(bootstrap->GetOutstandingCount(), 2);
+    const Body farm = [](CommandMessage& m) {
+        m.WriteInt(0);
+        m.WriteInt(2);
+        m.WriteInt(1);
+        m.WriteUByte(1);
+        m.WriteShort(12003);
+        m.WriteShort(4);
+        m.WriteString("2026-12-26 08:00:00");
+        m.WriteInt(2);
+        m.WriteUByte(2);
+        m.WriteShort(12005);
+        m.WriteShort(2);
+        m.WriteInt(3); // three visitors announced, two sent
+        m.WriteInt(31);
+        m.WriteInt(32);
+    };
+    const int tree = visited.GetFarmDataPointer()->GetMoneyTreeStatus();
+    cutAnswer(4103, 2, farm, bodySize(farm));
+    EXPECT_TRUE(visited.GetFarmDataPointer()->GetPointer_FarmData().empty()) << "not even the first soil";
+    EXPECT_EQ(visited.GetFarmDataPointer()->GetMoneyTreeStatus(), tree);
+    EXPECT_TRUE(log->contains("CDataInitNetModule: the farm answer 4103/2 is cut short; nothing is applied"));
+    EXPECT_EQ(bootstrap->GetOutstandingCount(), 1);
+
+    const Body profiles = [](CommandMessage& m) {
+        m.WriteInt(2);
+        writeProfile(m, 77, "Owner", 9, 4, 10, 11);
+        writeProfile(m, 78, "Cut", 9, 4, 10, 11);
+    };
+    cutAnswer(4114, 21, profiles, bodySize(profiles) - 3);
+    EXPECT_EQ(hub->GetPlayerInfoDataPointer()->GetPlayInfo(77), nullptr) << "not even the entry read whole";
+    EXPECT_TRUE(log->contains("CDataInitNetModule: the profile answer 4114/21 is cut short; nothing is applied"));
+    EXPECT_FALSE(bootstrap->IsProfilePending());
+    EXPECT_EQ(outcome.told, (std::vector<std::string>{"complete"})) << "the request ends as a whole one would";
+}
+
+TEST_F(CDataInitNetModuleTest, ACreationAnswerCutShortIsTakenAsARefusal) {
+    PlayerInfo me;
+    me.playerID = 501;
+    me.mName = "Before";
+    me.cellX = me.cellY = -1;
+    hub->GetPlayerInfoDataPointer()->AddPlayInfo(&me);
+    for (size_t at = 1; at < bodySize(createdNova); ++at) {
+        SCOPED_TRACE(at);
+        CustomIndicator::sharedInstance()->StartRunningWithoutText();
+        cutAnswer(4114, 4, createdNova, at);
+        EXPECT_TRUE(outcome.told.empty());
+        const PlayerInfo* profile = hub->GetPlayerInfoDataPointer()->GetPlayInfo(501);
+        EXPECT_EQ(profile->mName, "Before");
+        EXPECT_EQ(profile->cellX, -1);
+        EXPECT_NE(hub->GetLordDataManagePointer()->GetPlayerStringProperty(5314), "Nova");
+        EXPECT_NE(CustomAlertLayer::sharedInstance(), nullptr) << "the player is asked to try again";
+        EXPECT_FALSE(CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator());
+    }
 }
 
 TEST_F(CDataInitNetModuleTest, AFarmAnswerCarriesCropAndLevelFromSoilToSoil) {
@@ -481,14 +633,7 @@ TEST_F(CDataInitNetModuleTest, ACreationAnswerOfResultOneTellsTheDelegateAnyOthe
     answer(4114, 4, [](CommandMessage& m) { m.WriteUByte(0); });
     EXPECT_TRUE(outcome.told.empty());
     ASSERT_NE(CustomAlertLayer::sharedInstance(), nullptr);
-    answer(4114, 4, [](CommandMessage& m) {
-        m.WriteUByte(1);
-        m.WriteString("Nova");
-        m.WriteUByte(3);
-        m.WriteUByte(7);
-        m.WriteShort(120);
-        m.WriteShort(130);
-    });
+    answer(4114, 4, createdNova);
     EXPECT_EQ(outcome.told, (std::vector<std::string>{"created"}));
     const PlayerInfo* profile = hub->GetPlayerInfoDataPointer()->GetPlayInfo(501);
     EXPECT_EQ(profile->mName, "Nova");

@@ -1,6 +1,6 @@
 // Other players' profiles (group 4114) against the real socket manager: the cache the players-info and
-// platform-friends answers fill (records kept and updated in place, ids 0 dropped, texts cut, entry lists that stop
-// where the body ends), the requests by their exact bytes, and the answers of character creation, head icon,
+// platform-friends answers fill (records kept and updated in place, ids 0 dropped, texts cut, entry lists cut short
+// storing no entry), the requests by their exact bytes, and the answers of character creation, head icon,
 // nickname and platform friends with the screens they tell.
 #include <gtest/gtest.h>
 
@@ -168,34 +168,44 @@ TEST_F(PlayerProfiles, APlayersInfoAnswerFillsOneRecordPerPlayerAndUpdatesItInPl
     EXPECT_EQ(last.told, 2);
 }
 
-TEST_F(PlayerProfiles, EntryListsStopWhereTheBodyEnds) {
+TEST_F(PlayerProfiles, AnEntryListCutShortStoresNoEntryAndStillEndsTheWait) {
     Entry second = ann();
     second.id = 8;
     struct Case {
         const char* what;
         int count;
         bool cutLast;
-        int stored;
     } cases[] = {
-        {"the largest count with two entries", INT_MAX, false, 2},
-        {"a count of three with two entries", 3, false, 2},
-        {"the second entry cut short", 2, true, 1},
-        {"a negative count", -5, false, 0},
+        {"the largest count with two entries", INT_MAX, false},
+        {"a count of three with two entries", 3, false},
+        {"the second entry cut short", 2, true},
+        {"a negative count", -5, false},
     };
-    for (const Case& c : cases) {
-        profiles->DeleteAll();
-        push(4114, 21, [&](CommandMessage& m) {
-            m.WriteInt(c.count);
-            write(m, ann());
-            if (!c.cutLast) {
-                write(m, second);
-                return;
-            }
-            m.WriteInt(8);
-            m.WriteString("Cut");
-        });
-        EXPECT_EQ(profiles->GetPlayCount(), c.stored) << c.what;
-        EXPECT_EQ(profiles->GetPlayInfo(8) != nullptr, c.stored == 2) << c.what;
+    for (unsigned short action : {21, 23}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(action) + " " + c.what);
+            profiles->DeleteAll();
+            cacheOwn(3);
+            Listener listener;
+            module->setDelegate(&listener);
+            log->clear();
+            push(4114, action, [&](CommandMessage& m) {
+                m.WriteInt(c.count);
+                write(m, ann());
+                if (!c.cutLast) {
+                    write(m, second);
+                    return;
+                }
+                m.WriteInt(8);
+                m.WriteString("Cut");
+            });
+            EXPECT_EQ(profiles->GetPlayCount(), 1) << "only the own record, as before";
+            EXPECT_EQ(profiles->GetPlayInfo(7), nullptr) << "not even the entry read whole";
+            EXPECT_EQ(profiles->GetPlayInfo(8), nullptr);
+            EXPECT_TRUE(log->contains(" answer 4114/" + std::to_string(action) + " is cut short; no entry is stored"));
+            EXPECT_EQ(listener.told, action == 21 ? 1 : 0) << "the players-info delegate ends its wait";
+            module->setDelegate(nullptr);
+        }
     }
 }
 

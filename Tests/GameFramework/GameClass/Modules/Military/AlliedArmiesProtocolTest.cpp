@@ -1,7 +1,7 @@
 // The military module's allied armies: the answer 4110/36 that rebuilds the ally list (at most five class pairs
-// kept, the begin date cut to 25 characters, the time left counted from the game time), answers cut short anywhere,
-// the withdrawal request 4110/30 with the cached alliance id and its answer 4110/32, and the view delegate dropped
-// whenever the module registers with or leaves the socket manager.
+// kept, the begin date cut to 25 characters, the time left counted from the game time), answers cut short anywhere
+// changing nothing, the withdrawal request 4110/30 with the cached alliance id and its answer 4110/32, and the view
+// delegate dropped whenever the module registers with or leaves the socket manager.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -119,22 +119,20 @@ TEST_F(AlliedArmies, TheAnswerRebuildsTheAllyListWithFiveClassesAtMost) {
     EXPECT_EQ(battles->GetAllyBattleInfo(2)->GetChangedLeftTime(), 0) << "never below 0";
 }
 
-TEST_F(AlliedArmies, AnAnswerCutShortKeepsTheWholeArmiesBeforeTheCutAndSaysSo) {
+TEST_F(AlliedArmies, AnAnswerCutShortKeepsTheArmiesAsTheyWereAndSaysSo) {
     const Army whole{801, 4, kGameTimeText, 60, {{5, 1}}};
     const struct {
         const char* what;
         BodyWriter body;
-        std::vector<int> kept;
         const char* line;
     } cases[] = {
-        {"empty", [](CommandMessage&) {}, {}, "BarbackNetModule answer 4110/36 cut short"},
+        {"empty", [](CommandMessage&) {}, "BarbackNetModule answer 4110/36 cut short; nothing is applied"},
         {"one of two",
          [&](CommandMessage& m) {
              m.WriteByte(2);
              writeArmy(m, whole);
          },
-         {801},
-         "cut short in allied army 2 of 2; 1 kept"},
+         "BarbackNetModule answer 4110/36 cut short; nothing is applied"},
         {"in the pairs",
          [&](CommandMessage& m) {
              m.WriteByte(2);
@@ -147,8 +145,7 @@ TEST_F(AlliedArmies, AnAnswerCutShortKeepsTheWholeArmiesBeforeTheCutAndSaysSo) {
              m.WriteInt(5);
              m.WriteByte(1);
          },
-         {801},
-         "cut short in allied army 2 of 2; 1 kept"},
+         "BarbackNetModule: 200 entries announced, 5 bytes left"},
         {"in the date",
          [](CommandMessage& m) {
              m.WriteByte(1);
@@ -156,15 +153,14 @@ TEST_F(AlliedArmies, AnAnswerCutShortKeepsTheWholeArmiesBeforeTheCutAndSaysSo) {
              m.WriteByte(4);
              m.WriteShort(400); // a string length beyond the body
          },
-         {},
-         "cut short in allied army 1 of 1; 0 kept"},
+         "BarbackNetModule answer 4110/36 cut short; nothing is applied"},
     };
     for (const auto& c : cases) {
         military(36, armies({{900, 4, kGameTimeText, 10, {}}}));
         startBusy();
         log->clear();
         military(36, c.body);
-        EXPECT_EQ(players(), c.kept) << c.what;
+        EXPECT_EQ(players(), std::vector<int>{900}) << c.what << ": not even the armies read whole";
         EXPECT_TRUE(log->contains(c.line)) << c.what;
         EXPECT_FALSE(busy()) << c.what;
     }

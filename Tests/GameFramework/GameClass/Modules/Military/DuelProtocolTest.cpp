@@ -174,27 +174,29 @@ TEST_F(DuelProtocol, TheListIsReplacedInOrderAndTheArenaRedrawn) {
     EXPECT_EQ(duels->getLordPKInfo(), nullptr);
 }
 
-TEST_F(DuelProtocol, AListCutShortKeepsTheEntriesReadWhole) {
+TEST_F(DuelProtocol, AListCutShortKeepsTheListAsItWas) {
     const struct {
         const char* what;
         BodyWriter body;
-        int kept;
     } cases[] = {
-        {"more announced than sent", opponents({{2, kPlayer, 3, 1, 1}, {1, 600, 1, 2, 5}}, 5), 2},
+        {"more announced than sent", opponents({{2, kPlayer, 3, 1, 1}, {1, 600, 1, 2, 5}}, 5)},
         {"an entry cut in half",
          [](CommandMessage& m) {
              opponents({{2, kPlayer, 3, 1, 1}}, 2)(m);
              m.WriteByte(1);
              m.WriteInt(600);
-         },
-         1},
-        {"no count at all", {}, 0},
+         }},
+        {"no count at all", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        listOfOwnAndTwo();
         startBusy();
+        log->clear();
         handle(4120, 2, c.body);
-        EXPECT_EQ(duels->getPKListSize(), c.kept);
+        ASSERT_EQ(duels->getPKListSize(), 3) << "not even the entries read whole replace it";
+        EXPECT_EQ(duels->getPKList()[1]->level, 9);
+        EXPECT_TRUE(log->contains("PlayerPKNetModule answer 4120/2 cut short; not applied"));
         EXPECT_FALSE(busy());
     }
 }
@@ -336,15 +338,20 @@ TEST_F(DuelProtocol, AnOfferFillsTheCardDataAndOpensTheViewOnce) {
     handle(4104, 80, offer);
     EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagCardsRewardsView), view);
 
+    startBusy();
     handle(4104, 80, [](CommandMessage& m) {
-        m.WriteShort(20);
+        m.WriteShort(25);
         m.WriteShort(0);
-        m.WriteShort(3);
+        m.WriteShort(1);
         m.WriteShort(200);
         m.WriteInt(20102);
         m.WriteInt(1);
     });
-    EXPECT_EQ(cards->GetCardsRewardsVec(), (std::vector<int>{20102})) << "a count past the bytes stops";
+    EXPECT_EQ(cards->GetCardsRewardsVec(), (std::vector<int>{0, 1, 20102})) << "a count past the bytes changes nothing";
+    EXPECT_EQ(cards->GetopenCardsGold(), 20);
+    EXPECT_EQ(cards->GetRemainOpenNum(), 3);
+    EXPECT_TRUE(log->contains("PlayerPKNetModule: 200 entries announced, 8 bytes left"));
+    EXPECT_FALSE(busy()) << "the wait ends all the same";
 }
 
 TEST_F(DuelProtocol, ADrawGrantsThePrizePaysTheGoldAndRefreshesTheView) {

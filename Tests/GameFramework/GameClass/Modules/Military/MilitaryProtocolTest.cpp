@@ -403,101 +403,163 @@ TEST_F(MilitaryProtocol, APlayerListAnswerReplacesTheListOfItsKind) {
     EXPECT_EQ(told().size(), 4u);
 }
 
-TEST_F(MilitaryProtocol, ListCountsStopWhereTheBytesEnd) {
+TEST_F(MilitaryProtocol, AListAnswerCutShortKeepsEveryListAsItWas) {
     const int huge = 2000000000;
-    // Foes: two whole entries of two billion announced, then half of one.
-    startBusy();
-    military(6, [&](CommandMessage& m) {
-        m.WriteByte(0);
-        m.WriteInt(huge);
-        for (int id : {11, 12}) {
-            m.WriteInt(id);
-            m.WriteInt(1);
-        }
-        m.WriteInt(13);
-    });
-    EXPECT_EQ(relations->GetEnemyPlayerCount(), 2);
-    EXPECT_TRUE(log->contains("BarbackNetModule answer 4110/6 cut short after 2 of 2000000000 entries"));
-    EXPECT_FALSE(busy());
-
-    // Wars whose second date is cut.
-    military(6, [&](CommandMessage& m) {
-        m.WriteByte(3);
-        m.WriteInt(3);
-        m.WriteInt(21);
-        m.WriteString(dateAgo(0).c_str());
-        m.WriteInt(22);
-        m.WriteShort(30);
-    });
-    EXPECT_EQ(relations->GetBattleCount(), 1);
-
+    const std::string now = dateAgo(0);
+    const auto wars = [&](int kind, const std::vector<int>& ids) {
+        return [=](CommandMessage& m) {
+            m.WriteByte(static_cast<char>(kind));
+            m.WriteInt(static_cast<int>(ids.size()));
+            for (int id : ids) {
+                m.WriteInt(id);
+                m.WriteString(now.c_str());
+            }
+        };
+    };
+    // n marches under a count of `announced` (n when 0).
+    const auto marches = [&](int n, bool travel, int announced = 0) {
+        return [=](CommandMessage& m) {
+            m.WriteShort(static_cast<short>(announced ? announced : n));
+            for (int i = 0; i < n; ++i) {
+                m.WriteInt(31 + i);
+                m.WriteByte(1);
+                m.WriteByte(0);
+                m.WriteString(now.c_str());
+                m.WriteInt(60);
+                if (travel) m.WriteInt(60);
+            }
+        };
+    };
+    // Each list holds what a whole answer gave it; then an answer cut short anywhere in it, or announcing more
+    // than it carries, leaves it so, logs the cut and ends the wait, whatever the list's kind.
     const struct {
+        const char* what;
         unsigned short action;
-        BodyWriter body;
+        BodyWriter whole;
+        BodyWriter cut;
         std::function<int()> kept;
         int expected;
-    } lists[] = {
-        {17,
-         [&](CommandMessage& m) {
-             m.WriteShort(3);
-             m.WriteInt(31);
-             m.WriteByte(1);
+    } cases[] = {
+        {"foes, two billion announced", 6,
+         [](CommandMessage& m) {
              m.WriteByte(0);
-             m.WriteString(dateAgo(0).c_str());
-             m.WriteInt(60);
-             m.WriteInt(60);
+             m.WriteInt(1);
+             m.WriteInt(99);
+             m.WriteInt(1);
+         },
+         [&](CommandMessage& m) {
+             m.WriteByte(0);
+             m.WriteInt(huge);
+             for (int id : {11, 12}) {
+                 m.WriteInt(id);
+                 m.WriteInt(1);
+             }
+             m.WriteInt(13);
+         },
+         [&] { return relations->GetEnemyPlayerCount(); }, 1},
+        {"wars whose second date is cut", 6, wars(3, {21, 22}),
+         [&](CommandMessage& m) {
+             m.WriteByte(3);
+             m.WriteInt(2);
+             m.WriteInt(23);
+             m.WriteString(now.c_str());
+             m.WriteInt(24);
+             m.WriteShort(30);
+         },
+         [&] { return relations->GetBattleCount(); }, 2},
+        {"declarations of which one is sent", 6, wars(2, {25}),
+         [&](CommandMessage& m) {
+             m.WriteByte(2);
+             m.WriteInt(3);
+             m.WriteInt(26);
+             m.WriteString(now.c_str());
+         },
+         [&] {
+             int first = 0;
+             relations->GetBeginBattleTimeClassFromIndex(0, first);
+             return relations->GetBeginBattleCount() * 100 + first;
+         },
+         125},
+        {"own marches cut in the second", 17, marches(2, true),
+         [&](CommandMessage& m) {
+             marches(1, true, 2)(m);
              m.WriteInt(32);
              m.WriteByte(1);
          },
-         [&] { return battles->GetBattleCount(); }, 1},
-        {19,
-         [&](CommandMessage& m) {
-             m.WriteShort(32767);
-             m.WriteInt(41);
-             m.WriteByte(1);
-             m.WriteByte(0);
-             m.WriteString(dateAgo(0).c_str());
-             m.WriteInt(60);
+         [&] { return battles->GetBattleCount(); }, 2},
+        {"passive marches, 32767 announced", 19, marches(2, false), marches(1, false, 32767),
+         [&] { return battles->GetPassiveBattleCount(); }, 2},
+        {"ratings, 500 announced", 61,
+         [](CommandMessage& m) {
+             m.WriteShort(1);
+             m.WriteInt(9001);
+             m.WriteInt(2);
          },
-         [&] { return battles->GetPassiveBattleCount(); }, 1},
-        {61,
          [](CommandMessage& m) {
              m.WriteShort(500);
              m.WriteInt(9001);
              m.WriteInt(4);
              m.WriteInt(9002);
          },
-         [] { return MonsterRatingDataManage::GetSharedInstance()->GetRating(9001); }, 4},
-        {69,
+         [] { return MonsterRatingDataManage::GetSharedInstance()->GetRating(9001); }, 2},
+        {"honours cut in the second", 69,
          [](CommandMessage& m) {
-             m.WriteShort(9);
-             m.WriteShort(1);
-             m.WriteInt(10);
-             m.WriteInt(9901);
              m.WriteShort(2);
+             for (int id : {1, 2}) {
+                 m.WriteShort(static_cast<short>(id));
+                 m.WriteInt(10);
+                 m.WriteInt(9900 + id);
+             }
+         },
+         [](CommandMessage& m) {
+             m.WriteShort(2);
+             m.WriteShort(3);
+             m.WriteInt(10);
+             m.WriteInt(9903);
+             m.WriteShort(4);
              m.WriteInt(10);
          },
-         [] { return LocalDataManage::GetIntance()->GetHonorSize(); }, 1},
-        {43,
+         [] {
+             const LocalDataManage* config = LocalDataManage::GetIntance();
+             const HonorInfo* first = config->GetHonorInfoBy(0);
+             return config->GetHonorSize() * 10 + (first ? first->honorId : 0);
+         },
+         21},
+        {"relations whose passivity list is cut", 43,
          [&](CommandMessage& m) {
              m.WriteByte(1);
              m.WriteShort(1);
              m.WriteInt(51);
-             m.WriteString(dateAgo(0).c_str());
-             m.WriteShort(1000);
+             m.WriteString(now.c_str());
+             m.WriteShort(2);
              m.WriteInt(52);
              m.WriteInt(53);
          },
+         [&](CommandMessage& m) {
+             m.WriteByte(1);
+             m.WriteShort(2);
+             for (int id : {54, 55}) {
+                 m.WriteInt(id);
+                 m.WriteString(now.c_str());
+             }
+             m.WriteShort(1000);
+             m.WriteInt(56);
+         },
          [&] { return relations->GetBattleCount() * 10 + relations->GetPassivityBattleCount(); }, 12},
+        {"relations without their kind", 43, {}, {}, [&] { return relations->GetBattleCount(); }, 1},
     };
-    for (const auto& c : lists) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.whole) military(c.action, c.whole);
+        const int before = c.kept();
         startBusy();
         log->clear();
-        military(c.action, c.body);
-        EXPECT_EQ(c.kept(), c.expected) << c.action;
-        EXPECT_TRUE(log->contains("BarbackNetModule answer 4110/" + std::to_string(c.action) + " cut short"))
-            << c.action;
-        EXPECT_FALSE(busy()) << c.action;
+        military(c.action, c.cut);
+        EXPECT_EQ(c.kept(), before);
+        EXPECT_EQ(c.kept(), c.expected);
+        EXPECT_TRUE(log->contains("BarbackNetModule answer 4110/" + std::to_string(c.action) +
+                                  " cut short; nothing is applied"));
+        EXPECT_FALSE(busy());
     }
 }
 

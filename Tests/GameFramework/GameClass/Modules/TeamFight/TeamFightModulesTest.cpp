@@ -46,7 +46,8 @@ protected:
     }
     std::vector<int> homes() const {
         std::vector<int> counts;
-        for (int c = 5102; c <= 5106; ++c) counts.push_back(home(c));
+        for (int c = 5102; c <= 5106; ++c)
+            counts.push_back(home(c));
         return counts;
     }
     double medals() const { return lord->GetPlayerProperty(5323); }
@@ -85,7 +86,8 @@ TEST_F(TeamFightModules, TheFightModuleRoutesItsFiveActions) {
     for (const auto& [cmd, action] : std::vector<std::pair<unsigned short, unsigned short>>{
              {20483, 2}, {20483, 5}, {20483, 7}, {20481, 6}, {20484, 6}})
         testing_support::deliverFromServer(cmd, action, troopList({{0, 5}}));
-    for (int i = 0; i < 5; ++i) tick();
+    for (int i = 0; i < 5; ++i)
+        tick();
     EXPECT_EQ(homes(), before);
     testing_support::deliverFromServer(20483, 6, troopList({{0, 5}, {4, 7}}));
     tick();
@@ -98,12 +100,12 @@ TEST_F(TeamFightModules, TheFightPowerIsTheDeploymentsPowerOver25000) {
         std::vector<Single> deployment;
         int power;
     } cases[] = {
-        {{{0, 49}, {1, 1}, {2, 0}, {3, 0}, {4, 0}}, 0},   // 24,999
-        {{{0, 50}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, 1},   // 25,000
+        {{{0, 49}, {1, 1}, {2, 0}, {3, 0}, {4, 0}}, 0},    // 24,999
+        {{{0, 50}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, 1},    // 25,000
         {{{0, 100}, {1, 100}, {2, 9}, {3, 0}, {4, 0}}, 3}, // 99,900; classes at level 0 count nothing
         {{}, 0},
-        {{{0, INT_MAX}, {1, INT_MAX}}, 85813446},  // past 32 bits on the way
-        {{{0, INT_MIN}}, -42949672},                // truncated toward zero
+        {{{0, INT_MAX}, {1, INT_MAX}}, 85813446}, // past 32 bits on the way
+        {{{0, INT_MIN}}, -42949672},              // truncated toward zero
     };
     TeamFightDataModule* data = TeamFightDataModule::GetsharedInstance();
     for (const auto& c : cases) {
@@ -151,13 +153,24 @@ TEST_F(TeamFightModules, AnAcceptedDeploymentTakesTheTroopsAndSendsThePendingTea
         std::string sent;
         BodyWriter body;
     } cases[] = {
-        {2, "20481/20", [](CommandMessage& m) { m.WriteInt(50001); profile(m); }},
-        {1, "20481/7", [](CommandMessage& m) { m.WriteInt(50001); m.WriteInt(888); m.WriteInt(501); profile(m); }},
+        {2, "20481/20",
+         [](CommandMessage& m) {
+             m.WriteInt(50001);
+             profile(m);
+         }},
+        {1, "20481/7",
+         [](CommandMessage& m) {
+             m.WriteInt(50001);
+             m.WriteInt(888);
+             m.WriteInt(501);
+             profile(m);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.afterAction);
         const int owned[5] = {400, 300, 0, 50, 2000};
-        for (int i = 0; i < 5; ++i) troops->AddArmsPower(5102 + i, owned[i], ArmsType_Home, OperateType_Set);
+        for (int i = 0; i < 5; ++i)
+            troops->AddArmsPower(5102 + i, owned[i], ArmsType_Home, OperateType_Set);
         troops->AddArmsPower(5102, 350, ArmsType_Wall, OperateType_Set);
         troops->AddArmsPower(5106, 100, ArmsType_Wall, OperateType_Set);
         model->SetAfterAction(static_cast<AfterAction>(c.afterAction));
@@ -203,6 +216,48 @@ TEST_F(TeamFightModules, ARefusedDeploymentStopsTheIndicatorAndNamesItsReason) {
     }
 }
 
+TEST_F(TeamFightModules, ACutDeploymentOrQuitMovesNoTroopsAndSendsNoTeamRequest) {
+    model->SetAfterAction(AfterAction_CreateTeam);
+    const struct {
+        unsigned short action;
+        BodyWriter body;
+        bool waited;
+    } cases[] = {
+        {4,
+         [](CommandMessage& m) {
+             m.WriteByte(1);
+             m.WriteShort(5);
+             for (int row : {0, 1}) {
+                 m.WriteInt(row);
+                 m.WriteInt(100);
+             }
+         },
+         true},
+        {4, [](CommandMessage& m) { m.WriteByte(1); }, true},
+        {6, [](CommandMessage&) {}, false},
+        {6,
+         [](CommandMessage& m) {
+             m.WriteShort(2);
+             m.WriteInt(0);
+             m.WriteInt(100);
+             m.WriteInt(4);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        testing_support::ShellRecorder::clear();
+        log->clear();
+        if (c.waited) startBusy();
+        fight(c.action, c.body);
+        EXPECT_EQ(homes(), (std::vector<int>{400, 300, 0, 50, 2000}));
+        EXPECT_TRUE(testing_support::sentCommands().empty());
+        EXPECT_FALSE(busy()) << "no team answer is coming to end the wait";
+        EXPECT_TRUE(log->contains("TeamFightNetModule: answer 20483/" + std::to_string(c.action) +
+                                  " cut short; nothing is applied"));
+    }
+}
+
 // ---- the fight result and the medal shop ----
 
 TEST_F(TeamFightModules, AFightResultGrantsOnePieceOfEquipmentAndAPurchaseCountTimes) {
@@ -213,8 +268,8 @@ TEST_F(TeamFightModules, AFightResultGrantsOnePieceOfEquipmentAndAPurchaseCountT
         m.WriteByte(1);
         troopList({{0, 10}, {2, 4}})(m);
         m.WriteInt(5);
-        for (const auto& [id, count] : std::vector<std::pair<int, int>>{
-                 {7001, 3}, {5005, 200}, {5303, 50}, {5323, 12}, {26012, 2}}) {
+        for (const auto& [id, count] :
+             std::vector<std::pair<int, int>>{{7001, 3}, {5005, 200}, {5303, 50}, {5323, 12}, {26012, 2}}) {
             m.WriteInt(id);
             m.WriteInt(count);
         }
@@ -245,7 +300,7 @@ TEST_F(TeamFightModules, AFightResultGrantsOnePieceOfEquipmentAndAPurchaseCountT
     EXPECT_EQ(alertText(), "");
 }
 
-TEST_F(TeamFightModules, AFightResultOtherThanAWinChangesNothingAndItsCountsStopAtTheBytes) {
+TEST_F(TeamFightModules, AFightResultOtherThanAWinOrCutShortChangesNothing) {
     fight(8, [](CommandMessage& m) {
         m.WriteByte(0);
         troopList({{0, 10}})(m);
@@ -254,11 +309,43 @@ TEST_F(TeamFightModules, AFightResultOtherThanAWinChangesNothingAndItsCountsStop
     EXPECT_EQ(homes(), (std::vector<int>{400, 300, 0, 50, 2000}));
     EXPECT_EQ(alertText(), "");
 
-    // A prize count of two billion with one prize in the body, and a troop row outside 0 to 4.
+    // A prize count of two billion with one prize in the body, a troop list announcing more than it carries, and
+    // a body ending in the prizes: no troop comes home, nothing is granted, no alert.
+    const BodyWriter cut[] = {
+        [](CommandMessage& m) {
+            m.WriteByte(1);
+            troopList({{1, 1}})(m);
+            m.WriteInt(2000000000);
+            m.WriteInt(5323);
+            m.WriteInt(5);
+        },
+        [](CommandMessage& m) {
+            m.WriteByte(1);
+            m.WriteShort(3);
+            m.WriteInt(1);
+            m.WriteInt(1);
+        },
+        [](CommandMessage& m) {
+            m.WriteByte(1);
+            troopList({{1, 1}})(m);
+            m.WriteInt(1);
+            m.WriteInt(5323);
+        },
+    };
+    for (const BodyWriter& body : cut) {
+        log->clear();
+        fight(8, body);
+        EXPECT_EQ(homes(), (std::vector<int>{400, 300, 0, 50, 2000}));
+        EXPECT_EQ(medals(), 70);
+        EXPECT_EQ(alertText(), "");
+        EXPECT_TRUE(log->contains("TeamFightNetModule: answer 20483/8 cut short; nothing is applied"));
+    }
+
+    // A whole result skips a troop row outside 0 to 4 and keeps the rest.
     fight(8, [](CommandMessage& m) {
         m.WriteByte(1);
         troopList({{9, 10}, {-1, 5}, {1, 1}})(m);
-        m.WriteInt(2000000000);
+        m.WriteInt(1);
         m.WriteInt(5323);
         m.WriteInt(5);
     });
@@ -275,7 +362,8 @@ TEST_F(TeamFightModules, TheOfferIsRefilledKeepingTheFirstEntryOfAnId) {
     fight(10, [](CommandMessage& m) {
         m.WriteShort(3);
         for (const auto& e : std::vector<std::vector<int>>{{1, 26012, 2, 10}, {2, 7001, 1, 40}, {1, 5005, 9, 9}})
-            for (int v : e) m.WriteInt(v);
+            for (int v : e)
+                m.WriteInt(v);
     });
     net->setDelegate(nullptr);
     const std::map<int, PointReward>& offer = data->GetTeamFightPointRewardMap();
@@ -287,14 +375,22 @@ TEST_F(TeamFightModules, TheOfferIsRefilledKeepingTheFirstEntryOfAnId) {
     EXPECT_EQ(shop.calls, Strings{"offer"});
     EXPECT_FALSE(busy());
 
-    // An empty offer, and one announcing more entries than it carries.
-    fight(10, [](CommandMessage& m) { m.WriteShort(0); });
-    EXPECT_TRUE(data->GetTeamFightPointRewardMap().empty());
+    // An offer announcing more entries than it carries changes nothing and tells no shop, yet ends the wait; an
+    // empty one empties the offer.
+    net->setDelegate(&shop);
+    startBusy();
     fight(10, [](CommandMessage& m) {
         m.WriteShort(500);
-        for (int v : {4, 26012, 1, 5}) m.WriteInt(v);
+        for (int v : {4, 26012, 1, 5})
+            m.WriteInt(v);
     });
-    EXPECT_EQ(data->GetTeamFightPointRewardMap().size(), 1u);
+    net->setDelegate(nullptr);
+    EXPECT_EQ(data->GetTeamFightPointRewardMap().size(), 2u);
+    EXPECT_EQ(data->GetTeamFightPointRewardMap().count(4), 0u);
+    EXPECT_EQ(shop.calls, Strings{"offer"});
+    EXPECT_FALSE(busy());
+    fight(10, [](CommandMessage& m) { m.WriteShort(0); });
+    EXPECT_TRUE(data->GetTeamFightPointRewardMap().empty());
 }
 
 TEST_F(TeamFightModules, ARefusedPurchaseSaysTheMedalsAreShortAndChangesNothing) {
