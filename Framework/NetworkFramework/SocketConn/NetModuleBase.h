@@ -30,6 +30,16 @@ public:
     // A count read from a body: kept when the message is still sound and `count` entries of `bytes` each fit in
     // what is left; otherwise -1, with the log line "<module>: N entries announced, M bytes left".
     static int entriesWithin(CommandMessage* message, int count, int bytes, const char* module);
+    // Reads the entries of a list announcing `count` entries of at least `bytes` each, one `readOne()` call each,
+    // when entriesWithin keeps the count. True when it did and no read ran past the end: the answer's list was read
+    // whole, so what was read may be applied. False reads nothing more than the entries that fit.
+    template <class ReadOne>
+    static bool readWholeList(CommandMessage* message, int count, int bytes, const char* module, ReadOne readOne) {
+        const int kept = entriesWithin(message, count, bytes, module);
+        for (int i = 0; i < kept && !message->CheckError(); ++i)
+            readOne();
+        return kept >= 0 && !message->CheckError();
+    }
 
 protected:
     NetModuleBase() = default;

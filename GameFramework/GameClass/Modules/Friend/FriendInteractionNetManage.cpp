@@ -55,10 +55,9 @@ void cutShort(CommandMessage* message) {
 
 // The ids of a sent-gift list, read whole: int n, n × int id. False, logged, when the body ends before them.
 bool readIds(CommandMessage* message, std::vector<int>& ids) {
-    const int count = NetModuleBase::entriesWithin(message, message->ReadInt(), 4, kModule);
-    for (int i = 0; i < count; ++i)
-        ids.push_back(message->ReadInt());
-    if (count >= 0) return true;
+    if (NetModuleBase::readWholeList(message, message->ReadInt(), 4, kModule,
+                                     [&] { ids.push_back(message->ReadInt()); }))
+        return true;
     cutShort(message);
     return false;
 }
@@ -66,16 +65,15 @@ bool readIds(CommandMessage* message, std::vector<int>& ids) {
 // The gifts of a gift list, read whole: int n, n × {int id, string time, int list number, short amount}. False,
 // logged, when the body ends before them.
 bool readGifts(CommandMessage* message, std::vector<Gift>& gifts) {
-    const int count = NetModuleBase::entriesWithin(message, message->ReadInt(), kSmallestGift, kModule);
-    for (int i = 0; i < count && !message->CheckError(); ++i) {
+    const bool whole = NetModuleBase::readWholeList(message, message->ReadInt(), kSmallestGift, kModule, [&] {
         Gift gift;
         gift.id = message->ReadInt();
         gift.giftTime = message->ReadString();
         gift.listNumber = message->ReadInt();
         gift.amount = message->ReadShort();
         gifts.push_back(gift);
-    }
-    if (count >= 0 && !message->CheckError()) return true;
+    });
+    if (whole) return true;
     cutShort(message);
     return false;
 }

@@ -39,15 +39,11 @@ unsigned char outcome(CommandMessage* message) {
 // The ids of a list answer, read whole: u16 count, then that many 32-bit ids. False, logged, when the body ends
 // before them: nothing of the answer is to be applied.
 bool readIds(CommandMessage* message, std::vector<int>& ids) {
-    const int count = NetModuleBase::entriesWithin(message, message->ReadUShort(), 4, "FriendNetModule");
-    if (count < 0) {
-        engine::log("FriendNetModule: answer %d/%d is cut short; nothing is applied", message->Cmd(),
-                    message->Action());
-        return false;
-    }
-    for (int i = 0; i < count; ++i)
-        ids.push_back(message->ReadInt());
-    return true;
+    if (NetModuleBase::readWholeList(message, message->ReadUShort(), 4, "FriendNetModule",
+                                     [&] { ids.push_back(message->ReadInt()); }))
+        return true;
+    engine::log("FriendNetModule: answer %d/%d is cut short; nothing is applied", message->Cmd(), message->Action());
+    return false;
 }
 
 // The outcome of a list answer with its ids read whole: 0 and the ids, or the failure's code, kFailureWithoutCode

@@ -57,13 +57,9 @@ GeneralDataManage* hub() {
     return GeneralDataManage::GetIntance();
 }
 
-// Reads the n entries of a list with `readOne` when the answer can hold n entries of `bytes` each; false when it
-// cannot (a count past the bytes is logged) or what came before was cut.
+// Reads the n entries of a list whole (see NetModuleBase::readWholeList).
 template <class ReadOne> bool readEntries(CommandMessage* message, int n, int bytes, ReadOne readOne) {
-    const int count = NetModuleBase::entriesWithin(message, n, bytes, "PlayerPKNetModule");
-    for (int i = 0; i < count; ++i)
-        readOne();
-    return count >= 0;
+    return NetModuleBase::readWholeList(message, n, bytes, "PlayerPKNetModule", readOne);
 }
 
 // Whether an answer, read whole before anything of it is applied, was cut short (`listed` false: a list held fewer

@@ -29,13 +29,12 @@ bool succeeded(CommandMessage* message) {
 // count is negative: no entries.
 template <class Entry, class ReadEntry>
 bool readList(CommandMessage* message, int entryBytes, std::vector<Entry>& entries, ReadEntry readEntry) {
-    const int count = NetModuleBase::entriesWithin(message, message->ReadShort(), entryBytes, "QuestNetModule");
-    for (int i = 0; i < count && !message->CheckError(); ++i) {
+    const bool whole = NetModuleBase::readWholeList(message, message->ReadShort(), entryBytes, "QuestNetModule", [&] {
         Entry entry;
         readEntry(message, entry);
         entries.push_back(entry);
-    }
-    if (count >= 0 && !message->CheckError()) return true;
+    });
+    if (whole) return true;
     engine::log("QuestNetModule list %d/%d is cut short; nothing is applied\n", message->Cmd(), message->Action());
     return false;
 }

@@ -29,13 +29,12 @@ void alert(const char* key) {
 }
 
 std::optional<std::vector<Single>> readPairs(CommandMessage* message, const char* module) {
-    const int count = NetModuleBase::entriesWithin(message, message->ReadShort(), kPairBytes, module);
-    if (count < 0) return std::nullopt;
     std::vector<Single> pairs;
-    for (int i = 0; i < count; ++i) {
+    const bool whole = NetModuleBase::readWholeList(message, message->ReadShort(), kPairBytes, module, [&] {
         const int armsClass = message->ReadInt();
         pairs.emplace_back(armsClass, message->ReadInt());
-    }
+    });
+    if (!whole) return std::nullopt;
     return pairs;
 }
 

@@ -192,16 +192,13 @@ inline int allianceDataKind(const AllianceMessageMap& map) {
     return kind == map.end() ? 0 : kind->second;
 }
 
-// A leaving screen stops being the alliance cache's delegate (another screen's registration stays).
-inline void withdrawFromAllianceCache(AllianceManagerProtocol* screen) {
-    if (!CAllianceInfoDataManage::HasIntance()) return;
-    CAllianceInfoDataManage* alliances = CAllianceInfoDataManage::GetIntance();
-    if (alliances->getDelegate() == screen) alliances->setDelegate(nullptr);
-}
-
-// The same for a screen that may still wait for its own alliance: the indicator it started stops with it.
+// A leaving screen stops being the alliance cache's delegate (another screen's registration stays), and the
+// indicator it started while it waited for its own alliance stops with it.
 inline void withdrawFromAllianceCache(AllianceManagerProtocol* screen, bool& awaitingOwn) {
-    withdrawFromAllianceCache(screen);
+    if (CAllianceInfoDataManage::HasIntance()) {
+        CAllianceInfoDataManage* alliances = CAllianceInfoDataManage::GetIntance();
+        if (alliances->getDelegate() == screen) alliances->setDelegate(nullptr);
+    }
     if (!awaitingOwn) return;
     awaitingOwn = false;
     if (CustomIndicator* indicator = CustomIndicator::existingInstance()) indicator->StopRunning();

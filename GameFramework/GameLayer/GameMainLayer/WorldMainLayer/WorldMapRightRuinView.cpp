@@ -1,8 +1,5 @@
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMapRightRuinView.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "Engine/ActionInterval.h"
 #include "Engine/Director.h"
 #include "Engine/LabelTTF.h"
@@ -219,9 +216,8 @@ void WorldMapRightRuinView::appearRuinMes() {
         const PlayerInfo* owner = cachedProfile(mRuin.ownerID);
         mValues[kOccupant]->setString(owner ? owner->mName : decimal(mRuin.ownerID));
     } else {
-        // The picture's number from the ruin id, in 64 bits: any id the server sends gives one.
-        const long long picture = static_cast<long long>(mRuin.ruinID) - kFirstRuin;
-        setFrame(mPicture, GetRuinImvByTag(static_cast<int>(std::max<long long>(picture, INT_MIN))));
+        // The picture's number from the ruin id, held within the int range: any id the server sends gives one.
+        setFrame(mPicture, GetRuinImvByTag(IntegerDifference(mRuin.ruinID, kFirstRuin)));
         mValues[kOccupant]->setString(localized("遗迹守卫者"));
         mValues[kGarrison]->setString(decimal(guardians(mRuin.ruinID)));
     }
