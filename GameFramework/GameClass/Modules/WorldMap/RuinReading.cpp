@@ -46,8 +46,4 @@ void addArmsHome(const std::vector<Single>& pairs, bool logPairs) {
     }
 }
 
-void addArmsHome(CommandMessage* message, const char* module, bool logPairs) {
-    addArmsHome(readPairs(message, module).value_or(std::vector<Single>()), logPairs);
-}
-
 } // namespace ruinreading

@@ -20,7 +20,5 @@ void alert(const char* key);
 std::optional<std::vector<Single>> readPairs(CommandMessage* message, const char* module);
 // Each pair added to the troops at home (logged "====cate=%d,count=%d\n" when asked).
 void addArmsHome(const std::vector<Single>& pairs, bool logPairs);
-// The pairs read as readPairs does, each added to the troops at home.
-void addArmsHome(CommandMessage* message, const char* module, bool logPairs);
 
 } // namespace ruinreading
