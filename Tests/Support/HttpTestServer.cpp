@@ -16,12 +16,33 @@ namespace {
 const size_t kMaxHeader = 64 * 1024;
 const size_t kMaxBody = 1024 * 1024;
 
-void sendAll(int fd, const std::string& bytes) {
+// False when the client went away (or stopped reading for the send time-out).
+bool sendAll(int fd, const std::string& bytes) {
     size_t sent = 0;
     while (sent < bytes.size()) {
         const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return;
+        if (n <= 0) return false;
         sent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string header(int code, const std::string& reason, long long length) {
+    std::string out = "HTTP/1.1 " + std::to_string(code) + " " + reason + "\r\n";
+    if (length >= 0) out += "Content-Length: " + std::to_string(length) + "\r\n";
+    return out + "Connection: close\r\n\r\n";
+}
+
+const char* reasonOf(int code) {
+    switch (code) {
+    case 200: return "OK";
+    case 204: return "No Content";
+    case 301: return "Moved Permanently";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Status";
     }
 }
 
@@ -82,6 +103,7 @@ void HttpTestServer::acceptLoop() {
         if (fd < 0) continue;
         timeval timeout{5, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
         std::lock_guard<std::mutex> lock(m_mutex);
         m_connections.emplace_back([this, fd] { serve(fd); });
     }
@@ -164,6 +186,41 @@ void HttpTestServer::answer(int fd, const Request& request) {
         sendAll(fd, found ? response(200, "OK", body) : response(404, "Not Found", "no such page"));
     } else if (startsWith(target, "/goto/")) {
         sendAll(fd, response(302, "Found", "", "Location: " + target.substr(6) + "\r\n"));
+    } else if (startsWith(target, "/status/")) {
+        const int code = std::atoi(target.c_str() + 8);
+        const size_t slash = target.find('/', 8);
+        const std::string body = slash == std::string::npos ? "status " + std::to_string(code) : target.substr(slash + 1);
+        sendAll(fd, response(code, reasonOf(code), body));
+    } else if (startsWith(target, "/drip/")) {
+        const unsigned long count = std::strtoul(target.c_str() + 6, nullptr, 10);
+        const size_t slash = target.find('/', 6);
+        const long pause = slash == std::string::npos ? 100 : std::atol(target.c_str() + slash + 1);
+        if (!sendAll(fd, header(200, "OK", static_cast<long long>(count)))) return;
+        for (unsigned long i = 0; i < count && !m_stopping.load(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+            if (!sendAll(fd, "z")) return;
+        }
+    } else if (startsWith(target, "/stall/")) {
+        const unsigned long count = std::strtoul(target.c_str() + 7, nullptr, 10);
+        if (sendAll(fd, header(200, "OK", static_cast<long long>(count)) + std::string(count / 2, 'z')))
+            stallUntilStopped();
+    } else if (startsWith(target, "/stream/")) {
+        unsigned long long left = std::strtoull(target.c_str() + 8, nullptr, 10);
+        if (!sendAll(fd, header(200, "OK", -1))) return;
+        const std::string chunk(64 * 1024, 'z');
+        while (left > 0 && !m_stopping.load()) {
+            const size_t n = left < chunk.size() ? static_cast<size_t>(left) : chunk.size();
+            if (!sendAll(fd, chunk.substr(0, n))) return;
+            left -= n;
+        }
+    } else if (startsWith(target, "/filestream/")) {
+        std::string body;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto file = m_files.find(target.substr(12));
+            if (file != m_files.end()) body = file->second;
+        }
+        sendAll(fd, header(200, "OK", -1) + body);
     } else {
         sendAll(fd, response(404, "Not Found", "no such page"));
     }
@@ -177,6 +234,11 @@ void HttpTestServer::hold() {
     if (!m_open) --m_releases;
     --m_held;
     m_changed.notify_all();
+}
+
+void HttpTestServer::stallUntilStopped() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_stopping.load(); });
 }
 
 bool HttpTestServer::waitForHeld(int count) {

@@ -9,6 +9,12 @@
 //   /bytes/<n>      200 with <n> bytes of 'z', its length announced
 //   /files/<name>   200 with the body given to setFile for the name (404 "no such page" without one)
 //   /goto/<address> 302 to the address (any scheme), e.g. /goto/file:///etc/hostname
+//   /status/<code>[/<body>]  that status with the body (default "status <code>")
+//   /drip/<n>/<ms>  200 announcing <n> bytes of 'z', then one byte every <ms> milliseconds
+//   /stall/<n>      200 announcing <n> bytes, sends half of them and then nothing until the server stops
+//   /stream/<n>     200 with <n> bytes of 'z' and no length announced (the close ends the body), sent until the
+//                   client goes away
+//   /filestream/<name>  the body given to setFile, with no length announced
 //   anything else   404 "no such page"
 // Every request is recorded (method, target, body) in arrival order.
 #pragma once
@@ -55,6 +61,8 @@ private:
     void serve(int fd);
     void answer(int fd, const Request& request);
     void hold();
+    // Blocks the connection's thread until the server stops.
+    void stallUntilStopped();
 
     int m_listen = -1;
     int m_port = 0;
