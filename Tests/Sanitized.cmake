@@ -15,7 +15,7 @@ function(sanitized_test name)
   target_link_libraries(sanitized_${name} PRIVATE GTest::gtest GTest::gtest_main Threads::Threads)
   add_test(NAME Sanitized/${name} COMMAND sanitized_${name})
   set_tests_properties(Sanitized/${name} PROPERTIES LABELS asan TIMEOUT 600
-    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1;UBSAN_OPTIONS=print_stacktrace=1")
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:${asan_memory};UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()
 
 set(socket_conn ${PROJECT_SOURCE_DIR}/Framework/NetworkFramework/SocketConn)

@@ -2,14 +2,18 @@
 // well-formed answers of the seed table (Tests/Support/AnswerSeeds.cpp) cut after every field and inside a few,
 // with each count, length and id at an extreme, with the records of each list repeated, reversed and doubled past
 // their count, and with seeded byte flips, each delivered through the socket manager's dispatch in a session of the
-// scene the module listens in. After every case the busy indicator is not left running (when the well-formed answer
-// stops it) and a cut answer has left the module's model as it was; the sanitizers see the rest.
+// scene the module listens in, from the module's prepared state. Both sides are judged (AnswerHarness.h): the whole
+// answer does what its row says (it changes the module's dump, or shows, sends or posts what the row names, and
+// ends the wait it ends), a refusal and a cut answer leave the dump as it was, an answer that replaces a list
+// leaves, delivered twice ("<row> twice"), the dump it left once, and no busy indicator is left running; the
+// sanitizers see the rest, and the program's memory is capped by the test environment.
 // A failing case is named "<module> <group>/<action>[ <label>] <case>"; ANSWER_FUZZ_CASE=<name> runs that case
 // alone (with the cases of its row before it skipped), ANSWER_FUZZ_TRACE=1 logs each case before it runs.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,6 +54,9 @@ protected:
 
 TEST_P(AnswerFuzz, EveryHandledAnswerHasWellFormedSeedRows) {
     const AnswerModule& m = module();
+    // Without a dump of what the answers write, or a state set before every case, no check can fail.
+    EXPECT_TRUE(m.dump) << m.name << " has no dump";
+    EXPECT_TRUE(m.prepare) << m.name << " prepares no state";
     for (const AnswerSeed& seed : m.seeds) {
         const AnswerShape shape(seed.body);
         EXPECT_TRUE(shape.ok()) << seedName(m, seed) << ": " << shape.error();
@@ -77,7 +84,16 @@ TEST_P(AnswerFuzz, EveryHandledAnswerHasWellFormedSeedRows) {
                 m.seeds.size());
 }
 
-TEST_P(AnswerFuzz, MutatedAnswersLeaveNoCutChangeAndNoIndicatorRunning) {
+// A case that throws (an allocation refused under the test environment's memory cap) fails as that case.
+template <class Case> std::string judged(Case run) {
+    try {
+        return run();
+    } catch (const std::exception& e) {
+        return std::string("threw ") + e.what();
+    }
+}
+
+TEST_P(AnswerFuzz, WholeAnswersActAndMutatedOnesLeaveNoCutChangeNorIndicatorRunning) {
     const AnswerModule& m = module();
     const char* only = std::getenv("ANSWER_FUZZ_CASE");
     const auto started = std::chrono::steady_clock::now();
@@ -95,8 +111,12 @@ TEST_P(AnswerFuzz, MutatedAnswersLeaveNoCutChangeAndNoIndicatorRunning) {
             const std::string name = row + " " + c.name;
             if (only && name != only) continue;
             ++g_totals.cases;
-            const std::string problem = session.run(m, seed, c, lifts);
-            EXPECT_EQ(problem, "") << name;
+            EXPECT_EQ(judged([&] { return session.run(m, seed, c, lifts); }), "") << name;
+        }
+        const std::string again = row + " twice";
+        if (AnswerSession::repeats(seed) && (!only || again == only)) {
+            ++g_totals.cases;
+            EXPECT_EQ(judged([&] { return session.twice(m, seed); }), "") << again;
         }
     }
     g_totals.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -1,7 +1,9 @@
 #include "Tests/Support/AnswerHarness.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -11,6 +13,7 @@
 #include "Engine/Dictionary.h"
 #include "Engine/Director.h"
 #include "Engine/Log.h"
+#include "Engine/NotificationCenter.h"
 #include "Engine/Object.h"
 #include "Engine/Scene.h"
 #include "Engine/SpriteFrame.h"
@@ -20,6 +23,7 @@
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
+#include "GameFramework/GameClass/DataManage/CSubDataProperty.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
@@ -28,7 +32,12 @@
 #include "GameFramework/GameClass/Modules/Alliance/AllianceInfo.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
+#include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
+#include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
+#include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
+#include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/IndicatorManager.h"
@@ -43,6 +52,17 @@
 #include "Tests/Support/WorldMapSession.h"
 #include "Tools/AssetBuilder/ConfigTable.h"
 #include "Tools/AssetBuilder/PlistValue.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ANSWER_HARNESS_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ANSWER_HARNESS_SANITIZED 1
+#endif
+#endif
+#ifdef ANSWER_HARNESS_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 using assetbuilder::ConfigTable;
 using assetbuilder::PlistValue;
@@ -120,6 +140,116 @@ bool indicatorRunning() {
 
 } // namespace
 
+// The case running, kept where a sanitizer's last words can print it from.
+char g_currentCase[512] = "";
+
+void printCurrentCase() {
+    static bool printed = false;
+    if (printed) return;
+    printed = true;
+    if (g_currentCase[0]) std::fprintf(stderr, "answer fuzzing: the program ended in case \"%s\"\n", g_currentCase);
+}
+
+} // namespace testing_support
+
+#ifdef ANSWER_HARNESS_SANITIZED
+// Every sanitizer report ends with its summary line, written through this hook (the undefined-behaviour runtime
+// has death callbacks of its own, which the harness cannot reach): the case's name follows it.
+extern "C" void __sanitizer_report_error_summary(const char* summary) {
+    std::fprintf(stderr, "%s\n", summary);
+    testing_support::printCurrentCase();
+}
+#endif
+
+namespace testing_support {
+namespace {
+
+// Hears the notifications of one name while it lives.
+class NoticeCounter : public engine::Object {
+public:
+    explicit NoticeCounter(const std::string& name) : m_name(name) {
+        if (!name.empty())
+            engine::NotificationCenter::shared()->addObserver(
+                this, engine::callfuncOSelector(&NoticeCounter::heard), name, nullptr);
+    }
+    ~NoticeCounter() override {
+        if (!m_name.empty()) engine::NotificationCenter::shared()->removeObserver(this, m_name);
+    }
+    void heard(engine::Object*) { ++count; }
+    int count = 0;
+
+private:
+    std::string m_name;
+};
+
+// Counts the commands sent while it lives (the socket manager logs each one it sends).
+class SentCounter {
+public:
+    SentCounter() {
+        m_previous = engine::setLogObserver([this](const engine::LogLine& line) {
+            if (line.text.rfind("javasocket Send Message", 0) == 0) ++count;
+            if (m_previous) m_previous(line);
+        });
+    }
+    ~SentCounter() { engine::setLogObserver(m_previous); }
+    SentCounter(const SentCounter&) = delete;
+    SentCounter& operator=(const SentCounter&) = delete;
+    int count = 0;
+
+private:
+    engine::LogObserver m_previous;
+};
+
+// The numbers, goods and troops every module's answers may change, as the session began.
+struct SharedState {
+    CSubDataProperty city, lord, troops;
+    std::map<int, int> goods;
+    std::vector<int> equipment;
+    std::map<int, int> home, wall;
+};
+
+constexpr int kFirstArmsClass = 5102;
+constexpr int kLastArmsClass = 5106;
+
+SharedState keepShared() {
+    SharedState kept;
+    GeneralDataManage* hub = GeneralDataManage::GetIntance();
+    kept.city = *hub->GetPlayerSceneDataPointer();
+    kept.lord = *hub->GetLordDataManagePointer();
+    CCMilitaryAffairsManager* troops = hub->GetMilitaryDataPointer();
+    kept.troops = *troops;
+    for (int armsClass = kFirstArmsClass; armsClass <= kLastArmsClass; ++armsClass) {
+        kept.home[armsClass] = troops->GetArmsCountByClass(armsClass, ArmsType_Home);
+        kept.wall[armsClass] = troops->GetArmsCountByClass(armsClass, ArmsType_Wall);
+    }
+    CStorageDataManage* storage = hub->GetPlayStorageDataPointer();
+    kept.goods = storage->GetAllStorageGoods();
+    for (const CEquipInfo* piece : storage->GetEquipList())
+        kept.equipment.push_back(piece->GetEquipID());
+    return kept;
+}
+
+void restoreShared(const SharedState& kept) {
+    GeneralDataManage* hub = GeneralDataManage::GetIntance();
+    static_cast<CSubDataProperty&>(*hub->GetPlayerSceneDataPointer()) = kept.city;
+    static_cast<CSubDataProperty&>(*hub->GetLordDataManagePointer()) = kept.lord;
+    CCMilitaryAffairsManager* troops = hub->GetMilitaryDataPointer();
+    troops->ClearData();
+    static_cast<CSubDataProperty&>(*troops) = kept.troops;
+    for (const auto& [armsClass, count] : kept.home)
+        if (count) troops->InitPlayerArms(armsClass, count, ArmsType_Home);
+    for (const auto& [armsClass, count] : kept.wall)
+        if (count) troops->InitPlayerArms(armsClass, count, ArmsType_Wall);
+    CStorageDataManage* storage = hub->GetPlayStorageDataPointer();
+    storage->ClearData();
+    for (const auto& [id, count] : kept.goods)
+        storage->AddGood(id, count);
+    for (int id : kept.equipment)
+        storage->AddEquipFromID(id);
+}
+
+} // namespace
+
 struct AnswerSession::Parts {
     std::unique_ptr<GameAssets> assets;
     std::unique_ptr<EngineDriver> driver;
@@ -127,6 +257,7 @@ struct AnswerSession::Parts {
     engine::Scene* scene = nullptr;
     // The scene's own children, held so that none of them can go and leave its address to a newcomer.
     std::vector<engine::RefPtr<engine::Node>> sceneChildren;
+    SharedState shared;
     bool own(engine::Node* node) const {
         for (const auto& child : sceneChildren)
             if (child.get() == node) return true;
@@ -153,7 +284,15 @@ const AnswerModule* findAnswerModule(const std::string& name) {
     return nullptr;
 }
 
+void AnswerSession::setCurrentCase(const std::string& name) {
+    std::snprintf(g_currentCase, sizeof g_currentCase, "%s", name.c_str());
+    if (std::getenv("ANSWER_FUZZ_TRACE") && !name.empty()) std::fprintf(stderr, "answer case: %s\n", name.c_str());
+}
+
 AnswerSession::AnswerSession(AnswerScene scene) : m_parts(new Parts()) {
+#ifdef ANSWER_HARNESS_SANITIZED
+    __sanitizer_set_death_callback(printCurrentCase);
+#endif
     setUp(scene);
 }
 
@@ -287,12 +426,18 @@ void AnswerSession::setUp(AnswerScene scene) {
     }
     for (engine::Node* child : children(p.scene))
         p.sceneChildren.emplace_back(child);
+    p.shared = keepShared();
+}
+
+void AnswerSession::prepare(const AnswerModule& module) {
+    restoreShared(m_parts->shared);
+    if (module.prepare) module.prepare();
 }
 
 void AnswerSession::enter(const AnswerModule& module) {
     m_module = &module;
     if (module.instance) module.instance();
-    if (module.prepare) module.prepare();
+    prepare(module);
 }
 
 void AnswerSession::deliver(unsigned short cmd, unsigned short action, const std::vector<uint8_t>& body) {
@@ -314,11 +459,12 @@ void AnswerSession::clearScene() {
 
 std::vector<std::pair<unsigned short, unsigned short>> AnswerSession::probe(const AnswerModule& module) {
     std::vector<std::pair<unsigned short, unsigned short>> handled;
-    CmdHandleDelegate* delegate = module.instance ? module.instance() : nullptr;
-    if (!delegate) return handled;
     for (unsigned short group : module.groups)
         for (unsigned short action = 0; action < 256; ++action) {
-            if (module.prepare) module.prepare();
+            prepare(module);
+            // The module is taken after its state was prepared, which may make it anew.
+            CmdHandleDelegate* delegate = module.instance ? module.instance() : nullptr;
+            if (!delegate) return handled;
             std::unique_ptr<CommandMessage> message(received(group, action, {}));
             delegate->cmdHandle(message.get());
             if (message->CheckError() || message->BytesLeft() < 0) handled.emplace_back(group, action);
@@ -328,25 +474,18 @@ std::vector<std::pair<unsigned short, unsigned short>> AnswerSession::probe(cons
     return handled;
 }
 
-AnswerSession::Lifts AnswerSession::lifts(const AnswerModule& module, const AnswerSeed& seed) {
-    Lifts lifts;
-    if (module.prepare) module.prepare();
-    const bool asked = seed.kind != AnswerSeed::Push;
-    if (asked) CustomIndicator::sharedInstance()->StartRunningWithoutText();
-    if (asked && module.lock) module.lock();
-    deliver(seed.cmd, seed.action, AnswerShape(seed.body).body());
-    lifts.indicator = asked && !indicatorRunning();
-    lifts.lock = asked && module.locked && !module.locked();
-    CustomIndicator::sharedInstance()->StopRunning();
-    clearScene();
-    return lifts;
-}
+// What one delivery did besides changing the dump.
+struct AnswerSession::Seen {
+    bool indicatorLeft = false;
+    bool lockLeft = false;
+    bool shown = false;
+    int sent = 0;
+    int notices = 0;
+};
 
-std::string AnswerSession::run(const AnswerModule& module, const AnswerSeed& seed, const AnswerCase& answerCase,
-                               const Lifts& lifts) {
-    if (std::getenv("ANSWER_FUZZ_TRACE"))
-        std::fprintf(stderr, "answer case: %s %s\n", seedName(module, seed).c_str(), answerCase.name.c_str());
-    if (module.prepare) module.prepare();
+AnswerSession::Seen AnswerSession::deliverAsked(const AnswerModule& module, const AnswerSeed& seed,
+                                                const std::vector<uint8_t>& body, bool watch) {
+    Seen seen;
     const bool asked = seed.kind != AnswerSeed::Push;
     CustomIndicator* indicator = CustomIndicator::sharedInstance();
     if (asked)
@@ -354,33 +493,130 @@ std::string AnswerSession::run(const AnswerModule& module, const AnswerSeed& see
     else
         indicator->StopRunning();
     if (asked && module.lock) module.lock();
+    NoticeCounter* notices = watch && seed.effect == AnswerSeed::Notifies ? new NoticeCounter(seed.notice) : nullptr;
+    std::unique_ptr<SentCounter> sent(watch ? new SentCounter() : nullptr);
+    deliver(seed.cmd, seed.action, body);
+    if (notices) {
+        seen.notices = notices->count;
+        notices->release();
+    }
+    if (sent) seen.sent = sent->count;
+    seen.indicatorLeft = indicatorRunning();
+    seen.lockLeft = module.locked && module.locked();
+    engine::Scene* scene = GeneralLayerManager::getInstance()->getCurrScene();
+    if (scene != m_parts->scene) {
+        seen.shown = true;
+    } else {
+        for (engine::Node* child : children(scene))
+            if (!m_parts->own(child)) seen.shown = true;
+    }
+    return seen;
+}
+
+void AnswerSession::endCase() {
+    CustomIndicator::sharedInstance()->StopRunning();
+    clearScene();
+}
+
+AnswerSession::Lifts AnswerSession::lifts(const AnswerModule& module, const AnswerSeed& seed) {
+    Lifts lifts;
+    setCurrentCase(seedName(module, seed) + " (its well-formed answer)");
+    prepare(module);
+    lifts.prepared = module.dump ? module.dump() : std::string();
+    const bool asked = seed.kind != AnswerSeed::Push;
+    const Seen seen = deliverAsked(module, seed, AnswerShape(seed.body).body(), false);
+    lifts.indicator = asked && !seen.indicatorLeft;
+    lifts.lock = asked && module.locked && !seen.lockLeft;
+    endCase();
+    return lifts;
+}
+
+std::string AnswerSession::run(const AnswerModule& module, const AnswerSeed& seed, const AnswerCase& answerCase,
+                               const Lifts& lifts) {
+    setCurrentCase(seedName(module, seed) + " " + answerCase.name);
+    prepare(module);
+    const bool asked = seed.kind != AnswerSeed::Push;
+    const bool whole = answerCase.kind == AnswerCase::Whole;
     const std::string before = module.dump ? module.dump() : std::string();
     const std::string keptBefore = module.kept ? module.kept() : std::string();
-    deliver(seed.cmd, seed.action, answerCase.body);
+    const Seen seen = deliverAsked(module, seed, answerCase.body, whole);
     const std::string after = module.dump ? module.dump() : std::string();
     const std::string keptAfter = module.kept ? module.kept() : std::string();
-    const bool indicatorLeft = indicatorRunning();
-    const bool lockLeft = module.locked && module.locked();
-    indicator->StopRunning();
-    clearScene();
+    endCase();
 
     std::vector<std::string> problems;
-    // A flipped byte may make another answer of the same command (another kind, another page), which may rightly
-    // leave the wait running; every other case must end it as the well-formed answer does.
-    const bool sameAnswer = answerCase.kind != AnswerCase::Flip;
-    if (sameAnswer && lifts.indicator && indicatorLeft) problems.push_back("the busy indicator was left running");
-    if (sameAnswer && lifts.lock && lockLeft) problems.push_back("the screen's lock was left up");
-    const bool refusedWhole = seed.kind == AnswerSeed::Refusal && answerCase.kind == AnswerCase::Whole;
-    const bool cut = answerCase.incomplete || (seed.kind == AnswerSeed::Refusal && answerCase.kind == AnswerCase::Cut);
+    if (before != lifts.prepared)
+        problems.push_back("the case did not start from the row's prepared state (the module keeps state from "
+                           "case to case): " +
+                           difference(lifts.prepared, before));
+    const bool refusal = seed.kind == AnswerSeed::Refusal;
+    if (whole && !refusal) {
+        switch (seed.effect) {
+        case AnswerSeed::Changes:
+            if (before == after)
+                problems.push_back(std::string("the whole answer changed nothing in the dump") +
+                                   (seen.shown ? " (it showed a screen)" : "") +
+                                   (seen.sent ? " (it sent a command)" : ""));
+            break;
+        case AnswerSeed::Shows:
+            if (!seen.shown) problems.push_back("the whole answer showed nothing");
+            break;
+        case AnswerSeed::Sends:
+            if (seen.sent == 0) problems.push_back("the whole answer sent no command");
+            break;
+        case AnswerSeed::Notifies:
+            if (seen.notices == 0) problems.push_back("the whole answer posted no \"" + seed.notice + "\"");
+            break;
+        case AnswerSeed::EndsWait:
+            if (!asked || seen.indicatorLeft) problems.push_back("the whole answer did not end the wait");
+            break;
+        case AnswerSeed::Inert:
+            break;
+        }
+        for (const std::string& fragment : seed.expect)
+            if (after.find(fragment) == std::string::npos)
+                problems.push_back("the dump after the whole answer lacks \"" + fragment + "\"");
+    }
+    if (whole && asked && module.waits && !seed.unwaited && seen.indicatorLeft)
+        problems.push_back("the whole answer left the busy indicator running");
+    // A flipped byte, or fields read from records past a list's count, may make another answer of the same
+    // command (another kind, another page), which may rightly leave the wait running; every other case must end
+    // it as the well-formed answer does.
+    const bool sameAnswer = answerCase.kind != AnswerCase::Flip && !answerCase.other;
+    if (sameAnswer && lifts.indicator && seen.indicatorLeft)
+        problems.push_back("the busy indicator was left running");
+    if (sameAnswer && lifts.lock && seen.lockLeft) problems.push_back("the screen's lock was left up");
+    const bool refusedWhole = refusal && whole;
+    const bool cut = answerCase.incomplete || (refusal && answerCase.kind == AnswerCase::Cut);
     if ((cut || refusedWhole) && before != after)
         problems.push_back(std::string(cut ? "a cut" : "a refusing") +
                            " answer changed the model: " + difference(before, after));
     if (keptBefore != keptAfter)
         problems.push_back("a field no answer writes changed: " + difference(keptBefore, keptAfter));
+    setCurrentCase("");
     std::string out;
     for (const std::string& p : problems)
         out += (out.empty() ? "" : "; ") + p;
     return out;
+}
+
+bool AnswerSession::repeats(const AnswerSeed& seed) {
+    return seed.kind != AnswerSeed::Refusal && !seed.adds && seed.body.find('*') != std::string::npos;
+}
+
+std::string AnswerSession::twice(const AnswerModule& module, const AnswerSeed& seed) {
+    setCurrentCase(seedName(module, seed) + " twice");
+    prepare(module);
+    const std::vector<uint8_t> body = AnswerShape(seed.body).body();
+    deliverAsked(module, seed, body, false);
+    const std::string once = module.dump ? module.dump() : std::string();
+    endCase();
+    deliverAsked(module, seed, body, false);
+    const std::string again = module.dump ? module.dump() : std::string();
+    endCase();
+    setCurrentCase("");
+    if (once == again) return "";
+    return "delivered again, the answer changed the dump it left once: " + difference(once, again);
 }
 
 } // namespace testing_support

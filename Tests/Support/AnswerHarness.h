@@ -3,17 +3,25 @@
 // game makes do nothing without one).
 //
 // The seed table (AnswerSeeds.cpp) has one entry per net module: the scene it listens in, its command groups, how
-// to reach and register it, the model state its answers expect (set again before every case) and a dump of the
-// fields it writes; and one row per answer, in the notation of AnswerShape.
+// to reach and register it, the model state its answers expect (set again before every case, after the numbers,
+// goods and troops every module shares are put back as the session began) and a dump of the fields its answers
+// write; and one row per answer, in the notation of AnswerShape, with what the whole answer is seen to do.
 //
 // AnswerSession plays a game session of one scene (the city, the farm or the world map) on the engine's manual
 // clock: the configuration loaded from a packed archive, the controller made, the scene entered and its net modules
 // registered. Each case goes through the socket manager's dispatch, as a received command does, and is judged:
+//   - every case starts from the state the row's first case started from (a module that keeps state from case to
+//     case would hide a cut that stores again what the whole answer stored);
+//   - the whole answer does what its row says: it changes the module's dump (and shows the fragments the row
+//     expects), or, for an answer that rightly changes nothing the dump holds, it shows a screen, sends a command,
+//     posts a notification or ends the wait; an answer awaited with the busy indicator stops it;
+//   - a refusal, whole or cut, leaves the dump as it was;
 //   - the busy indicator, running when the answer was asked for, is stopped afterwards whenever the well-formed
-//     answer stops it;
+//     answer stops it (unless the mutation made the body another answer of the pair: a flip, or fields read from
+//     a record written past the list's count);
 //   - a body cut before its end leaves the module's dump as it was;
-//   - anything the sanitizers see ends the program with their report (the case's name is logged first when
-//     ANSWER_FUZZ_TRACE is set).
+//   - an answer that replaces what it lists, delivered twice, leaves the dump it left once (AnswerSession::twice);
+//   - anything the sanitizers see ends the program with their report, after the name of the case it was running.
 #pragma once
 
 #include <cstdint>
@@ -37,12 +45,39 @@ struct AnswerSeed {
         Refusal, // an answer that refuses: whole or cut, it leaves the model as it was
         Push,    // a command the server sends unasked
     };
+    // What the whole answer is seen to do: change the module's dump, or, when it rightly changes nothing the dump
+    // holds, show a screen or an alert in the running scene, send a command, post a notification or end the wait.
+    // Inert: the prepared state holds nothing the answer acts on, so only its mutations are judged.
+    enum Effect { Changes, Shows, Sends, Notifies, EndsWait, Inert };
     unsigned short cmd = 0;
     unsigned short action = 0;
     // Tells rows of one (group, action) apart ("" for the first).
     std::string label;
     std::string body;
     Kind kind = Answer;
+    Effect effect = Changes;
+    // Notifies: the name of the notification.
+    std::string notice;
+    // Text the dump holds after the whole answer (values the row's fields must land in), besides the change.
+    std::vector<std::string> expect;
+    // Delivered twice, the answer rightly changes the model again (it grants, adds or appends); otherwise a body
+    // with a list must leave, delivered twice, the dump it left once.
+    bool adds = false;
+    // An awaited answer whose request starts no busy indicator.
+    bool unwaited = false;
+    // The leading fields of this answer's refusal ("b=0"): the table adds a refusal row, the body with its first
+    // fields replaced by these, labelled "refused" (after the row's label).
+    std::string refusedBy;
+
+    AnswerSeed& shows() { return effect = Shows, *this; }
+    AnswerSeed& sends() { return effect = Sends, *this; }
+    AnswerSeed& notifies(std::string name) { return effect = Notifies, notice = std::move(name), *this; }
+    AnswerSeed& endsWait() { return effect = EndsWait, *this; }
+    AnswerSeed& inert() { return effect = Inert, *this; }
+    AnswerSeed& expects(std::vector<std::string> fragments) { return expect = std::move(fragments), *this; }
+    AnswerSeed& adding() { return adds = true, *this; }
+    AnswerSeed& withoutWait() { return unwaited = true, *this; }
+    AnswerSeed& refused(std::string lead = "b=0") { return refusedBy = std::move(lead), *this; }
 };
 
 struct AnswerModule {
@@ -63,6 +98,8 @@ struct AnswerModule {
     bool (*locked)() = nullptr;
     // What the module's entries made for the session, released before the session ends; may be null.
     void (*leave)() = nullptr;
+    // Whether the module's answers end the busy indicator of their requests (else the screens that asked do).
+    bool waits = true;
     std::vector<AnswerSeed> seeds;
     // (group, action) pairs the module handles without reading a byte of the body, which the probe cannot see.
     std::vector<std::pair<unsigned short, unsigned short>> silent;
@@ -96,18 +133,35 @@ public:
     struct Lifts {
         bool indicator = false;
         bool lock = false;
+        // The dump of the prepared state, which every case of the row starts from.
+        std::string prepared;
     };
     Lifts lifts(const AnswerModule& module, const AnswerSeed& seed);
     // One case through the socket manager's dispatch; "" when it passed, else what went wrong.
     std::string run(const AnswerModule& module, const AnswerSeed& seed, const AnswerCase& answerCase,
                     const Lifts& lifts);
+    // Whether the row's whole answer is to be delivered twice (an answer or push with a list that does not add).
+    static bool repeats(const AnswerSeed& seed);
+    // The whole answer delivered twice from the prepared state: "" when the dump is what one delivery left.
+    std::string twice(const AnswerModule& module, const AnswerSeed& seed);
+    // The name of the case running, printed when a sanitizer ends the program (and by ANSWER_FUZZ_TRACE).
+    static void setCurrentCase(const std::string& name);
     // A command received from the server, offered to every registered module through the dispatch.
     static void deliver(unsigned short cmd, unsigned short action, const std::vector<uint8_t>& body);
 
 private:
     void setUp(AnswerScene scene);
+    // The shared numbers, goods and troops put back as the session began, then the module's own state.
+    void prepare(const AnswerModule& module);
     // Screens and popups the last case added to the running scene go again, so cases do not pile them up.
     void clearScene();
+    // One delivery of a body of the row, the busy indicator running and the lock up when the answer is asked for;
+    // with `watch`, what it posts is counted.
+    struct Seen;
+    Seen deliverAsked(const AnswerModule& module, const AnswerSeed& seed, const std::vector<uint8_t>& body,
+                      bool watch);
+    // The indicator stopped and the scene cleared after a case.
+    void endCase();
 
     struct Parts;
     std::unique_ptr<Parts> m_parts;

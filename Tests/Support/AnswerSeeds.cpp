@@ -29,11 +29,15 @@
 #include "GameFramework/GameClass/Modules/Quest/PlayerMonarchQuest.h"
 #include "GameFramework/GameClass/Modules/Quest/PlayerQuest.h"
 #include "GameFramework/GameClass/Modules/Quest/QuestNetModule.h"
+#include "GameFramework/GameClass/Modules/Challenge/ChallengeDataModule.h"
 #include "GameFramework/GameClass/Modules/Challenge/ChallengeNetModule.h"
 #include "GameFramework/GameClass/Modules/Military/CPlayerKillDataManage.h"
+#include "GameFramework/GameClass/Modules/Military/PKBattleResult.h"
 #include "GameFramework/GameClass/Modules/Military/PlayerPKNetModule.h"
 #include "GameFramework/GameClass/Modules/Quest/CardsRewardDataManage.h"
 #include "GameFramework/GameClass/Modules/TeamFight/TeamFightDataModule.h"
+#include "GameFramework/GameClass/Modules/TeamFight/CTeam.h"
+#include "GameFramework/GameClass/Modules/TeamFight/CTeamModuleData.h"
 #include "GameFramework/GameClass/Modules/TeamFight/TeamFightModule.h"
 #include "GameFramework/GameClass/Modules/TeamFight/TeamFightNetModule.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RelicEventDataManage.h"
@@ -115,14 +119,24 @@ GeneralDataManage* hub() {
     return GeneralDataManage::GetIntance();
 }
 
+AnswerSeed row(AnswerSeed::Kind kind, unsigned short cmd, unsigned short action, std::string body,
+               std::string label) {
+    AnswerSeed seed;
+    seed.kind = kind;
+    seed.cmd = cmd;
+    seed.action = action;
+    seed.body = std::move(body);
+    seed.label = std::move(label);
+    return seed;
+}
 AnswerSeed answer(unsigned short cmd, unsigned short action, std::string body, std::string label = "") {
-    return {cmd, action, std::move(label), std::move(body), AnswerSeed::Answer};
+    return row(AnswerSeed::Answer, cmd, action, std::move(body), std::move(label));
 }
 AnswerSeed refusal(unsigned short cmd, unsigned short action, std::string body, std::string label = "refused") {
-    return {cmd, action, std::move(label), std::move(body), AnswerSeed::Refusal};
+    return row(AnswerSeed::Refusal, cmd, action, std::move(body), std::move(label));
 }
 AnswerSeed push(unsigned short cmd, unsigned short action, std::string body, std::string label = "") {
-    return {cmd, action, std::move(label), std::move(body), AnswerSeed::Push};
+    return row(AnswerSeed::Push, cmd, action, std::move(body), std::move(label));
 }
 
 template <class Module> CmdHandleDelegate* registered(Module* module) {
@@ -216,31 +230,32 @@ void farmPrepare() {
 AnswerModule farmModule() {
     AnswerModule m = module(
         "Farm", {4103}, [] { return registered(FarmNetModule::GetsharedInstance()); }, AnswerScene::Farm);
+    m.waits = false; // the screens that ask end the wait
     m.prepare = farmPrepare;
     m.dump = farmDump;
     const char* start = "t='2014-03-05 10:00:00'";
     m.seeds = {
         answer(4103, 4, "b=1"),
-        answer(4103, 4, "b=0 | b=2", "refused"),
-        answer(4103, 6, "b=1 in=50"),
-        answer(4103, 6, "b=0 | b=3", "refused"),
-        answer(4103, 8, std::string("b=1 h#=1 h#=12001 b=1 ") + start),
-        answer(4103, 8, "b=4", "refused"),
-        answer(4103, 10, "b=1 h#=2"),
-        answer(4103, 12, std::string("b=1 h#=3 h#=12002 b=2 ") + start + " in=300"),
-        answer(4103, 12, "b=6", "refused"),
-        answer(4103, 14, std::string("b=1 h*[h#=3][h#=2] ") + start + " in=1 in=2 in=3 in=4"),
-        answer(4103, 14, "b=6", "refused"),
+        refusal(4103, 4, "b=0 | b=2"),
+        answer(4103, 6, "b=1 in=50").refused(),
+        refusal(4103, 6, "b=0 | b=3"),
+        answer(4103, 8, std::string("b=1 h#=1 h#=12001 b=1 ") + start).refused(),
+        refusal(4103, 8, "b=4"),
+        answer(4103, 10, "b=1 h#=2").refused(),
+        answer(4103, 12, std::string("b=1 h#=3 h#=12002 b=2 ") + start + " in=300").refused(),
+        refusal(4103, 12, "b=6"),
+        answer(4103, 14, std::string("b=1 h*[h#=3][h#=2] ") + start + " in=1 in=2 in=3 in=4").refused(),
+        refusal(4103, 14, "b=6"),
         answer(4103, 16, "i#=501 b=1 h#=3 in=20"),
-        answer(4103, 16, "i#=501 b=0 | b=7", "refused"),
+        refusal(4103, 16, "i#=501 b=0 | b=7"),
         answer(4103, 18, "i#=501 b=1 h*[h#=3][h#=2] in=1 in=2 in=3 in=4"),
-        answer(4103, 18, "i#=501 b=8", "refused"),
+        refusal(4103, 18, "i#=501 b=8"),
         answer(4103, 20,
                "i#=501 b=1 h*[b=1 t='2014-03-05 09:00:00' i#=7 h*[in=5]][b=0 t='2014-03-05 09:30:00' i#=8 "
                "h*[in=1][in=2][in=3][in=4]]"),
-        answer(4103, 22, "b=1"),
+        answer(4103, 22, "b=1").shows(),
         push(4103, 23, "i#=501 i#=2"),
-        push(4103, 24, "i#=501"),
+        push(4103, 24, "i#=501").inert(),
     };
     return m;
 }
@@ -250,6 +265,9 @@ AnswerModule farmVisitModule() {
     AnswerModule m = farmModule();
     m.name = "FarmVisit";
     m.scene = AnswerScene::FarmVisit;
+    // The push of the own farm's tree visits finds no own farm shown.
+    for (AnswerSeed& seed : m.seeds)
+        if (seed.action == 23) seed.inert();
     return m;
 }
 
@@ -272,6 +290,7 @@ std::string rouletteDump() {
 AnswerModule rouletteModule() {
     AnswerModule m =
         module("Roulette", {4123}, [] { return registered(RouletteRewardNetModule::GetsharedInstance()); });
+    m.waits = false; // the screens that ask end the wait
     // A wheel of three prizes (ring places 0 to 2), 100 gold and two keys of fate held; the list answer is read only
     // while the wheel has no list yet.
     m.prepare = [] {
@@ -322,6 +341,7 @@ void storagePrepare() {
     }
     CStorageDataManage* storage = hub()->GetPlayStorageDataPointer();
     storage->ClearData();
+    storage->setSellPassword("");
     for (const auto& [id, count] : std::vector<std::pair<int, int>>{
              {kChest, 2}, {kChestKey, 2}, {20102, 5}, {22001, 2}, {27101, 1}, {27102, 1}, {21011, 4}, {26010, 10}})
         storage->AddGood(id, count);
@@ -351,33 +371,33 @@ AnswerModule storageModule() {
     m.dump = storageDump;
     const char* effect = "b=1 b*[h#=5105] i=10 i=0 t='2014-03-05 10:00:00' i=3600";
     m.seeds = {
-        answer(4112, 2, "b=1 h#=21011 hn=2"),
-        answer(4112, 4, "b=1 i#=7001 b=0 b=1 b=1 h#=21011 b*[b=1 h#=21011]"),
-        answer(4112, 6, "b=1 i#=20102 in=2 in=10 in=0 b=5 b=0"),
-        answer(4112, 6, "b=1 i#=7001 in=1 in=10 in=0 b=4 b=0", "equipment"),
-        answer(4112, 8, "b=1 i#=7001 b=0 b*[b=1 h#=21011] in=100 in=1"),
-        answer(4112, 10, "b=1 h#=20102 b=0"),
-        answer(4112, 10, std::string("b=1 h#=22001 b=2 ") + effect, "effect"),
-        answer(4112, 13, "b=1 b*[b=4 b*[h#=7001 bn=3]][b=0 in=500][b=1 in=20][b=2 in=40][b=3 b*[h#=20102 bn=2]]"),
-        answer(4112, 13, "b=0", "refused"),
-        answer(4112, 15, "b=1 h#=5001 in=10 in=2"),
-        answer(4112, 17, "b=1 h#=20102 in=1"),
-        answer(4112, 19, "b=1 i#=7001 b=0 b=1 b=1 h#=21011 b*[b=1 h#=21011] h#=24120 b=0"),
-        answer(4112, 21, "b=1 b=1 i#=7001 b=0 b* h#=26010 b=0"),
-        answer(4112, 21, "b=0 b=5", "refused"),
-        answer(4112, 23, "b=1 i#=7001 b=0 b* hn=3"),
-        answer(4112, 25, "b=1 t=1234"),
-        answer(4112, 33, "b=1 h#=20102 b=0 in=2"),
-        answer(4112, 33, "b=0 | b=1", "refused"),
-        answer(4112, 35, "b=1 in=10 in=5"),
-        answer(4112, 35, "b=0 | i=1", "refused"),
-        answer(4112, 37, "b=1 i*[i#=20102 b=1 b=0][i#=20103 b=0 b=1]"),
-        answer(4112, 39, "b=1 i#=27101 i#=7001"),
-        answer(4112, 41, "b=1 i#=27102 i=5 i#=20102 hn=2"),
+        answer(4112, 2, "b=1 h#=21011 hn=2").refused().endsWait(),
+        answer(4112, 4, "b=1 i#=7001 b=0 b=1 b=1 h#=21011 b*[b=1 h#=21011]").refused().endsWait(),
+        answer(4112, 6, "b=1 i#=20102 in=2 in=10 in=0 b=5 b=0").refused(),
+        answer(4112, 6, "b=1 i#=7001 in=1 in=10 in=0 b=4 b=0", "equipment").refused(),
+        answer(4112, 8, "b=1 i#=7001 b=0 b*[b=1 h#=21011] in=100 in=1").refused(),
+        answer(4112, 10, "b=1 h#=20102 b=0").refused(),
+        answer(4112, 10, std::string("b=1 h#=22001 b=2 ") + effect, "effect").refused(),
+        answer(4112, 13, "b=1 b*[b=4 b*[h#=7001 bn=3]][b=0 in=500][b=1 in=20][b=2 in=40][b=3 b*[h#=20102 bn=2]]").refused(),
+        refusal(4112, 13, "b=0"),
+        answer(4112, 15, "b=1 h#=5001 in=10 in=2").refused(),
+        answer(4112, 17, "b=1 h#=20102 in=1").refused(),
+        answer(4112, 19, "b=1 i#=7001 b=0 b=1 b=1 h#=21011 b*[b=1 h#=21011] h#=24120 b=0").refused().endsWait(),
+        answer(4112, 21, "b=1 b=1 i#=7001 b=0 b* h#=26010 b=0").refused(),
+        refusal(4112, 21, "b=0 b=5"),
+        answer(4112, 23, "b=1 i#=7001 b=0 b* hn=3").refused(),
+        answer(4112, 25, "b=1 t=1234").refused(),
+        answer(4112, 33, "b=1 h#=20102 b=0 in=2").refused(),
+        refusal(4112, 33, "b=0 | b=1"),
+        answer(4112, 35, "b=1 in=10 in=5").refused().shows(),
+        refusal(4112, 35, "b=0 | i=1"),
+        answer(4112, 37, "b=1 i*[i#=20102 b=1 b=0][i#=20103 b=0 b=1]").refused().shows(),
+        answer(4112, 39, "b=1 i#=27101 i#=7001").refused(),
+        answer(4112, 41, "b=1 i#=27102 i=5 i#=20102 hn=2").refused(),
         answer(4112, 41,
                "b=1 i#=27102 i=13 i#=0 hn=1 h*[i#=46101 i#=5 h*[h#=5501 f=3] b*[h#=3001 i=10 i=1 i=2] b*[h#=101 f=0.1] "
                "b*[b=1 h#=21601 b=2]][i#=46102 i#=6 h*[h#=5501 f=1] b* b* b*]",
-               "beasts"),
+               "beasts").refused(),
     };
     return m;
 }
@@ -411,17 +431,23 @@ std::string profilesDump() {
 // Only the own profile is cached, its beast appointed through the pet protocol (no profile answer carries it).
 void profilesPrepare() {
     CGamePlayerInfoManage* profiles = hub()->GetPlayerInfoDataPointer();
+    // The own profile as the session made it.
     PlayerInfo own;
-    if (const PlayerInfo* cached = ownProfile()) own = *cached;
     own.playerID = hub()->GetPlayID();
+    own.mName = "Own";
+    own.castleLevel = 3;
+    own.cellX = 37;
+    own.cellY = 142;
     own.appointedPetOid = kOwnBeast;
     profiles->DeleteAll();
     profiles->AddPlayInfo(&own);
+    hub()->GetPlayFriendDataPointer()->ClearData();
     if (PlayerInfo* stored = ownProfile()) stored->appointedPetOid = kOwnBeast;
 }
 
 AnswerModule profilesModule() {
     AnswerModule m = module("PlayerInfo", {4114}, [] { return registered(PlayerInfoModule::GetsharedInstance()); });
+    m.waits = false; // the screens that ask end the wait
     m.prepare = profilesPrepare;
     // The platform friends answer 23 keeps its new records apart from the players map, and lists them as friends.
     m.dump = [] {
@@ -440,9 +466,9 @@ AnswerModule profilesModule() {
         return std::string("appointed=") + std::to_string(own ? own->appointedPetOid : -1);
     };
     m.seeds = {
-        answer(4114, 4, "b=1 t=Lord b=1 b=2 h=0 h=0"),
-        answer(4114, 6, "b=1 b=2 t='2014-03-05 10:00:00'"),
-        answer(4114, 8, "b=1 t=NewName"),
+        answer(4114, 4, "b=1 t=Lord b=1 b=2 h=0 h=0").refused(),
+        answer(4114, 6, "b=1 b=2 t='2014-03-05 10:00:00'").refused().shows(),
+        answer(4114, 8, "b=1 t=NewName").refused(),
         answer(4114, 21, "i*[" + entry(601, "Other") + "][" + entry(602, "Third") + "]"),
         answer(4114, 21, "i*[" + entry(501, "Own") + "]", "own"),
         answer(4114, 23, "i*[" + entry(603, "Platform") + "][" + entry(604, "Fourth") + "]"),
@@ -474,25 +500,27 @@ std::string friendsDump() {
 
 AnswerModule friendsModule() {
     AnswerModule m = module("Friend", {4102}, [] { return registered(FriendNetManage::GetsharedInstance()); });
+    m.waits = false; // the screens that ask end the wait
     m.prepare = [] {
         CFriendInfoDataManage* store = friends();
         store->ClearData();
+        store->SetFriendSize(0);
         store->AddFriend(601, 0, 0);
         store->AddFriend(602, 0, 0);
     };
     m.dump = friendsDump;
     m.seeds = {
-        answer(4102, 2, "b=1 h*[i#=601][i#=604]"),
+        answer(4102, 2, "b=1 h*[i#=601][i#=604]").refused(),
         refusal(4102, 2, "b=0 b=0", "refused"),
         refusal(4102, 2, "b=0", "refusedBare"),
         refusal(4102, 2, "b=2 b=5", "refusedCoded"),
-        answer(4102, 4, "b=1"),
-        answer(4102, 4, "b=0 | b=3", "refused"),
-        answer(4102, 8, "b=1 i#=601"),
-        answer(4102, 12, "b=1 h*[i#=603][i#=604]"),
-        answer(4102, 16, "b=1 i#=605 b=1"),
-        answer(4102, 24, "b=1"),
-        answer(4102, 28, "b=1 in=30"),
+        answer(4102, 4, "b=1").shows(),
+        refusal(4102, 4, "b=0 | b=3"),
+        answer(4102, 8, "b=1 i#=601").refused(),
+        answer(4102, 12, "b=1 h*[i#=603][i#=604]").refused(),
+        answer(4102, 16, "b=1 i#=605 b=1").refused(),
+        answer(4102, 24, "b=1").shows(),
+        answer(4102, 28, "b=1 in=30").refused(),
     };
     return m;
 }
@@ -532,7 +560,7 @@ AnswerModule giftsModule() {
         answer(4102, 50, "i*[i#=601][i#=602]"),
         answer(4102, 52, std::string("in=3 in=10 ") + list),
         answer(4102, 54, "i#=601"),
-        answer(4102, 56, "b=1 i#=601 t='2014-03-05 09:00:00' hn=2"),
+        answer(4102, 56, "b=1 i#=601 t='2014-03-05 09:00:00' hn=2").refused(),
         refusal(4102, 56, "b=0"),
         answer(4102, 58, list),
     };
@@ -554,6 +582,7 @@ std::string chatDump() {
 AnswerModule chatModule() {
     AnswerModule m =
         module("Chat", {4107, 4118}, [] { return registered(CCPlayerChatNetModule::GetsharedInstance()); });
+    m.prepare = [] { hub()->GetPlayChatDataManage()->ClearData(); };
     m.dump = chatDump;
     const char* world = "b=1 b=0 i#=601 t=Other t=hello t=10:00:00 h=1";
     const char* alliance = "i#=601 t=Other i#=9 t=hello h=1";
@@ -562,7 +591,7 @@ AnswerModule chatModule() {
         push(4107, 2, "b=1 b=1 i#=601 t=Other t=hello t=10:00:00 b=1", "country"),
         push(4107, 2, "b=1 b=3 i#=601 t=Other i#=501 t=hello t=10:00:00 h=1", "private"),
         push(4107, 2, "b=1 b=4 i#=0 t='' t=notice t=10:00:00 i=2", "system"),
-        push(4107, 2, "b=0 | b=1", "refused"),
+        refusal(4107, 2, "b=0 | b=1").withoutWait(),
         push(4107, 3, alliance),
         push(4118, 2, world),
         push(4118, 3, alliance),
@@ -586,6 +615,7 @@ CPetManager* beasts() {
 void beastsPrepare() {
     CPetManager* manager = beasts();
     manager->ClearPlayerData();
+    manager->SetCurPetMaxSize(0);
     for (const ObjectID& key : {ObjectID(49001, 7), ObjectID(49003, 9)}) {
         auto* pet = new CPetData(key);
         pet->SetPlayerProperty(OperateType_Set, 5501, 12);
@@ -662,31 +692,31 @@ AnswerModule beastsModule() {
     const std::string two = std::string("h*[") + kBeastRecord + "][" + kPlainBeast + "]";
     const std::string one = std::string("h*[") + kBeastRecord + "]";
     m.seeds = {
-        answer(4132, 2, "b=1 i=0 in=100 i=1 in=0 " + two),
-        answer(4132, 4, "b=1 i=0 in=100 i*[i#=21601 i#=3] i*[i#=49003 i#=9] " + one),
-        answer(4132, 6, "b=1 i#=30001 in=2 " + one),
-        answer(4132, 8, "b=1 b=0 in=100 h*[i#=21601 i#=3] h*[i#=49003 i#=9] " + one),
-        answer(4132, 10, "b=1 in=20 in=50"),
-        answer(4132, 12, "b=1 i#=49001 i#=7 i=1"),
-        answer(4132, 14, "b=1 i*[i#=21601 i#=3] i#=49003 i#=9"),
-        answer(4132, 16, "b=1 i#=49001 i#=7 i#=3001 in=2 i=0 in=100"),
-        answer(4132, 18, "b=1 i#=49001 i#=7 i*[i#=3001 in=2]"),
-        answer(4132, 20, "b=1 i#=49001 i#=7 in=10"),
-        answer(4132, 22, "b=1 i#=30001 in=1"),
-        answer(4132, 24, "b=1 i=0 i=1 i#=49001 i#=7 i#=21601 h#=3"),
-        answer(4132, 26, "b=1 b=0 i=1 i#=49001 i#=7 i#=21601 h#=3 i#=0 i#=0 i#=0"),
-        answer(4132, 26, "b=0 | b=22", "refused"),
-        answer(4132, 28, "b=1 i#=21601 h#=3 hn=4"),
-        answer(4132, 30, "b=1 i*[i#=30001 in=5] i*[i#=21601 i#=3 in=2]"),
-        answer(4132, 32, "b=1 i#=49001 i#=7 in=10 in=3"),
+        answer(4132, 2, "b=1 i=0 in=100 i=1 in=0 " + two).refused(),
+        answer(4132, 4, "b=1 i=0 in=100 i*[i#=21601 i#=3] i*[i#=49003 i#=9] " + one).refused(),
+        answer(4132, 6, "b=1 i#=30001 in=2 " + one).refused(),
+        answer(4132, 8, "b=1 b=0 in=100 h*[i#=21601 i#=3] h*[i#=49003 i#=9] " + one).refused(),
+        answer(4132, 10, "b=1 in=20 in=50").refused(),
+        answer(4132, 12, "b=1 i#=49001 i#=7 i=1").refused(),
+        answer(4132, 14, "b=1 i*[i#=21601 i#=3] i#=49003 i#=9").refused(),
+        answer(4132, 16, "b=1 i#=49001 i#=7 i#=3001 in=2 i=0 in=100").refused(),
+        answer(4132, 18, "b=1 i#=49001 i#=7 i*[i#=3001 in=2]").refused(),
+        answer(4132, 20, "b=1 i#=49001 i#=7 in=10").refused().endsWait(),
+        answer(4132, 22, "b=1 i#=30001 in=1").refused(),
+        answer(4132, 24, "b=1 i=0 i=1 i#=49001 i#=7 i#=21601 h#=3").refused(),
+        answer(4132, 26, "b=1 b=0 i=1 i#=49001 i#=7 i#=21601 h#=3 i#=0 i#=0 i#=0").refused().endsWait(),
+        refusal(4132, 26, "b=0 | b=22"),
+        answer(4132, 28, "b=1 i#=21601 h#=3 hn=4").refused(),
+        answer(4132, 30, "b=1 i*[i#=30001 in=5] i*[i#=21601 i#=3 in=2]").refused(),
+        answer(4132, 32, "b=1 i#=49001 i#=7 in=10 in=3").refused(),
         answer(4132, 34, two + " b=0"),
         push(4132, 35, "b=1 b=0 " + two),
         push(4132, 35, "b=1 b=1 i*[i#=49003 i#=9]", "removed"),
-        answer(4132, 37, "b=1 i=1"),
-        answer(4132, 39, "b=1 i#=49001 i#=7 in=100 i#=20102 in=1"),
-        answer(4132, 41, "b=1 i#=49001 i#=7 in=50 i#=20103 in=1"),
-        answer(4132, 43, "b=1 i#=21601 i#=3 in=1"),
-        answer(4132, 45, "b=1 i#=49001 i#=7 in=10 in=5 h*[i#=3001 i=100 i=3]"),
+        answer(4132, 37, "b=1 i=1").refused(),
+        answer(4132, 39, "b=1 i#=49001 i#=7 in=100 i#=20102 in=1").refused(),
+        answer(4132, 41, "b=1 i#=49001 i#=7 in=50 i#=20103 in=1").refused(),
+        answer(4132, 43, "b=1 i#=21601 i#=3 in=1").refused(),
+        answer(4132, 45, "b=1 i#=49001 i#=7 in=10 in=5 h*[i#=3001 i=100 i=3]").refused(),
     };
     return m;
 }
@@ -695,6 +725,8 @@ AnswerModule beastsModule() {
 
 AnswerModule vipModule() {
     AnswerModule m = module("VIP", {4121}, [] { return registered(VIPNetModule::GetsharedInstance()); });
+    m.waits = false; // the screens that ask end the wait
+    m.prepare = [] { hub()->GetVIPDataManage()->ClearData(); };
     m.dump = [] {
         std::ostringstream out;
         CVIPManager* vip = hub()->GetVIPDataManage();
@@ -703,9 +735,9 @@ AnswerModule vipModule() {
         return out.str();
     };
     m.seeds = {
-        answer(4121, 2, "b=1 b=1 in=150 t='2014-03-01 00:00:00' t='2014-04-01 00:00:00' i#=1 b=1"),
-        answer(4121, 4, "b=1 i#=1"),
-        answer(4121, 4, "b=0 | b=2", "refused"),
+        answer(4121, 2, "b=1 b=1 in=150 t='2014-03-01 00:00:00' t='2014-04-01 00:00:00' i#=1 b=1").refused(),
+        answer(4121, 4, "b=1 i#=1").refused().endsWait(),
+        refusal(4121, 4, "b=0 | b=2"),
     };
     return m;
 }
@@ -714,6 +746,7 @@ AnswerModule vipModule() {
 
 AnswerModule goldMineModule() {
     AnswerModule m = module("GoldIncome", {4131}, [] { return registered(GoldIncomeNetModule::GetsharedInstance()); });
+    m.prepare = [] { hub()->GetGoldIncomeDataPointer()->ClearData(); };
     m.dump = [] {
         std::ostringstream out;
         GoldIncomeDataModule* mine = hub()->GetGoldIncomeDataPointer();
@@ -723,12 +756,12 @@ AnswerModule goldMineModule() {
         return out.str();
     };
     m.seeds = {
-        answer(4131, 2, "b=1 i*[i=7 f=0.1][i=30 f=0.2] i*[in=100][in=500] b=0"),
-        answer(4131, 2, "b=1 i*[i=7 f=0.1] i*[in=100] b=1 i=7 in=100 in=20 i=5 in=10 b=1", "mining"),
-        answer(4131, 4, "b=1 b=1 i=1 in=100 in=0 i=6 in=10 b=0"),
-        answer(4131, 4, "b=0 | b=4", "refused"),
-        answer(4131, 6, "b=1 in=10 b=1 i=7 in=100 in=30 i=4 in=10 b=1"),
-        answer(4131, 6, "b=0 | b=6", "refused"),
+        answer(4131, 2, "b=1 i*[i=7 f=0.1][i=30 f=0.2] i*[in=100][in=500] b=0").refused(),
+        answer(4131, 2, "b=1 i*[i=7 f=0.1] i*[in=100] b=1 i=7 in=100 in=20 i=5 in=10 b=1", "mining").refused(),
+        answer(4131, 4, "b=1 b=1 i=1 in=100 in=0 i=6 in=10 b=0").refused(),
+        refusal(4131, 4, "b=0 | b=4"),
+        answer(4131, 6, "b=1 in=10 b=1 i=7 in=100 in=30 i=4 in=10 b=1").refused(),
+        refusal(4131, 6, "b=0 | b=6"),
     };
     return m;
 }
@@ -738,6 +771,7 @@ AnswerModule goldMineModule() {
 AnswerModule eggsModule() {
     AnswerModule m =
         module("RechargeLottery", {4130}, [] { return registered(RechargeLotteryNetModule::GetsharedInstance()); });
+    m.prepare = [] { hub()->GetRechargeLotteryDataPointer()->ClearSubData(); };
     m.dump = [] {
         std::ostringstream out;
         out << commonDump();
@@ -745,9 +779,9 @@ AnswerModule eggsModule() {
         return out.str();
     };
     m.seeds = {
-        answer(4130, 2, "b=1 i=1 i=2 i=3 i=4 i=5 i=6 i=7"),
-        answer(4130, 4, "b=1 i=1 i=1 i#=20102 in=2"),
-        answer(4130, 4, "b=0 | b=2", "refused"),
+        answer(4130, 2, "b=1 i=1 i=2 i=3 i=4 i=5 i=6 i=7").refused(),
+        answer(4130, 4, "b=1 i=1 i=1 i#=20102 in=2").refused(),
+        refusal(4130, 4, "b=0 | b=2"),
     };
     return m;
 }
@@ -756,6 +790,16 @@ AnswerModule eggsModule() {
 
 AnswerModule rechargeModule() {
     AnswerModule m = module("Recharge", {4119}, [] { return registered(MoremoneyNetManage::GetsharedInstance()); });
+    m.prepare = [] {
+        CMoreMoneyDataManage* data = hub()->GetMoreMoneyDataManage();
+        data->ClearData();
+        std::vector<int> extra;
+        for (const auto& entry : data->GetRechargeInfoExtList())
+            extra.push_back(entry.first);
+        for (int id : extra)
+            data->RemoveRechargeInfoExt(id);
+    };
+    m.waits = false; // the screens that ask end the wait
     m.dump = [] {
         std::ostringstream out;
         CMoreMoneyDataManage* data = hub()->GetMoreMoneyDataManage();
@@ -770,8 +814,8 @@ AnswerModule rechargeModule() {
     };
     const char* offers = "b=1 h*[i#=1 b=0 f=0.99 f=60][i#=2 b=1 f=4.99 f=300 t=pack]";
     m.seeds = {
-        answer(4119, 2, offers),        answer(4119, 4, "i=12345"), answer(4119, 6, "b=1 i#=1"),
-        answer(4119, 10, "b=1 in=100"), answer(4119, 12, offers),
+        answer(4119, 2, offers),        answer(4119, 4, "i=12345").shows(), answer(4119, 6, "b=1 i#=1").refused().endsWait(),
+        answer(4119, 10, "b=1 in=100").refused(), answer(4119, 12, offers),
     };
     return m;
 }
@@ -780,6 +824,7 @@ AnswerModule rechargeModule() {
 
 AnswerModule tradeModule() {
     AnswerModule m = module("Business", {4111}, [] { return registered(BusinessNetModule::GetsharedInstance()); });
+    m.prepare = [] { hub()->GetPlayBusinessDataPointer()->ClearData(); };
     m.dump = [] {
         std::ostringstream out;
         const BusinessInfo* run = hub()->GetPlayBusinessDataPointer()->GetBusinessInfo();
@@ -787,8 +832,8 @@ AnswerModule tradeModule() {
         return out.str();
     };
     m.seeds = {
-        answer(4111, 2, "b=1 t='2014-03-05 10:00:00'"),
-        answer(4111, 4, "b=1"),
+        answer(4111, 2, "b=1 t='2014-03-05 10:00:00'").refused().shows(),
+        answer(4111, 4, "b=1").endsWait(),
     };
     return m;
 }
@@ -797,6 +842,7 @@ AnswerModule tradeModule() {
 
 AnswerModule groupBuyModule() {
     AnswerModule m = module("GroupBuy", {4116}, [] { return registered(GroupBuyNetModule::GetsharedInstance()); });
+    m.prepare = [] { hub()->GetGroupBuyManage()->ClearData(); };
     m.dump = [] {
         std::ostringstream out;
         CCGroupBuyManage* offers = hub()->GetGroupBuyManage();
@@ -808,10 +854,10 @@ AnswerModule groupBuyModule() {
     const char* offer = "i#=20102 b=0 b=0 i=100 i=200 i=10 i=5 t='' t='2014-03-06 10:00:00' in=1 in=3 i=0";
     const char* discount = "i#=20103 b=1 b=0 i=50 i=100 i=10 i=5 t='' t='2014-03-06 10:00:00' in=0 in=2 i=0";
     m.seeds = {
-        answer(4116, 4, std::string("b=1 b*[h#=1 ") + offer + "][h#=2 " + discount + "]"),
-        answer(4116, 6, "b=1 b=0 b=0 in=100"),
-        answer(4116, 6, "b=1 b=1 b=6 in=50 h#=20103 h=1", "discount"),
-        answer(4116, 6, "b=0 | b=3", "refused"),
+        answer(4116, 4, std::string("b=1 b*[h#=1 ") + offer + "][h#=2 " + discount + "]").refused(),
+        answer(4116, 6, "b=1 b=0 b=0 in=100").refused().endsWait(),
+        answer(4116, 6, "b=1 b=1 b=6 in=50 h#=20103 h=1", "discount").refused(),
+        refusal(4116, 6, "b=0 | b=3"),
     };
     return m;
 }
@@ -834,38 +880,59 @@ std::string cityDump() {
     return out.str();
 }
 
+// No building on any site (the session's city has none), no smithy list.
+void cityPrepare() {
+    CCPlayerSceneData* city = hub()->GetPlayerSceneDataPointer();
+    std::vector<int> sites;
+    if (CCPlayerSceneData::CityBuilds* builds = city->GetCityBuildsInfo(0))
+        for (const auto& entry : *builds)
+            sites.push_back(entry.first);
+    for (int site : sites)
+        city->RemoveCityBuildInfo(0, site);
+    while (TimeStruct* timer = city->GetBuildTime(0))
+        city->RemoveBuildTime(timer);
+    city->ClearSimthEquipList();
+    // The barracks of level 1 on site 1, which the building answers name.
+    auto* barracks = new BuildStruct();
+    barracks->buildIndex = 1;
+    barracks->buildId = 1004;
+    barracks->level = 1;
+    city->InitPlayerCityInfo(0, {{1, barracks}});
+}
+
 AnswerModule cityModule() {
     AnswerModule m =
         module("CityBuilding", {4104}, [] { return registered(CityBuildingNetModule::GetsharedInstance()); });
+    m.prepare = cityPrepare;
     m.dump = cityDump;
     const char* start = "t='2014-03-05 10:00:00'";
     const std::string s = start;
     m.seeds = {
-        answer(4104, 4, "b=1 b=0 b=3 h#=1003 " + s + " i=60"),
-        answer(4104, 6, "b=1 b=0 b=1 " + s + " i=60"),
-        answer(4104, 8, "b=1 b=0 b=1"),
-        answer(4104, 10, "b=1 b=0 b=1"),
-        answer(4104, 12, "b=1 b=0 b=1 i=30 in=5 b=6"),
-        answer(4104, 14, "b=1 h#=5102 h#=11101 " + s + " i=60"),
-        answer(4104, 17, "b=1 in=5 i=30 b=6"),
-        answer(4104, 19, "b=1"),
-        answer(4104, 21, "b=1 h#=5109 in=2 " + s + " i=60"),
-        answer(4104, 23, "b=1 in=5 i=30 b=6"),
-        answer(4104, 25, "b=1"),
-        answer(4104, 27, "b=1 h#=5109 in=1"),
+        answer(4104, 4, "b=1 b=0 b=3 h#=1003 " + s + " i=60").refused(),
+        answer(4104, 6, "b=1 b=0 b=1 " + s + " i=60").refused(),
+        answer(4104, 8, "b=1 b=0 b=1").refused(),
+        answer(4104, 10, "b=1 b=0 b=1").refused().endsWait(),
+        answer(4104, 12, "b=1 b=0 b=1 i=30 in=5 b=6").refused().endsWait(),
+        answer(4104, 14, "b=1 h#=5102 h#=11101 " + s + " i=60").refused().shows(),
+        answer(4104, 17, "b=1 in=5 i=30 b=6").refused().endsWait(),
+        answer(4104, 19, "b=1").endsWait(),
+        answer(4104, 21, "b=1 h#=5109 in=2 " + s + " i=60").refused(),
+        answer(4104, 23, "b=1 in=5 i=30 b=6").refused().endsWait(),
+        answer(4104, 25, "b=1").endsWait(),
+        answer(4104, 27, "b=1 h#=5109 in=1").refused(),
         answer(4104, 29, "b=1"),
-        push(4104, 35, s),
+        push(4104, 35, s).inert(),
         push(4104, 38, "i#=5001 in=100"),
-        answer(4104, 54, "b=1 h#=5031 in=100 in=10"),
-        answer(4104, 54, "b=0 | b=1", "refused"),
-        answer(4104, 57, "b=1 t=fb1 t=Name"),
-        answer(4104, 65, "i=1 t=fb1 t=Name"),
-        answer(4104, 67, "b=1 t=fb1 t=Name"),
+        answer(4104, 54, "b=1 h#=5031 in=100 in=10").refused(),
+        refusal(4104, 54, "b=0 | b=1"),
+        answer(4104, 57, "b=1 t=fb1 t=Name").refused().endsWait(),
+        answer(4104, 65, "i=1 t=fb1 t=Name").shows(),
+        answer(4104, 67, "b=1 t=fb1 t=Name").refused().shows(),
         answer(4104, 69, s + " i*[i#=7001][i#=7002]"),
-        answer(4104, 71, "b=1 " + s + " i*[i#=7001][i#=7002]"),
-        answer(4104, 73, "b=1 i#=7001 in=100"),
-        answer(4104, 86, "b=1 i#=1 i#=2"),
-        answer(4104, 86, "b=0 | b=2", "refused"),
+        answer(4104, 71, "b=1 " + s + " i*[i#=7001][i#=7002]").refused(),
+        answer(4104, 73, "b=1 i#=7001 in=100").refused(),
+        answer(4104, 86, "b=1 i#=1 i#=2").refused().endsWait(),
+        refusal(4104, 86, "b=0 | b=2"),
     };
     return m;
 }
@@ -874,6 +941,18 @@ AnswerModule cityModule() {
 
 AnswerModule lordModule() {
     AnswerModule m = module("Lord", {4115}, [] { return registered(LordDataNetModule::GetsharedInstance()); });
+    m.prepare = [] {
+        // The pieces go without taking their bonuses off the numbers, which are as the session began.
+        CLordDataManage* lord = hub()->GetLordDataManagePointer();
+        const CSubDataProperty lordNumbers = *lord;
+        const CSubDataProperty cityNumbers = *hub()->GetPlayerSceneDataPointer();
+        for (const auto& [slot, piece] : lord->GetEquipmentList()) {
+            lord->RemoveEquipInfo(slot);
+            delete piece;
+        }
+        static_cast<CSubDataProperty&>(*lord) = lordNumbers;
+        static_cast<CSubDataProperty&>(*hub()->GetPlayerSceneDataPointer()) = cityNumbers;
+    };
     m.dump = [] {
         std::ostringstream out;
         out << commonDump() << "worn{";
@@ -883,9 +962,9 @@ AnswerModule lordModule() {
         return out.str();
     };
     m.seeds = {
-        answer(4115, 2, "b=1 b=1"),
-        answer(4115, 4, "b=1 b=1 i#=7001 b=0 b*[b=1 h#=21011]"),
-        answer(4115, 6, "b=1 h#=5312 hn=2"),
+        answer(4115, 2, "b=1 b=1").refused().endsWait(),
+        answer(4115, 4, "b=1 b=1 i#=7001 b=0 b*[b=1 h#=21011]").refused(),
+        answer(4115, 6, "b=1 h#=5312 hn=2").refused(),
     };
     return m;
 }
@@ -894,6 +973,7 @@ AnswerModule lordModule() {
 
 AnswerModule livenessModule() {
     AnswerModule m = module("Liveness", {4129}, [] { return registered(LivenessNetModule::GetsharedInstance()); });
+    m.prepare = [] { hub()->GetLivenessDataPointer()->ClearData(); };
     m.dump = [] {
         std::ostringstream out;
         LivenessDataModule* data = hub()->GetLivenessDataPointer();
@@ -909,9 +989,9 @@ AnswerModule livenessModule() {
     m.seeds = {
         answer(4129, 2,
                "b=1 in=30 h*[i#=1 hn=1 hn=10 b=0 hn=3][i#=2 hn=3 hn=20 b=1 hn=3] "
-               "h*[i#=1 hn=50 b=0 h*[i#=20102 in=1][i#=0 in=100]][i#=2 hn=100 b=1 h*]"),
-        answer(4129, 4, "b=1 i#=1"),
-        answer(4129, 4, "b=0 | b=2", "refused"),
+               "h*[i#=1 hn=50 b=0 h*[i#=20102 in=1][i#=0 in=100]][i#=2 hn=100 b=1 h*]").refused(),
+        answer(4129, 4, "b=1 i#=1").refused().endsWait(),
+        refusal(4129, 4, "b=0 | b=2"),
         push(4129, 5, "b=1"),
     };
     return m;
@@ -921,6 +1001,8 @@ AnswerModule livenessModule() {
 
 AnswerModule questModule() {
     AnswerModule m = module("Quest", {4109}, [] { return registered(QuestNetModule::GetsharedInstance()); });
+    m.waits = false; // the screens that ask end the wait
+    m.prepare = [] { hub()->GetQuestDataManage()->ClearData(); };
     m.dump = [] {
         std::ostringstream out;
         CQuestManager* quests = hub()->GetQuestDataManage();
@@ -937,15 +1019,15 @@ AnswerModule questModule() {
         return out.str();
     };
     m.seeds = {
-        answer(4109, 2, "b=1 h*[i#=101 b=0][i#=102 b=1]"),
-        answer(4109, 4, "b=1 h*[i#=301 b=1][i#=302 b=0]"),
-        answer(4109, 6, "b=1 h*[i#=201 b=1 t='2014-03-05 09:55:00' i=0][i#=202 b=0 t='' i=0]"),
-        answer(4109, 8, "b=1 i#=101"),
-        push(4109, 9, "i#=301 b=1"),
-        answer(4109, 11, "b=1 i#=301"),
-        answer(4109, 13, "b=1 i#=201"),
-        push(4109, 14, "i#=201 b=2"),
-        answer(4109, 17, "b=1 i#=201 in=60 in=5 b=6"),
+        answer(4109, 2, "b=1 h*[i#=101 b=0][i#=102 b=1]").refused().shows(),
+        answer(4109, 4, "b=1 h*[i#=301 b=1][i#=302 b=0]").refused(),
+        answer(4109, 6, "b=1 h*[i#=201 b=1 t='2014-03-05 09:55:00' i=0][i#=202 b=0 t='' i=0]").refused(),
+        answer(4109, 8, "b=1 i#=101").refused().shows(),
+        push(4109, 9, "i#=301 b=1").inert(),
+        answer(4109, 11, "b=1 i#=301").refused().shows(),
+        answer(4109, 13, "b=1 i#=201").refused().endsWait(),
+        push(4109, 14, "i#=201 b=2").inert(),
+        answer(4109, 17, "b=1 i#=201 in=60 in=5 b=6").refused().shows(),
     };
     return m;
 }
@@ -954,6 +1036,14 @@ AnswerModule questModule() {
 
 AnswerModule mailModule() {
     AnswerModule m = module("Mail", {4106}, [] { return registered(MailNetModule::GetsharedInstance()); });
+    m.prepare = [] {
+        CCPlayerMailManager* mail = hub()->GetPlayerMailManagerPointer();
+        mail->ClearData();
+        mail->SetMailSize(0);
+        mail->SetMessageSize(0);
+        mail->SetNewMailSize(0);
+    };
+    m.waits = false; // the screens that ask end the wait
     m.dump = [] {
         std::ostringstream out;
         CCPlayerMailManager* mail = hub()->GetPlayerMailManagerPointer();
@@ -969,15 +1059,15 @@ AnswerModule mailModule() {
     m.seeds = {
         answer(4106, 2,
                std::string("b=1 h*[") + mailEntry +
-                   "][i#=3 i#=602 t=Hi t=Text h=1 t='2014-03-05 09:10:00' i#=0 in=0 h=0]"),
-        answer(4106, 4, std::string("b=1 h*[") + messageEntry + "]"),
-        answer(4106, 6, "b=1"),
-        answer(4106, 9, "b=1"),
-        answer(4106, 13, "b=1"),
-        answer(4106, 18, "b=1"),
-        answer(4106, 20, "b=1 h=1 in=12"),
-        answer(4106, 24, "b=1 hn=3"),
-        answer(4106, 24, "b=0 | b=1", "refused"),
+                   "][i#=3 i#=602 t=Hi t=Text h=1 t='2014-03-05 09:10:00' i#=0 in=0 h=0]").refused(),
+        answer(4106, 4, std::string("b=1 h*[") + messageEntry + "]").refused(),
+        answer(4106, 6, "b=1").shows(),
+        answer(4106, 9, "b=1").shows(),
+        answer(4106, 13, "b=1").shows(),
+        answer(4106, 18, "b=1").shows(),
+        answer(4106, 20, "b=1 h=1 in=12").refused(),
+        answer(4106, 24, "b=1 hn=3").refused(),
+        refusal(4106, 24, "b=0 | b=1"),
     };
     return m;
 }
@@ -1104,63 +1194,64 @@ std::string allianceDump() {
 
 AnswerModule allianceModule() {
     AnswerModule m = module("Alliance", {4108}, [] { return registered(AllianceNetManage::GetSharedInstance()); });
+    m.waits = false; // the screens that ask end the wait
     m.prepare = alliancePrepare;
     m.dump = allianceDump;
     const char* two = "b=1 i#=501 i#=9";
     const char* three = "b=1 i#=501 i#=601 i#=9";
     m.seeds = {
-        answer(4108, 2, "b=1 i#=501 i#=9"),
-        answer(4108, 2, "b=0 i#=601", "refused"),
-        answer(4108, 6, "b=1 i#=501 i#=9 i=2"),
-        answer(4108, 8, "b=1 i#=9 i=0 i#=601 t=Knights in=5 t=Intro t=Notice i=3 i=100"),
-        answer(4108, 8, "b=0 b=4 i#=9", "refused"),
-        answer(4108, 10, "b=1 i#=9 i=4"),
-        answer(4108, 12, "b=1 i=0 i=9 i*[i#=9][i#=10]"),
-        answer(4108, 12, "b=0 b=5 i=0 i=9 i=0", "refused"),
+        answer(4108, 2, "b=1 i#=501 i#=9").refused().shows(),
+        refusal(4108, 2, "b=0 i#=601"),
+        answer(4108, 6, "b=1 i#=501 i#=9 i=2").refused().shows(),
+        answer(4108, 8, "b=1 i#=9 i=0 i#=601 t=Knights in=5 t=Intro t=Notice i=3 i=100").refused(),
+        refusal(4108, 8, "b=0 b=4 i#=9"),
+        answer(4108, 10, "b=1 i#=9 i=4").refused(),
+        answer(4108, 12, "b=1 i=0 i=9 i*[i#=9][i#=10]").refused(),
+        refusal(4108, 12, "b=0 b=5 i=0 i=9 i=0"),
         answer(4108, 14,
                "b=1 i#=9 i=0 i=0 i*[i#=601] i*[i#=602][i#=603] i=10 i*[i=5] i*[i=1][i=2] i=20 i*[i=6] "
-               "i*[i=3][i=4]"),
-        answer(4108, 16, "b=1 i#=9 i*[i#=604][i#=605]"),
-        answer(4108, 18, "b=1 i#=501 i#=10"),
-        answer(4108, 20, "b=1 i#=9 i*[i#=604][i#=605]"),
-        answer(4108, 22, "b=1 i#=501 i#=10"),
-        answer(4108, 24, "b=1 t=Knights i#=9"),
-        answer(4108, 24, "b=0 b=5 t=Knights", "refused"),
-        answer(4108, 26, "b=1 i#=501 i#=9 in=100 i=0"),
-        answer(4108, 28, "b=1 in=42"),
-        answer(4108, 30, "b=1 i#=9 i=10 i=3 i=2"),
-        answer(4108, 30, "b=0 b=5 i#=9", "refused"),
+               "i*[i=3][i=4]").refused(),
+        answer(4108, 16, "b=1 i#=9 i*[i#=604][i#=605]").refused(),
+        answer(4108, 18, "b=1 i#=501 i#=10").refused(),
+        answer(4108, 20, "b=1 i#=9 i*[i#=604][i#=605]").refused(),
+        answer(4108, 22, "b=1 i#=501 i#=10").refused().shows(),
+        answer(4108, 24, "b=1 t=Knights i#=9").refused(),
+        refusal(4108, 24, "b=0 b=5 t=Knights"),
+        answer(4108, 26, "b=1 i#=501 i#=9 in=100 i=0").refused(),
+        answer(4108, 28, "b=1 in=42").refused(),
+        answer(4108, 30, "b=1 i#=9 i=10 i=3 i=2").refused(),
+        refusal(4108, 30, "b=0 b=5 i#=9"),
         push(4108, 48, "i#=501 i#=9"),
         push(4108, 49, "i#=501 i#=9"),
-        push(4108, 50, "i#=501 i#=9"),
+        push(4108, 50, "i#=501 i#=9").sends(),
         push(4108, 51, "i#=501 i#=9"),
         push(4108, 52, "i#=501 i#=9"),
         push(4108, 53, "i#=501 i#=9"),
-        answer(4108, 82, "b=1 i#=501 t=Knights i#=9"),
+        answer(4108, 82, "b=1 i#=501 t=Knights i#=9").refused().shows(),
         answer(4108, 84, two),
         answer(4108, 86, three),
         answer(4108, 88, three),
         refusal(4108, 88, "b=0 b=5 i#=501 i#=601 i#=9"),
-        answer(4108, 90, three),
+        answer(4108, 90, three).shows(),
         answer(4108, 92, three),
-        answer(4108, 94, three),
+        answer(4108, 94, three).shows(),
         answer(4108, 96, three),
-        answer(4108, 98, two),
+        answer(4108, 98, two).shows(),
         answer(4108, 100, two),
         answer(4108, 102, two),
         answer(4108, 104, two),
         answer(4108, 106, two),
-        answer(4108, 108, "b=1 i#=501 i#=9 in=100 i=0"),
+        answer(4108, 108, "b=1 i#=501 i#=9 in=100 i=0").refused().shows(),
         answer(4108, 110, two),
-        answer(4108, 112, two),
+        answer(4108, 112, two).shows(),
         answer(4108, 114, two),
         answer(4108, 116, two),
-        answer(4108, 118, two),
+        answer(4108, 118, two).shows(),
         answer(4108, 120, two),
-        answer(4108, 122, two),
-        answer(4108, 146, two),
+        answer(4108, 122, two).shows(),
+        answer(4108, 146, two).shows(),
         answer(4108, 148, "h*[i#=601 t=Other b=1][i#=602 t=Third b=0]"),
-        answer(4108, 150, "b=1 i=1 i#=20102 i=0"),
+        answer(4108, 150, "b=1 i=1 i#=20102 i=0").refused(),
         refusal(4108, 150, "b=0 b=2"),
     };
     return m;
@@ -1171,6 +1262,13 @@ AnswerModule allianceModule() {
 AnswerModule duelsModule() {
     AnswerModule m =
         module("PlayerPK", {4120, 4110, 4104}, [] { return registered(PlayerPKNetModule::GetsharedInstance()); });
+    m.waits = false; // the screens that ask end the wait
+    m.prepare = [] {
+        CPlayerKillDataManage* duels = hub()->GetPlayerKillDataManagePointer();
+        duels->ClearData();
+        duels->setPKCD(0);
+        *duels->getBattleResult() = PKBattleResult();
+    };
     // Besides the numbers and goods: the opponents, the duel's result and cool-down, and the card offer and draw.
     m.dump = [] {
         std::ostringstream out;
@@ -1193,12 +1291,12 @@ AnswerModule duelsModule() {
     };
     m.seeds = {
         answer(4120, 2, "h*[b=1 i#=601 in=3 in=1 h=10][b=2 i#=602 in=0 in=4 h=12]"),
-        answer(4110, 65, "b=1 b=0 i#=601 hn=5 hn=10 h*[b=5 i#=20102 hn=1] h*[b=0 b=1 h=100][b=1 b=2 h=50] i=600"),
-        answer(4110, 65, "b=0", "refused"),
-        answer(4110, 67, "i=600"),
+        answer(4110, 65, "b=1 b=0 i#=601 hn=5 hn=10 h*[b=5 i#=20102 hn=1] h*[b=0 b=1 h=100][b=1 b=2 h=50] i=600").refused(),
+        refusal(4110, 65, "b=0"),
+        answer(4110, 67, "i=600").shows(),
         answer(4104, 80, "hn=10 h=0 hn=3 h*[i#=20102 i=1][i#=20103 i=2]"),
-        answer(4104, 82, "b=1 i=5 i#=20102 in=1 in=10 in=20 hn=2"),
-        answer(4104, 82, "b=2", "refused"),
+        answer(4104, 82, "b=1 i=5 i#=20102 in=1 in=10 in=20 hn=2").refused(),
+        refusal(4104, 82, "b=2"),
     };
     return m;
 }
@@ -1208,6 +1306,8 @@ AnswerModule duelsModule() {
 AnswerModule teamFightModule() {
     AnswerModule m =
         module("TeamFightNet", {20483}, [] { return registered(TeamFightNetModule::GetsharedInstance()); });
+    m.waits = false; // the screens that ask end the wait
+    m.prepare = [] { TeamFightDataModule::GetsharedInstance()->ClearRewardMap(); };
     // Besides the numbers and goods: the troops at home and on the wall, and the medal shop's offer.
     m.dump = [] {
         std::ostringstream out;
@@ -1223,29 +1323,71 @@ AnswerModule teamFightModule() {
         return out.str();
     };
     m.seeds = {
-        answer(20483, 4, "b=1 h*[i#=5102 in=10][i#=5103 in=5]"),
-        answer(20483, 4, "b=0 b=1", "refused"),
-        answer(20483, 6, "h*[i#=5102 in=10]"),
-        answer(20483, 8, "b=1 h*[i#=5102 in=10] i*[i#=20102 in=1][i#=5027 in=100]"),
+        answer(20483, 4, "b=1 h*[i#=5102 in=10][i#=5103 in=5]").refused().shows(),
+        refusal(20483, 4, "b=0 b=1"),
+        answer(20483, 6, "h*[i#=5102 in=10]").shows(),
+        answer(20483, 8, "b=1 h*[i#=5102 in=10] i*[i#=20102 in=1][i#=5027 in=100]").refused(),
         answer(20483, 10, "h*[i#=1 i#=20102 in=1 in=10][i#=2 i#=7001 in=1 in=50]"),
-        answer(20483, 12, "b=1 i#=20102 in=1 in=10"),
-        answer(20483, 12, "b=0 | b=1", "refused"),
+        answer(20483, 12, "b=1 i#=20102 in=1 in=10").refused(),
+        refusal(20483, 12, "b=0 | b=1"),
     };
     return m;
 }
 
+// The player's team model: the states, the fight category and counts, the current team with its members, the
+// team list and the team applied for.
+std::string teamCommandsDump() {
+    std::ostringstream out;
+    out << commonDump();
+    const CTeamModuleData* model = TeamFightModule::GetsharedInstance()->GetTeamModuleData();
+    out << "team{" << model->GetSignUpCate() << "/" << model->GetTeamState() << "/" << model->GetMemberState() << "/"
+        << model->GetFightCate() << "/" << model->GetCurFightCount() << "/" << model->GetMaxCount() << "/"
+        << model->GetWaitTime() << "/" << model->BeginTime() << " applied=" << model->GetApplyForTeam().playerID
+        << " after=" << model->GetAfterAction();
+    if (const CTeam* team = model->GetCurTeam()) {
+        out << " current=" << team->GetTeamID().playerID << "/" << team->GetCate() << "/" << team->GetState() << "[";
+        for (const _MemberData& member : model->GetMemberShowData())
+            out << member.id.playerID << ":" << member.cate << "/" << member.name << "/" << member.level << "/"
+                << member.battlePower << ",";
+        out << "]";
+    }
+    out << " list[";
+    for (const _TeamData& row : model->GetTeamData())
+        out << row.teamID.playerID << ":" << row.name << "/" << row.memberCount << "/" << row.maxMemberCount << "/"
+            << row.infoA << "/" << row.infoB << "/" << row.fightPower << ",";
+    out << "]}";
+    return out.str();
+}
+
+// A team model made anew: the player signed up alone, in the three-player team of 9 with member 601, no list.
+void teamCommandsPrepare() {
+    TeamFightModule::DestroyInstance();
+    TeamFightModule* fresh = TeamFightModule::GetsharedInstance();
+    fresh->IntoDealNetCommand();
+    CTeamModuleData* model = fresh->GetTeamModuleData();
+    model->SetFightCate(TeamFightCate_33);
+    model->SetSignUpCate(SignUpCate_Single);
+    model->CreateTeam(TeamFightCate_33, _MemberID(9, 0), _MemberID(9, 0));
+    _MemberData member;
+    member.id = _MemberID(601, 0);
+    member.name = "Other";
+    model->SetMemberData(member);
+}
+
 AnswerModule teamCommandsModule() {
     AnswerModule m = module("TeamFight", {20481}, [] { return registered(TeamFightModule::GetsharedInstance()); });
-    m.dump = commonDump;
+    m.waits = false; // the screens that ask end the wait
+    m.prepare = teamCommandsPrepare;
+    m.dump = teamCommandsDump;
     const char* member = "i#=601 i=1 t=Other i=10 i=500";
     const std::string accepted = "i=1 i=80000";
     m.seeds = {
         answer(20481, 2, "b=1"),
-        answer(20481, 2, "b=0 i=80001", "refused"),
-        answer(20481, 4, "b=0 i#=601 i=80001"),
-        answer(20481, 6, "i=80000"),
+        refusal(20481, 2, "b=0 i=80001"),
+        answer(20481, 4, "b=0 i#=601 i=80001").shows(),
+        answer(20481, 6, "i=80000").shows(),
         answer(20481, 8, accepted),
-        answer(20481, 10, "i=80000"),
+        answer(20481, 10, "i=80000").shows(),
         answer(20481, 12, accepted + " i#=601"),
         answer(20481, 14, accepted + " i#=602"),
         answer(20481, 17, "i=80000 b*[i#=601 i=1][i#=501 i=2]"),
@@ -1255,17 +1397,60 @@ AnswerModule teamCommandsModule() {
         answer(20481, 27, std::string("i=1 i=0 b=1 i#=9 b*[") + member + "] i=2 i=5"),
         answer(20481, 27, "i=1 i=0 b=0 i=2 i=5", "alone"),
         push(20481, 29, "i=2 i=30"),
-        answer(20481, 32, "i=80000"),
+        answer(20481, 32, "i=80000").shows(),
     };
     return m;
 }
 
 // ---- the tower (4122) and the sky city (4133) ----
 
+std::string challengeDump() {
+    std::ostringstream out;
+    out << commonDump();
+    auto singles = [&out](const char* name, const std::vector<Single>& list) {
+        out << name << "{";
+        for (const Single& entry : list)
+            out << entry.id << "x" << entry.count << ",";
+        out << "}";
+    };
+    for (ChallengeDataModule* floors :
+         {ChallengeDataModule::GetsharedInstance(), ChallengeDataModule::GetPetsharedInstance()}) {
+        out << "floors{" << floors->GetFreeChallCount() << "/" << floors->GetMaxFreeChallCount() << "/"
+            << floors->GetPropChallCount() << "/" << floors->GetMaxPropChallCount() << "/"
+            << floors->GetAutoChallenge() << "/" << floors->GetCurMaxFloor() << "/" << floors->GetCurChallFloor()
+            << "/" << floors->GetMaxChallCount() << "/" << floors->GetLastTime() << " ";
+        singles("deployed", floors->GetDeployArmy());
+        singles(" offset", floors->GetOffsetArmy());
+        out << " results[";
+        for (const CChallengeResultData& report : floors->GetChallResultDataList()) {
+            out << report.GetLevel() << "/" << report.GetResult() << ":";
+            singles("fight", report.GetFightArmy());
+            singles("lost", report.GetLoseArmy());
+            singles("rewards", report.GetReword());
+            out << ";";
+        }
+        out << "]} ";
+    }
+    out << "arms{";
+    for (int armsClass = 5102; armsClass <= 5106; ++armsClass)
+        out << hub()->GetMilitaryDataPointer()->GetArmsCountByClass(armsClass, ArmsType_Home) << ",";
+    out << "}";
+    return out.str();
+}
+
 AnswerModule challengeModule() {
     AnswerModule m =
         module("Challenge", {4122, 4133}, [] { return registered(ChallengeNetModule::GetsharedInstance()); });
-    m.dump = commonDump;
+    m.waits = false; // the screens that ask end the wait
+    // Both challenges made anew, ten infantry deployed in each.
+    m.prepare = [] {
+        ChallengeDataModule::DestroyInstance();
+        ChallengeDataModule::PetDestroyInstance();
+        for (ChallengeDataModule* floors :
+             {ChallengeDataModule::GetsharedInstance(), ChallengeDataModule::GetPetsharedInstance()})
+            floors->SetDeployArmy({Single(0, 10), Single(1, 0), Single(2, 0), Single(3, 0), Single(4, 0)});
+    };
+    m.dump = challengeDump;
     const std::string enter =
         "b=0 b=3 b=0 b=2 h=5 b=0 h=5 h=3 b=0 b=1 i=60 h*[h=2 b=1 i=10 i=10 i=10 i=10 i=10 i=1 i=1 "
         "i=1 i=1 i=1 h*[i#=20102 in=1]]";
@@ -1273,11 +1458,11 @@ AnswerModule challengeModule() {
     for (unsigned short group : {4122, 4133}) {
         m.seeds.push_back(answer(group, 2, enter));
         m.seeds.push_back(answer(group, 4, "b=1"));
-        m.seeds.push_back(answer(group, 6, "b=1 b=0 h=5"));
-        m.seeds.push_back(answer(group, 8, "b=1 i=60 in=10 in=10 in=10 in=10 in=10"));
-        m.seeds.push_back(answer(group, 8, "b=0 b=1", "refused"));
+        m.seeds.push_back(answer(group, 6, "b=1 b=0 h=5").refused());
+        m.seeds.push_back(answer(group, 8, "b=1 i=60 in=10 in=10 in=10 in=10 in=10").refused());
+        m.seeds.push_back(refusal(group, 8, "b=0 b=1"));
         m.seeds.push_back(push(group, 10, result));
-        m.seeds.push_back(answer(group, 12, ""));
+        m.seeds.push_back(answer(group, 12, "").shows());
         m.silent.emplace_back(group, 12);
     }
     return m;
@@ -1288,15 +1473,17 @@ AnswerModule challengeModule() {
 AnswerModule worldMapModule() {
     AnswerModule m = module(
         "WorldMap", {4113}, [] { return registered(WorldMapNetModule::GetSharedInstance()); }, AnswerScene::World);
+    m.waits = false; // the screens that ask end the wait
+    m.prepare = profilesPrepare;
     m.dump = profilesDump;
     m.seeds = {
-        answer(4113, 2, "b=1 h=10 h=20"),
-        answer(4113, 4, "b=1 h=10 h=20"),
-        answer(4113, 6, "i*[i#=601 h=10 h=20][i#=602 h=30 h=40]"),
+        answer(4113, 2, "b=1 h=10 h=20").refused().endsWait(),
+        answer(4113, 4, "b=1 h=10 h=20").refused(),
+        answer(4113, 6, "i*[i#=601 h=10 h=20][i#=602 h=30 h=40]").shows(),
         answer(4113, 8, "i*[i#=601 h=10 h=20][i#=602 h=30 h=40]"),
-        answer(4113, 8, "i=0 h=1 h=2", "block"),
-        answer(4113, 12, "b=1 h=10 h=20"),
-        answer(4113, 17, "b=1 h=10 h=20"),
+        answer(4113, 8, "i=0 h=1 h=2", "block").shows(),
+        answer(4113, 12, "b=1 h=10 h=20").refused(),
+        answer(4113, 17, "b=1 h=10 h=20").refused().endsWait(),
     };
     return m;
 }
@@ -1307,7 +1494,10 @@ AnswerModule saintModule() {
     AnswerModule m = module(
         "Saint", {4124}, [] { return registered(SaintNetModule::GetSharedInstance()); }, AnswerScene::World);
     // No suits before each case, so a list that stores the suits read before a cut shows.
-    m.prepare = [] { RelicExchangeDataManage::DestroyInstance(); };
+    m.prepare = [] {
+        RelicExchangeDataManage::DestroyInstance();
+        RelicEventDataManage::DestroyInstance();
+    };
     m.dump = [] {
         std::ostringstream out;
         out << commonDump() << "suits{";
@@ -1323,9 +1513,9 @@ AnswerModule saintModule() {
     m.seeds = {
         answer(4124, 2, "h*[h*[i#=1 in=2][i#=3 in=1] i#=101 h*[i=5102][i=5103]][h*[i#=4 in=1] i#=102 h*]"),
         answer(4124, 4, "b=0 i#=101 i#=7001"),
-        answer(4124, 4, "b=1", "refused"),
+        refusal(4124, 4, "b=1"),
         answer(4124, 6, "h*[b=1 i#=1 i#=601 t='2014-03-05 09:00:00'][b=2 i#=3 i#=602 t='2014-03-05 09:10:00']"),
-        answer(4124, 8, ""),
+        answer(4124, 8, "").endsWait(),
     };
     m.silent = {{4124, 8}};
     return m;
@@ -1336,6 +1526,10 @@ AnswerModule saintModule() {
 AnswerModule ruinMapModule() {
     AnswerModule m = module(
         "RuinMap", {4125}, [] { return registered(RuinMapNetModule::GetSharedInstance()); }, AnswerScene::World);
+    m.prepare = [] {
+        RuinMapDataManage::DestroyInstance();
+        RuinEventDataMoudle::DestroyInstance();
+    };
     m.dump = [] {
         std::ostringstream out;
         RuinMapDataManage* ruins = RuinMapDataManage::GetSharedInstance();
@@ -1349,8 +1543,8 @@ AnswerModule ruinMapModule() {
         answer(4125, 6, "b=0 i#=1 i#=1060 i=10 i=20 i#=601 b=1 i=100 i=50 in=300"),
         answer(4125, 6, "b=0 i#=1 i#=1060 i=10 i=20 i#=0 b=0 i=100 i=50", "unheld"),
         answer(4125, 8, "h*[b=1 b=1 i#=1 i#=1060 i=10 i=20 i#=601 i=100 i#=602 t='2014-03-05 09:00:00'][b=0]"),
-        answer(4125, 10, "b=0 h*[i#=5102 in=10][i#=5103 in=5]"),
-        answer(4125, 10, "b=3 h*[i#=5102 in=10]", "alerted"),
+        answer(4125, 10, "b=0 h*[i#=5102 in=10][i#=5103 in=5]").endsWait(),
+        answer(4125, 10, "b=3 h*[i#=5102 in=10]", "alerted").shows(),
     };
     return m;
 }
@@ -1358,6 +1552,7 @@ AnswerModule ruinMapModule() {
 AnswerModule ruinModule() {
     AnswerModule m = module(
         "Ruin", {4126}, [] { return registered(RuinNetModule::GetSharedInstance()); }, AnswerScene::World);
+    m.prepare = [] { RuinDataManage::DestroyInstance(); };
     m.dump = [] {
         std::ostringstream out;
         RuinDataManage* ruin = RuinDataManage::GetSharedInstatnce();
@@ -1368,9 +1563,9 @@ AnswerModule ruinModule() {
     m.seeds = {
         answer(4126, 2, "i=3 i=0 b=1 i#=1 i#=1060 i=10 i=20 h*[i#=5102 in=100][i#=5103 in=50]"),
         answer(4126, 2, "i=3 i=0 b=0", "unheld"),
-        answer(4126, 6, "h*[i#=20102 in=1] b=1 h*[i#=5102 in=50] t='1,2,3'"),
+        answer(4126, 6, "h*[i#=20102 in=1] b=1 h*[i#=5102 in=50] t='1,2,3'").endsWait(),
         answer(4126, 11, "b=0 h*[i#=5102 in=10 i#=5102 in=10]"),
-        answer(4126, 13, "b=0 h*[i#=5102 in=50]"),
+        answer(4126, 13, "b=0 h*[i#=5102 in=50]").shows(),
         answer(4126, 16, "b=0"),
     };
     return m;
@@ -1390,10 +1585,29 @@ std::string militaryDump() {
     return out.str();
 }
 
+// No relations and no marches.
+void militaryPrepare() {
+    CPlayMilitaryRelation* relations = hub()->GetPlayMilitaryRelationPointer();
+    relations->ClearAllData();
+    relations->ClearEnemyList();
+    relations->ClearCollectionList();
+    relations->ClearBeginBattleList();
+    relations->ClearBattleList();
+    relations->ClearAllPassivityBattle();
+    CBattleDataManage* marches = hub()->GetBattleDataManagePointer();
+    marches->ClearBattleList();
+    marches->ClearPassiveList();
+    marches->ClearAllyDispatchList();
+}
+
 AnswerModule barracksModule() {
     AnswerModule m = module("Barback", {4110}, [] { return registered(BarbackNetModule::GetsharedInstance()); });
+    m.waits = false; // the screens that ask end the wait
     // The ratings only rise, so each case starts without any.
-    m.prepare = [] { MonsterRatingDataManage::DestroyInstance(); };
+    m.prepare = [] {
+        MonsterRatingDataManage::DestroyInstance();
+        militaryPrepare();
+    };
     m.dump = [] {
         std::ostringstream out;
         out << militaryDump() << " ratings{";
@@ -1411,28 +1625,28 @@ AnswerModule barracksModule() {
     const char* date = "t='2014-03-05 10:00:00'";
     const std::string d = date;
     m.seeds = {
-        answer(4110, 2, "b=1 in=100 in=50 h#=5102 in=10"),
-        answer(4110, 2, "b=0", "refused"),
-        answer(4110, 4, "b=1 in=1 in=2 in=3 in=4 in=5"),
+        answer(4110, 2, "b=1 in=100 in=50 h#=5102 in=10").refused(),
+        refusal(4110, 2, "b=0"),
+        answer(4110, 4, "b=1 in=1 in=2 in=3 in=4 in=5").refused().endsWait(),
         answer(4110, 6, "b=0 i*[i#=601 i=3][i#=602 i=1]"),
         answer(4110, 6, "b=2 i*[i#=601 " + d + "][i#=602 " + d + "]", "timers"),
         answer(4110, 6, "b=3 i*[i#=601 " + d + "][i#=602 " + d + "]", "wars"),
-        answer(4110, 6, "b=1 i*[i#=603][i#=604]", "kept"),
-        answer(4110, 8, "b=1 b=0 i#=601"),
-        answer(4110, 10, "b=1 i#=603"),
-        answer(4110, 12, "b=1 i#=601"),
-        answer(4110, 14, "b=1 i#=601 b=1 " + d),
+        answer(4110, 6, "b=1 i*[i#=603][i#=604]", "kept").refused().shows(),
+        answer(4110, 8, "b=1 b=0 i#=601").refused(),
+        answer(4110, 10, "b=1 i#=603").refused(),
+        answer(4110, 12, "b=1 i#=601").refused(),
+        answer(4110, 14, "b=1 i#=601 b=1 " + d).refused(),
         answer(4110, 17, "h*[i#=601 b=1 b=0 " + d + " i=100 i=60][i#=602 b=2 b=1 " + d + " i=50 i=30]"),
         answer(4110, 19, "h*[i#=601 b=1 b=0 " + d + " i=100][i#=602 b=2 b=1 " + d + " i=50]"),
-        answer(4110, 22, "b=1 " + d + " i#=601"),
-        answer(4110, 27, "b=1 i#=601 i=60 " + d),
-        answer(4110, 29, "b=1 i#=601"),
-        push(4110, 32, "i#=601"),
+        answer(4110, 22, "b=1 " + d + " i#=601").refused().endsWait(),
+        answer(4110, 27, "b=1 i#=601 i=60 " + d).refused(),
+        answer(4110, 29, "b=1 i#=601").refused().shows(),
+        push(4110, 32, "i#=601").inert(),
         answer(4110, 36,
                "b*[i#=601 b=0 " + d + " i=60 b*[in=10 b=1][in=5 b=2]][i#=602 b=1 " + d + " i=30 b*[in=3 b=1]]"),
-        answer(4110, 43, "b=2 h*[i#=601 " + d + "][i#=602 " + d + "] h*[i#=603][i#=604]"),
-        answer(4110, 46, "i=1 i=2 i=3 i=4 i=5 i=6 i=7 i=8 i=9 i=10"),
-        answer(4110, 55, "b=1 h#=1"),
+        answer(4110, 43, "b=2 h*[i#=601 " + d + "][i#=602 " + d + "] h*[i#=603][i#=604]").endsWait(),
+        answer(4110, 46, "i=1 i=2 i=3 i=4 i=5 i=6 i=7 i=8 i=9 i=10").endsWait(),
+        answer(4110, 55, "b=1 h#=1").refused().endsWait(),
         answer(4110, 61, "h*[i#=1 i=3][i#=2 i=1]"),
         answer(4110, 69, "h*[h#=1 in=100 i#=7001][h#=2 in=200 i#=7002]"),
     };
@@ -1444,29 +1658,30 @@ AnswerModule barracksModule() {
 AnswerModule generalModule() {
     AnswerModule m = module("General", {4104, 4106, 4110, 4116, 4117},
                             [] { return registered(GeneralNetModule::GetsharedInstance()); });
+    m.prepare = militaryPrepare;
     m.dump = militaryDump;
     const std::string army = "b=1 i=100 i=10 b=1 i=100 i=10 b=1 i=100 i=10 b=1 i=100 i=10 b=1 i=100 i=10";
     const std::string d = "t='2014-03-05 10:00:00'";
     m.seeds = {
         push(4104, 33, "in=30"),
-        push(4106, 22, "hn=2"),
+        push(4106, 22, "hn=2").inert(),
         push(4116, 2, "b=1 i#=20102 hn=1"),
         push(4116, 2, "b=0 b=1 in=10", "refused"),
-        push(4117, 2, "b=3 b*[i=0 hn=100][i=20102 hn=1]"),
+        push(4117, 2, "b=3 b*[i=0 hn=100][i=20102 hn=1]").inert(),
         push(4110, 20,
              "i#=601 " + d + " i#=501 b=1 " + army +
                  " i#=601 b=0 b*[b=1 i=100 i=10][b=1 i=50 i=5] b*[i=100 i=10] "
                  "i=5 i=100 i=90 i=1 i=2 i=3 i=4 i=10 i=20 b*[b=5 i#=20102 hn=1] h*[i#=602 " +
-                 army + "] i=3"),
-        push(4110, 25, "i#=601 " + d + " in=1 in=2 in=3 in=4 in=5"),
-        push(4110, 37, "i#=601"),
-        push(4110, 38, "i#=601 " + d),
-        push(4110, 39, ""),
-        push(4110, 40, "i#=601 " + d),
+                 army + "] i=3").inert(),
+        push(4110, 25, "i#=601 " + d + " in=1 in=2 in=3 in=4 in=5").inert(),
+        push(4110, 37, "i#=601").inert(),
+        push(4110, 38, "i#=601 " + d).inert(),
+        push(4110, 39, "").inert(),
+        push(4110, 40, "i#=601 " + d).inert(),
         push(4110, 41, "i#=601 " + d + " i=60 b*[in=10 b=1][in=5 b=2]"),
-        push(4110, 48, "i#=601"),
+        push(4110, 48, "i#=601").inert(),
         push(4110, 49, ""),
-        push(4110, 51, ""),
+        push(4110, 51, "").inert(),
     };
     m.silent = {{4110, 39}, {4110, 49}, {4110, 51}};
     return m;
@@ -1477,6 +1692,13 @@ AnswerModule generalModule() {
 AnswerModule loginModule() {
     AnswerModule m =
         module("Login", {4097, 4098, 4100}, [] { return registered(LoginNetModule::getSharedInstance()); });
+    m.waits = false; // the screens that ask end the wait
+    m.prepare = [] {
+        CAccountBindData* binding = hub()->GetAccountBindData();
+        binding->SetBindAccount("");
+        binding->SetBindUserName("");
+        binding->SetBindType(AccountBindType());
+    };
     m.dump = [] {
         std::ostringstream out;
         CAccountBindData* binding = hub()->GetAccountBindData();
@@ -1485,19 +1707,19 @@ AnswerModule loginModule() {
         return out.str();
     };
     m.seeds = {
-        answer(4097, 2, "b=1 i#=501 t=127.0.0.1 i=8001 i=1234 t='' t=''"),
-        answer(4097, 2, "b=0 b=2", "refused"),
-        answer(4097, 4, ""),
-        answer(4097, 6, "b=1 i=0 t=account"),
-        answer(4097, 6, "b=0 b=4", "refused"),
-        answer(4097, 8, "b=1 i=0 t=account"),
-        answer(4097, 8, "b=0 b=2", "refused"),
+        answer(4097, 2, "b=1 i#=501 t=127.0.0.1 i=8001 i=1234 t='' t=''").refused().shows(),
+        refusal(4097, 2, "b=0 b=2"),
+        answer(4097, 4, "").shows(),
+        answer(4097, 6, "b=1 i=0 t=account").refused(),
+        refusal(4097, 6, "b=0 b=4"),
+        answer(4097, 8, "b=1 i=0 t=account").refused(),
+        refusal(4097, 8, "b=0 b=2"),
         answer(4097, 10, "b=1"),
-        answer(4097, 12, "b=1"),
-        answer(4097, 14, "b=1"),
-        answer(4098, 2, "b=1"),
-        answer(4098, 2, "b=0 b=3", "refused"),
-        answer(4100, 2, "b=0"),
+        answer(4097, 12, "b=1").shows(),
+        answer(4097, 14, "b=1").shows(),
+        answer(4098, 2, "b=1").shows(),
+        refusal(4098, 2, "b=0 b=3"),
+        answer(4100, 2, "b=0").shows(),
     };
     m.silent = {{4097, 4}};
     return m;
@@ -1543,6 +1765,7 @@ std::string snapshotDump() {
 AnswerModule snapshotsModule() {
     AnswerModule m = module("DataInit", {4103, 4104, 4113, 4114},
                             [] { return registered(CDataInitNetModule::GetSharedInstance()); });
+    m.waits = false; // the screens that ask end the wait
     // The bootstrap is heard on every case, for the own hub, answering no request of the controller's (so a
     // creation answer does not leave for the game view and unregister it); the own profile alone is cached.
     m.prepare = [] {
@@ -1552,7 +1775,12 @@ AnswerModule snapshotsModule() {
         bootstrap->SetGeneralDataManage(hub());
         bootstrap->SetRequestType(2);
         profilesPrepare();
-        farmPrepare();
+        CFarmDataManage* farm = hub()->GetFarmDataPointer();
+        farm->ClearData();
+        farm->SetMoneyTreeStatus(TYPE_MoneyTreeStatus());
+        farm->SetMoneyTreeBeginTime("");
+        hub()->SetCurGameTime("2014-03-05 10:00:00");
+        hub()->SetRemoteSystemTime("2014-03-05 10:00:00");
     };
     m.dump = snapshotDump;
     const std::string now = "t='2014-03-05 10:00:00'";
@@ -1581,17 +1809,51 @@ AnswerModule snapshotsModule() {
                    "i=10 b*[h#=5263 f=2] h*[i#=601][i#=602] " +
                    earlier + " i=1200 " + now + " | t=lock i=40",
                "full"),
-        answer(4104, 67, "b=1 t=fb1 t=Name"),
-        answer(4113, 6, "i*[i#=601 h=10 h=20][i#=602 h=30 h=40]"),
-        answer(4114, 4, "b=1 t=Lord b=1 b=2 h=10 h=20"),
+        answer(4104, 67, "b=1 t=fb1 t=Name").refused().shows(),
+        answer(4113, 6, "i*[i#=601 h=10 h=20][i#=602 h=30 h=40]").shows(),
+        answer(4114, 4, "b=1 t=Lord b=1 b=2 h=10 h=20").refused(),
         answer(4114, 21, "i*[" + entry(601, "Other") + "][" + entry(602, "Third") + "]"),
     };
     return m;
 }
 } // namespace
 
+namespace {
+
+// The body with its first fields (as many as `lead` has) replaced by `lead`.
+std::string withLead(const std::string& body, const std::string& lead) {
+    size_t fields = 0;
+    for (size_t at = 0; at < lead.size(); ++at)
+        if ((at == 0 || lead[at - 1] == ' ') && lead[at] != ' ') ++fields;
+    size_t at = 0;
+    bool quoted = false;
+    while (at < body.size() && fields > 0) {
+        if (body[at] == '\'') quoted = !quoted;
+        if (body[at] == ' ' && !quoted) --fields;
+        ++at;
+    }
+    return fields > 0 ? lead : lead + " " + body.substr(at);
+}
+
+// The refusal rows of the answers that name their refusal's leading fields.
+AnswerModule withRefusals(AnswerModule m) {
+    std::vector<AnswerSeed> refusals;
+    for (const AnswerSeed& seed : m.seeds)
+        if (!seed.refusedBy.empty()) {
+            AnswerSeed refused = refusal(seed.cmd, seed.action, withLead(seed.body, seed.refusedBy),
+                                         seed.label.empty() ? "refused" : seed.label + " refused");
+            refused.unwaited = seed.unwaited;
+            refusals.push_back(refused);
+        }
+    m.seeds.insert(m.seeds.end(), refusals.begin(), refusals.end());
+    return m;
+}
+
+} // namespace
+
 const std::vector<AnswerModule>& answerModules() {
-    static const std::vector<AnswerModule> modules = {
+    static const std::vector<AnswerModule> modules = [] {
+        std::vector<AnswerModule> all = {
         // MODULES
         farmModule(),     farmVisitModule(), rouletteModule(),  storageModule(),      profilesModule(),
         friendsModule(),  giftsModule(),     chatModule(),      beastsModule(),       vipModule(),
@@ -1600,7 +1862,11 @@ const std::vector<AnswerModule>& answerModules() {
         allianceModule(), duelsModule(),     teamFightModule(), teamCommandsModule(), challengeModule(),
         worldMapModule(), saintModule(),     ruinMapModule(),   ruinModule(),         barracksModule(),
         generalModule(),  loginModule(),     snapshotsModule(),
-    };
+        };
+        for (AnswerModule& m : all)
+            m = withRefusals(std::move(m));
+        return all;
+    }();
     return modules;
 }
 

@@ -172,14 +172,14 @@ void AnswerShape::write(const std::vector<AnswerNode>& nodes, const Change* chan
         case AnswerNode::Scalar:
             put(out, static_cast<uint64_t>(changed && change->kind == Change::Value ? change->value : node.value),
                 node.width);
-            if (leaves) leaves->push_back({start, out.size(), node.width, node.role != AnswerNode::Plain, false});
+            if (leaves) leaves->push_back({start, out.size(), node.width, node.role != AnswerNode::Plain, false, 0});
             break;
         case AnswerNode::Float: {
             const float number = static_cast<float>(node.number);
             uint32_t bits;
             std::memcpy(&bits, &number, sizeof bits);
             put(out, bits, 4);
-            if (leaves) leaves->push_back({start, out.size(), 0, false, false});
+            if (leaves) leaves->push_back({start, out.size(), 0, false, false, 0});
             break;
         }
         case AnswerNode::Text: {
@@ -187,7 +187,7 @@ void AnswerShape::write(const std::vector<AnswerNode>& nodes, const Change* chan
             put(out, changed && change->kind == Change::Length ? static_cast<uint64_t>(change->value) : length, 2);
             out.insert(out.end(), node.text.begin(), node.text.end());
             out.push_back(0);
-            if (leaves) leaves->push_back({start, out.size(), 2, true, true});
+            if (leaves) leaves->push_back({start, out.size(), 2, true, true, 0});
             break;
         }
         case AnswerNode::List: {
@@ -219,7 +219,8 @@ void AnswerShape::write(const std::vector<AnswerNode>& nodes, const Change* chan
             }
             if (changed && change->kind == Change::Value) count = static_cast<uint64_t>(change->value);
             put(out, count, node.width);
-            if (leaves) leaves->push_back({start, out.size(), node.width, true, false});
+            const size_t countLeaf = leaves ? leaves->size() : 0;
+            if (leaves) leaves->push_back({start, out.size(), node.width, true, false, 0});
             // Records repeated by a change are written without further marks: only the first pass counts leaves.
             std::set<const std::vector<AnswerNode>*> seen;
             for (const auto* record : records) {
@@ -231,6 +232,7 @@ void AnswerShape::write(const std::vector<AnswerNode>& nodes, const Change* chan
                     write(*record, nullptr, out, ignoredLeaf, ignoredList, nullptr);
                 }
             }
+            if (leaves) (*leaves)[countLeaf].listEnd = out.size();
             // Records a change dropped still count their leaves and lists, so later indices stay the same.
             for (const auto& r : node.records)
                 if (!seen.count(&r)) {
@@ -314,9 +316,15 @@ std::vector<AnswerCase> AnswerShape::cases(uint32_t seed, int flips) const {
             change.kind = l.text ? Change::Length : Change::Value;
             std::vector<uint8_t> body = mutated(change);
             if (body == whole) continue;
+            // A list's count below its records leaves fields after the list reading those records.
+            uint64_t records = 0;
+            for (size_t b = l.end; b > l.start; --b)
+                records = records << 8 | whole[b - 1];
+            const bool other =
+                l.listEnd != 0 && l.listEnd < whole.size() && v >= 0 && static_cast<uint64_t>(v) < records;
             out.push_back({AnswerCase::Extreme,
                            std::string(l.text ? "len" : "field") + std::to_string(i) + "=" + std::to_string(v), body,
-                           false});
+                           false, other});
         }
     }
 
@@ -334,7 +342,10 @@ std::vector<AnswerCase> AnswerShape::cases(uint32_t seed, int flips) const {
             for (const AnswerCase& c : out)
                 if (c.kind == AnswerCase::Records && c.body == body) repeated = true;
             if (repeated) continue;
-            out.push_back({AnswerCase::Records, "list" + std::to_string(list) + ":" + how, body, false});
+            // Records past the count, with fields after the list, give those fields other values.
+            const bool other = std::string(how) == "doubled" &&
+                               !(body.size() >= whole.size() && std::equal(whole.begin(), whole.end(), body.begin()));
+            out.push_back({AnswerCase::Records, "list" + std::to_string(list) + ":" + how, body, false, other});
         }
     }
 

@@ -40,6 +40,9 @@ struct AnswerCase {
     // A cut that ends before the answer is whole: the module must take nothing from it, not even the records of a
     // list read before the cut.
     bool incomplete = false;
+    // The fields after a list read bytes of records written past its count: the body may be another answer of
+    // the pair (a page flag read from a record says another page follows), as a byte flip may.
+    bool other = false;
 };
 
 class AnswerShape {
@@ -62,6 +65,7 @@ private:
         int width; // 0 for a float
         bool extreme;
         bool text;
+        size_t listEnd; // a list count's: where the list's records end (0 for other leaves)
     };
     // Writes the nodes; with `leaves`, also records each leaf.
     void write(const std::vector<AnswerNode>& nodes, const Change* change, std::vector<uint8_t>& out, int& leaf,

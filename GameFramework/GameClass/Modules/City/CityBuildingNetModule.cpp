@@ -21,6 +21,7 @@
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildViewConnect.h"
 #include "GameFramework/GameClass/Modules/Login/CAccountBindData.h"
+#include "GameFramework/GameMapLayer/CityMap/CCityMapOperate.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CPropertyTimerModule.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageModule.h"
@@ -583,6 +584,13 @@ void CityBuildingNetModule::MoveBuildingBack(CommandMessage* message) {
         const int from = message->ReadInt();
         const int to = message->ReadInt();
         if (cutShort(message)) return;
+        // The city map has sites 1 to kLastBuildIndex; a move naming another is not applied.
+        const auto onMap = [](int site) { return site >= 1 && site <= CCityMapOperate::kLastBuildIndex; };
+        if (!onMap(from) || !onMap(to)) {
+            engine::log("CityBuildingNetModule: a move from site %d to site %d is off the map; it is ignored", from,
+                        to);
+            return;
+        }
         if (CCBuildSceneModule* module = sceneModule()) module->MoveBuild(from, to);
         consumeGoods(kMoveItem, 1);
         return;

@@ -556,6 +556,25 @@ TEST_F(CityBuildingProtocol, AMoveSwapsTheSitesAndUsesUpOneMovingItem) {
     EXPECT_EQ(hub->GetPlayStorageDataPointer()->GetGoodCount(20124), 1);
 }
 
+TEST_F(CityBuildingProtocol, AMoveToASiteOffTheMapMovesNothingAndKeepsTheItem) {
+    build(1, 1001, 4);
+    hub->GetPlayStorageDataPointer()->AddGood(20124, 2);
+    enter();
+    for (int to : {0, 30, 2147483647}) {
+        startBusy();
+        reply(86, [to](CommandMessage& m) {
+            m.WriteByte(1);
+            m.WriteInt(1);
+            m.WriteInt(to);
+        });
+        EXPECT_FALSE(busy()) << to;
+        ASSERT_NE(city->GetCityBuildInfo(0, 1), nullptr) << to;
+        EXPECT_EQ(city->GetCityBuildInfo(0, 1)->buildId, 1001) << to;
+        EXPECT_EQ(city->GetCityBuildInfo(0, to), nullptr) << to;
+        EXPECT_EQ(hub->GetPlayStorageDataPointer()->GetGoodCount(20124), 2) << to;
+    }
+}
+
 TEST_F(CityBuildingProtocol, TheServersResourcePushGoesToThePrizesWithoutTheBusyIndicator) {
     set(5001, 100);
     set(5204, 20000);
