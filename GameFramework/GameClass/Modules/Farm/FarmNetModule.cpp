@@ -287,9 +287,10 @@ void FarmNetModule::cmdHandle(CommandMessage* message) {
 
 void FarmNetModule::pourWaterBack(CommandMessage* message) {
     const int result = message->ReadByte();
-    // An empty answer is no refusal: it does not say the tree was watered.
+    // An empty answer ends the watering as a failure does, but is no refusal: it does not say the tree was watered.
     if (message->CheckError()) {
         engine::log("FarmNetModule: watering answer 4103/4 is empty; not applied\n");
+        if (m_farm) m_farm->FailedOperate(false);
         return;
     }
     if (result == 1) {

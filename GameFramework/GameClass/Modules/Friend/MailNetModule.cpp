@@ -6,6 +6,7 @@
 #include "GameFramework/GameClass/Modules/Friend/CCPlayerMailManager.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 
@@ -40,25 +41,22 @@ EmailLayer* mailWindow() {
     return dynamic_cast<EmailLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagEmailLayer));
 }
 
-// The entries of a list answer: u16 count, then entries while the bytes left can hold one, stopping at a read
-// error; a record that failed to read is dropped.
+// The entries of a list answer, read whole: u16 count, then that many entries. False, logged, with `records` left
+// empty and the busy indicator stopped, when the answer ends before them: nothing of it is to be applied.
 template <class ReadEntry>
-std::vector<CMail*> readEntries(CommandMessage* message, int smallest, const char* name, ReadEntry readEntry) {
-    std::vector<CMail*> records;
-    const int count = message->ReadUShort();
-    if (message->CheckError()) return records;
-    if (count > message->BytesLeft() / smallest)
-        engine::log("MailNetModule: %d %s announced, %d bytes left", count, name, message->BytesLeft());
-    for (int i = 0; i < count && message->BytesLeft() >= smallest; ++i) {
-        auto* record = new CMail();
-        readEntry(*record);
-        if (message->CheckError()) {
-            delete record;
-            break;
-        }
-        records.push_back(record);
-    }
-    return records;
+bool readEntries(CommandMessage* message, int smallest, std::vector<CMail*>& records, ReadEntry readEntry) {
+    if (NetModuleBase::readWholeList(message, message->ReadUShort(), smallest, "MailNetModule", [&] {
+            auto* record = new CMail();
+            records.push_back(record);
+            readEntry(*record);
+        }))
+        return true;
+    for (CMail* record : records)
+        delete record;
+    records.clear();
+    engine::log("MailNetModule: answer %d/%d is cut short; nothing is applied", message->Cmd(), message->Action());
+    CustomIndicator::sharedInstance()->StopRunning();
+    return false;
 }
 
 } // namespace
@@ -185,7 +183,8 @@ void MailNetModule::cmdHandle(CommandMessage* message) {
 
 void MailNetModule::GetMailListBack(CommandMessage* message) {
     if (!succeeded(message, "get mail list Back:%d")) return;
-    std::vector<CMail*> mails = readEntries(message, kMinMailEntry, "mails", [&](CMail& mail) {
+    std::vector<CMail*> mails;
+    const bool whole = readEntries(message, kMinMailEntry, mails, [&](CMail& mail) {
         mail.m_mailId = message->ReadInt();
         mail.m_senderId = message->ReadInt();
         mail.m_title = message->ReadString();
@@ -199,6 +198,7 @@ void MailNetModule::GetMailListBack(CommandMessage* message) {
         mail.m_messageType = 0;
         mail.m_mailType = MailType_Mail;
     });
+    if (!whole) return;
     m_mailManager->FeedMail(mails);
     if (EmailLayer* window = mailWindow()) window->loadEmailSuc();
 }
@@ -206,7 +206,8 @@ void MailNetModule::GetMailListBack(CommandMessage* message) {
 void MailNetModule::GetMessageListBack(CommandMessage* message) {
     if (!succeeded(message, "get message list Back:%d")) return;
     const int own = GeneralDataManage::GetIntance()->GetPlayID();
-    std::vector<CMail*> messages = readEntries(message, kMinMessageEntry, "messages", [&](CMail& mail) {
+    std::vector<CMail*> messages;
+    const bool whole = readEntries(message, kMinMessageEntry, messages, [&](CMail& mail) {
         mail.m_mailId = message->ReadInt();
         mail.m_senderId = message->ReadInt();
         mail.m_title = message->ReadString();
@@ -220,6 +221,7 @@ void MailNetModule::GetMessageListBack(CommandMessage* message) {
         mail.m_receiverId = own;
         mail.m_mailType = MailType_Message;
     });
+    if (!whole) return;
     m_mailManager->FeedMessage(messages);
     PlayerInfoQueueDataManage::GetsharedInstance(PlayerInfoQueueDataManageType_Immediate)->setDelegate(this);
     m_mailManager->MessageLoadBack();

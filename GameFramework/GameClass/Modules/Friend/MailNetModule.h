@@ -2,7 +2,8 @@
 // it is made. The mail window registers it while it is open, so mail answers are handled only then; the new-mail
 // count of the same group is GeneralNetModule's. Requests carry the own player id as target and as their first
 // body field. Every answer read here starts with a result byte (1 success, else an error byte that is logged).
-// Rendering thread only.
+// A list answer is read whole before any of it is stored: one cut short (an entry missing or cut) stores nothing,
+// is logged and stops the busy indicator. Rendering thread only.
 #pragma once
 
 #include <string>

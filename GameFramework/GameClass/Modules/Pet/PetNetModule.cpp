@@ -770,15 +770,14 @@ void PetNetModule::STC_RequestPetDataBack(CommandMessage* message) {
     Records pets;
     body.records(pets);
     const int more = body.byte();
-    // A page cut short (a broken record, its flag missing, or bytes left after it) applies nothing but still ends
-    // the wait: no further page will answer it.
-    const bool cut = body.cutShort("beast list");
-    if (!cut && message->BytesLeft() != 0)
-        engine::log("PetNetModule: %d bytes follow the beast list page; nothing is applied\n", message->BytesLeft());
-    if (cut || message->BytesLeft() != 0) {
+    // A page cut short (a broken record or its flag missing) applies nothing but still ends the wait: no further
+    // page will answer it. Bytes after the flag are fields this reader does not know: logged and left unread.
+    if (body.cutShort("beast list")) {
         busyOff();
         return;
     }
+    if (message->BytesLeft() != 0)
+        engine::log("PetNetModule: %d bytes follow the beast list page; they are ignored\n", message->BytesLeft());
     if (m_petManager) {
         for (CPetData* pet : pets.list()) {
             const ObjectID key = pet->getPetID();

@@ -1,5 +1,6 @@
 #include "GameFramework/GameClass/Modules/TeamFight/CCreateTeamControl.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,6 @@
 #include "GameFramework/GameClass/Modules/TeamFight/CMember.h"
 #include "GameFramework/GameClass/Modules/TeamFight/CTeam.h"
 #include "GameFramework/GameClass/Modules/TeamFight/CTeamModuleData.h"
-#include "GameFramework/GameClass/Modules/TeamFight/TeamFightHelpers.h"
 #include "GameFramework/GameClass/Modules/TeamFight/TeamStateLayerDelegate.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
@@ -31,10 +31,26 @@ template <class WriteBody> void send(unsigned short action, WriteBody write) {
     NetModuleBase::sendCommand(CCreateTeamControl::kCommand, action, OwnPlayerTargetID(), write);
 }
 
+void cutShort(const CommandMessage& message) {
+    engine::log("CCreateTeamControl: answer %u/%u cut short; nothing is applied\n",
+                static_cast<unsigned>(message.Cmd()), static_cast<unsigned>(message.Action()));
+}
+
 // Whether the fixed fields read so far were all there; logged when not.
 bool whole(const CommandMessage& message) {
     if (!message.CheckError()) return true;
-    engine::log("CCreateTeamControl: answer %u cut short\n", static_cast<unsigned>(message.Action()));
+    cutShort(message);
+    return false;
+}
+
+// The `count` entries of a list, read whole with `readOne(message)` before any of the answer is applied. False,
+// logged, when the answer ends before them: nothing of it is to be applied.
+template <class Entry, class ReadOne>
+bool readList(CommandMessage& message, int count, int bytes, std::vector<Entry>& entries, ReadOne readOne) {
+    if (NetModuleBase::readWholeList(&message, count, bytes, "CCreateTeamControl",
+                                     [&] { entries.push_back(readOne(message)); }))
+        return true;
+    cutShort(message);
     return false;
 }
 
@@ -292,12 +308,16 @@ bool CCreateTeamControl::acceptedAnswer(CommandMessage& m) {
     return false;
 }
 
-bool CCreateTeamControl::acceptedFlaggedAnswer(CommandMessage& m, int& cate) {
+bool CCreateTeamControl::acceptedFlaggedAnswer(CommandMessage& m, int& cate, const std::function<bool()>& readRest) {
     cate = m.ReadInt();
     const int success = m.ReadUByte();
     if (!whole(m)) return false;
+    if (success != 0) {
+        if (readRest && !readRest()) return false;
+        m_model->SetFightCate(static_cast<_TeamFightCate>(cate));
+        return true;
+    }
     m_model->SetFightCate(static_cast<_TeamFightCate>(cate));
-    if (success != 0) return true;
     const int code = m.ReadInt();
     if (whole(m)) ShowAlert(code);
     return false;
@@ -382,13 +402,16 @@ void CCreateTeamControl::STC_PromotMemberBack(CommandMessage& m) {
         ShowAlert(code);
         return;
     }
-    const int pairs = CountWithin(m, m.ReadUByte(), kPostBytes);
-    for (int i = 0; i < pairs && !m.CheckError(); ++i) {
-        _perCate post;
-        post.id = _MemberID(m.ReadInt(), 0);
-        post.cate = static_cast<_MemberCate>(m.ReadInt());
-        if (!m.CheckError()) m_model->SetMemberPost(post);
-    }
+    std::vector<_perCate> posts;
+    if (!readList(m, m.ReadUByte(), kPostBytes, posts, [](CommandMessage& message) {
+            _perCate post;
+            post.id = _MemberID(message.ReadInt(), 0);
+            post.cate = static_cast<_MemberCate>(message.ReadInt());
+            return post;
+        }))
+        return;
+    for (const _perCate& post : posts)
+        m_model->SetMemberPost(post);
     showMembers();
 }
 
@@ -396,11 +419,10 @@ void CCreateTeamControl::STC_SyncStateBack(CommandMessage& m) {
     const int cate = m.ReadInt();
     const int id = m.ReadInt();
     if (!whole(m)) return;
+    std::vector<_MemberData> members;
+    if (!readList(m, m.ReadUByte(), kMemberBytes, members, readMember)) return;
     m_model->SetFightCate(static_cast<_TeamFightCate>(cate));
-    const int members = CountWithin(m, m.ReadUByte(), kMemberBytes);
-    for (int i = 0; i < members && !m.CheckError(); ++i) {
-        const _MemberData data = readMember(m);
-        if (m.CheckError()) break;
+    for (const _MemberData& data : members) {
         m_model->SetMemberData(data);
         if (data.id.playerID == ownId()) {
             m_model->SetTeamState(TeamState_Forming);
@@ -429,13 +451,12 @@ void CCreateTeamControl::STC_CreateTeamBack(CommandMessage& m) {
 
 void CCreateTeamControl::STC_RefreshTeamListBack(CommandMessage& m) {
     int cate = 0;
-    if (!acceptedFlaggedAnswer(m, cate)) return;
+    std::vector<_TeamData> rows;
+    if (!acceptedFlaggedAnswer(m, cate, [&] { return readList(m, m.ReadUByte(), kTeamRowBytes, rows, readTeamRow); }))
+        return;
     m_model->ClearTeamData();
-    const int rows = CountWithin(m, m.ReadUByte(), kTeamRowBytes);
-    for (int i = 0; i < rows && !m.CheckError(); ++i) {
-        const _TeamData row = readTeamRow(m);
-        if (!m.CheckError()) m_model->AddTeamData(row);
-    }
+    for (const _TeamData& row : rows)
+        m_model->AddTeamData(row);
     if (m_delegate) {
         m_delegate->ShowTeamListView(m_model->GetTeamData());
         m_delegate->showTeamFightBegin(m_model->BeginTime());
@@ -447,16 +468,20 @@ void CCreateTeamControl::STC_GetInitDataBack(CommandMessage& m) {
     const int cate = m.ReadInt();
     const unsigned int begin = m.ReadUInt();
     const int hasTeam = m.ReadUByte();
+    int id = 0;
+    std::vector<_MemberData> members;
+    if (hasTeam != 0) {
+        id = m.ReadInt();
+        if (!whole(m) || !readList(m, m.ReadUByte(), kMemberBytes, members, readMember)) return;
+    }
+    const int fought = m.ReadInt();
+    const int maximum = m.ReadInt();
     if (!whole(m)) return;
     m_model->SetFightCate(static_cast<_TeamFightCate>(cate));
     m_model->SetBeginTime(begin);
     if (hasTeam != 0) {
-        const int id = m.ReadInt();
-        const int members = CountWithin(m, m.ReadUByte(), kMemberBytes);
-        for (int i = 0; i < members && !m.CheckError(); ++i) {
-            const _MemberData data = readMember(m);
-            if (!m.CheckError()) m_model->SetMemberData(data);
-        }
+        for (const _MemberData& data : members)
+            m_model->SetMemberData(data);
         if (CTeam* team = m_model->GetCurTeam()) {
             team->SetTeamID(_MemberID(id, 0));
             team->SetCate(static_cast<_TeamFightCate>(cate));
@@ -469,9 +494,6 @@ void CCreateTeamControl::STC_GetInitDataBack(CommandMessage& m) {
     } else if (m_model->GetCurTeam()) {
         m_model->DelTeam();
     }
-    const int fought = m.ReadInt();
-    const int maximum = m.ReadInt();
-    if (!whole(m)) return;
     m_model->SetFightCount(fought);
     m_model->SetMaxCount(maximum);
     if (m_delegate) {

@@ -4,10 +4,12 @@
 // lobby (TeamStateLayerDelegate, not owned, may be null) what changed and show the refusals in their words.
 // The model is updated whether or not a delegate listens.
 //
-// Answers are read in order; a list's announced count is held to what the bytes left can carry (CountWithin), and
-// an answer cut before its fixed fields changes nothing but what the handler does first (the busy indicator and
-// the stored fight category). Rendering thread only.
+// Answers are read whole before any of them is applied: an answer whose list holds fewer entries than it announces
+// changes nothing (logged), and an answer cut before its fixed fields changes nothing but what the handler does
+// first (the busy indicator and the stored fight category). Rendering thread only.
 #pragma once
+
+#include <functional>
 
 #include "GameFramework/GameClass/Modules/TeamFight/TeamDefine.h"
 
@@ -77,9 +79,11 @@ private:
     void memberGone(int playerId, bool tellState);
     void showMembers();
     // The head of an answer: the fight category (kept in the model) and a result code, or a success byte followed
-    // by the code only on failure. False, with the refusal shown, when the request failed or the head is cut.
+    // by the code only on failure. False, with the refusal shown, when the request failed or the head is cut. The
+    // flagged one reads the rest of a successful answer with `readRest` (when given) before it keeps the category:
+    // false from it, for an answer cut short, changes nothing.
     bool acceptedAnswer(CommandMessage& m);
-    bool acceptedFlaggedAnswer(CommandMessage& m, int& cate);
+    bool acceptedFlaggedAnswer(CommandMessage& m, int& cate, const std::function<bool()>& readRest = nullptr);
     // The current team's fight category and id (the model's category and 0 without a team).
     _TeamFightCate teamCate() const;
     int teamId() const;

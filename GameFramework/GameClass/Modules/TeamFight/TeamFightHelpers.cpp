@@ -4,9 +4,6 @@
 #include <cstring>
 #include <ctime>
 
-#include "Engine/Log.h"
-#include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
-
 void MsgToTeam(const CommandMessage& /*message*/, CTeam* /*team*/) {}
 void TeamToMsg(CTeam* /*team*/, CommandMessage& /*message*/) {}
 void MsgToMember(const CommandMessage& /*message*/, CMember* /*member*/) {}
@@ -45,13 +42,4 @@ std::string convertStr(const _MemberID& id) {
 
 std::string convertStr(int number, const std::string& text) {
     return std::to_string(number) + "," + text;
-}
-
-int CountWithin(const CommandMessage& message, long long announced, int entryBytes) {
-    if (message.CheckError() || announced <= 0 || entryBytes <= 0) return 0;
-    const long long room = message.BytesLeft() / entryBytes;
-    if (announced <= room) return static_cast<int>(announced);
-    engine::log("team answer %u/%u announces %lld entries, %d bytes left\n", static_cast<unsigned>(message.Cmd()),
-                static_cast<unsigned>(message.Action()), announced, message.BytesLeft());
-    return static_cast<int>(room);
 }

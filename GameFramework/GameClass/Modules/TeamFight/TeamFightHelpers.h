@@ -42,10 +42,6 @@ bool InTimePeriod(const std::string& begin, const std::string& end, const std::s
 // The second text's time of day is later than the first's.
 bool AfterPeriod(const std::string& first, const std::string& second);
 
-// How many entries of at least `entryBytes` each the team answers read for an announced count: none once the
-// message is marked bad or for a negative count, and never more than the bytes left can hold (logged when cut).
-int CountWithin(const CommandMessage& message, long long announced, int entryBytes);
-
 // "<playerID>,<serverID>", as 7,2.
 std::string convertStr(const _MemberID& id);
 // "<number>,<text>".

@@ -1,5 +1,7 @@
 #include "GameFramework/GameClass/Modules/VIP/MoremoneyNetManage.h"
 
+#include <vector>
+
 #include "Engine/Log.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/OwnPlayerID.h"
@@ -19,8 +21,17 @@ void logError(CommandMessage* message, unsigned char error) {
     engine::log("Cmd:%x Action:%x Error:%x", message->Cmd(), message->Action(), error);
 }
 
-// An error code no alert belongs to: a recharge answer cut short only stops the busy indicator.
+// An error code no alert belongs to: a recharge answer cut short only stops the busy indicator, a list answer cut
+// short is heard as a failure.
 constexpr unsigned char kCutShort = 0xff;
+// The smallest list entry: id, type, price and amount.
+constexpr int kSmallestEntry = 4 + 1 + 4 + 4;
+
+// The error byte of a failed answer; kCutShort when the answer ends before it.
+unsigned char errorByte(CommandMessage* message) {
+    const unsigned char error = message->ReadUByte();
+    return message->CheckError() ? kCutShort : error;
+}
 
 } // namespace
 
@@ -89,30 +100,33 @@ void MoremoneyNetManage::GetEXTRechargeInfoList(int number) {
 
 bool MoremoneyNetManage::readList(CommandMessage* message, bool extended) {
     if (message->ReadUByte() != 1) {
-        const unsigned char error = message->ReadUByte();
+        const unsigned char error = errorByte(message);
         logError(message, error);
         if (data()) data()->GetRechargeInfoListComplete(error);
         return false;
     }
-    const unsigned int count = message->ReadUShort();
-    for (unsigned int i = 0; i < count && !message->CheckError(); ++i) {
+    std::vector<RechargeInfo> entries;
+    const bool whole = readWholeList(message, message->ReadUShort(), kSmallestEntry, "MoremoneyNetManage", [&] {
         RechargeInfo entry;
         entry.id = message->ReadInt();
         entry.type = message->ReadUByte();
         entry.price = message->ReadFloat();
         entry.amount = message->ReadFloat();
         if (entry.type == kStorePackage) entry.text = message->ReadString();
-        if (message->CheckError()) {
-            engine::log("rechargeNetModule: list entry %u of %u is cut short; the rest is dropped", i, count);
-            break;
-        }
-        if (data()) {
-            RechargeInfo* kept = new RechargeInfo(entry);
-            if (extended)
-                data()->AddRechargeInfoExt(entry.id, kept);
-            else
-                data()->AddRechargeInfo(entry.id, kept);
-        }
+        entries.push_back(entry);
+    });
+    if (!whole) {
+        engine::log("MoremoneyNetManage: answer %d/%d is cut short; nothing is applied", message->Cmd(),
+                    message->Action());
+        if (data()) data()->GetRechargeInfoListComplete(kCutShort);
+        return false;
+    }
+    if (!data()) return true;
+    for (const RechargeInfo& entry : entries) {
+        if (extended)
+            data()->AddRechargeInfoExt(entry.id, new RechargeInfo(entry));
+        else
+            data()->AddRechargeInfo(entry.id, new RechargeInfo(entry));
     }
     return true;
 }
@@ -138,7 +152,7 @@ void MoremoneyNetManage::GetValidateKeyBack(CommandMessage* message) {
 
 void MoremoneyNetManage::RechargeBack(CommandMessage* message) {
     if (message->ReadUByte() != 1) {
-        const unsigned char error = message->ReadUByte();
+        const unsigned char error = errorByte(message);
         logError(message, error);
         if (data()) data()->RechargeComplete(error, 0, 0);
         return;
@@ -155,7 +169,7 @@ void MoremoneyNetManage::RechargeBack(CommandMessage* message) {
 
 void MoremoneyNetManage::RechargeCustomBack(CommandMessage* message) {
     if (message->ReadUByte() != 1) {
-        const unsigned char error = message->ReadUByte();
+        const unsigned char error = errorByte(message);
         logError(message, error);
         if (data()) data()->RechargeComplete(error, 0, 0);
         return;

@@ -5,7 +5,9 @@
 //
 // 4119/2 and 4119/12: u8 result (1 = success); success: u16 count, then per entry i32 id, u8 type, f32 price,
 // f32 amount and a string only for type 1; failure: u8 error. 4119/4: i32 validate key. 4119/6: u8 result, then
-// i32 id or u8 error. 4119/10: u8 result, then i32 money or u8 error. Entries stop at the first one cut short.
+// i32 id or u8 error. 4119/10: u8 result, then i32 money or u8 error. A list is read whole before any of it is
+// stored: one cut short (an entry missing or cut) stores nothing, is logged and is heard as a failure (error 0xff),
+// like an answer that ends before its error byte.
 #pragma once
 
 #include <map>

@@ -448,6 +448,17 @@ TEST_F(FarmProtocolTest, TheLastNeededWateringStartsTheCountdownAndEmptiesTheWat
     EXPECT_EQ(left, 3600);
 }
 
+TEST_F(FarmProtocolTest, AnEmptyWateringAnswerEndsTheTreesProgressWithoutRecordingAWatering) {
+    enterOwn();
+    mapLayer()->ShowTreeOperateProgress(mapLayer()->GetMoneyTreePosition());
+    ASSERT_TRUE(operationBarShown());
+    reply(4);
+    EXPECT_FALSE(operationBarShown());
+    EXPECT_TRUE(log->contains("FarmNetModule: watering answer 4103/4 is empty; not applied\n"));
+    EXPECT_EQ(shownData()->GetMoneyTreeVisitors(), (std::vector<int>{7}));
+    EXPECT_EQ(farm()->GetMoneyTreePoint()->GetStatus(), MoneyTree_Watering);
+}
+
 TEST_F(FarmProtocolTest, OnlyAFailedWateringRecordsThePlayerAmongTheWaterers) {
     enterOwn();
     reply(4, fields({b(0), b(2)}));

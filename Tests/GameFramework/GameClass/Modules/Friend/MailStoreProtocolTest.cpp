@@ -238,24 +238,59 @@ TEST_F(MailTest, TotalsAndMailPagesReachTheStoreAndTheWindow) {
     EXPECT_EQ(window->calls, std::vector<std::string>{"loadEmailSuc"});
 }
 
-TEST_F(MailTest, AHostileEntryCountCostsOnlyTheBytesThatCarryIt) {
+TEST_F(MailTest, AListCutShortStoresNoneOfItsEntriesAndStopsTheIndicator) {
     RecordingEmailLayer* window = openMailWindow();
+    const auto entry = [](CommandMessage& m, unsigned short action, int id) {
+        if (action == 2)
+            mailEntry(m, id, 1, "only");
+        else
+            messageEntry(m, id, 0, "a", "b", 999);
+    };
+    const struct {
+        const char* what;
+        unsigned short count;
+        bool secondCut;
+    } cases[] = {
+        {"a count past the bytes", 65535, false},
+        {"the second entry cut in its title", 2, true},
+    };
+    for (unsigned short action : {2, 4}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " in answer " + std::to_string(action));
+            window->calls.clear();
+            log->clear();
+            startBusy();
+            push(4106, action, [&](CommandMessage& m) {
+                m.WriteUByte(1);
+                m.WriteUShort(c.count);
+                entry(m, action, 40);
+                m.WriteInt(42);
+                m.WriteInt(1);
+                if (c.secondCut) {
+                    m.WriteUShort(30);
+                    for (int i = 0; i < 25; ++i) m.WriteByte('t');
+                }
+            });
+            EXPECT_EQ(store->GetMail(40), nullptr);
+            EXPECT_EQ(store->GetMessage(40), nullptr);
+            EXPECT_EQ(store->GetMail(42), nullptr);
+            EXPECT_EQ(store->GetMessage(42), nullptr);
+            EXPECT_TRUE(window->calls.empty());
+            EXPECT_FALSE(busy());
+            EXPECT_TRUE(log->contains("MailNetModule: answer 4106/" + std::to_string(action) +
+                                      " is cut short; nothing is applied"));
+        }
+    }
+    // The same entry, whole, is stored.
     for (unsigned short action : {2, 4}) {
         push(4106, action, [&](CommandMessage& m) {
             m.WriteUByte(1);
-            m.WriteUShort(65535);
-            if (action == 2)
-                mailEntry(m, 40, 1, "only");
-            else
-                messageEntry(m, 41, 0, "a", "b", 999);
-            m.WriteInt(42); // a cut entry
+            m.WriteUShort(1);
+            entry(m, action, 40);
         });
     }
     EXPECT_NE(store->GetMail(40), nullptr);
-    EXPECT_NE(store->GetMessage(41), nullptr);
-    EXPECT_EQ(store->GetMail(42), nullptr);
-    EXPECT_EQ(store->GetMessage(42), nullptr);
-    EXPECT_EQ(window->calls, (std::vector<std::string>{"loadEmailSuc", "loadMesSuc"}));
+    EXPECT_NE(store->GetMessage(40), nullptr);
 }
 
 TEST_F(MailTest, MessagePagesWaitForMissingProfilesBeforeTheFinalPass) {

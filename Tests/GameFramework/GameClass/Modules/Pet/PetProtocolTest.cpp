@@ -382,6 +382,29 @@ TEST_F(PetProtocol, TheBeastListComesInPages) {
     EXPECT_TRUE(log->contains("======petoid=49001,petpid=7"));
 }
 
+TEST_F(PetProtocol, BytesAfterABeastPagesFlagAreLoggedAndThePageStillApplies) {
+    for (int more : {1, 0}) {
+        SCOPED_TRACE(more ? "a page before the last" : "the last page");
+        pets->ClearPlayerData();
+        pets->SetLoaded(false);
+        posts.clear();
+        log->clear();
+        startBusy();
+        pet(34, [&](CommandMessage& m) {
+            writeRecords(m, {plainRecord(ObjectID(46101, 1))});
+            m.WriteByte(static_cast<char>(more));
+            m.WriteInt(7);
+            m.WriteByte(1);
+        });
+        EXPECT_NE(pets->GetPet(ObjectID(46101, 1)), nullptr);
+        EXPECT_EQ(pets->IsLoaded(), more == 0);
+        EXPECT_EQ(busy(), more != 0);
+        const std::vector<std::string> posted = {"REQUEST_PETDATA_BACK", "PET_Equip_List_Back"};
+        EXPECT_EQ(postNames(), more ? std::vector<std::string>{} : posted);
+        EXPECT_TRUE(log->contains("PetNetModule: 5 bytes follow the beast list page; they are ignored\n"));
+    }
+}
+
 struct ReplyCase {
     const char* what;
     unsigned short action;

@@ -1,6 +1,6 @@
 // The team protocol (group 20481) through the team control: every request byte for byte with the busy
 // indicator it starts, every answer and push played back from its wire bytes with and without a listening lobby
-// and with and without a current team, the refusal alerts, and answers whose counts run past their bytes.
+// and with and without a current team, the refusal alerts, and answers cut short, which change nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -495,38 +495,139 @@ TEST_F(TeamControl, RefusalsShowTheirTextsAndSuccessOrUnknownCodesShowNothing) {
     }
 }
 
-TEST_F(TeamControl, ListsAreReadOnlyAsFarAsTheirBytesGo) {
-    // 23 announces 200 rows and carries one; 19 announces 255 members and carries none; 17 announces 9 pairs and
-    // carries one.
-    team_fight_testing::RecordingLobby lobby;
-    control->setDelegate(&lobby);
-    team(23, [](CommandMessage& m) {
-        m.WriteInt(50001);
-        m.WriteByte(1);
-        m.WriteUByte(200);
-        m.WriteInt(701);
+TEST_F(TeamControl, AListCutShortChangesNothingAndEndsOnlyTheWaitItsWholeAnswerEnds) {
+    // Before each case: the team 501 of three, the list 900, category 50001, counts 0/10; each answer names
+    // category 50002 so that a stored category shows.
+    using M = CommandMessage;
+    const auto row = [](M& m, int id) {
+        m.WriteInt(id);
         m.WriteByte(1);
         m.WriteByte(3);
         m.WriteInt(0);
         m.WriteInt(1);
         m.WriteString("t");
         m.WriteInt(5);
-    });
-    team(19, [](CommandMessage& m) {
-        m.WriteInt(50001);
-        m.WriteInt(701);
-        m.WriteUByte(255);
-    });
-    joinTeam();
-    team(17, [](CommandMessage& m) {
-        m.WriteInt(80000);
-        m.WriteByte(9);
-        m.WriteInt(503);
-        m.WriteInt(55502);
-    });
-    EXPECT_EQ(lobby.calls, (Strings{"teams: 701/t", "begin: 0", "members:",
-                                    "members: 501/55501 502/55502 503/55502"}));
-    EXPECT_EQ(summary(), "team 501: 501/55501 502/55502 503/55502; 33300 44400 50001; 0/10 wait 0; list 701");
+    };
+    const struct {
+        const char* what;
+        unsigned short action;
+        BodyWriter body;
+        bool stops;
+    } cases[] = {
+        {"23 announcing 200 rows with one", 23,
+         [&](M& m) {
+             m.WriteInt(50002);
+             m.WriteByte(1);
+             m.WriteUByte(200);
+             row(m, 701);
+         },
+         false},
+        {"23 with its second row cut in its name", 23,
+         [&](M& m) {
+             m.WriteInt(50002);
+             m.WriteByte(1);
+             m.WriteUByte(2);
+             row(m, 701);
+             for (int v : {702, 0, 1}) m.WriteInt(v);
+             m.WriteShort(4);
+             m.WriteByte('t');
+             m.WriteByte('t');
+             m.WriteByte('t');
+             m.WriteByte('t');
+         },
+         false},
+        {"19 announcing 255 members with none", 19,
+         [](M& m) {
+             m.WriteInt(50002);
+             m.WriteInt(701);
+             m.WriteUByte(255);
+         },
+         false},
+        {"19 with its second member cut", 19,
+         [](M& m) {
+             m.WriteInt(50002);
+             m.WriteInt(701);
+             m.WriteUByte(2);
+             team_fight_testing::member(m, 701, 55501, "Dax", 60, 5);
+             m.WriteInt(501);
+             m.WriteInt(55502);
+             m.WriteString("Aldric");
+         },
+         false},
+        {"17 announcing 9 pairs with one", 17,
+         [](M& m) {
+             m.WriteInt(80000);
+             m.WriteUByte(9);
+             m.WriteInt(503);
+             m.WriteInt(55502);
+         },
+         false},
+        {"17 with its second pair cut", 17,
+         [](M& m) {
+             m.WriteInt(80000);
+             m.WriteUByte(2);
+             m.WriteInt(503);
+             m.WriteInt(55502);
+             m.WriteInt(502);
+         },
+         false},
+        {"27 announcing 3 members with one", 27,
+         [](M& m) {
+             m.WriteInt(50002);
+             m.WriteUInt(5);
+             m.WriteByte(1);
+             m.WriteInt(601);
+             m.WriteUByte(3);
+             team_fight_testing::member(m, 601, 55501, "Brand", 50, 9);
+         },
+         true},
+        {"27 with its members whole and its counts missing", 27,
+         [](M& m) {
+             m.WriteInt(50002);
+             m.WriteUInt(5);
+             m.WriteByte(1);
+             m.WriteInt(601);
+             m.WriteUByte(1);
+             team_fight_testing::member(m, 601, 55501, "Brand", 50, 9);
+             m.WriteInt(3);
+         },
+         true},
+        {"27 without a team and its daily maximum missing", 27,
+         [](M& m) {
+             m.WriteInt(50002);
+             m.WriteUInt(5);
+             m.WriteByte(0);
+             m.WriteInt(3);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        model->DelTeam();
+        model->ClearTeamData();
+        _TeamData old;
+        old.teamID = _MemberID(900, 0);
+        model->AddTeamData(old);
+        joinTeam();
+        model->SetFightCate(TeamFightCate_33);
+        model->SetFightCount(0);
+        model->SetMaxCount(10);
+        const std::string before = summary();
+        closeAlert();
+        log->clear();
+        testing_support::ShellRecorder::clear();
+        startBusy();
+        team_fight_testing::RecordingLobby lobby;
+        control->setDelegate(&lobby);
+        team(c.action, c.body);
+        control->setDelegate(nullptr);
+        EXPECT_EQ(summary(), before);
+        EXPECT_EQ(lobby.calls, Strings{});
+        EXPECT_EQ(alertText(), "");
+        EXPECT_TRUE(testing_support::sentCommands().empty());
+        EXPECT_EQ(busy(), !c.stops);
+        EXPECT_TRUE(log->contains("CCreateTeamControl: answer 20481/" + std::to_string(c.action) + " cut short"));
+    }
 }
 
 TEST_F(TeamControl, ACutAnswerChangesNothing) {

@@ -1,6 +1,7 @@
 // The recharge lists and the end of a recharge: list answers stored by id (a later entry of an id replacing the
-// earlier, ids missing from a later list kept, a body cut short adding nothing more), the first success heard by
-// the delegate once, failures always; packages applied to the player's gold and silver with their alerts and sound.
+// earlier, ids missing from a later list kept, a body cut short storing nothing and heard as a failure), the first
+// success heard by the delegate once, failures always; packages applied to the player's gold and silver with their
+// alerts and sound.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,29 +82,56 @@ TEST_F(RechargeList, TheExtendedListFillsItsOwnMapAndFailsThroughTheNormalCall) 
     money->delegate = nullptr;
 }
 
-TEST_F(RechargeList, ABodyCutShortAddsNoMoreEntries) {
+TEST_F(RechargeList, AListCutShortStoresNothingAndIsHeardAsAFailure) {
     const std::vector<unsigned char> full = bodyOf(listBody({{3, 0, 10, 1000, ""}, {4, 1, 2, 200, "abc"}}));
-    struct Case {
-        size_t keep;
-        size_t stored;
-    } const cases[] = {{3, 0}, {3 + 13, 1}, {3 + 13 + 5, 1}, {full.size() - 1, 1}, {full.size(), 2}};
-    for (const Case& c : cases) {
-        money->ClearData();
-        answer(2, [&](CommandMessage& body) {
-            for (size_t i = 0; i < c.keep; ++i)
-                body.WriteUByte(full[i]);
-        });
-        EXPECT_EQ(money->GetRechargeInfoList().size(), c.stored) << c.keep << " bytes";
-        EXPECT_EQ(money->GetRechargeInfo(-1), nullptr) << c.keep << " bytes";
-    }
-    // A count far past the entries that follow.
-    money->ClearData();
-    answer(2, [](CommandMessage& body) {
+    std::vector<unsigned char> pastItsBytes = bodyOf([](CommandMessage& body) {
         body.WriteUByte(1);
         body.WriteUShort(60000);
         body.WriteInt(3);
     });
-    EXPECT_TRUE(money->GetRechargeInfoList().empty());
+    struct Case {
+        std::string what;
+        std::vector<unsigned char> body;
+    };
+    std::vector<Case> cases = {{"a count far past the entries", pastItsBytes}};
+    for (size_t keep : {size_t{0}, size_t{1}, size_t{3}, size_t{3 + 13}, size_t{3 + 13 + 5}, full.size() - 1})
+        cases.push_back({std::to_string(keep) + " of " + std::to_string(full.size()) + " bytes",
+                         std::vector<unsigned char>(full.begin(), full.begin() + static_cast<long>(keep))});
+    Heard heard;
+    money->delegate = &heard;
+    for (unsigned short action : {2, 12}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what + " in answer " + std::to_string(action));
+            money->ClearData();
+            money->AddRechargeInfo(3, new RechargeInfo{3, 0, 7, 700, ""});
+            heard.calls.clear();
+            log->clear();
+            answer(action, [&](CommandMessage& body) {
+                for (unsigned char byte : c.body)
+                    body.WriteUByte(byte);
+            });
+            ASSERT_EQ(money->GetRechargeInfoList().size(), 1u);
+            EXPECT_FLOAT_EQ(money->GetRechargeInfo(3)->price, 7);
+            EXPECT_TRUE(money->GetRechargeInfoExtList().empty());
+            EXPECT_TRUE(money->listPending);
+            EXPECT_TRUE(money->extListPending);
+            EXPECT_EQ(heard.calls, std::vector<std::string>{"list 255"});
+            if (c.body.size() > 1) {
+                EXPECT_TRUE(log->contains("MoremoneyNetManage: answer 4119/" + std::to_string(action) +
+                                          " is cut short; nothing is applied"));
+            }
+        }
+    }
+    // The whole body stores both entries and ends the first wait.
+    heard.calls.clear();
+    answer(2, [&](CommandMessage& body) {
+        for (unsigned char byte : full)
+            body.WriteUByte(byte);
+    });
+    EXPECT_EQ(money->GetRechargeInfoList().size(), 2u);
+    EXPECT_FLOAT_EQ(money->GetRechargeInfo(3)->price, 10);
+    EXPECT_EQ(heard.calls, std::vector<std::string>{"list 0"});
+    money->delegate = nullptr;
 }
 
 using RechargeMoney = RechargeTest;
