@@ -244,15 +244,17 @@ AnswerModule farmModule() {
         answer(4103, 10, "b=1 h#=2").refused(),
         answer(4103, 12, std::string("b=1 h#=3 h#=12002 b=2 ") + start + " in=300").refused(),
         refusal(4103, 12, "b=6"),
-        answer(4103, 14, std::string("b=1 h*[h#=3][h#=2] ") + start + " in=1 in=2 in=3 in=4").refused(),
+        // Harvests grant what they list.
+        answer(4103, 14, std::string("b=1 h*[h#=3][h#=2] ") + start + " in=1 in=2 in=3 in=4").refused().adding(),
         refusal(4103, 14, "b=6"),
         answer(4103, 16, "i#=501 b=1 h#=3 in=20"),
         refusal(4103, 16, "i#=501 b=0 | b=7"),
-        answer(4103, 18, "i#=501 b=1 h*[h#=3][h#=2] in=1 in=2 in=3 in=4"),
+        answer(4103, 18, "i#=501 b=1 h*[h#=3][h#=2] in=1 in=2 in=3 in=4").adding(),
         refusal(4103, 18, "i#=501 b=8"),
         answer(4103, 20,
                "i#=501 b=1 h*[b=1 t='2014-03-05 09:00:00' i#=7 h*[in=5]][b=0 t='2014-03-05 09:30:00' i#=8 "
-               "h*[in=1][in=2][in=3][in=4]]"),
+               "h*[in=1][in=2][in=3][in=4]]")
+            .adding(), // the news are added to the list the news window emptied when it asked
         answer(4103, 22, "b=1").shows(),
         push(4103, 23, "i#=501 i#=2"),
         push(4103, 24, "i#=501").inert(),
@@ -319,7 +321,7 @@ AnswerModule rouletteModule() {
         answer(4123, 2, std::string("b=0 i=3600 in=4 ") + prizes + " in=2 | i=600"),
         answer(4123, 4, "b=0 i#=26001 in=2 i#=0 in=5 i=0 in=1 in=1"),
         refusal(4123, 4, "b=2"),
-        answer(4123, 6, std::string("b=0 i=3600 in=4 ") + prizes + " in=2 in=10 i=600"),
+        answer(4123, 6, std::string("b=0 i=3600 in=4 ") + prizes + " in=2 in=10 i=600").adding(), // takes the gold spent
         refusal(4123, 6, "b=1"),
     };
     return m;
@@ -375,17 +377,17 @@ AnswerModule storageModule() {
         answer(4112, 4, "b=1 i#=7001 b=0 b=1 b=1 h#=21011 b*[b=1 h#=21011]").refused().endsWait(),
         answer(4112, 6, "b=1 i#=20102 in=2 in=10 in=0 b=5 b=0").refused(),
         answer(4112, 6, "b=1 i#=7001 in=1 in=10 in=0 b=4 b=0", "equipment").refused(),
-        answer(4112, 8, "b=1 i#=7001 b=0 b*[b=1 h#=21011] in=100 in=1").refused(),
+        answer(4112, 8, "b=1 i#=7001 b=0 b*[b=1 h#=21011] in=100 in=1").refused().adding(),
         answer(4112, 10, "b=1 h#=20102 b=0").refused(),
-        answer(4112, 10, std::string("b=1 h#=22001 b=2 ") + effect, "effect").refused(),
-        answer(4112, 13, "b=1 b*[b=4 b*[h#=7001 bn=3]][b=0 in=500][b=1 in=20][b=2 in=40][b=3 b*[h#=20102 bn=2]]").refused(),
+        answer(4112, 10, std::string("b=1 h#=22001 b=2 ") + effect, "effect").refused().adding(), // uses one up
+        answer(4112, 13, "b=1 b*[b=4 b*[h#=7001 bn=3]][b=0 in=500][b=1 in=20][b=2 in=40][b=3 b*[h#=20102 bn=2]]").refused().adding(), // the chest grants
         refusal(4112, 13, "b=0"),
         answer(4112, 15, "b=1 h#=5001 in=10 in=2").refused(),
         answer(4112, 17, "b=1 h#=20102 in=1").refused(),
         answer(4112, 19, "b=1 i#=7001 b=0 b=1 b=1 h#=21011 b*[b=1 h#=21011] h#=24120 b=0").refused().endsWait(),
         answer(4112, 21, "b=1 b=1 i#=7001 b=0 b* h#=26010 b=0").refused(),
         refusal(4112, 21, "b=0 b=5"),
-        answer(4112, 23, "b=1 i#=7001 b=0 b* hn=3").refused(),
+        answer(4112, 23, "b=1 i#=7001 b=0 b* hn=3").refused().adding(),
         answer(4112, 25, "b=1 t=1234").refused(),
         answer(4112, 33, "b=1 h#=20102 b=0 in=2").refused(),
         refusal(4112, 33, "b=0 | b=1"),
@@ -562,7 +564,7 @@ AnswerModule giftsModule() {
         answer(4102, 54, "i#=601"),
         answer(4102, 56, "b=1 i#=601 t='2014-03-05 09:00:00' hn=2").refused(),
         refusal(4102, 56, "b=0"),
-        answer(4102, 58, list),
+        answer(4102, 58, list).adding(), // the gifts taken add their points
     };
     return m;
 }
@@ -693,14 +695,14 @@ AnswerModule beastsModule() {
     const std::string one = std::string("h*[") + kBeastRecord + "]";
     m.seeds = {
         answer(4132, 2, "b=1 i=0 in=100 i=1 in=0 " + two).refused(),
-        answer(4132, 4, "b=1 i=0 in=100 i*[i#=21601 i#=3] i*[i#=49003 i#=9] " + one).refused(),
-        answer(4132, 6, "b=1 i#=30001 in=2 " + one).refused(),
-        answer(4132, 8, "b=1 b=0 in=100 h*[i#=21601 i#=3] h*[i#=49003 i#=9] " + one).refused(),
+        answer(4132, 4, "b=1 i=0 in=100 i*[i#=21601 i#=3] i*[i#=49003 i#=9] " + one).refused().adding(),
+        answer(4132, 6, "b=1 i#=30001 in=2 " + one).refused().adding(),
+        answer(4132, 8, "b=1 b=0 in=100 h*[i#=21601 i#=3] h*[i#=49003 i#=9] " + one).refused().adding(),
         answer(4132, 10, "b=1 in=20 in=50").refused(),
         answer(4132, 12, "b=1 i#=49001 i#=7 i=1").refused(),
-        answer(4132, 14, "b=1 i*[i#=21601 i#=3] i#=49003 i#=9").refused(),
+        answer(4132, 14, "b=1 i*[i#=21601 i#=3] i#=49003 i#=9").refused().adding(),
         answer(4132, 16, "b=1 i#=49001 i#=7 i#=3001 in=2 i=0 in=100").refused(),
-        answer(4132, 18, "b=1 i#=49001 i#=7 i*[i#=3001 in=2]").refused(),
+        answer(4132, 18, "b=1 i#=49001 i#=7 i*[i#=3001 in=2]").refused().adding(),
         answer(4132, 20, "b=1 i#=49001 i#=7 in=10").refused().endsWait(),
         answer(4132, 22, "b=1 i#=30001 in=1").refused(),
         answer(4132, 24, "b=1 i=0 i=1 i#=49001 i#=7 i#=21601 h#=3").refused(),
@@ -716,7 +718,7 @@ AnswerModule beastsModule() {
         answer(4132, 39, "b=1 i#=49001 i#=7 in=100 i#=20102 in=1").refused(),
         answer(4132, 41, "b=1 i#=49001 i#=7 in=50 i#=20103 in=1").refused(),
         answer(4132, 43, "b=1 i#=21601 i#=3 in=1").refused(),
-        answer(4132, 45, "b=1 i#=49001 i#=7 in=10 in=5 h*[i#=3001 i=100 i=3]").refused(),
+        answer(4132, 45, "b=1 i#=49001 i#=7 in=10 in=5 h*[i#=3001 i=100 i=3]").refused().adding(),
     };
     return m;
 }
@@ -1020,8 +1022,9 @@ AnswerModule questModule() {
     };
     m.seeds = {
         answer(4109, 2, "b=1 h*[i#=101 b=0][i#=102 b=1]").refused().shows(),
-        answer(4109, 4, "b=1 h*[i#=301 b=1][i#=302 b=0]").refused(),
-        answer(4109, 6, "b=1 h*[i#=201 b=1 t='2014-03-05 09:55:00' i=0][i#=202 b=0 t='' i=0]").refused(),
+        // The growth and lord lists are added to the lists emptied when they were asked for.
+        answer(4109, 4, "b=1 h*[i#=301 b=1][i#=302 b=0]").refused().adding(),
+        answer(4109, 6, "b=1 h*[i#=201 b=1 t='2014-03-05 09:55:00' i=0][i#=202 b=0 t='' i=0]").refused().adding(),
         answer(4109, 8, "b=1 i#=101").refused().shows(),
         push(4109, 9, "i#=301 b=1").inert(),
         answer(4109, 11, "b=1 i#=301").refused().shows(),
@@ -1291,7 +1294,7 @@ AnswerModule duelsModule() {
     };
     m.seeds = {
         answer(4120, 2, "h*[b=1 i#=601 in=3 in=1 h=10][b=2 i#=602 in=0 in=4 h=12]"),
-        answer(4110, 65, "b=1 b=0 i#=601 hn=5 hn=10 h*[b=5 i#=20102 hn=1] h*[b=0 b=1 h=100][b=1 b=2 h=50] i=600").refused(),
+        answer(4110, 65, "b=1 b=0 i#=601 hn=5 hn=10 h*[b=5 i#=20102 hn=1] h*[b=0 b=1 h=100][b=1 b=2 h=50] i=600").refused().adding(),
         refusal(4110, 65, "b=0"),
         answer(4110, 67, "i=600").shows(),
         answer(4104, 80, "hn=10 h=0 hn=3 h*[i#=20102 i=1][i#=20103 i=2]"),
@@ -1326,7 +1329,7 @@ AnswerModule teamFightModule() {
         answer(20483, 4, "b=1 h*[i#=5102 in=10][i#=5103 in=5]").refused().shows(),
         refusal(20483, 4, "b=0 b=1"),
         answer(20483, 6, "h*[i#=5102 in=10]").shows(),
-        answer(20483, 8, "b=1 h*[i#=5102 in=10] i*[i#=20102 in=1][i#=5027 in=100]").refused(),
+        answer(20483, 8, "b=1 h*[i#=5102 in=10] i*[i#=20102 in=1][i#=5027 in=100]").refused().adding(),
         answer(20483, 10, "h*[i#=1 i#=20102 in=1 in=10][i#=2 i#=7001 in=1 in=50]"),
         answer(20483, 12, "b=1 i#=20102 in=1 in=10").refused(),
         refusal(20483, 12, "b=0 | b=1"),
@@ -1391,7 +1394,7 @@ AnswerModule teamCommandsModule() {
         answer(20481, 12, accepted + " i#=601"),
         answer(20481, 14, accepted + " i#=602"),
         answer(20481, 17, "i=80000 b*[i#=601 i=1][i#=501 i=2]"),
-        push(20481, 19, std::string("i=1 i#=9 b*[") + member + "][i#=501 i=2 t=Own i=12 i=700]"),
+        push(20481, 19, std::string("i=1 i#=9 b*[") + member + "][i#=501 i=55503 t=Own i=12 i=700]"),
         answer(20481, 21, "i=1 b=1"),
         answer(20481, 23, "i=1 b=1 b*[i#=9 b=2 b=5 i=1 i=2 t=Team i=900][i#=10 b=1 b=5 i=1 i=2 t=Other i=300]"),
         answer(20481, 27, std::string("i=1 i=0 b=1 i#=9 b*[") + member + "] i=2 i=5"),
@@ -1461,7 +1464,7 @@ AnswerModule challengeModule() {
         m.seeds.push_back(answer(group, 6, "b=1 b=0 h=5").refused());
         m.seeds.push_back(answer(group, 8, "b=1 i=60 in=10 in=10 in=10 in=10 in=10").refused());
         m.seeds.push_back(refusal(group, 8, "b=0 b=1"));
-        m.seeds.push_back(push(group, 10, result));
+        m.seeds.push_back(push(group, 10, result).adding()); // each fight grants its rewards
         m.seeds.push_back(answer(group, 12, "").shows());
         m.silent.emplace_back(group, 12);
     }
@@ -1678,7 +1681,7 @@ AnswerModule generalModule() {
         push(4110, 38, "i#=601 " + d).inert(),
         push(4110, 39, "").inert(),
         push(4110, 40, "i#=601 " + d).inert(),
-        push(4110, 41, "i#=601 " + d + " i=60 b*[in=10 b=1][in=5 b=2]"),
+        push(4110, 41, "i#=601 " + d + " i=60 b*[in=10 b=1][in=5 b=2]").adding(), // another support army
         push(4110, 48, "i#=601").inert(),
         push(4110, 49, ""),
         push(4110, 51, "").inert(),
@@ -1775,8 +1778,17 @@ AnswerModule snapshotsModule() {
         bootstrap->SetGeneralDataManage(hub());
         bootstrap->SetRequestType(2);
         profilesPrepare();
+        // The hub as the scene's request leaves it: the snapshots fill what it emptied.
+        hub()->ClearCityData();
+        hub()->SetInitProperty();
+        hub()->GetPetManage()->ClearPlayerData();
+        // What the emptying keeps, as the session began.
+        hub()->GetPlayerSceneDataPointer()->InitSmithTime("2014-03-05 10:00:00");
+        hub()->GetPlayStorageDataPointer()->setSellPassword("");
+        hub()->GetPlayStorageDataPointer()->setExStorageCount(0);
+        hub()->GetPetManage()->SetCurPetMaxSize(0);
         CFarmDataManage* farm = hub()->GetFarmDataPointer();
-        farm->ClearData();
+        hub()->ClearFarmData();
         farm->SetMoneyTreeStatus(TYPE_MoneyTreeStatus());
         farm->SetMoneyTreeBeginTime("");
         hub()->SetCurGameTime("2014-03-05 10:00:00");
@@ -1785,16 +1797,19 @@ AnswerModule snapshotsModule() {
     m.dump = snapshotDump;
     const std::string now = "t='2014-03-05 10:00:00'";
     const std::string earlier = "t='2014-03-05 09:59:00'";
+    // The snapshots fill the hub that the scene's request emptied, so a second one adds to the first.
     m.seeds = {
         answer(4103, 2,
                "i=0 i*[i#=1 b=0][i#=2 b=1 h#=12001 h=1 t='2014-03-05 09:59:00'][i#=3 b=2 h#=12002 h=2 i*[i#=7][i#=8]] "
                "b=0 i*[i#=7] " +
-                   now + " i=10 i=1"),
+                   now + " i=10 i=1")
+            .adding(),
         answer(4104, 2,
                "b=0 " + now + " " + now +
                    " h*[h*[b=1 h#=1001 b=3 b=0][b=2 h#=1002 b=3 b=0]] h* h* h*[h#=5230 f=1] "
                    "i*[h#=5301 f=10] t=Aldo b* i=0 i=0 b* i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 b=0 h=0 " +
-                   now),
+                   now)
+            .adding(),
         // Every section carries entries, and the optional sell lock and extra places follow.
         answer(4104, 2,
                "b=0 " + now + " " + now +
@@ -1808,7 +1823,8 @@ AnswerModule snapshotsModule() {
                    " i=7200] i=1 i=2 i=3 i=4 i=5 i=6 i=7 i=8 i=9 "
                    "i=10 b*[h#=5263 f=2] h*[i#=601][i#=602] " +
                    earlier + " i=1200 " + now + " | t=lock i=40",
-               "full"),
+               "full")
+            .adding(),
         answer(4104, 67, "b=1 t=fb1 t=Name").refused().shows(),
         answer(4113, 6, "i*[i#=601 h=10 h=20][i#=602 h=30 h=40]").shows(),
         answer(4114, 4, "b=1 t=Lord b=1 b=2 h=10 h=20").refused(),
