@@ -57,7 +57,10 @@ TEST_P(AnswerFuzz, EveryHandledAnswerHasWellFormedSeedRows) {
     // Without a dump of what the answers write, or a state set before every case, no check can fail.
     EXPECT_TRUE(m.dump) << m.name << " has no dump";
     EXPECT_TRUE(m.prepare) << m.name << " prepares no state";
+    std::set<std::string> names;
     for (const AnswerSeed& seed : m.seeds) {
+        // A case is named, run alone and seeded by its row's name.
+        EXPECT_TRUE(names.insert(seedName(m, seed)).second) << seedName(m, seed) << " names two rows";
         const AnswerShape shape(seed.body);
         EXPECT_TRUE(shape.ok()) << seedName(m, seed) << ": " << shape.error();
         bool ownGroup = false;

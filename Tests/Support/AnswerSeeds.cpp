@@ -236,7 +236,8 @@ AnswerModule farmModule() {
     const char* start = "t='2014-03-05 10:00:00'";
     m.seeds = {
         answer(4103, 4, "b=1"),
-        refusal(4103, 4, "b=0 | b=2"),
+        // A refused watering counts the player among the tree's waterers (the error byte only names a log line).
+        answer(4103, 4, "b=0 | b=2", "refused"),
         answer(4103, 6, "b=1 in=50").refused(),
         refusal(4103, 6, "b=0 | b=3"),
         answer(4103, 8, std::string("b=1 h#=1 h#=12001 b=1 ") + start).refused(),
@@ -1203,14 +1204,15 @@ AnswerModule allianceModule() {
     const char* two = "b=1 i#=501 i#=9";
     const char* three = "b=1 i#=501 i#=601 i#=9";
     m.seeds = {
-        answer(4108, 2, "b=1 i#=501 i#=9").refused().shows(),
-        refusal(4108, 2, "b=0 i#=601"),
+        // A refused lookup of a player's, a ranking's or a name's alliance completes what was asked as having none.
+        answer(4108, 2, "b=1 i#=501 i#=9").shows(),
+        answer(4108, 2, "b=0 i#=601", "refused"),
         answer(4108, 6, "b=1 i#=501 i#=9 i=2").refused().shows(),
         answer(4108, 8, "b=1 i#=9 i=0 i#=601 t=Knights in=5 t=Intro t=Notice i=3 i=100").refused(),
         refusal(4108, 8, "b=0 b=4 i#=9"),
         answer(4108, 10, "b=1 i#=9 i=4").refused(),
-        answer(4108, 12, "b=1 i=0 i=9 i*[i#=9][i#=10]").refused(),
-        refusal(4108, 12, "b=0 b=5 i=0 i=9 i=0"),
+        answer(4108, 12, "b=1 i=0 i=9 i*[i#=9][i#=10]"),
+        answer(4108, 12, "b=0 b=5 i=0 i=9 i=0", "refused"),
         answer(4108, 14,
                "b=1 i#=9 i=0 i=0 i*[i#=601] i*[i#=602][i#=603] i=10 i*[i=5] i*[i=1][i=2] i=20 i*[i=6] "
                "i*[i=3][i=4]").refused(),
@@ -1218,8 +1220,8 @@ AnswerModule allianceModule() {
         answer(4108, 18, "b=1 i#=501 i#=10").refused(),
         answer(4108, 20, "b=1 i#=9 i*[i#=604][i#=605]").refused(),
         answer(4108, 22, "b=1 i#=501 i#=10").refused().shows(),
-        answer(4108, 24, "b=1 t=Knights i#=9").refused(),
-        refusal(4108, 24, "b=0 b=5 t=Knights"),
+        answer(4108, 24, "b=1 t=Knights i#=9"),
+        answer(4108, 24, "b=0 b=5 t=Knights", "refused"),
         answer(4108, 26, "b=1 i#=501 i#=9 in=100 i=0").refused(),
         answer(4108, 28, "b=1 in=42").refused(),
         answer(4108, 30, "b=1 i#=9 i=10 i=3 i=2").refused(),
@@ -1461,7 +1463,8 @@ AnswerModule challengeModule() {
     for (unsigned short group : {4122, 4133}) {
         m.seeds.push_back(answer(group, 2, enter));
         m.seeds.push_back(answer(group, 4, "b=1"));
-        m.seeds.push_back(answer(group, 6, "b=1 b=0 h=5").refused());
+        // The give-up answer has no result byte: its first byte says whether the auto flag follows.
+        m.seeds.push_back(answer(group, 6, "b=1 b=0 h=5"));
         m.seeds.push_back(answer(group, 8, "b=1 i=60 in=10 in=10 in=10 in=10 in=10").refused());
         m.seeds.push_back(refusal(group, 8, "b=0 b=1"));
         m.seeds.push_back(push(group, 10, result).adding()); // each fight grants its rewards
@@ -1713,8 +1716,9 @@ AnswerModule loginModule() {
         answer(4097, 2, "b=1 i#=501 t=127.0.0.1 i=8001 i=1234 t='' t=''").refused().shows(),
         refusal(4097, 2, "b=0 b=2"),
         answer(4097, 4, "").shows(),
-        answer(4097, 6, "b=1 i=0 t=account").refused(),
-        refusal(4097, 6, "b=0 b=4"),
+        answer(4097, 6, "b=1 i=0 t=account"),
+        // Refused with error 4, the answer says no account is bound.
+        answer(4097, 6, "b=0 b=4", "refused"),
         answer(4097, 8, "b=1 i=0 t=account").refused(),
         refusal(4097, 8, "b=0 b=2"),
         answer(4097, 10, "b=1"),
@@ -1854,10 +1858,17 @@ std::string withLead(const std::string& body, const std::string& lead) {
 // The refusal rows of the answers that name their refusal's leading fields.
 AnswerModule withRefusals(AnswerModule m) {
     std::vector<AnswerSeed> refusals;
+    const auto taken = [&m](const AnswerSeed& made) {
+        for (const AnswerSeed& seed : m.seeds)
+            if (seed.cmd == made.cmd && seed.action == made.action && seed.label == made.label) return true;
+        return false;
+    };
     for (const AnswerSeed& seed : m.seeds)
         if (!seed.refusedBy.empty()) {
             AnswerSeed refused = refusal(seed.cmd, seed.action, withLead(seed.body, seed.refusedBy),
                                          seed.label.empty() ? "refused" : seed.label + " refused");
+            // Beside a refusal row of the table, the one made from the success body is told apart.
+            if (taken(refused)) refused.label += " body";
             refused.unwaited = seed.unwaited;
             refusals.push_back(refused);
         }
