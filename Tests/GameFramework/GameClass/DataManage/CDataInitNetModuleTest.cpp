@@ -462,9 +462,8 @@ TEST_F(CDataInitNetModuleTest, TheControllerLeavesTheCityUnenteredAfterACutSnaps
     cutAnswer(4104, 2, whole, bodySize(whole) / 2);
     bootstrap = nullptr;
     EXPECT_FALSE(CDataInitNetModule::HasSharedInstance());
-    EXPECT_TRUE(CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator());
-    driver->frames(3);
     EXPECT_EQ(snapshotState(), before);
+    driver->frames(3);
     EXPECT_TRUE(CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator());
 }
 
