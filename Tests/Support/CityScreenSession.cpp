@@ -164,12 +164,6 @@ std::string CityScreenSession::swallowingPriority(engine::Node* handler) {
     return swallows ? std::to_string(priority) : "not swallowing";
 }
 
-std::string CityScreenSession::alertText() {
-    CustomAlertLayer* alert = CustomAlertLayer::sharedInstance();
-    if (!alert || !alert->getParent()) return "";
-    return alert->getMessageLabel()->getString();
-}
-
 int CityScreenSession::alertType() {
     CustomAlertLayer* alert = CustomAlertLayer::sharedInstance();
     return alert && alert->getParent() ? alert->getAlertType() : -1;
@@ -181,10 +175,6 @@ void CityScreenSession::pressAlertOK() {
 
 void CityScreenSession::pressAlertCancel() {
     if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->BtnCancelAction(nullptr);
-}
-
-void CityScreenSession::closeAlert() {
-    if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->closeButtonCallBack(nullptr);
 }
 
 std::vector<std::string> CityScreenSession::sounds() {

@@ -58,13 +58,10 @@ protected:
     // The node's targeted touch priority when it is registered swallowing, else a text saying how it is not.
     static std::string swallowingPriority(engine::Node* handler);
 
-    // The open alert's text ("" when none is open); its buttons; closing it.
-    static std::string alertText();
-    // The open alert's Alert_Type, -1 when none is open.
+    // The open alert's Alert_Type, -1 when none is open; its buttons (its text and closing it: GameSession).
     static int alertType();
     static void pressAlertOK();
     static void pressAlertCancel();
-    static void closeAlert();
     static std::vector<std::string> sounds();
     static void clearSounds();
     static bool busy();

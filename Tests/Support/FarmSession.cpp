@@ -224,18 +224,8 @@ bool FarmSession::busy() {
     return CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator();
 }
 
-std::string FarmSession::alertText() {
-    CustomAlertLayer* alert = CustomAlertLayer::sharedInstance();
-    if (!alert || !alert->getParent()) return "";
-    return alert->getMessageLabel()->getString();
-}
-
 void FarmSession::pressAlertOK() {
     if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->BtnOKAction(nullptr);
-}
-
-void FarmSession::closeAlert() {
-    if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->closeButtonCallBack(nullptr);
 }
 
 std::vector<std::string> FarmSession::sounds() {

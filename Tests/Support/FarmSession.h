@@ -76,9 +76,7 @@ protected:
     // second in which they shrink away and leave the scene.
     void dismissPopups();
     static bool busy();
-    static std::string alertText();
     static void pressAlertOK();
-    static void closeAlert();
     static std::vector<std::string> sounds();
     void set(int id, double value);
     double get(int id) const;

@@ -26,6 +26,7 @@
 #include "GameFramework/GameClass/DataManage/GameDataInitModule.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -122,6 +123,16 @@ std::vector<unsigned char> bodyOf(const BodyWriter& write) {
     const char* wire = message.GetCmd();
     const unsigned int size = message.CmdSize();
     return std::vector<unsigned char>(wire + 24, wire + size);
+}
+
+std::string GameSession::alertText() {
+    CustomAlertLayer* alert = CustomAlertLayer::sharedInstance();
+    if (!alert || !alert->getParent()) return "";
+    return alert->getMessageLabel()->getString();
+}
+
+void GameSession::closeAlert() {
+    if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->closeButtonCallBack(nullptr);
 }
 
 void GameSession::forgetGame() {

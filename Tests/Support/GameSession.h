@@ -59,6 +59,10 @@ protected:
     // game keeps, so that the next use starts afresh.
     static void forgetGame();
 
+    // The text of the alert on the screen ("" when none is shown), and closing it.
+    static std::string alertText();
+    static void closeAlert();
+
     static void deliver(unsigned short cmd, unsigned short action, const BodyWriter& write = {}) {
         deliverFromServer(cmd, action, write);
     }

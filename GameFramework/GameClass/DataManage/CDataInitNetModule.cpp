@@ -649,7 +649,12 @@ void CDataInitNetModule::cmdHandle(CommandMessage* message) {
         RequestFarmDataBack(message);
         break;
     case (4104u << 16) | 2:
-        RequestCitySceneDataBack(message);
+        // A snapshot that cannot be read fails the request: the city hub was emptied for it, and entering an
+        // empty city would show the player a city without buildings. The delegate may destroy this module.
+        if (!RequestCitySceneDataBack(message)) {
+            informDelegateFailed();
+            return;
+        }
         CheckRequestInfo();
         break;
     case (4104u << 16) | 67:
@@ -794,14 +799,14 @@ void CDataInitNetModule::CreatePlayerInfoBack(CommandMessage* message) {
 
 // ---- the city snapshot ----
 
-void CDataInitNetModule::RequestCitySceneDataBack(CommandMessage* message) {
+bool CDataInitNetModule::RequestCitySceneDataBack(CommandMessage* message) {
     CitySnapshot s;
     const bool whole = readCity(message, s) && readLord(message, s) && readStorage(message, s) &&
                        readEffects(message, s) && readTroops(message, s) && readTrade(message, s) &&
                        readSmithy(message, s) && readSellPassword(message, s) && readExStorage(message, s);
     if (!whole) {
         logCut(message, "city snapshot");
-        return;
+        return false;
     }
     applyCity(s);
     applyLord(s);
@@ -812,6 +817,7 @@ void CDataInitNetModule::RequestCitySceneDataBack(CommandMessage* message) {
     applySmithy(s);
     applySellPassword(s);
     applyExStorage(s);
+    return true;
 }
 
 void CDataInitNetModule::InitBuildSceneData(CommandMessage* message) {

@@ -33,9 +33,10 @@
 // smallest size of one entry, a negative count, or a field read past the end makes the answer a cut one, which is
 // logged ("CDataInitNetModule: the <answer> answer <group>/<action> is cut short; nothing is applied") and stores
 // nothing, so a hostile count can neither spin the rendering thread nor fill the stores with error values. A cut
-// farm, city, profile or position answer still counts as the answer that came, so the request ends as it would;
-// a cut creation answer is taken as a refusal. Each Init section reader, called alone, reads its section and
-// applies it only when it was read whole.
+// farm, profile or position answer still counts as the answer that came, so the request ends as it would; a cut
+// city snapshot fails the request (the delegate's GameDataInitError, the busy indicator left to its time-out),
+// as the city hub was emptied for it; a cut creation answer is taken as a refusal. Each Init section reader,
+// called alone, reads its section and applies it only when it was read whole.
 // Rendering thread only.
 #pragma once
 
@@ -95,7 +96,8 @@ public:
 
     // The answers.
     void RequestFarmDataBack(CommandMessage* message);
-    void RequestCitySceneDataBack(CommandMessage* message);
+    // True when the snapshot was read whole and applied; false, logged, with nothing applied, when it was cut.
+    bool RequestCitySceneDataBack(CommandMessage* message);
     void RequestPlayerInfoBack(CommandMessage* message);
     void RequestPlayerWorldPosBack(CommandMessage* message);
     void CreatePlayerInfoBack(CommandMessage* message);

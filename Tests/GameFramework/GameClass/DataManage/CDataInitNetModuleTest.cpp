@@ -10,6 +10,7 @@
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GamePlayer/GameDataInitDelegate.h"
 #include "GameFramework/GameClass/GeneralClass/CCDate.h"
 #include "GameFramework/GameClass/GeneralClass/CRightUINewTypeDataManage.h"
@@ -26,6 +27,7 @@
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/IndicatorManager.h"
 #include "Tests/Support/GameSession.h"
 
@@ -209,7 +211,8 @@ protected:
 
     void SetUp() override {
         GameSession::SetUp();
-        driver->runScene();
+        // Alerts go to the layer manager's scene, the running one.
+        GeneralLayerManager::getInstance()->SetCurScene(driver->runScene());
         hub = GeneralDataManage::GetIntance();
         hub->SetPlayID(501);
         bootstrap = CDataInitNetModule::GetSharedInstance();
@@ -262,6 +265,7 @@ protected:
         bootstrap->BeginRequestInfo();
     }
     CCPlayerSceneData* city() const { return hub->GetPlayerSceneDataPointer(); }
+
     std::string smithy() const {
         char text[32] = {};
         const CCDate* date = city()->GetSmithTime();
@@ -399,7 +403,7 @@ TEST_F(CDataInitNetModuleTest, ABodyEndingInsideAnEntryStoresNothingOfThatEntry)
     EXPECT_EQ(hub->GetPlayerInfoDataPointer()->GetPlayInfo(12), nullptr);
 }
 
-TEST_F(CDataInitNetModuleTest, ASnapshotCutAnywhereStoresNothingAndStillCountsAsItsAnswer) {
+TEST_F(CDataInitNetModuleTest, ASnapshotCutAnywhereStoresNothingAndFailsTheRequest) {
     Snapshot parts = fullSnapshot();
     const Body tail = parts.tail;
     parts.tail = [](CommandMessage&) {};
@@ -413,29 +417,54 @@ TEST_F(CDataInitNetModuleTest, ASnapshotCutAnywhereStoresNothingAndStillCountsAs
         cuts.push_back(at);
     cuts.push_back(required + 3);
     cuts.push_back(full - 2);
-    bootstrap->SetRequestType(2);
     const std::string before = snapshotState();
     for (size_t at : cuts) {
         SCOPED_TRACE(at);
-        const int outstanding = bootstrap->GetOutstandingCount();
+        startCity();
+        outcome.told.clear();
         log->clear();
         cutAnswer(4104, 2, whole, at);
         EXPECT_EQ(snapshotState(), before);
-        EXPECT_EQ(bootstrap->GetOutstandingCount(), outstanding - 1) << "the answer came, cut or not";
+        EXPECT_EQ(outcome.told, (std::vector<std::string>{"error"}));
+        EXPECT_EQ(bootstrap->GetOutstandingCount(), 2) << "a cut snapshot is not counted as the answer";
+        EXPECT_TRUE(CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator())
+            << "the busy indicator is left to its time-out";
         EXPECT_TRUE(
             log->contains("CDataInitNetModule: the city snapshot answer 4104/2 is cut short; nothing is applied"));
     }
 
-    // A request whose snapshot was cut still ends: the city is entered with what it held.
+    // The profile answer that follows does not end the failed request.
     startCity();
+    outcome.told.clear();
     cutAnswer(4104, 2, whole, required / 2);
     answer(4114, 21, [](CommandMessage& m) {
         m.WriteInt(1);
         writeProfile(m, 501, "Me", 5, 3, 10, 11);
     });
-    EXPECT_EQ(outcome.told, (std::vector<std::string>{"complete"}));
-    EXPECT_EQ(city()->GetAppointBCount(1001, 5), 0) << "the city was entered without the snapshot's buildings";
-    EXPECT_EQ(hub->GetPlayStorageDataPointer()->GetGoodCount(20001), 0);
+    EXPECT_EQ(outcome.told, (std::vector<std::string>{"error"}));
+
+    // The whole snapshot still counts as its answer.
+    startCity();
+    outcome.told.clear();
+    cutAnswer(4104, 2, whole, full);
+    EXPECT_NE(snapshotState(), before);
+    EXPECT_EQ(bootstrap->GetOutstandingCount(), 1);
+    EXPECT_TRUE(outcome.told.empty());
+}
+
+TEST_F(CDataInitNetModuleTest, TheControllerLeavesTheCityUnenteredAfterACutSnapshot) {
+    // The game controller takes the failure road: it destroys the bootstrap in the middle of its answer.
+    bootstrap->SetGameDataInitDelegate(CGamePlayer::GetInstance());
+    bootstrap->IntoDealNetCommand();
+    startCity();
+    const Body whole = [](CommandMessage& m) { fullSnapshot().write(m); };
+    const std::string before = snapshotState();
+    cutAnswer(4104, 2, whole, bodySize(whole) / 2);
+    bootstrap = nullptr;
+    EXPECT_FALSE(CDataInitNetModule::HasSharedInstance());
+    EXPECT_EQ(snapshotState(), before);
+    driver->frames(3);
+    EXPECT_TRUE(CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator());
 }
 
 TEST_F(CDataInitNetModuleTest, ACutFarmOrProfileAnswerStoresNothingAndTheRequestStillEnds) {
@@ -489,13 +518,15 @@ TEST_F(CDataInitNetModuleTest, ACreationAnswerCutShortIsTakenAsARefusal) {
     for (size_t at = 1; at < bodySize(createdNova); ++at) {
         SCOPED_TRACE(at);
         CustomIndicator::sharedInstance()->StartRunningWithoutText();
+        closeAlert();
         cutAnswer(4114, 4, createdNova, at);
         EXPECT_TRUE(outcome.told.empty());
         const PlayerInfo* profile = hub->GetPlayerInfoDataPointer()->GetPlayInfo(501);
         EXPECT_EQ(profile->mName, "Before");
         EXPECT_EQ(profile->cellX, -1);
         EXPECT_NE(hub->GetLordDataManagePointer()->GetPlayerStringProperty(5314), "Nova");
-        EXPECT_NE(CustomAlertLayer::sharedInstance(), nullptr) << "the player is asked to try again";
+        EXPECT_EQ(alertText(), "创建角色出错,请重试") << "the player is asked to try again";
+        EXPECT_EQ(CustomAlertLayer::sharedInstance()->getAlertType(), AlertTypeConfirm);
         EXPECT_FALSE(CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator());
     }
 }
@@ -632,8 +663,10 @@ TEST_F(CDataInitNetModuleTest, ACreationAnswerOfResultOneTellsTheDelegateAnyOthe
     hub->GetPlayerInfoDataPointer()->AddPlayInfo(&me);
     answer(4114, 4, [](CommandMessage& m) { m.WriteUByte(0); });
     EXPECT_TRUE(outcome.told.empty());
-    ASSERT_NE(CustomAlertLayer::sharedInstance(), nullptr);
+    EXPECT_EQ(alertText(), "创建角色出错,请重试");
+    closeAlert();
     answer(4114, 4, createdNova);
+    EXPECT_EQ(alertText(), "");
     EXPECT_EQ(outcome.told, (std::vector<std::string>{"created"}));
     const PlayerInfo* profile = hub->GetPlayerInfoDataPointer()->GetPlayInfo(501);
     EXPECT_EQ(profile->mName, "Nova");

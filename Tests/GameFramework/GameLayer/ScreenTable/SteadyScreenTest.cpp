@@ -3,8 +3,8 @@
 // and world-map scenes with their screens, the login scene with its own) is opened as the game opens it, with
 // the data it usually shows, and keeps the running scene's node count from its tenth frame to its 120th: frames
 // of 1/30 s, the game's interval, with the game seconds, the dispatch of answers and the once-a-second refreshes
-// running. A row whose count changes for a reason says why. The login-method list (tag 43) has no row: nothing
-// opens it.
+// running, and is still shown at the 120th. A screen that takes itself away says why, and leaves the scene's count
+// as it was before it came. The login-method list (tag 43) has no row: nothing opens it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -137,12 +137,14 @@ namespace {
 using testing_support::EngineDriver;
 
 // A row of a table: the screen's name, what the session holds before its scene is entered (the records of the
-// snapshot), how the game opens the screen, and why its count changes when it does (null: it must not).
+// snapshot), how the game opens the screen, the tag under which it is shown, and, for a screen that takes itself
+// away, why it does (null: it stays).
 template <class Session> struct Row {
     const char* name;
     std::function<void(Session&)> before;
     std::function<void(Session&)> open;
-    const char* changes = nullptr;
+    int tag;
+    const char* leaves = nullptr;
 };
 
 template <class Session> void PrintTo(const Row<Session>& row, std::ostream* out) {
@@ -153,17 +155,37 @@ template <class Session> std::string rowName(const testing::TestParamInfo<Row<Se
     return info.param.name;
 }
 
+// Whether a layer of the tag is shown in the running scene: there and visible.
+bool shown(int tag) {
+    engine::Scene* scene = engine::Director::shared()->getRunningScene();
+    engine::Node* layer = scene ? scene->getChildByTag(tag) : nullptr;
+    return layer && layer->isVisible();
+}
+
 // Ten frames of 1/30 s, the game's interval (the slides and pop-ins end within them), then 110 more, with the
-// game seconds, the dispatch of answers and the screens' refreshes running: the running scene keeps its size.
-void expectSteadyScene(EngineDriver& driver, const char* changes) {
+// game seconds, the dispatch of answers and the screens' refreshes running: the screen is still shown and the
+// running scene keeps its size.
+void expectSteadyScreen(EngineDriver& driver, int tag) {
     driver.frames(10);
+    EXPECT_TRUE(shown(tag)) << "at the 10th frame";
     const int settled = EngineDriver::sceneNodeCount();
     driver.frames(110);
-    if (changes) {
-        testing::Test::RecordProperty("changes", changes);
-        return;
-    }
+    EXPECT_TRUE(shown(tag)) << "at the 120th frame";
     EXPECT_EQ(EngineDriver::sceneNodeCount(), settled);
+}
+
+// A screen that takes itself away, opened over a scene settled for ten frames: shown at its tenth frame, gone by
+// its 120th, and the scene's count back to what it was before the screen came.
+template <class Open> void expectScreenGoneWithItsNodes(EngineDriver& driver, int tag, const char* why, Open open) {
+    testing::Test::RecordProperty("leaves", why);
+    driver.frames(10);
+    const int before = EngineDriver::sceneNodeCount();
+    open();
+    driver.frames(10);
+    EXPECT_TRUE(shown(tag)) << "at the 10th frame";
+    driver.frames(110);
+    EXPECT_FALSE(shown(tag)) << "at the 120th frame";
+    EXPECT_EQ(EngineDriver::sceneNodeCount(), before);
 }
 
 // The fixture of a session's table (Self is the fixture itself, which its rows are given).
@@ -185,8 +207,12 @@ template <class Session>
 void runRow(Session& session, const Row<Session>& row, const std::function<void()>& enter = nullptr) {
     if (row.before) row.before(session);
     if (enter) enter();
+    if (row.leaves) {
+        expectScreenGoneWithItsNodes(session.engineDriver(), row.tag, row.leaves, [&] { row.open(session); });
+        return;
+    }
     row.open(session);
-    expectSteadyScene(session.engineDriver(), row.changes);
+    expectSteadyScreen(session.engineDriver(), row.tag);
 }
 
 class SteadyCity : public SteadySession<testing_support::CityScreenSession, SteadyCity> {
@@ -299,9 +325,9 @@ TEST_P(SteadyCity, KeepsItsNodeCount) {
 }
 
 const CityRow kCityRows[] = {
-    {"City", {}, [](SteadyCity&) {}},
+    {"City", {}, [](SteadyCity&) {}, kTagccGameMainView},
     {"Barracks", [](SteadyCity& s) { s.build(8, 1004, 1); },
-     [](SteadyCity& s) { s.building<BarracksLayer>(kTagBarracksLayer, 8); }},
+     [](SteadyCity& s) { s.building<BarracksLayer>(kTagBarracksLayer, 8); }, kTagBarracksLayer},
     {"Institute", [](SteadyCity& s) { s.build(6, 1007, 2); },
      [](SteadyCity& s) {
          BuildStruct* record = s.city->GetCityBuildInfo(0, 6);
@@ -310,47 +336,59 @@ const CityRow kCityRows[] = {
          s.place(screen, kTagInstitueLayer);
          screen->setBuildStruct(record);
          screen->pressFristBTN();
-     }},
+     },
+     kTagInstitueLayer},
     {"Dwellings", [](SteadyCity& s) { s.build(3, 1003, 2); },
-     [](SteadyCity& s) { s.building<DwellingsLayer>(kTagDwellingsLayer, 3); }},
+     [](SteadyCity& s) { s.building<DwellingsLayer>(kTagDwellingsLayer, 3); }, kTagDwellingsLayer},
     {"Warehouse", [](SteadyCity& s) { s.build(5, 1005, 2); },
-     [](SteadyCity& s) { s.building<WarehouseLayer>(kTagWarehouseLayer, 5); }},
-    {"Blacksmith", [](SteadyCity& s) { s.build(9, 1009, 3); }, [](SteadyCity& s) { s.smithy(); }},
+     [](SteadyCity& s) { s.building<WarehouseLayer>(kTagWarehouseLayer, 5); }, kTagWarehouseLayer},
+    {"Blacksmith", [](SteadyCity& s) { s.build(9, 1009, 3); }, [](SteadyCity& s) { s.smithy(); }, kTagBlacksmithLayer},
     {"BlacksmithGemSynthesis", [](SteadyCity& s) { s.build(9, 1009, 3); },
-     [](SteadyCity& s) { s.smithy(BlacksmithLayer::kSynthesisTab); }},
+     [](SteadyCity& s) { s.smithy(BlacksmithLayer::kSynthesisTab); }, kTagBlacksmithLayer},
     {"BlacksmithGemInlay", [](SteadyCity& s) { s.build(9, 1009, 3); },
-     [](SteadyCity& s) { s.smithy(BlacksmithLayer::kInlayTab); }},
+     [](SteadyCity& s) { s.smithy(BlacksmithLayer::kInlayTab); }, kTagBlacksmithLayer},
     {"BlacksmithStrengthening", [](SteadyCity& s) { s.build(9, 1009, 3); },
-     [](SteadyCity& s) { s.smithy(BlacksmithLayer::kIntensifyTab); }},
+     [](SteadyCity& s) { s.smithy(BlacksmithLayer::kIntensifyTab); }, kTagBlacksmithLayer},
     {"BlacksmithDecomposition", [](SteadyCity& s) { s.build(9, 1009, 3); },
-     [](SteadyCity& s) { s.smithy(BlacksmithLayer::kDecomposeTab); }},
+     [](SteadyCity& s) { s.smithy(BlacksmithLayer::kDecomposeTab); }, kTagBlacksmithLayer},
     {"CityWall", [](SteadyCity& s) { s.build(22, 1002, 3); },
-     [](SteadyCity& s) { s.building<CityWallLayer>(kTagCityWallLayer, 22); }},
-    {"Expedition", {}, [](SteadyCity& s) { s.add<ExpeditionLayer>(kTagExpeditionLayer); }},
-    {"ExpeditionTarget", {}, [](SteadyCity& s) { s.add<ExpTargetLayer>(kTagExpTargetLayer, 4); }},
+     [](SteadyCity& s) { s.building<CityWallLayer>(kTagCityWallLayer, 22); }, kTagCityWallLayer},
+    {"Expedition", {}, [](SteadyCity& s) { s.add<ExpeditionLayer>(kTagExpeditionLayer); }, kTagExpeditionLayer},
+    {"ExpeditionTarget", {}, [](SteadyCity& s) { s.add<ExpTargetLayer>(kTagExpTargetLayer, 4); }, kTagExpTargetLayer},
     {"Market", [](SteadyCity& s) { s.build(7, 1006, 2); },
-     [](SteadyCity& s) { s.building<MarketLayer>(kTagMarketLayer, 7); }},
-    {"MarketCityChoice", {}, [](SteadyCity& s) { s.add<MarketSelectCityLayer>(kTagMarketSelectCityLayer, 5); }},
-    {"Diplomacy", {}, [](SteadyCity& s) { s.add<DiplomacyLayer>(kTagDiplomacyLayer); }},
-    {"Lord", {}, [](SteadyCity& s) { s.add<CCLord>(kTagCCLord); }},
+     [](SteadyCity& s) { s.building<MarketLayer>(kTagMarketLayer, 7); }, kTagMarketLayer},
+    {"MarketCityChoice",
+     {},
+     [](SteadyCity& s) { s.add<MarketSelectCityLayer>(kTagMarketSelectCityLayer, 5); },
+     kTagMarketSelectCityLayer},
+    {"Diplomacy", {}, [](SteadyCity& s) { s.add<DiplomacyLayer>(kTagDiplomacyLayer); }, kTagDiplomacyLayer},
+    {"Lord", {}, [](SteadyCity& s) { s.add<CCLord>(kTagCCLord); }, kTagCCLord},
     {"LordEquipment",
      {},
      [](SteadyCity& s) {
          s.stock();
          CCLord* lord = s.add<CCLord>(kTagCCLord);
          lord->tabCallBack(lord->getTabButton(CCLord::kEquipmentTab));
-     }},
+     },
+     kTagCCLord},
     {"BackPack",
      {},
      [](SteadyCity& s) {
          s.stock();
          s.add<BackPackLayer>(kTagBackPackLayer);
-     }},
-    {"Friends", {}, [](SteadyCity& s) { s.add<FriendLayer>(kTagFriendLayer); }},
-    {"Alliance", {}, [](SteadyCity& s) { s.add<AllianceLayer>(kTagAllianceLayer); }},
-    {"Quests", {}, [](SteadyCity& s) { s.place(DoQuestView::GetsharedInstance(), kTagDoQuestView); }},
-    {"BattleReport", {}, [](SteadyCity& s) { s.add<BattleStatisticsLayer>(kTagBattleStatisticsLayer); }},
-    {"MonsterBattleReport", {}, [](SteadyCity& s) { s.add<MonsterBattleView>(kTagMonsterBattleView, 8); }},
+     },
+     kTagBackPackLayer},
+    {"Friends", {}, [](SteadyCity& s) { s.add<FriendLayer>(kTagFriendLayer); }, kTagFriendLayer},
+    {"Alliance", {}, [](SteadyCity& s) { s.add<AllianceLayer>(kTagAllianceLayer); }, kTagAllianceLayer},
+    {"Quests", {}, [](SteadyCity& s) { s.place(DoQuestView::GetsharedInstance(), kTagDoQuestView); }, kTagDoQuestView},
+    {"BattleReport",
+     {},
+     [](SteadyCity& s) { s.add<BattleStatisticsLayer>(kTagBattleStatisticsLayer); },
+     kTagBattleStatisticsLayer},
+    {"MonsterBattleReport",
+     {},
+     [](SteadyCity& s) { s.add<MonsterBattleView>(kTagMonsterBattleView, 8); },
+     kTagMonsterBattleView},
     {"Shop",
      {},
      [](SteadyCity& s) {
@@ -358,51 +396,76 @@ const CityRow kCityRows[] = {
          s.offer(20102, 1, 50, 0);
          s.offer(20103, 0, 40, 20);
          s.add<ShopLayer>(kTagShopLayer);
-     }},
-    {"Mailbox", {}, [](SteadyCity& s) { s.add<EmailLayer>(kTagEmailLayer); }},
-    {"WheelOfFortune", {}, [](SteadyCity& s) { s.add<RouletteRewardView>(kTagRouletteRewardView); }},
-    {"Arena", {}, [](SteadyCity& s) { s.add<PlayerKillLayer>(kTagPlayerKillLayer); }},
-    {"DuelResult", {}, [](SteadyCity& s) { s.add<PKResultLayer>(kTagPKResultLayer, 15)->setPKResult(); }},
-    {"VIP", {}, [](SteadyCity& s) { s.add<VIPLayer>(kTagVIPLayer); }},
-    {"Recharge", {}, [](SteadyCity& s) { s.add<RechargeLayer>(kTagRechargeLayer); }},
-    {"WallGarrison", {}, [](SteadyCity& s) { s.add<CityWallGarrisonLayer>(kTagCityWallGarrisonLayer); }},
+     },
+     kTagShopLayer},
+    {"Mailbox", {}, [](SteadyCity& s) { s.add<EmailLayer>(kTagEmailLayer); }, kTagEmailLayer},
+    {"WheelOfFortune",
+     {},
+     [](SteadyCity& s) { s.add<RouletteRewardView>(kTagRouletteRewardView); },
+     kTagRouletteRewardView},
+    {"Arena", {}, [](SteadyCity& s) { s.add<PlayerKillLayer>(kTagPlayerKillLayer); }, kTagPlayerKillLayer},
+    {"DuelResult",
+     {},
+     [](SteadyCity& s) { s.add<PKResultLayer>(kTagPKResultLayer, 15)->setPKResult(); },
+     kTagPKResultLayer},
+    {"VIP", {}, [](SteadyCity& s) { s.add<VIPLayer>(kTagVIPLayer); }, kTagVIPLayer},
+    {"Recharge", {}, [](SteadyCity& s) { s.add<RechargeLayer>(kTagRechargeLayer); }, kTagRechargeLayer},
+    {"WallGarrison",
+     {},
+     [](SteadyCity& s) { s.add<CityWallGarrisonLayer>(kTagCityWallGarrisonLayer); },
+     kTagCityWallGarrisonLayer},
     {"MilitaryCentre", [](SteadyCity& s) { s.build(1, 1001, 4); },
-     [](SteadyCity& s) { s.building<MilitaryCenterLayer>(kTagMilitaryCenterLayer, 1); }},
-    {"GroupBuy", {}, [](SteadyCity& s) { s.add<GroupBuyLayer>(kTagGroupBuyLayer); }},
-    {"BatchGemSynthesis", {}, [](SteadyCity& s) { s.add<BKBatchSyntheticCemView>(kTagBKBatchSyntheticCemView); }},
+     [](SteadyCity& s) { s.building<MilitaryCenterLayer>(kTagMilitaryCenterLayer, 1); }, kTagMilitaryCenterLayer},
+    {"GroupBuy", {}, [](SteadyCity& s) { s.add<GroupBuyLayer>(kTagGroupBuyLayer); }, kTagGroupBuyLayer},
+    {"BatchGemSynthesis",
+     {},
+     [](SteadyCity& s) { s.add<BKBatchSyntheticCemView>(kTagBKBatchSyntheticCemView); },
+     kTagBKBatchSyntheticCemView},
     {"Construction",
      {},
      [](SteadyCity&) {
          CityBuildViewConnect::GetsharedInstance()->OpenBuildView(nullptr, engine::Point(200, 150), 4, 1);
-     }},
+     },
+     kTagConstructionLayer},
     {"AttackerAndDefender",
      {},
      [](SteadyCity& s) {
          const int attack[5] = {10, 20, 30, 40, 50};
          const int defence[5] = {5, 4, 3, 2, 1};
          s.add<PlayerAttackDefendInfo>(kTagPlayerAttackDefendInfo, 99)->SetArmyInfoAttackDefend(attack, defence);
-     }},
+     },
+     kTagPlayerAttackDefendInfo},
     {"DailyReward",
      {},
      [](SteadyCity& s) {
          s.add<EverydayReward>(kTagEverydayReward, 99)
              ->setDailyAwardWithContinueDayRewardTypeNumDaysArray(2, 1, 100, engine::Array::create());
-     }},
-    {"DuelTicketExchange", {}, [](SteadyCity& s) { s.add<PlayerKillExchange>(kTagPlayerKillExchange, 5); }},
+     },
+     kTagEverydayReward},
+    {"DuelTicketExchange",
+     {},
+     [](SteadyCity& s) { s.add<PlayerKillExchange>(kTagPlayerKillExchange, 5); },
+     kTagPlayerKillExchange},
     {"Profile",
      {},
-     [](SteadyCity& s) { s.add<FriendInfoLayer>(kTagFriendInfoLayer)->SetPlayerID(SteadyCity::kPlayer); }},
-    {"ActionPointGifts", {}, [](SteadyCity& s) { s.add<FriendEnergyView>(kTagFriendEnergyView, 3); }},
+     [](SteadyCity& s) { s.add<FriendInfoLayer>(kTagFriendInfoLayer)->SetPlayerID(SteadyCity::kPlayer); },
+     kTagFriendInfoLayer},
+    {"ActionPointGifts",
+     {},
+     [](SteadyCity& s) { s.add<FriendEnergyView>(kTagFriendEnergyView, 3); },
+     kTagFriendEnergyView},
     {"BuildingMenu", [](SteadyCity& s) { s.build(3, 1003, 2); },
      [](SteadyCity& s) {
          BuildStruct* record = s.city->GetCityBuildInfo(0, 3);
          CityBuildViewConnect::GetsharedInstance()->OpenBuildView(record, engine::Point(200, 150), 3, 1);
-     }},
+     },
+     kTagccBuildMenu},
     {"UpgradeConfirmation", [](SteadyCity& s) { s.build(3, 1003, 2); },
      [](SteadyCity& s) {
          BuildStruct* record = s.city->GetCityBuildInfo(0, 3);
          s.add<UpgradeConfirmLayer>(kTagUpgradeConfirmLayer, 89)->setBuildStruct(record, nullptr);
-     }},
+     },
+     kTagUpgradeConfirmLayer},
     {"SpeedUp",
      [](SteadyCity& s) {
          s.build(2, 1003, 1, 1);
@@ -413,29 +476,34 @@ const CityRow kCityRows[] = {
          s.nextGameSecond();
          s.add<AccelerayedView>(kTagAccelerayedView, 99)
              ->setDataForTimeStruct(s.city->GetBuildTimeByTag(TimeType_Build, 0, 2));
-     }},
-    {"Campaigns", {}, [](SteadyCity& s) { s.add<CampaignLayer>(kTagCampaignLayer); }},
-    {"Settings", {}, [](SteadyCity& s) { s.add<SystemSetLayer>(kTagSystemSetLayer); }},
+     },
+     kTagAccelerayedView},
+    {"Campaigns", {}, [](SteadyCity& s) { s.add<CampaignLayer>(kTagCampaignLayer); }, kTagCampaignLayer},
+    {"Settings", {}, [](SteadyCity& s) { s.add<SystemSetLayer>(kTagSystemSetLayer); }, kTagSystemSetLayer},
     {"LevelUp",
      {},
-     [](SteadyCity& s) { s.add<LevelUpView>(kTagLevelUpView, 99)->SetLvUpText("Level 5", "恭喜你升级了!", 1); }},
+     [](SteadyCity& s) { s.add<LevelUpView>(kTagLevelUpView, 99)->SetLvUpText("Level 5", "恭喜你升级了!", 1); },
+     kTagLevelUpView},
     {"Alert",
      {},
-     [](SteadyCity&) { CustomAlertLayer::GetsharedInstance()->MessageTitleType("A message", AlertTypeConfirm); }},
+     [](SteadyCity&) { CustomAlertLayer::GetsharedInstance()->MessageTitleType("A message", AlertTypeConfirm); },
+     kTagCustomAlertLayer},
     {"ChestOpened",
      {},
      [](SteadyCity& s) {
          OpenChestLayer* popup = s.add<OpenChestLayer>(kTagOpenChestLayer, 57);
          popup->setOpenType(OC_Reward);
          popup->setInfoByItems({100, 5, 20, 20101});
-     }},
+     },
+     kTagOpenChestLayer},
     {"AlliedArmy",
      {},
      [](SteadyCity& s) {
          s.army.counts[0] = 120;
          s.army.levels[0] = 2;
          s.add<SingleAlliesInfoView>(kTagSingleAlliesInfoView)->SetArmyInfo(&s.army);
-     }},
+     },
+     kTagSingleAlliesInfoView},
     {"MonsterDetails",
      {},
      [](SteadyCity& s) {
@@ -444,14 +512,22 @@ const CityRow kCityRows[] = {
          detail->setMonsterInfo(&s.monster);
          detail->setMenuTouchPri(-138, true, true);
          s.place(detail, kTagMonsterDetailLayer, 89);
-     }},
-    {"TroopDeployment", {}, [](SteadyCity& s) { s.add<DeployArmyLayer>(kTagDeployArmyLayer); }},
+     },
+     kTagMonsterDetailLayer},
+    {"TroopDeployment", {}, [](SteadyCity& s) { s.add<DeployArmyLayer>(kTagDeployArmyLayer); }, kTagDeployArmyLayer},
     {"TowerChallenge",
      {},
-     [](SteadyCity& s) { s.place(ChallengeActionLayer::GetsharedInstance(), kTagChallengeActionLayer); }},
-    {"TowerEntrance", {}, [](SteadyCity& s) { s.add<ChallengeBeginLayer>(kTagChallengeBeginLayer); }},
-    {"TeamFight", {}, [](SteadyCity& s) { s.add<TeamFightLayer>(kTagTeamFightLayer); }},
-    {"TeamDeployment", {}, [](SteadyCity& s) { s.add<TeamFightDeployArmyLayer>(kTagTeamFightDeployArmyLayer); }},
+     [](SteadyCity& s) { s.place(ChallengeActionLayer::GetsharedInstance(), kTagChallengeActionLayer); },
+     kTagChallengeActionLayer},
+    {"TowerEntrance",
+     {},
+     [](SteadyCity& s) { s.add<ChallengeBeginLayer>(kTagChallengeBeginLayer); },
+     kTagChallengeBeginLayer},
+    {"TeamFight", {}, [](SteadyCity& s) { s.add<TeamFightLayer>(kTagTeamFightLayer); }, kTagTeamFightLayer},
+    {"TeamDeployment",
+     {},
+     [](SteadyCity& s) { s.add<TeamFightDeployArmyLayer>(kTagTeamFightDeployArmyLayer); },
+     kTagTeamFightDeployArmyLayer},
     {"TeamMemberMenu",
      {},
      [](SteadyCity& s) {
@@ -461,7 +537,8 @@ const CityRow kCityRows[] = {
          TeamMemberMenuLayer* menu = TeamMemberMenuLayer::create();
          menu->initView(member);
          s.place(menu, kTagTeamMemberMenuLayer);
-     }},
+     },
+     kTagTeamMemberMenuLayer},
     {"Rankings",
      {},
      [](SteadyCity& s) {
@@ -471,7 +548,8 @@ const CityRow kCityRows[] = {
                  R"("count":3,"rank":17,"time":"T1"})");
          s.add<RankLayer>(kTagRankLayer);
          s.answerWebRequests();
-     }},
+     },
+     kTagRankLayer},
     {"UseItem",
      {},
      [](SteadyCity& s) {
@@ -479,21 +557,23 @@ const CityRow kCityRows[] = {
          popup->setMenuTouchPri(-138, true, true);
          s.place(popup, kTagUseItemLayer, 99);
          popup->setInfoByItem({20102, 20103}, false);
-     }},
+     },
+     kTagUseItemLayer},
     {"RankedProfile",
      {},
-     [](SteadyCity& s) { s.place(FriendInfoDialog::create(engine::Point(240, 160)), kTagFriendInfoDialog, 99); }},
-    {"CardFlip", {}, [](SteadyCity& s) { s.add<CardsRewardsView>(kTagCardsRewardsView, 10); }},
-    {"GoldenEgg", {}, [](SteadyCity& s) { s.add<GoldenEggView>(kTagGoldenEggView); }},
-    {"Liveness", {}, [](SteadyCity& s) { s.add<ActivityView>(kTagActivityView); }},
-    {"Altar", {}, [](SteadyCity& s) { s.add<WarAltarView>(kTagWarAltarView); }},
-    {"WarSoulHall", {}, [](SteadyCity& s) { s.add<WarSouleView>(kTagWarSouleView); }},
-    {"Pound", {}, [](SteadyCity& s) { s.add<WarPoundView>(kTagWarPoundView); }},
-    {"PetAtlas", {}, [](SteadyCity& s) { s.add<WarMapView>(kTagWarMapView, 99); }},
-    {"PetPickList", {}, [](SteadyCity& s) { s.add<PetSelectListView>(kTagPetSelectListView); }},
-    {"PetAppointment", {}, [](SteadyCity& s) { s.add<PetAppointView>(kTagPetAppointView, 99); }},
-    {"PetDetails", {}, [](SteadyCity& s) { s.add<PetDetailsView>(kTagPetDetailsView); }},
-    {"WarSoulList", {}, [](SteadyCity& s) { s.add<WarSouleListView>(kTagWarSouleListView); }},
+     [](SteadyCity& s) { s.place(FriendInfoDialog::create(engine::Point(240, 160)), kTagFriendInfoDialog, 99); },
+     kTagFriendInfoDialog},
+    {"CardFlip", {}, [](SteadyCity& s) { s.add<CardsRewardsView>(kTagCardsRewardsView, 10); }, kTagCardsRewardsView},
+    {"GoldenEgg", {}, [](SteadyCity& s) { s.add<GoldenEggView>(kTagGoldenEggView); }, kTagGoldenEggView},
+    {"Liveness", {}, [](SteadyCity& s) { s.add<ActivityView>(kTagActivityView); }, kTagActivityView},
+    {"Altar", {}, [](SteadyCity& s) { s.add<WarAltarView>(kTagWarAltarView); }, kTagWarAltarView},
+    {"WarSoulHall", {}, [](SteadyCity& s) { s.add<WarSouleView>(kTagWarSouleView); }, kTagWarSouleView},
+    {"Pound", {}, [](SteadyCity& s) { s.add<WarPoundView>(kTagWarPoundView); }, kTagWarPoundView},
+    {"PetAtlas", {}, [](SteadyCity& s) { s.add<WarMapView>(kTagWarMapView, 99); }, kTagWarMapView},
+    {"PetPickList", {}, [](SteadyCity& s) { s.add<PetSelectListView>(kTagPetSelectListView); }, kTagPetSelectListView},
+    {"PetAppointment", {}, [](SteadyCity& s) { s.add<PetAppointView>(kTagPetAppointView, 99); }, kTagPetAppointView},
+    {"PetDetails", {}, [](SteadyCity& s) { s.add<PetDetailsView>(kTagPetDetailsView); }, kTagPetDetailsView},
+    {"WarSoulList", {}, [](SteadyCity& s) { s.add<WarSouleListView>(kTagWarSouleListView); }, kTagWarSouleListView},
     {"PetBuildingExplained",
      {},
      [](SteadyCity& s) {
@@ -501,38 +581,52 @@ const CityRow kCityRows[] = {
          popup->initView("Pound", "Opens at level 34");
          popup->initData(49006, 49004, 49002);
          s.place(popup, kTagPetExplainView);
-     }},
+     },
+     kTagPetExplainView},
     {"ResourceProtection", [](SteadyCity& s) { s.build(5, 1005, 2); },
-     [](SteadyCity& s) { s.building<ResourceProtectLayer>(kTagResourceProtectLayer, 5); }},
-    {"SkyCityEntrance", {}, [](SteadyCity& s) { s.add<SkyCityView>(kTagSkyCityView); }},
+     [](SteadyCity& s) { s.building<ResourceProtectLayer>(kTagResourceProtectLayer, 5); }, kTagResourceProtectLayer},
+    {"SkyCityEntrance", {}, [](SteadyCity& s) { s.add<SkyCityView>(kTagSkyCityView); }, kTagSkyCityView},
     {"SkyCityFloors",
      {},
-     [](SteadyCity& s) { s.place(SkyCityActionView::GetsharedInstance(), kTagSkyCityActionView); }},
+     [](SteadyCity& s) { s.place(SkyCityActionView::GetsharedInstance(), kTagSkyCityActionView); },
+     kTagSkyCityActionView},
     {"SkyCityFloorDetails",
      {},
      [](SteadyCity& s) {
          SingleBattleDataView* view = SingleBattleDataView::GetsharedInstance();
          view->initData(3);
          s.place(view, kTagSingleBattleDataView, 99);
-     }},
-    {"Password", {}, [](SteadyCity& s) { s.add<UpdatePasswd>(kTagUpdatePasswd); }},
+     },
+     kTagSingleBattleDataView},
+    {"Password", {}, [](SteadyCity& s) { s.add<UpdatePasswd>(kTagUpdatePasswd); }, kTagUpdatePasswd},
     {"BatchSale",
      {},
      [](SteadyCity& s) {
          s.storage()->AddGood(20200, 5);
          s.add<BatchSaleView>(kTagBatchSaleView)->initData(20200, 5);
-     }},
+     },
+     kTagBatchSaleView},
     {"BatchUse",
      {},
      [](SteadyCity& s) {
          s.storage()->AddGood(20200, 5);
          s.add<BatchUseItemView>(kTagBatchUseItemView)->initData(20200, 5);
-     }},
-    {"AccountBinding", {}, [](SteadyCity& s) { s.add<AccountBindLayer>(kTagAccountBindLayer); }},
-    {"SummonedPet", {}, [](SteadyCity& s) { s.add<PetSummonSingleShow>(kTagPetSummonSingleShow, 99); }},
-    {"SynthesisResult", {}, [](SteadyCity& s) { s.add<WarSynTheticSingleShow>(kTagWarSynTheticSingleShow, 99); }},
-    {"CharacterCreation", {}, [](SteadyCity& s) { s.add<CreateCharactros>(kTagCreateCharactros, 99); }},
-    {"NoviceGuide", [](SteadyCity& s) { s.newGuide(); }, [](SteadyCity&) {}},
+     },
+     kTagBatchUseItemView},
+    {"AccountBinding", {}, [](SteadyCity& s) { s.add<AccountBindLayer>(kTagAccountBindLayer); }, kTagAccountBindLayer},
+    {"SummonedPet",
+     {},
+     [](SteadyCity& s) { s.add<PetSummonSingleShow>(kTagPetSummonSingleShow, 99); },
+     kTagPetSummonSingleShow},
+    {"SynthesisResult",
+     {},
+     [](SteadyCity& s) { s.add<WarSynTheticSingleShow>(kTagWarSynTheticSingleShow, 99); },
+     kTagWarSynTheticSingleShow},
+    {"CharacterCreation",
+     {},
+     [](SteadyCity& s) { s.add<CreateCharactros>(kTagCreateCharactros, 99); },
+     kTagCreateCharactros},
+    {"NoviceGuide", [](SteadyCity& s) { s.newGuide(); }, [](SteadyCity&) {}, kTagNoviceGuide},
     {"SummonAnimation",
      {},
      [](SteadyCity& s) {
@@ -544,6 +638,7 @@ const CityRow kCityRows[] = {
          s.place(player, kTagPetAnimationShowView, 99);
          player->showAnimation();
      },
+     kTagPetAnimationShowView,
      "the animation plays for its delay and 1.2 s and then takes itself away"},
 };
 
@@ -563,8 +658,8 @@ TEST_P(SteadyFarm, KeepsItsNodeCount) {
 }
 
 const FarmRow kFarmRows[] = {
-    {"Farm", {}, [](SteadyFarm& s) { s.enterFarm(); }},
-    {"FriendsFarm", {}, [](SteadyFarm& s) { s.enterFriendFarm(); }},
+    {"Farm", {}, [](SteadyFarm& s) { s.enterFarm(); }, kTagCCFarm},
+    {"FriendsFarm", {}, [](SteadyFarm& s) { s.enterFriendFarm(); }, kTagCCFarm},
     {"FarmNews",
      {},
      [](SteadyFarm& s) {
@@ -572,13 +667,15 @@ const FarmRow kFarmRows[] = {
          ccFarmInfo* news = ccFarmInfo::create();
          news->setFarm(s.farmScreen());
          s.place(news, kTagccFarmInfo, 1);
-     }},
+     },
+     kTagccFarmInfo},
     {"GoldMine",
      {},
      [](SteadyFarm& s) {
          s.enterFarm();
          s.add<GoldFieldView>(kTagGoldFieldView);
-     }},
+     },
+     kTagGoldFieldView},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, SteadyFarm, testing::ValuesIn(kFarmRows), rowName<SteadyFarm>);
@@ -610,13 +707,16 @@ void neighbours(SteadyWorld&) {
 }
 
 const WorldRow kWorldRows[] = {
-    {"WorldMap", neighbours, [](SteadyWorld& s) { s.enterWorldMap(); }},
+    {"WorldMap", neighbours, [](SteadyWorld& s) { s.enterWorldMap(); }, kTagWorldMainLayer},
     {"Relocation", neighbours,
-     [](SteadyWorld& s) { s.show<WorldRemoveLayer>(kTagWorldRemoveLayer, 2)->setCurrentCell(kOwnX, kOwnY); }},
+     [](SteadyWorld& s) { s.show<WorldRemoveLayer>(kTagWorldRemoveLayer, 2)->setCurrentCell(kOwnX, kOwnY); },
+     kTagWorldRemoveLayer},
     {"WorldFinder", neighbours,
-     [](SteadyWorld& s) { s.show<WorldMoveLayer>(kTagWorldMoveLayer, 89)->setCurrentCell(kOwnX, kOwnY); }},
+     [](SteadyWorld& s) { s.show<WorldMoveLayer>(kTagWorldMoveLayer, 89)->setCurrentCell(kOwnX, kOwnY); },
+     kTagWorldMoveLayer},
     {"Bookmarks", neighbours,
-     [](SteadyWorld& s) { s.show<CollectionListLayer>(kTagCollectionListLayer, 89)->receiveInfo({}); }},
+     [](SteadyWorld& s) { s.show<CollectionListLayer>(kTagCollectionListLayer, 89)->receiveInfo({}); },
+     kTagCollectionListLayer},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, SteadyWorld, testing::ValuesIn(kWorldRows), rowName<SteadyWorld>);
@@ -667,18 +767,23 @@ TEST_P(SteadyLogin, KeepsItsNodeCount) {
 
 const LoginRow kLoginRows[] = {
     // The login screen opens the server list (tag 42) itself while no server is chosen.
-    {"Login", {}, [](SteadyLogin&) {}},
-    {"RoleChoice", {}, [](SteadyLogin& s) { s.place(CmbSvrSltView::create(), kTagCmbSvrSltView, 10); }},
+    {"Login", {}, [](SteadyLogin&) {}, kTagLoginManageScene},
+    {"RoleChoice",
+     {},
+     [](SteadyLogin& s) { s.place(CmbSvrSltView::create(), kTagCmbSvrSltView, 10); },
+     kTagCmbSvrSltView},
     {"Maintenance",
      {},
-     [](SteadyLogin&) { LoginNetModule::getSharedInstance()->showMaintainView(1, 600, "Back at noon"); }},
+     [](SteadyLogin&) { LoginNetModule::getSharedInstance()->showMaintainView(1, 600, "Back at noon"); },
+     kTagLoginMaintainView},
     {"EmailLogin",
      {},
      [](SteadyLogin& s) {
          LoginInputView* form = LoginInputView::create();
          form->setTag(kTagLoginInputView);
          s.place(form, -1, 5);
-     }},
+     },
+     kTagLoginInputView},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, SteadyLogin, testing::ValuesIn(kLoginRows), rowName<SteadyLogin>);

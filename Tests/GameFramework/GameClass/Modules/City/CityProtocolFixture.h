@@ -71,16 +71,6 @@ protected:
     static bool busy() { return CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator(); }
     static void startBusy() { CustomIndicator::sharedInstance()->StartRunningWithoutText(); }
 
-    // The text of the open alert ("" when none is open).
-    static std::string alertText() {
-        CustomAlertLayer* alert = CustomAlertLayer::sharedInstance();
-        if (!alert || !alert->getParent()) return "";
-        return alert->getMessageLabel()->getString();
-    }
-    static void closeAlert() {
-        if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->closeButtonCallBack(nullptr);
-    }
-
     static std::vector<std::string> sounds() {
         std::vector<std::string> played;
         for (const auto& call : engine::AudioEngine::shared()->calls())

@@ -268,7 +268,8 @@ TEST_F(MailTest, AListCutShortStoresNoneOfItsEntriesAndStopsTheIndicator) {
                 m.WriteInt(1);
                 if (c.secondCut) {
                     m.WriteUShort(30);
-                    for (int i = 0; i < 25; ++i) m.WriteByte('t');
+                    for (int i = 0; i < 25; ++i)
+                        m.WriteByte('t');
                 }
             });
             EXPECT_EQ(store->GetMail(40), nullptr);

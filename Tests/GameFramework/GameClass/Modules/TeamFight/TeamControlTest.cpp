@@ -528,7 +528,8 @@ TEST_F(TeamControl, AListCutShortChangesNothingAndEndsOnlyTheWaitItsWholeAnswerE
              m.WriteByte(1);
              m.WriteUByte(2);
              row(m, 701);
-             for (int v : {702, 0, 1}) m.WriteInt(v);
+             for (int v : {702, 0, 1})
+                 m.WriteInt(v);
              m.WriteShort(4);
              m.WriteByte('t');
              m.WriteByte('t');
