@@ -615,7 +615,6 @@ std::string AnswerSession::twice(const AnswerModule& module, const AnswerSeed& s
     const std::string again = module.dump ? module.dump() : std::string();
     endCase();
     setCurrentCase("");
-    if (std::getenv("AF_DEBUG")) std::fprintf(stderr, "ONCE %s\nAGAIN %s\n", once.c_str(), again.c_str());
     if (once == again) return "";
     return "delivered again, the answer changed the dump it left once: " + difference(once, again);
 }

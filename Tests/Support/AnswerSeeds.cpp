@@ -628,6 +628,8 @@ void beastsPrepare() {
     CPetStorageManage* store = manager->GetPetStorageManage();
     store->SetPetEquip(ObjectID(21601, 3), 2);
     store->SetSynElement(30001, 5);
+    // No beast appointed to the profile yet.
+    if (PlayerInfo* own = hub()->GetPlayerInfoDataPointer()->GetPlayInfo(hub()->GetPlayID())) own->appointedPetOid = 0;
 }
 
 // The enhancement tab, which hears the enhancement answers while it lives; its cover goes up with each request.
@@ -955,6 +957,8 @@ AnswerModule lordModule() {
         }
         static_cast<CSubDataProperty&>(*lord) = lordNumbers;
         static_cast<CSubDataProperty&>(*hub()->GetPlayerSceneDataPointer()) = cityNumbers;
+        // Five attribute points left to assign.
+        lord->SetPlayerProperty(OperateType_Set, 5308, 5);
     };
     m.dump = [] {
         std::ostringstream out;
@@ -967,7 +971,7 @@ AnswerModule lordModule() {
     m.seeds = {
         answer(4115, 2, "b=1 b=1").refused().endsWait(),
         answer(4115, 4, "b=1 b=1 i#=7001 b=0 b*[b=1 h#=21011]").refused(),
-        answer(4115, 6, "b=1 h#=5312 hn=2").refused(),
+        answer(4115, 6, "b=1 h#=5316 hn=2").refused(),
     };
     return m;
 }
@@ -1273,6 +1277,13 @@ AnswerModule duelsModule() {
         duels->ClearData();
         duels->setPKCD(0);
         *duels->getBattleResult() = PKBattleResult();
+        // An earlier card offer, one card left to open.
+        CardsRewardDataManage* cards = hub()->GetCardsRewardDateManage();
+        cards->ClearData();
+        cards->SetopenCardsGold(5);
+        cards->SetRemainOpenNum(1);
+        cards->addCardsRewardInfo(20101);
+        cards->addCardsRewardListInfo(20101, 1);
     };
     // Besides the numbers and goods: the opponents, the duel's result and cool-down, and the card offer and draw.
     m.dump = [] {
@@ -1401,7 +1412,9 @@ AnswerModule teamCommandsModule() {
         answer(20481, 23, "i=1 b=1 b*[i#=9 b=2 b=5 i=1 i=2 t=Team i=900][i#=10 b=1 b=5 i=1 i=2 t=Other i=300]"),
         answer(20481, 27, std::string("i=1 i=0 b=1 i#=9 b*[") + member + "] i=2 i=5"),
         answer(20481, 27, "i=1 i=0 b=0 i=2 i=5", "alone"),
-        push(20481, 29, "i=2 i=30"),
+        // The wait follows a countdown state only, and reads as 0 when absent.
+        push(20481, 29, "i=33303 | i=30"),
+        push(20481, 29, "i=33301", "complete"),
         answer(20481, 32, "i=80000").shows(),
     };
     return m;
@@ -1609,10 +1622,15 @@ void militaryPrepare() {
 AnswerModule barracksModule() {
     AnswerModule m = module("Barback", {4110}, [] { return registered(BarbackNetModule::GetsharedInstance()); });
     m.waits = false; // the screens that ask end the wait
-    // The ratings only rise, so each case starts without any.
+    // The ratings only rise, so each case starts without any; enemy 601 and the stored player 602 listed, no
+    // honour offer.
     m.prepare = [] {
         MonsterRatingDataManage::DestroyInstance();
         militaryPrepare();
+        CPlayMilitaryRelation* relations = hub()->GetPlayMilitaryRelationPointer();
+        relations->AddEnemyPlayer(601, 3);
+        relations->AddCollectionPlayer(602);
+        LocalDataManage::GetIntance()->ClearHonorList();
     };
     m.dump = [] {
         std::ostringstream out;
@@ -1639,6 +1657,7 @@ AnswerModule barracksModule() {
         answer(4110, 6, "b=3 i*[i#=601 " + d + "][i#=602 " + d + "]", "wars"),
         answer(4110, 6, "b=1 i*[i#=603][i#=604]", "kept").refused().shows(),
         answer(4110, 8, "b=1 b=0 i#=601").refused(),
+        answer(4110, 8, "b=1 b=1 i#=602", "stored"),
         answer(4110, 10, "b=1 i#=603").refused(),
         answer(4110, 12, "b=1 i#=601").refused(),
         answer(4110, 14, "b=1 i#=601 b=1 " + d).refused(),

@@ -316,12 +316,14 @@ std::vector<AnswerCase> AnswerShape::cases(uint32_t seed, int flips) const {
             change.kind = l.text ? Change::Length : Change::Value;
             std::vector<uint8_t> body = mutated(change);
             if (body == whole) continue;
-            // A list's count below its records leaves fields after the list reading those records.
+            // A list's count below its records (a negative 16- or 32-bit count, read signed, gives none) leaves fields after the
+            // list reading those records.
             uint64_t records = 0;
             for (size_t b = l.end; b > l.start; --b)
                 records = records << 8 | whole[b - 1];
-            const bool other =
-                l.listEnd != 0 && l.listEnd < whole.size() && v >= 0 && static_cast<uint64_t>(v) < records;
+            const bool negative = v < 0 || (l.width == 2 && v >= 0x8000);
+            const bool other = l.listEnd != 0 && l.listEnd < whole.size() &&
+                               (negative || static_cast<uint64_t>(v) < records);
             out.push_back({AnswerCase::Extreme,
                            std::string(l.text ? "len" : "field") + std::to_string(i) + "=" + std::to_string(v), body,
                            false, other});
