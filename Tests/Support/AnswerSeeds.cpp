@@ -381,7 +381,10 @@ AnswerModule storageModule() {
         answer(4112, 8, "b=1 i#=7001 b=0 b*[b=1 h#=21011] in=100 in=1").refused().adding(),
         answer(4112, 10, "b=1 h#=20102 b=0").refused(),
         answer(4112, 10, std::string("b=1 h#=22001 b=2 ") + effect, "effect").refused().adding(), // uses one up
-        answer(4112, 13, "b=1 b*[b=4 b*[h#=7001 bn=3]][b=0 in=500][b=1 in=20][b=2 in=40][b=3 b*[h#=20102 bn=2]]").refused().adding(), // the chest grants
+        answer(4112, 13, "b=1 b*[b=4 b*[h#=7001 bn=3]][b=0 in=500][b=1 in=20][b=2 in=40][b=3 b*[h#=20102 bn=2]]")
+            .refused()
+            .adding() // the chest grants
+            .expects({"5005=500,", "5027=20,"}),
         refusal(4112, 13, "b=0"),
         answer(4112, 15, "b=1 h#=5001 in=10 in=2").refused(),
         answer(4112, 17, "b=1 h#=20102 in=1").refused(),
@@ -971,7 +974,7 @@ AnswerModule lordModule() {
     m.seeds = {
         answer(4115, 2, "b=1 b=1").refused().endsWait(),
         answer(4115, 4, "b=1 b=1 i#=7001 b=0 b*[b=1 h#=21011]").refused(),
-        answer(4115, 6, "b=1 h#=5316 hn=2").refused(),
+        answer(4115, 6, "b=1 h#=5316 hn=2").refused().expects({"5308=3,", "5316=2,"}),
     };
     return m;
 }
@@ -1673,7 +1676,7 @@ AnswerModule barracksModule() {
         answer(4110, 46, "i=1 i=2 i=3 i=4 i=5 i=6 i=7 i=8 i=9 i=10").endsWait(),
         answer(4110, 55, "b=1 h#=1").refused().endsWait(),
         answer(4110, 61, "h*[i#=1 i=3][i#=2 i=1]"),
-        answer(4110, 69, "h*[h#=1 in=100 i#=7001][h#=2 in=200 i#=7002]"),
+        answer(4110, 69, "h*[h#=1 in=100 i#=7001][h#=2 in=200 i#=7002]").expects({"honours{1/100/7001,2/200/7002,}"}),
     };
     return m;
 }
