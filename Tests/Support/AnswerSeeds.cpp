@@ -256,7 +256,7 @@ AnswerModule farmModule() {
                "i#=501 b=1 h*[b=1 t='2014-03-05 09:00:00' i#=7 h*[in=5]][b=0 t='2014-03-05 09:30:00' i#=8 "
                "h*[in=1][in=2][in=3][in=4]]")
             .adding(), // the news are added to the list the news window emptied when it asked
-        answer(4103, 22, "b=1").shows(),
+        answer(4103, 22, "b=1").refused().shows(),
         push(4103, 23, "i#=501 i#=2"),
         push(4103, 24, "i#=501").inert(),
     };
@@ -525,7 +525,7 @@ AnswerModule friendsModule() {
         answer(4102, 8, "b=1 i#=601").refused(),
         answer(4102, 12, "b=1 h*[i#=603][i#=604]").refused(),
         answer(4102, 16, "b=1 i#=605 b=1").refused(),
-        answer(4102, 24, "b=1").shows(),
+        answer(4102, 24, "b=1").refused().shows(),
         answer(4102, 28, "b=1 in=30").refused(),
     };
     return m;
@@ -841,7 +841,7 @@ AnswerModule tradeModule() {
     };
     m.seeds = {
         answer(4111, 2, "b=1 t='2014-03-05 10:00:00'").refused().shows(),
-        answer(4111, 4, "b=1").endsWait(),
+        answer(4111, 4, "b=1").refused().endsWait(),
     };
     return m;
 }
@@ -923,12 +923,12 @@ AnswerModule cityModule() {
         answer(4104, 12, "b=1 b=0 b=1 i=30 in=5 b=6").refused().endsWait(),
         answer(4104, 14, "b=1 h#=5102 h#=11101 " + s + " i=60").refused().shows(),
         answer(4104, 17, "b=1 in=5 i=30 b=6").refused().endsWait(),
-        answer(4104, 19, "b=1").endsWait(),
+        answer(4104, 19, "b=1").refused().endsWait(),
         answer(4104, 21, "b=1 h#=5109 in=2 " + s + " i=60").refused(),
         answer(4104, 23, "b=1 in=5 i=30 b=6").refused().endsWait(),
-        answer(4104, 25, "b=1").endsWait(),
+        answer(4104, 25, "b=1").refused().endsWait(),
         answer(4104, 27, "b=1 h#=5109 in=1").refused(),
-        answer(4104, 29, "b=1"),
+        answer(4104, 29, "b=1").refused(),
         push(4104, 35, s).inert(),
         push(4104, 38, "i#=5001 in=100"),
         answer(4104, 54, "b=1 h#=5031 in=100 in=10").refused(),
@@ -1072,10 +1072,10 @@ AnswerModule mailModule() {
                std::string("b=1 h*[") + mailEntry +
                    "][i#=3 i#=602 t=Hi t=Text h=1 t='2014-03-05 09:10:00' i#=0 in=0 h=0]").refused(),
         answer(4106, 4, std::string("b=1 h*[") + messageEntry + "]").refused(),
-        answer(4106, 6, "b=1").shows(),
-        answer(4106, 9, "b=1").shows(),
-        answer(4106, 13, "b=1").shows(),
-        answer(4106, 18, "b=1").shows(),
+        answer(4106, 6, "b=1").refused().shows(),
+        answer(4106, 9, "b=1").refused().shows(),
+        answer(4106, 13, "b=1").refused().shows(),
+        answer(4106, 18, "b=1").refused().shows(),
         answer(4106, 20, "b=1 h=1 in=12").refused(),
         answer(4106, 24, "b=1 hn=3").refused(),
         refusal(4106, 24, "b=0 | b=1"),
@@ -1478,7 +1478,7 @@ AnswerModule challengeModule() {
     const std::string result = "h=3 h=5 b=0 i=1 i=2 i=3 i=4 i=5 h=3 b=1 h*[i=10][i=10] h*[i=1] h*[i#=20102 in=1]";
     for (unsigned short group : {4122, 4133}) {
         m.seeds.push_back(answer(group, 2, enter));
-        m.seeds.push_back(answer(group, 4, "b=1"));
+        m.seeds.push_back(answer(group, 4, "b=1")); // the auto flag as set, no result
         // The give-up answer has no result byte: its first byte says whether the auto flag follows.
         m.seeds.push_back(answer(group, 6, "b=1 b=0 h=5"));
         m.seeds.push_back(answer(group, 8, "b=1 i=60 in=10 in=10 in=10 in=10 in=10").refused());
@@ -1743,9 +1743,9 @@ AnswerModule loginModule() {
         answer(4097, 6, "b=0 b=4", "refused"),
         answer(4097, 8, "b=1 i=0 t=account").refused(),
         refusal(4097, 8, "b=0 b=2"),
-        answer(4097, 10, "b=1"),
-        answer(4097, 12, "b=1").shows(),
-        answer(4097, 14, "b=1").shows(),
+        answer(4097, 10, "b=1").refused(),
+        answer(4097, 12, "b=1").refused().shows(),
+        answer(4097, 14, "b=1").refused().shows(),
         answer(4098, 2, "b=1").shows(),
         refusal(4098, 2, "b=0 b=3"),
         answer(4100, 2, "b=0").shows(),
