@@ -1,0 +1,18 @@
+// The limits every web transfer of the game runs under (the web requests and the update download alike): a server
+// that cannot be reached within the connect time, or that sends slower than `lowSpeedBytes` a second for
+// `lowSpeedSeconds` seconds, ends the transfer as a failed one. The figures are process-wide settings so that tests
+// can shorten them; the defaults are the game's.
+#pragma once
+
+#include <curl/curl.h>
+
+struct TransferLimits {
+    long connectSeconds = 15;
+    long lowSpeedBytes = 16;
+    long lowSpeedSeconds = 30;
+};
+
+// The limits in force; a test may change them and must put them back.
+TransferLimits& transferLimits();
+// Sets the connect time-out and the low-speed limit on a transfer handle.
+void applyTransferLimits(CURL* handle);
