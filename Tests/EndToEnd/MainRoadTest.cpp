@@ -73,6 +73,21 @@ std::string tail(const std::string& log) {
     return log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
 }
 
+// Runs the host to its end (with the extra environment entries), then stops the server: the host's standard output
+// and log; the run fails on a sanitizer report or a failed host.
+void runHost(const TempDir& dir, DevServerProcess& server, const std::vector<std::string>& command,
+             const std::vector<std::string>& extraEnvironment, std::string& out, std::string& hostLog) {
+    std::vector<std::string> environment = testing_support::sanitizedChildEnvironment();
+    environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
+    ChildProcess host(command, dir.file("host.out"), dir.file("host.log"), environment);
+    const int status = host.wait(240);
+    out = host.readStdout();
+    hostLog = host.readStderr();
+    EXPECT_EQ(testing_support::sanitizerReport(hostLog), "");
+    ASSERT_EQ(status, 0) << tail(hostLog);
+    EXPECT_EQ(server.stop(), 0);
+}
+
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& line : lines)
@@ -87,14 +102,9 @@ TEST(MainRoadTest, TheDesktopHostLogsInThroughTheScreensAndShowsTheCity) {
     ASSERT_NO_FATAL_FAILURE(installAssets(dir, server));
 
     const std::string picture = dir.file("city.png");
-    ChildProcess host(hostCommand(dir, kMainRoadScript, {"--screenshot", picture}), dir.file("host.out"),
-                      dir.file("host.log"), testing_support::sanitizedChildEnvironment());
-    const int status = host.wait(240);
-    const std::string tree = host.readStdout();
-    const std::string hostLog = host.readStderr();
-    EXPECT_EQ(testing_support::sanitizerReport(hostLog), "");
-    ASSERT_EQ(status, 0) << tail(hostLog);
-    EXPECT_EQ(server.stop(), 0);
+    std::string tree, hostLog;
+    ASSERT_NO_FATAL_FAILURE(runHost(dir, server, hostCommand(dir, kMainRoadScript, {"--screenshot", picture}), {},
+                                    tree, hostLog));
 
     // What the server received: the login with the enciphered password (deciphered with the key setting and
     // accepted), the gateway check with the code it issued, the city, the profile; the platform and version
@@ -154,16 +164,9 @@ TEST(MainRoadTest, AStalledRankingsAnswerEndsInTheFailureAlertWithTheIndicatorSt
                                      "# the rankings button of the bottom bar, then a tree while the answer stalls\n"
                                      "tap 770 600\nwait-for-tag 66 10\nwait 0.5\ndump\nwait 8\n");
 
-    std::vector<std::string> environment = testing_support::sanitizedChildEnvironment();
-    environment.push_back("GAME_WEB_LOW_SPEED_SECONDS=2");
-    ChildProcess host(hostCommand(dir, dir.file("rankings.script")), dir.file("host.out"), dir.file("host.log"),
-                      environment);
-    const int status = host.wait(240);
-    const std::string out = host.readStdout();
-    const std::string hostLog = host.readStderr();
-    EXPECT_EQ(testing_support::sanitizerReport(hostLog), "");
-    ASSERT_EQ(status, 0) << tail(hostLog);
-    EXPECT_EQ(server.stop(), 0);
+    std::string out, hostLog;
+    ASSERT_NO_FATAL_FAILURE(runHost(dir, server, hostCommand(dir, dir.file("rankings.script")),
+                                    {"GAME_WEB_LOW_SPEED_SECONDS=2"}, out, hostLog));
 
     // The script's tree comes first, bare; the final one follows under its heading.
     const size_t last = out.find("---- scene tree ----");
