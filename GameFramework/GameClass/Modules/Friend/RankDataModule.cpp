@@ -183,7 +183,8 @@ bool RankDataModule::RequestRankListSuccess(const std::string& text, bool* parse
 void RankDataModule::operationDidFinish(NetworkOperation* operation) {
     const std::string response = operation ? operation->getResponse() : std::string();
     // The answer may be megabytes: its size and its start are enough for the log.
-    engine::log("请求排行榜数据成功返回:(%zu bytes) %s", response.size(), TextExcerpt(response, kLoggedAnswerBytes).c_str());
+    engine::log("请求排行榜数据成功返回:(%zu bytes) %s", response.size(),
+                TextExcerpt(response, kLoggedAnswerBytes).c_str());
     bool parsed = false;
     RequestRankListSuccess(response, &parsed);
     if (!parsed) {
@@ -199,8 +200,6 @@ void RankDataModule::operationDidFinish(NetworkOperation* operation) {
 
 void RankDataModule::operationDidFail(NetworkOperation* operation) {
     m_operations.erase(operation);
-    if (operation && operation->getResponseCode() != 0)
-        engine::log("RankDataModule: the request failed with HTTP status %ld", operation->getResponseCode());
     CustomIndicator::sharedInstance()->StopRunning();
     CustomAlertLayer::GetsharedInstance()->MessageTitleType(
         CCLocalizedString::SharedIntance()->GetCCLocalizedString("获取列表失败", ""), 1);

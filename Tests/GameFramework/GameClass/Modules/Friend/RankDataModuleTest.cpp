@@ -84,7 +84,8 @@ TEST_F(RankService, AnAnswerThatIsNotJsonAlertsAsAFailureAndChangesNothing) {
     ask(1, 1, Answer().menu({{"UserName", "名字"}}).rows("list", {{{"UserName", "\"a\""}}}).count(6).number("r", 3)
                   .text());
     engine::RefPtr<engine::Dictionary> head(ranks->GetLastHeadDic()), rows(ranks->GetLastPageDic());
-    const char* const bodies[] = {"<html>502 Bad Gateway</html>", "", "{\"menu\":[{\"key\":\"UserName\"", "{\"count\":2"};
+    const char* const bodies[] = {"<html>502 Bad Gateway</html>", "", "{\"menu\":[{\"key\":\"UserName\"",
+                                  "{\"count\":2"};
     for (const char* body : bodies) {
         SCOPED_TRACE(body);
         recorder = Recorder();
@@ -255,7 +256,8 @@ TEST_F(RankService, TheLogShowsAnAnswersSizeAndStartOnly) {
             .count(2).text();
     ask(1, 1, answer);
     EXPECT_EQ(recorder.calls, 1);
-    const std::string start = "请求排行榜数据成功返回:(" + std::to_string(answer.size()) + " bytes) " + answer.substr(0, 40);
+    const std::string start =
+        "请求排行榜数据成功返回:(" + std::to_string(answer.size()) + " bytes) " + answer.substr(0, 40);
     EXPECT_TRUE(log->contains(start));
     EXPECT_FALSE(log->contains(std::string(1000, 'n'))) << "the answer is not logged whole";
 }
