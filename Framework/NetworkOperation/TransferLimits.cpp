@@ -1,7 +1,25 @@
 #include "Framework/NetworkOperation/TransferLimits.h"
 
+#include <cstdlib>
+
+namespace {
+
+// The game's figures; a run of the whole game under test (the desktop host) may shorten the low-speed limit's time
+// with GAME_WEB_LOW_SPEED_SECONDS (1 to 600), so that a silent web host is given up within seconds.
+TransferLimits initialLimits() {
+    TransferLimits limits;
+    if (const char* text = std::getenv("GAME_WEB_LOW_SPEED_SECONDS")) {
+        char* end = nullptr;
+        const long seconds = std::strtol(text, &end, 10);
+        if (end != text && *end == '\0' && seconds >= 1 && seconds <= 600) limits.lowSpeedSeconds = seconds;
+    }
+    return limits;
+}
+
+} // namespace
+
 TransferLimits& transferLimits() {
-    static TransferLimits limits;
+    static TransferLimits limits = initialLimits();
     return limits;
 }
 

@@ -6,10 +6,14 @@
 
 #include <curl/curl.h>
 
+#include <cstddef>
+
 struct TransferLimits {
     long connectSeconds = 15;
     long lowSpeedBytes = 16;
     long lowSpeedSeconds = 30;
+    // A web request's answer (not a download) past this many bytes fails, checked as its bytes arrive.
+    std::size_t maxAnswerBytes = 8u * 1024u * 1024u;
 };
 
 // The limits in force; a test may change them and must put them back.

@@ -1,7 +1,8 @@
 // The main road end to end, as `scripts/run` plays it: the development game server (its own process, free
 // loopback ports), the development assets with the server list at its web port, and the desktop host (a Java
 // process loading the library) playing scripts/main-road.script. What the server received, in order, and what
-// the client shows (the scene's tree, the picture).
+// the client shows (the scene's tree, the picture). Beside it, the rankings window against a web host that
+// stalls.
 #include <gtest/gtest.h>
 #include "TestPaths.h"
 
@@ -47,6 +48,46 @@ double blackShare(const testing_support::PngPixels& image, int x0, int y0, int x
     return all ? static_cast<double>(dark) / all : 1;
 }
 
+const std::string kMainRoadScript = std::string(GAME_TEST_SOURCE_DIR) + "/scripts/main-road.script";
+
+// The development assets in the directory, the server list at the server's web port.
+void installAssets(const TempDir& dir, const DevServerProcess& server) {
+    assetbuilder::AssetTreeOptions options;
+    options.archivePassword = GAME_SECRET_ARCHIVE_PASSWORD;
+    options.serverListAddr = "127.0.0.1:" + std::to_string(server.ports().http);
+    std::string error;
+    ASSERT_TRUE(assetbuilder::buildAssetTree(dir.file("assets"), options, &error)) << error;
+}
+
+// The desktop host on the directory's assets playing the script, its final scene tree dumped.
+std::vector<std::string> hostCommand(const TempDir& dir, const std::string& script,
+                                     const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> command = {GAME_TEST_JAVA, "-cp", GAME_SHELL_JAR, "com.quenbrok.tarnwickHD.DesktopHost",
+                                        GAME_TEST_LIBRARY, "--resources", dir.file("assets"), "--writable",
+                                        dir.file("writable"), "--script", script, "--dump"};
+    command.insert(command.end(), extra.begin(), extra.end());
+    return command;
+}
+
+std::string tail(const std::string& log) {
+    return log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
+}
+
+// Runs the host to its end (with the extra environment entries), then stops the server: the host's standard output
+// and log; the run fails on a sanitizer report or a failed host.
+void runHost(const TempDir& dir, DevServerProcess& server, const std::vector<std::string>& command,
+             const std::vector<std::string>& extraEnvironment, std::string& out, std::string& hostLog) {
+    std::vector<std::string> environment = testing_support::sanitizedChildEnvironment();
+    environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
+    ChildProcess host(command, dir.file("host.out"), dir.file("host.log"), environment);
+    const int status = host.wait(240);
+    out = host.readStdout();
+    hostLog = host.readStderr();
+    EXPECT_EQ(testing_support::sanitizerReport(hostLog), "");
+    ASSERT_EQ(status, 0) << tail(hostLog);
+    EXPECT_EQ(server.stop(), 0);
+}
+
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& line : lines)
@@ -58,25 +99,12 @@ TEST(MainRoadTest, TheDesktopHostLogsInThroughTheScreensAndShowsTheCity) {
     TempDir dir;
     DevServerProcess server(dir.path(), "devserver");
     ASSERT_TRUE(server.ready()) << server.log();
-
-    assetbuilder::AssetTreeOptions options;
-    options.archivePassword = GAME_SECRET_ARCHIVE_PASSWORD;
-    options.serverListAddr = "127.0.0.1:" + std::to_string(server.ports().http);
-    std::string error;
-    ASSERT_TRUE(assetbuilder::buildAssetTree(dir.file("assets"), options, &error)) << error;
+    ASSERT_NO_FATAL_FAILURE(installAssets(dir, server));
 
     const std::string picture = dir.file("city.png");
-    ChildProcess host({GAME_TEST_JAVA, "-cp", GAME_SHELL_JAR, "com.quenbrok.tarnwickHD.DesktopHost", GAME_TEST_LIBRARY,
-                       "--resources", dir.file("assets"), "--writable", dir.file("writable"), "--script",
-                       std::string(GAME_TEST_SOURCE_DIR) + "/scripts/main-road.script", "--dump", "--screenshot",
-                       picture},
-                      dir.file("host.out"), dir.file("host.log"), testing_support::sanitizedChildEnvironment());
-    const int status = host.wait(240);
-    const std::string tree = host.readStdout();
-    const std::string hostLog = host.readStderr();
-    EXPECT_EQ(testing_support::sanitizerReport(hostLog), "");
-    ASSERT_EQ(status, 0) << hostLog.substr(hostLog.size() > 6000 ? hostLog.size() - 6000 : 0);
-    EXPECT_EQ(server.stop(), 0);
+    std::string tree, hostLog;
+    ASSERT_NO_FATAL_FAILURE(runHost(dir, server, hostCommand(dir, kMainRoadScript, {"--screenshot", picture}), {},
+                                    tree, hostLog));
 
     // What the server received: the login with the enciphered password (deciphered with the key setting and
     // accepted), the gateway check with the code it issued, the city, the profile; the platform and version
@@ -121,6 +149,37 @@ TEST(MainRoadTest, TheDesktopHostLogsInThroughTheScreensAndShowsTheCity) {
     EXPECT_NE(hostLog.find("I/shell: StaticMethod: connected to 127.0.0.1:" + std::to_string(server.ports().gateway)),
               std::string::npos);
     EXPECT_EQ(hostLog.find("received bad pkg"), std::string::npos);
+}
+
+// The rankings window opened in the city against a web host that stops in the middle of the answer: the busy
+// indicator runs while the request waits; the low-speed limit (shortened to 2 s for the run) gives the request up,
+// and the window shows the rankings' failure alert with the indicator stopped.
+TEST(MainRoadTest, AStalledRankingsAnswerEndsInTheFailureAlertWithTheIndicatorStopped) {
+    TempDir dir;
+    // No announcements: the events board would open over the city at entry.
+    DevServerProcess server(dir.path(), "devserver", {"--stall-rankings", "--no-announcements"});
+    ASSERT_TRUE(server.ready()) << server.log();
+    ASSERT_NO_FATAL_FAILURE(installAssets(dir, server));
+    dir.write("rankings.script", TempDir::read(kMainRoadScript) +
+                                     "# the rankings button of the bottom bar, then a tree while the answer stalls\n"
+                                     "tap 770 600\nwait-for-tag 66 10\nwait 0.5\ndump\nwait 8\n");
+
+    std::string out, hostLog;
+    ASSERT_NO_FATAL_FAILURE(runHost(dir, server, hostCommand(dir, dir.file("rankings.script")),
+                                    {"GAME_WEB_LOW_SPEED_SECONDS=2"}, out, hostLog));
+
+    // The script's tree comes first, bare; the final one follows under its heading.
+    const size_t last = out.find("---- scene tree ----");
+    ASSERT_NE(last, std::string::npos) << out;
+    const std::string waiting = out.substr(0, last), ended = out.substr(last);
+    EXPECT_NE(waiting.find("  RankLayer tag=66 "), std::string::npos) << waiting;
+    EXPECT_NE(waiting.find(" tag=24124 "), std::string::npos) << "the indicator runs\n" << waiting;
+    EXPECT_EQ(waiting.find("text=\"获取列表失败\""), std::string::npos) << waiting;
+    EXPECT_NE(ended.find("  RankLayer tag=66 "), std::string::npos) << ended;
+    EXPECT_NE(ended.find("text=\"获取列表失败\""), std::string::npos) << ended;
+    EXPECT_EQ(ended.find(" tag=24124 "), std::string::npos) << "the indicator stopped\n" << ended;
+    EXPECT_NE(server.log().find("rankings: the answer stalls after 16 of"), std::string::npos) << server.log();
+    EXPECT_NE(hostLog.find("failed: Timeout was reached"), std::string::npos) << tail(hostLog);
 }
 
 } // namespace

@@ -6,6 +6,7 @@ shipped one, so no update is due), "serverList" (one server: this process's logi
 maintenance) and "announcement" (no maintenance window now). Every value is a text.
 GET /<token>/krvphp/GetAnnouncement.php answers the announcement list ("a0", "a1", ... each with the
 title "t", content "c", start "s" and end "e"), or "[]" when there is none.
+GET /<token>/rank/rank.php answers a canned ranking page (rankings.py; it stalls with --stall-rankings).
 Any other path is 404. Nothing received is executed, stored or used as a file name.
 """
 
@@ -13,6 +14,8 @@ import datetime
 import json
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import urlsplit
+
+import rankings
 
 DEFAULT_PATH_TOKEN = "Tm4qWeRb8LsYvHn2KdPx6JcUa9GfZo"
 
@@ -82,6 +85,8 @@ class WebHandler(BaseHTTPRequestHandler):
             self._send_json(config.server_config())
         elif path == base + "GetAnnouncement.php":
             self._send_json(config.announcement_list())
+        elif path == "/%s/rank/rank.php" % config.path_token:
+            rankings.answer(self, getattr(config, "stall_rankings", False))
         else:
             self._send(404, "text/plain", b"Not Found")
 

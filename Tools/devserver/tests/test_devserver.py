@@ -319,6 +319,18 @@ class BuiltInAccountTest(ServerTest):
                 self.assertEqual(caught.exception.code, 404)
                 caught.exception.close()
 
+    def test_the_rankings_answer_a_canned_page(self):
+        url = ("http://127.0.0.1:%d/Tm4qWeRb8LsYvHn2KdPx6JcUa9GfZo/rank/rank.php?p=1&t=3&id=10001"
+               % self.ports["http"])
+        with urllib.request.urlopen(url, timeout=GUARD_SECONDS) as response:
+            document = json.loads(response.read().decode("utf-8"))
+        self.assertEqual([entry["key"] for entry in document["menu"]], ["UserName", "Level"])
+        self.assertEqual(document["list"][0]["PlayID"], "10001")
+        self.assertEqual((document["count"], document["rank"]), (1, 1))
+        self.assertIsInstance(document["time"], str)
+        with urllib.request.urlopen(url.replace("p=1", "p=2"), timeout=GUARD_SECONDS) as response:
+            self.assertEqual(json.loads(response.read().decode("utf-8"))["list"], [])
+
     def test_city_profile_farm_positions_and_version_answers(self):
         code = self.expect_login_answer(self.log_in(3, "dev@example.com", cipher("devpass1")), 10001)
         conn = self.enter_gateway(10001, code)
@@ -508,6 +520,33 @@ class AccountFileTest(ServerTest):
                % self.ports["http"])
         with urllib.request.urlopen(url, timeout=GUARD_SECONDS) as response:
             self.assertEqual(response.read(), b"[]")
+
+
+class StallRankingsTest(ServerTest):
+    server_args = ("--stall-rankings",)
+
+    def test_the_rankings_answer_stops_after_its_first_bytes_and_the_rest_still_answers(self):
+        with socket.create_connection(("127.0.0.1", self.ports["http"]), timeout=GUARD_SECONDS) as conn:
+            conn.sendall(b"GET /Tm4qWeRb8LsYvHn2KdPx6JcUa9GfZo/rank/rank.php?p=1&t=0&id=10001 HTTP/1.1\r\n"
+                         b"Host: 127.0.0.1\r\n\r\n")
+            received = b""
+            while b"\r\n\r\n" not in received or len(received.split(b"\r\n\r\n", 1)[1]) < 16:
+                chunk = conn.recv(4096)
+                self.assertTrue(chunk, "the connection closed")
+                received += chunk
+            head, body = received.split(b"\r\n\r\n", 1)
+            self.assertTrue(head.startswith(b"HTTP/1.0 200") or head.startswith(b"HTTP/1.1 200"), head)
+            announced = int([line.split(b":")[1] for line in head.split(b"\r\n")
+                             if line.lower().startswith(b"content-length:")][0])
+            self.assertGreater(announced, 16)
+            conn.settimeout(1.5)
+            with self.assertRaises(socket.timeout):
+                body += conn.recv(4096)
+            self.assertEqual(len(body), 16)
+        url = "http://127.0.0.1:%d/Tm4qWeRb8LsYvHn2KdPx6JcUa9GfZo/krvphp/serverConfig.php" % self.ports["http"]
+        with urllib.request.urlopen(url, timeout=GUARD_SECONDS) as response:
+            self.assertIn("serverList", json.loads(response.read().decode("utf-8")))
+        self.assertIn("rankings: the answer stalls after 16 of", self.server.log())
 
 
 def intact(data):
