@@ -10,6 +10,9 @@ struct TransferLimits {
     long connectSeconds = 15;
     long lowSpeedBytes = 16;
     long lowSpeedSeconds = 30;
+    // The most bytes one file download may receive (an update package is far smaller): an announced length above
+    // it fails the download at once, and a body without one fails as soon as it passes it.
+    long long maxDownloadBytes = 256LL * 1024 * 1024;
 };
 
 // The limits in force; a test may change them and must put them back.
