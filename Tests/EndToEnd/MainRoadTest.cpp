@@ -10,16 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "BuildSecrets.h"
 #include "Engine/ImageInfo.h"
-#include "Tests/Support/ChildProcess.h"
+#include "Tests/Support/DesktopHostRun.h"
 #include "Tests/Support/DevServerProcess.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/Sanitizers.h"
 #include "Tests/Support/TempDir.h"
-#include "Tools/AssetBuilder/AssetBuilder.h"
 
-using testing_support::ChildProcess;
 using testing_support::DevServerProcess;
 using testing_support::TempDir;
 
@@ -59,23 +56,17 @@ TEST(MainRoadTest, TheDesktopHostLogsInThroughTheScreensAndShowsTheCity) {
     DevServerProcess server(dir.path(), "devserver");
     ASSERT_TRUE(server.ready()) << server.log();
 
-    assetbuilder::AssetTreeOptions options;
-    options.archivePassword = GAME_SECRET_ARCHIVE_PASSWORD;
-    options.serverListAddr = "127.0.0.1:" + std::to_string(server.ports().http);
-    std::string error;
-    ASSERT_TRUE(assetbuilder::buildAssetTree(dir.file("assets"), options, &error)) << error;
-
     const std::string picture = dir.file("city.png");
-    ChildProcess host({GAME_TEST_JAVA, "-cp", GAME_SHELL_JAR, "com.quenbrok.tarnwickHD.DesktopHost", GAME_TEST_LIBRARY,
-                       "--resources", dir.file("assets"), "--writable", dir.file("writable"), "--script",
-                       std::string(GAME_TEST_SOURCE_DIR) + "/scripts/main-road.script", "--dump", "--screenshot",
-                       picture},
-                      dir.file("host.out"), dir.file("host.log"), testing_support::sanitizedChildEnvironment());
-    const int status = host.wait(240);
-    const std::string tree = host.readStdout();
-    const std::string hostLog = host.readStderr();
+    testing_support::DesktopHostRun run;
+    std::string error;
+    ASSERT_TRUE(testing_support::runDesktopHost(dir.path(), server.ports().http,
+                                                std::string(GAME_TEST_SOURCE_DIR) + "/scripts/main-road.script",
+                                                {"--screenshot", picture}, run, &error))
+        << error;
+    const std::string& tree = run.tree;
+    const std::string& hostLog = run.log;
     EXPECT_EQ(testing_support::sanitizerReport(hostLog), "");
-    ASSERT_EQ(status, 0) << hostLog.substr(hostLog.size() > 6000 ? hostLog.size() - 6000 : 0);
+    ASSERT_EQ(run.status, 0) << run.logTail();
     EXPECT_EQ(server.stop(), 0);
 
     // What the server received: the login with the enciphered password (deciphered with the key setting and
