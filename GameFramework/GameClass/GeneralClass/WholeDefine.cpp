@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -233,7 +234,8 @@ bool allEntriesAcceptable(unzFile zip, const std::string& zipPath, uLong entries
 unsigned long long freeBytesOf(const std::string& directory) {
     if (unpackLimits().freeSpace) return unpackLimits().freeSpace(directory);
     struct statvfs stats;
-    if (::statvfs(directory.c_str(), &stats) != 0) return 0;
+    // Unknown free space bounds nothing here; a write that finds the disk full still fails the unpack.
+    if (::statvfs(directory.c_str(), &stats) != 0) return ULLONG_MAX;
     return static_cast<unsigned long long>(stats.f_bavail) * stats.f_frsize;
 }
 
@@ -270,9 +272,11 @@ public:
 
     // Copies the open entry into a staged file for the target; false (logged) on a failure.
     bool stageFile(ZipEntryReader& entry, const char* entryName, const std::string& target, const std::string& key) {
-        // A file goes only where its directory is: one the archive listed before it, or one already there.
+        // A file goes only where its directory is (one the archive listed before it, or one already there), and never
+        // in place of a directory.
         const std::string::size_type slash = target.rfind('/');
-        if (slash != std::string::npos && slash + 1 > m_root.size() && !isDirectory(target.substr(0, slash))) {
+        if ((slash != std::string::npos && slash + 1 > m_root.size() && !isDirectory(target.substr(0, slash))) ||
+            isDirectory(target)) {
             engine::log("can not open destination file %s", target.c_str());
             return false;
         }

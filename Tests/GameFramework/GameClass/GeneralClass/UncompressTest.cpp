@@ -150,6 +150,14 @@ TEST_F(Uncompress, AFailureMidwayLeavesNothingOfTheArchive) {
     EXPECT_FALSE(log.contains("end uncompressing"));
 }
 
+TEST_F(Uncompress, AFileInPlaceOfADirectoryFailsBeforeAnythingIsMoved) {
+    dirs.addWritable("Image_General/image2.plist", "old");
+    const std::string zip = build({{"first.txt", "1"}, {"Image_General", "a file"}});
+    EXPECT_FALSE(uncompress(zip, nullptr));
+    EXPECT_TRUE(log.hasLine("can not open destination file " + dirs.writable() + "Image_General")) << log.dump();
+    EXPECT_EQ(listing(dirs.writable()), (std::vector<std::string>{"Image_General", "Image_General/image2.plist"}));
+}
+
 TEST_F(Uncompress, AFileMayGoIntoADirectoryAlreadyThereAndReplacesTheOldFile) {
     dirs.addWritable("Image_General/image2.plist", "old");
     ASSERT_TRUE(uncompress(build({{"Image_General/image2.plist", "new"}, {"./top.txt", "t"}}), nullptr)) << log.dump();
