@@ -14,6 +14,9 @@ struct TransferLimits {
     long lowSpeedSeconds = 30;
     // A web request's answer (not a download) past this many bytes fails, checked as its bytes arrive.
     std::size_t maxAnswerBytes = 8u * 1024u * 1024u;
+    // The most bytes one file download may receive (an update package is far smaller): an announced length above
+    // it fails the download at once, and a body without one fails as soon as it passes it.
+    long long maxDownloadBytes = 256LL * 1024 * 1024;
 };
 
 // The limits in force; a test may change them and must put them back.

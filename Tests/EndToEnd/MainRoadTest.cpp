@@ -11,16 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "BuildSecrets.h"
 #include "Engine/ImageInfo.h"
-#include "Tests/Support/ChildProcess.h"
+#include "Tests/Support/DesktopHostRun.h"
 #include "Tests/Support/DevServerProcess.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/Sanitizers.h"
 #include "Tests/Support/TempDir.h"
-#include "Tools/AssetBuilder/AssetBuilder.h"
 
-using testing_support::ChildProcess;
 using testing_support::DevServerProcess;
 using testing_support::TempDir;
 
@@ -50,44 +47,6 @@ double blackShare(const testing_support::PngPixels& image, int x0, int y0, int x
 
 const std::string kMainRoadScript = std::string(GAME_TEST_SOURCE_DIR) + "/scripts/main-road.script";
 
-// The development assets in the directory, the server list at the server's web port.
-void installAssets(const TempDir& dir, const DevServerProcess& server) {
-    assetbuilder::AssetTreeOptions options;
-    options.archivePassword = GAME_SECRET_ARCHIVE_PASSWORD;
-    options.serverListAddr = "127.0.0.1:" + std::to_string(server.ports().http);
-    std::string error;
-    ASSERT_TRUE(assetbuilder::buildAssetTree(dir.file("assets"), options, &error)) << error;
-}
-
-// The desktop host on the directory's assets playing the script, its final scene tree dumped.
-std::vector<std::string> hostCommand(const TempDir& dir, const std::string& script,
-                                     const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> command = {GAME_TEST_JAVA, "-cp", GAME_SHELL_JAR, "com.quenbrok.tarnwickHD.DesktopHost",
-                                        GAME_TEST_LIBRARY, "--resources", dir.file("assets"), "--writable",
-                                        dir.file("writable"), "--script", script, "--dump"};
-    command.insert(command.end(), extra.begin(), extra.end());
-    return command;
-}
-
-std::string tail(const std::string& log) {
-    return log.substr(log.size() > 6000 ? log.size() - 6000 : 0);
-}
-
-// Runs the host to its end (with the extra environment entries), then stops the server: the host's standard output
-// and log; the run fails on a sanitizer report or a failed host.
-void runHost(const TempDir& dir, DevServerProcess& server, const std::vector<std::string>& command,
-             const std::vector<std::string>& extraEnvironment, std::string& out, std::string& hostLog) {
-    std::vector<std::string> environment = testing_support::sanitizedChildEnvironment();
-    environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
-    ChildProcess host(command, dir.file("host.out"), dir.file("host.log"), environment);
-    const int status = host.wait(240);
-    out = host.readStdout();
-    hostLog = host.readStderr();
-    EXPECT_EQ(testing_support::sanitizerReport(hostLog), "");
-    ASSERT_EQ(status, 0) << tail(hostLog);
-    EXPECT_EQ(server.stop(), 0);
-}
-
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& line : lines)
@@ -99,12 +58,18 @@ TEST(MainRoadTest, TheDesktopHostLogsInThroughTheScreensAndShowsTheCity) {
     TempDir dir;
     DevServerProcess server(dir.path(), "devserver");
     ASSERT_TRUE(server.ready()) << server.log();
-    ASSERT_NO_FATAL_FAILURE(installAssets(dir, server));
 
     const std::string picture = dir.file("city.png");
-    std::string tree, hostLog;
-    ASSERT_NO_FATAL_FAILURE(runHost(dir, server, hostCommand(dir, kMainRoadScript, {"--screenshot", picture}), {},
-                                    tree, hostLog));
+    testing_support::DesktopHostRun run;
+    std::string error;
+    ASSERT_TRUE(testing_support::runDesktopHost(dir.path(), server.ports().http,
+                                                kMainRoadScript, {"--screenshot", picture}, run, &error))
+        << error;
+    const std::string& tree = run.tree;
+    const std::string& hostLog = run.log;
+    EXPECT_EQ(testing_support::sanitizerReport(hostLog), "");
+    ASSERT_EQ(run.status, 0) << run.logTail();
+    EXPECT_EQ(server.stop(), 0);
 
     // What the server received: the login with the enciphered password (deciphered with the key setting and
     // accepted), the gateway check with the code it issued, the city, the profile; the platform and version
@@ -159,14 +124,20 @@ TEST(MainRoadTest, AStalledRankingsAnswerEndsInTheFailureAlertWithTheIndicatorSt
     // No announcements: the events board would open over the city at entry.
     DevServerProcess server(dir.path(), "devserver", {"--stall-rankings", "--no-announcements"});
     ASSERT_TRUE(server.ready()) << server.log();
-    ASSERT_NO_FATAL_FAILURE(installAssets(dir, server));
-    dir.write("rankings.script", TempDir::read(kMainRoadScript) +
-                                     "# the rankings button of the bottom bar, then a tree while the answer stalls\n"
-                                     "tap 770 600\nwait-for-tag 66 10\nwait 0.5\ndump\nwait 8\n");
+    const std::string script =
+        dir.write("rankings.script", TempDir::read(kMainRoadScript) +
+                                         "# the rankings button of the bottom bar, then a tree while the answer stalls\n"
+                                         "tap 770 600\nwait-for-tag 66 10\nwait 0.5\ndump\nwait 8\n");
 
-    std::string out, hostLog;
-    ASSERT_NO_FATAL_FAILURE(runHost(dir, server, hostCommand(dir, dir.file("rankings.script")),
-                                    {"GAME_WEB_LOW_SPEED_SECONDS=2"}, out, hostLog));
+    testing_support::DesktopHostRun run;
+    std::string error;
+    ASSERT_TRUE(testing_support::runDesktopHost(dir.path(), server.ports().http, script, {}, run, &error, 240,
+                                                {"GAME_WEB_LOW_SPEED_SECONDS=2"}))
+        << error;
+    const std::string& out = run.tree;
+    EXPECT_EQ(testing_support::sanitizerReport(run.log), "");
+    ASSERT_EQ(run.status, 0) << run.logTail();
+    EXPECT_EQ(server.stop(), 0);
 
     // The script's tree comes first, bare; the final one follows under its heading.
     const size_t last = out.find("---- scene tree ----");
@@ -179,7 +150,7 @@ TEST(MainRoadTest, AStalledRankingsAnswerEndsInTheFailureAlertWithTheIndicatorSt
     EXPECT_NE(ended.find("text=\"获取列表失败\""), std::string::npos) << ended;
     EXPECT_EQ(ended.find(" tag=24124 "), std::string::npos) << "the indicator stopped\n" << ended;
     EXPECT_NE(server.log().find("rankings: the answer stalls after 16 of"), std::string::npos) << server.log();
-    EXPECT_NE(hostLog.find("failed: Timeout was reached"), std::string::npos) << tail(hostLog);
+    EXPECT_NE(run.log.find("failed: Timeout was reached"), std::string::npos) << run.logTail();
 }
 
 } // namespace

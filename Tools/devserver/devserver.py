@@ -205,6 +205,9 @@ def parse_arguments(argv):
                    "after gets a hostile city snapshot")
     p.add_argument("--stall-rankings", action="store_true", help="the rankings answer announces its length, "
                    "sends 16 bytes and then nothing (a web host gone silent)")
+    p.add_argument("--damaged-update", action="store_true", help="serve the published resource version's "
+                   "update package damaged (an entry whose data do not match its CRC); publish a version above the "
+                   "shipped one with --resource-version")
     args = p.parse_args(argv)
     given = [port for port in (args.http_port, args.login_port, args.gateway_port) if port]
     if len(set(given)) != len(given):
@@ -232,8 +235,8 @@ def main(argv):
         login = GameServer("login", args.login_port, book, log, gateway_address=(HOST, gateway.port))
         servers.append(login)
         config = WebConfig(args.app_version, args.resource_version, args.path_token, login.port,
-                           args.server_name, not args.no_announcements)
-        config.stall_rankings = args.stall_rankings
+                           args.server_name, not args.no_announcements, damaged_update=args.damaged_update,
+                           stall_rankings=args.stall_rankings)
         web = WebServer(args.http_port, config, log)
         servers.append(web)
     except OSError as e:

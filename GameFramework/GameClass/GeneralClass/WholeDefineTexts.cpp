@@ -379,15 +379,6 @@ void FilterEmoji(std::string& text) {
     if (text.empty()) text = "????";
 }
 
-std::string TextExcerpt(const std::string& text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes) return text;
-    std::size_t cut = maxBytes;
-    // Back off over UTF-8 continuation bytes so no character is cut in two.
-    for (int i = 0; i < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++i)
-        --cut;
-    return text.substr(0, cut) + "...";
-}
-
 void InitSrand() {
     timeval now{};
     gettimeofday(&now, nullptr);

@@ -113,9 +113,6 @@ std::string DEGoodsNameChange(const std::string& name, int fontSize, float maxWi
 std::size_t EmojiLengthAt(const std::string& text, std::size_t n);
 // Removes emoji byte sequences (EmojiLengthAt) in place, in one pass; an empty result becomes "????".
 void FilterEmoji(std::string& text);
-// For a log line: the text when it has at most `maxBytes` bytes, else its first `maxBytes` bytes (fewer, so as not
-// to cut a UTF-8 character) followed by "...".
-std::string TextExcerpt(const std::string& text, std::size_t maxBytes);
 
 // --- random numbers (srand48 / lrand48) ---
 // Seeds with the seconds plus the microseconds of the time of day.

@@ -5,6 +5,7 @@ here is built byte by byte with struct, and every answer is checked against byte
 so a fault of the server's own encoder cannot hide itself.
 """
 
+import io
 import json
 import math
 import os
@@ -17,6 +18,7 @@ import tempfile
 import unittest
 import urllib.error
 import urllib.request
+import zipfile
 
 SERVER = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "devserver.py")
 KEY = os.environ.get("DEVSERVER_RC4_KEY", "quandelit_hazymost_garbeyt")
@@ -701,6 +703,27 @@ class StartUpTest(unittest.TestCase):
         self.assertEqual(result.returncode, 2)
         self.assertIn(b"needs a \"password\" text", result.stderr)
         self.assertEqual(result.stdout, b"")
+
+
+class DamagedUpdateTest(ServerTest):
+    server_args = ("--resource-version", "0.1", "--damaged-update")
+
+    def test_the_published_package_is_a_zip_whose_entry_fails_its_crc(self):
+        base = "http://127.0.0.1:%d/Tm4qWeRb8LsYvHn2KdPx6JcUa9GfZo/krvphp/" % self.ports["http"]
+        with urllib.request.urlopen(base + "serverConfig.php", timeout=GUARD_SECONDS) as response:
+            document = json.loads(response.read().decode("utf-8"))
+        self.assertEqual(document["updateVersion"]["androidversion"], "0.1")
+        self.assertEqual(document["updateVersion"]["androidurl"], base + "update/")
+        with urllib.request.urlopen(base + "update/Update0.1.zip", timeout=GUARD_SECONDS) as response:
+            data = response.read()
+        with zipfile.ZipFile(io.BytesIO(data)) as archive:
+            self.assertEqual(archive.namelist(), ["damaged_resource.txt"])
+            self.assertEqual(archive.testzip(), "damaged_resource.txt")
+        # Only the published version's package is served.
+        with self.assertRaises(urllib.error.HTTPError) as caught:
+            urllib.request.urlopen(base + "update/Update0.2.zip", timeout=GUARD_SECONDS)
+        self.assertEqual(caught.exception.code, 404)
+        caught.exception.close()
 
 
 if __name__ == "__main__":

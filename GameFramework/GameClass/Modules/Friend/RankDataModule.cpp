@@ -10,6 +10,7 @@
 #include "Engine/Log.h"
 #include "Engine/String.h"
 #include "Framework/NetworkOperation/CCURLRequestManager.h"
+#include "Framework/NetworkOperation/LogExcerpt.h"
 #include "Framework/NetworkOperation/NetworkOperation.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
@@ -183,8 +184,7 @@ bool RankDataModule::RequestRankListSuccess(const std::string& text, bool* parse
 void RankDataModule::operationDidFinish(NetworkOperation* operation) {
     const std::string response = operation ? operation->getResponse() : std::string();
     // The answer may be megabytes: its size and its start are enough for the log.
-    engine::log("请求排行榜数据成功返回:(%zu bytes) %s", response.size(),
-                TextExcerpt(response, kLoggedAnswerBytes).c_str());
+    engine::log("请求排行榜数据成功返回:%s", logExcerpt(response, kLoggedAnswerBytes).c_str());
     bool parsed = false;
     RequestRankListSuccess(response, &parsed);
     if (!parsed) {

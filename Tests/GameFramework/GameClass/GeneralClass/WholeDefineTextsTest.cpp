@@ -376,23 +376,6 @@ TEST(TextHelpers, FilterEmojiRemovesItsSequences) {
     EXPECT_EQ(cell, kept);
 }
 
-TEST(TextHelpers, TextExcerptKeepsShortTextsAndCutsLongOnesBetweenCharacters) {
-    const struct {
-        const char* text;
-        std::size_t max;
-        const char* excerpt;
-    } cases[] = {
-        {"abc", 3, "abc"},
-        {"abcd", 3, "abc..."},
-        {"", 0, ""},
-        {"ab中文", 4, "ab..."}, // 中 is three bytes: not cut in two
-        {"ab中文", 5, "ab中..."},
-        {"ab中文", 8, "ab中文"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TextExcerpt(c.text, c.max), c.excerpt) << c.text << " " << c.max;
-}
-
 // --- random numbers ---
 
 TEST(RandomNumbers, RangeNeverReachesItsTop) {

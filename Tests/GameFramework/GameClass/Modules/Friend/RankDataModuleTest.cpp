@@ -256,9 +256,8 @@ TEST_F(RankService, TheLogShowsAnAnswersSizeAndStartOnly) {
             .count(2).text();
     ask(1, 1, answer);
     EXPECT_EQ(recorder.calls, 1);
-    const std::string start =
-        "请求排行榜数据成功返回:(" + std::to_string(answer.size()) + " bytes) " + answer.substr(0, 40);
-    EXPECT_TRUE(log->contains(start));
+    EXPECT_TRUE(log->contains("请求排行榜数据成功返回:" + answer.substr(0, 40)));
+    EXPECT_TRUE(log->contains("...(" + std::to_string(answer.size()) + " bytes)"));
     EXPECT_FALSE(log->contains(std::string(1000, 'n'))) << "the answer is not logged whole";
 }
 
