@@ -7,6 +7,8 @@
 #include "Engine/Log.h"
 #include "Engine/Scheduler.h"
 #include "Engine/CurlGlobal.h"
+#include "Framework/NetworkOperation/LogExcerpt.h"
+#include "Framework/NetworkOperation/TransferLimits.h"
 
 CCDownloadFiles* CCDownloadFiles::s_instance = nullptr;
 
@@ -81,11 +83,52 @@ void* CCDownloadFiles::downloadThread(void* downloader) {
     return nullptr;
 }
 
+namespace {
+
+bool isSuccessStatus(long code) {
+    return code >= 200 && code <= 299;
+}
+
+// Where the received bytes go: the local file, as long as the answer is a success and the bytes stay within the cap.
+struct Sink {
+    CURL* curl;
+    std::FILE* file;
+    long long cap;
+    long long written = 0;
+    long status = 0;      // an HTTP status outside 2xx that stopped the transfer
+    bool overCap = false;
+    bool writeFailed = false;
+};
+
+size_t writeReceived(char* data, size_t size, size_t count, void* user) {
+    Sink* sink = static_cast<Sink*>(user);
+    const size_t n = size * count;
+    long code = 0;
+    curl_easy_getinfo(sink->curl, CURLINFO_RESPONSE_CODE, &code);
+    // An error page is no file: nothing of it is written.
+    if (!isSuccessStatus(code)) {
+        sink->status = code;
+        return 0;
+    }
+    if (static_cast<long long>(n) > sink->cap - sink->written) {
+        sink->overCap = true;
+        return 0;
+    }
+    if (std::fwrite(data, 1, n, sink->file) != n) {
+        sink->writeFailed = true;
+        return 0;
+    }
+    sink->written += static_cast<long long>(n);
+    return n;
+}
+
+} // namespace
+
 void CCDownloadFiles::download() {
     CURL* curl = curl_easy_init();
     if (!curl) {
         printf("DLFile-%04d|error creating curl: %s\n", m_tag, m_path.c_str());
-        printf("DLFile-%04d|download URL: %s\n", m_tag, m_url.c_str());
+        printf("DLFile-%04d|download URL: %s\n", m_tag, logExcerpt(m_url).c_str());
         m_status.store(DL_STATUS_CREATE_FAILED);
         return;
     }
@@ -93,11 +136,13 @@ void CCDownloadFiles::download() {
     if (!file) {
         perror("error opening file");
         printf("DLFile-%04d|error opening local file: %s.\n", m_tag, m_path.c_str());
-        printf("DLFile-%04d|download URL: %s\n", m_tag, m_url.c_str());
+        printf("DLFile-%04d|download URL: %s\n", m_tag, logExcerpt(m_url).c_str());
         curl_easy_cleanup(curl);
         m_status.store(DL_STATUS_OPEN_FAILED);
         return;
     }
+    const long long cap = transferLimits().maxDownloadBytes;
+    Sink sink{curl, file, cap};
     char error[CURL_ERROR_SIZE > 256 ? CURL_ERROR_SIZE : 256] = {};
     curl_easy_setopt(curl, CURLOPT_URL, m_url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -107,17 +152,36 @@ void CCDownloadFiles::download() {
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CCDownloadFiles::progress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_progressData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeReceived);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 20L);
     curl_easy_setopt(curl, CURLOPT_AUTOREFERER, 1L);
     curl_easy_setopt(curl, CURLOPT_FILETIME, 1L);
+    // An announced length above the cap fails before any byte is taken.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap));
+    applyTransferLimits(curl);
     const CURLcode result = curl_easy_perform(curl);
+    long code = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
     curl_easy_cleanup(curl);
-    fclose(file);
-    if (result != CURLE_OK) {
+    const bool closed = fclose(file) == 0;
+    bool failed = true;
+    if (sink.status != 0 || (result == CURLE_OK && !isSuccessStatus(code))) {
+        printf("DLFile-%04d| HTTP status: %ld\n", m_tag, sink.status != 0 ? sink.status : code);
+    } else if (sink.overCap) {
+        printf("DLFile-%04d| the answer passed the %lld bytes a download may take\n", m_tag, cap);
+    } else if (sink.writeFailed || (result == CURLE_OK && !closed)) {
+        printf("DLFile-%04d|error writing local file: %s.\n", m_tag, m_path.c_str());
+    } else if (result != CURLE_OK) {
         printf("DLFile-%04d| CURL returned: %d\n", m_tag, static_cast<int>(result));
         printf("DLFile-%04d| CURL error: %s\n", m_tag, error);
+    } else {
+        failed = false;
+    }
+    if (failed) {
+        // A partial or wrong file is never left for the delegate to take.
+        std::remove(m_path.c_str());
         m_status.store(DL_STATUS_FAILED);
     } else {
         m_status.store(DL_STATUS_FINISHED);

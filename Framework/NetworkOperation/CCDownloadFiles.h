@@ -8,8 +8,11 @@
 // stops and the status stays until the next download starts. A delegate may start the next download from
 // within its report; the poll then goes on for it. Redirections are followed, at most 20. Only http and https
 // addresses are fetched, redirections included: any other scheme libcurl knows (file, ftp, …) fails the
-// transfer (status 3), since the addresses come from the server. An HTTP error answer is no failure: its body
-// is written to the file. libcurl's certificate checks stay on for https.
+// transfer (status 3), since the addresses come from the server. libcurl's certificate checks stay on for https.
+// The transfer fails (status 3) on an HTTP status outside 2xx (nothing of the error page is written), under the
+// game's transfer limits (TransferLimits.h: a connect time-out, a low-speed limit), and past the cap on the bytes
+// a download may receive (an announced length above it fails at once; without one, as the bytes pass it). A
+// failed transfer removes its local file, so no partial or wrong file is left behind.
 // Diagnostics are printed to standard output as "DLFile-%04d|…" lines with the tag.
 //
 // One download at a time: starting one while another runs first waits for the running one to end.

@@ -2,10 +2,10 @@
 #pragma once
 
 enum _DL_Status {
-    DL_STATUS_FINISHED = 0,     // the transfer has ended successfully (any HTTP status: the body is the file)
+    DL_STATUS_FINISHED = 0,     // the transfer has ended successfully with an HTTP status of 2xx
     DL_STATUS_CREATE_FAILED = 1, // the transfer (or its thread) could not be created
     DL_STATUS_OPEN_FAILED = 2,  // the local file could not be opened for writing
-    DL_STATUS_FAILED = 3,       // the transfer failed
+    DL_STATUS_FAILED = 3,       // the transfer failed (its local file removed)
     DL_STATUS_DOWNLOADING = 4,
     DL_STATUS_IDLE = 5,         // no download: at creation and after a finished download has been reported
 };

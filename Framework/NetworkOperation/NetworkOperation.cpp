@@ -4,6 +4,7 @@
 
 #include "Engine/Log.h"
 #include "Engine/CurlGlobal.h"
+#include "Framework/NetworkOperation/TransferLimits.h"
 
 NetworkOperation::NetworkOperation(const std::string& url) : _thread(), _url(url), _method("GET") {
     init();
@@ -23,6 +24,7 @@ void NetworkOperation::init() {
 void NetworkOperation::start() {
     ENGINE_ASSERT(_status == NetworkOperationStatusReady);
     ensureCurlGlobalInit();
+    _maxResponseSize = transferLimits().maxAnswerBytes;
     _status.store(NetworkOperationStatusExecuting);
     if (pthread_create(&_thread, nullptr, &NetworkOperation::startThread, this) != 0) {
         // Without a worker the request would hold one of the queue's running places for ever.
@@ -78,11 +80,23 @@ void NetworkOperation::execute() {
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &NetworkOperation::progressProxy);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        if (curl_easy_perform(curl) != CURLE_OK) {
-            int executing = NetworkOperationStatusExecuting;
-            _status.compare_exchange_strong(executing, NetworkOperationStatusFailed);
-        }
+        applyTransferLimits(curl);
+        const CURLcode code = curl_easy_perform(curl);
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &_responseCode);
         curl_easy_cleanup(curl);
+        if (_status.load() == NetworkOperationStatusExecuting) {
+            bool failed = true;
+            if (code != CURLE_OK)
+                engine::log("NetworkOperation: the transfer of %p failed: %s", static_cast<void*>(this),
+                            curl_easy_strerror(code));
+            else if (_responseCode < 200 || _responseCode > 299)
+                engine::log("NetworkOperation: %p was answered with HTTP status %ld; the request fails",
+                            static_cast<void*>(this), _responseCode);
+            else
+                failed = false;
+            int executing = NetworkOperationStatusExecuting;
+            if (failed) _status.compare_exchange_strong(executing, NetworkOperationStatusFailed);
+        }
     }
     // A canceled request stays canceled, whatever the transfer gave.
     int executing = NetworkOperationStatusExecuting;
@@ -97,9 +111,9 @@ size_t NetworkOperation::writeProxy(char* data, size_t size, size_t count, void*
 }
 
 bool NetworkOperation::process(const char* data, size_t length) {
-    if (length > kMaxResponseSize - _response.size()) {
+    if (length > _maxResponseSize - _response.size()) {
         engine::log("NetworkOperation: the response of %p is over %zu bytes; the transfer is aborted",
-                    static_cast<void*>(this), kMaxResponseSize);
+                    static_cast<void*>(this), _maxResponseSize);
         return false;
     }
     _response.append(data, length);

@@ -4,16 +4,18 @@
 // queue. Parameters are sent as key=value& pairs in ascending byte order of the keys, values url-encoded
 // (digits, letters and ~ ! * ( ) ' unchanged, every other byte %xx in lower case), the trailing "&" kept:
 // appended to the url after "?" for GET (and any method other than POST and DELETE), as the form body for
-// POST, not at all for DELETE. Any HTTP status counts as a finished transfer and its body is the response;
-// only a transfer error (refused, unreachable, aborted) makes the request failed. libcurl's defaults stand
-// otherwise: no time-outs, no redirects, certificate checks on for https.
+// POST, not at all for DELETE. The request runs under the game's transfer limits (TransferLimits: a connect
+// time-out, a low-speed limit, a cap on the answer's size checked as bytes arrive); a transfer error (refused,
+// unreachable, timed out, too slow, too large, aborted) or an HTTP status outside 200-299 makes the request
+// failed, the status and the body kept for the log. No redirects are followed; certificate checks stay on for
+// https.
 //
 // Threads: the status is the one value both threads touch while the request runs; the worker publishes the
 // final status (finished or failed) as its last act, and the response is read only after that. `stop` (the
 // rendering thread) cancels: the transfer is aborted at its next progress report, the status stays canceled
 // whatever the transfer's outcome, and `stop` waits for the worker to end. The destructor also waits for a
 // started worker, so a request is never freed under its thread. A worker that cannot be started leaves the
-// request failed. A response larger than kMaxResponseSize aborts the transfer, which then fails.
+// request failed.
 #pragma once
 
 #include <pthread.h>
@@ -37,8 +39,6 @@ enum NetworkOperationStatus {
 
 class NetworkOperation {
 public:
-    static constexpr std::size_t kMaxResponseSize = 8u * 1024u * 1024u;
-
     // A GET of the url with no parameters and no delegate, ready to start.
     explicit NetworkOperation(const std::string& url);
     // Waits for a started worker to end.
@@ -54,6 +54,8 @@ public:
     int getStatus() const { return _status.load(); }
     // A copy of the response; read it once the request has ended.
     std::string getResponse() const { return _response; }
+    // The HTTP status of the answer, 0 when none came; read it once the request has ended.
+    long getResponseCode() const { return _responseCode; }
 
     // "GET" at construction; "POST" and "DELETE" are treated specially, any other text as GET.
     void setMethod(const std::string& method) { _method = method; }
@@ -83,7 +85,7 @@ public:
 
 private:
     void execute();
-    // Appends received bytes; false (the transfer is aborted) when the response would grow past the limit.
+    // Appends received bytes; false (the transfer is aborted) when the response would grow past its cap.
     bool process(const char* data, size_t length);
     void joinWorker();
 
@@ -96,4 +98,7 @@ private:
     std::map<std::string, std::string> _parameters;
     std::string _response;
     std::string _method;
+    long _responseCode = 0;
+    // The answer's cap, taken from the transfer limits when the request starts.
+    std::size_t _maxResponseSize = 0;
 };

@@ -10,6 +10,7 @@
 #include "Engine/PropertyList.h"
 #include "Engine/String.h"
 #include "Framework/NetworkOperation/CCDownloadFiles.h"
+#include "Framework/NetworkOperation/LogExcerpt.h"
 #include "Framework/NetworkOperation/PackageUpdateDelegate.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
@@ -66,6 +67,7 @@ bool PackageUpdateManager::checkUpdateResource() {
     const std::string remote = std::to_string(m_remoteVersion.load()) + "." + std::to_string(m_remotePoint.load());
     engine::log("======客户端资源版本=%s，服务器资源版本=%s", local.c_str(), remote.c_str());
     if (localCombined() >= remoteCombined()) return false;
+    m_runStart = localCombined();
     m_packageCount = clampToInt(remoteCombined() - localCombined());
     return true;
 }
@@ -85,7 +87,7 @@ bool PackageUpdateManager::startDownloadResource() {
     CGamePlayer::GetInstance();
     CCDownloadFiles* downloader = CCDownloadFiles::Instance();
     downloader->setDelegate(this);
-    engine::log("=========HTTP DOWNLOAD UPDATE URL:%s WRITEPATH:%s START", url.c_str(), path.c_str());
+    engine::log("=========HTTP DOWNLOAD UPDATE URL:%s WRITEPATH:%s START", logExcerpt(url).c_str(), path.c_str());
     downloader->downloadFileViaHttp(kDownloadTag, url.c_str(), path.c_str());
     return true;
 }
@@ -95,7 +97,9 @@ void PackageUpdateManager::downloadingProgress(int /*tag*/, char const* /*file*/
     const long long local = localCombined();
     const long long remote = remoteCombined();
     if (remote < local) return;
-    CGamePlayer::GetInstance()->StartDownloadPackage(clampToInt(local + m_packageCount - remote), m_packageCount,
+    // The package's place in the run, counted from the run's first version (in 64 bits, so that no version
+    // overflows it); the count is held to the int range.
+    CGamePlayer::GetInstance()->StartDownloadPackage(clampToInt(local - m_runStart.load()), m_packageCount,
                                                      static_cast<float>(fraction * 100));
 }
 

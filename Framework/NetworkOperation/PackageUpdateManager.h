@@ -13,8 +13,11 @@
 // UpdateResourceComplete is called. Progress goes to CGamePlayer::StartDownloadPackage (position in the run
 // from 1, package count, percent), failures to CGamePlayer::DownloadPackageError (1 the download failed, 2 the
 // package could not be unpacked, which leaves it in place); a failure ends the run and leaves the stored
-// version, so the next login starts again from the first missing package. Packages are not checked for
-// integrity beyond what unpacking finds.
+// version, so the next login starts again from the first missing package. A download fails on an HTTP error
+// status, a stalled or too slow transfer and a body past the download cap (CCDownloadFiles); unpacking checks
+// every entry's CRC and size, holds the package to the unpack budget and refuses entries named after the
+// player's records (`uncompress`), and a package that fails leaves none of its files. Packages carry no
+// signature: what a package holds is not checked beyond that.
 //
 // downloadingProgress runs on the download thread and reads only the atomic version numbers; everything else
 // runs on the rendering thread.
@@ -69,4 +72,6 @@ private:
     std::atomic<int> m_remoteVersion{0};
     std::atomic<int> m_remotePoint{0};
     std::atomic<int> m_packageCount{0};
+    // The device's combined version when the run was checked: the progress counts packages from it.
+    std::atomic<long long> m_runStart{0};
 };

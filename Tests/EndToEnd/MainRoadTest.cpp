@@ -1,7 +1,8 @@
 // The main road end to end, as `scripts/run` plays it: the development game server (its own process, free
 // loopback ports), the development assets with the server list at its web port, and the desktop host (a Java
 // process loading the library) playing scripts/main-road.script. What the server received, in order, and what
-// the client shows (the scene's tree, the picture).
+// the client shows (the scene's tree, the picture). Beside it, the rankings window against a web host that
+// stalls.
 #include <gtest/gtest.h>
 #include "TestPaths.h"
 
@@ -10,16 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "BuildSecrets.h"
 #include "Engine/ImageInfo.h"
-#include "Tests/Support/ChildProcess.h"
+#include "Tests/Support/DesktopHostRun.h"
 #include "Tests/Support/DevServerProcess.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/Sanitizers.h"
 #include "Tests/Support/TempDir.h"
-#include "Tools/AssetBuilder/AssetBuilder.h"
 
-using testing_support::ChildProcess;
 using testing_support::DevServerProcess;
 using testing_support::TempDir;
 
@@ -47,6 +45,8 @@ double blackShare(const testing_support::PngPixels& image, int x0, int y0, int x
     return all ? static_cast<double>(dark) / all : 1;
 }
 
+const std::string kMainRoadScript = std::string(GAME_TEST_SOURCE_DIR) + "/scripts/main-road.script";
+
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& line : lines)
@@ -59,23 +59,16 @@ TEST(MainRoadTest, TheDesktopHostLogsInThroughTheScreensAndShowsTheCity) {
     DevServerProcess server(dir.path(), "devserver");
     ASSERT_TRUE(server.ready()) << server.log();
 
-    assetbuilder::AssetTreeOptions options;
-    options.archivePassword = GAME_SECRET_ARCHIVE_PASSWORD;
-    options.serverListAddr = "127.0.0.1:" + std::to_string(server.ports().http);
-    std::string error;
-    ASSERT_TRUE(assetbuilder::buildAssetTree(dir.file("assets"), options, &error)) << error;
-
     const std::string picture = dir.file("city.png");
-    ChildProcess host({GAME_TEST_JAVA, "-cp", GAME_SHELL_JAR, "com.quenbrok.tarnwickHD.DesktopHost", GAME_TEST_LIBRARY,
-                       "--resources", dir.file("assets"), "--writable", dir.file("writable"), "--script",
-                       std::string(GAME_TEST_SOURCE_DIR) + "/scripts/main-road.script", "--dump", "--screenshot",
-                       picture},
-                      dir.file("host.out"), dir.file("host.log"), testing_support::sanitizedChildEnvironment());
-    const int status = host.wait(240);
-    const std::string tree = host.readStdout();
-    const std::string hostLog = host.readStderr();
+    testing_support::DesktopHostRun run;
+    std::string error;
+    ASSERT_TRUE(testing_support::runDesktopHost(dir.path(), server.ports().http,
+                                                kMainRoadScript, {"--screenshot", picture}, run, &error))
+        << error;
+    const std::string& tree = run.tree;
+    const std::string& hostLog = run.log;
     EXPECT_EQ(testing_support::sanitizerReport(hostLog), "");
-    ASSERT_EQ(status, 0) << hostLog.substr(hostLog.size() > 6000 ? hostLog.size() - 6000 : 0);
+    ASSERT_EQ(run.status, 0) << run.logTail();
     EXPECT_EQ(server.stop(), 0);
 
     // What the server received: the login with the enciphered password (deciphered with the key setting and
@@ -121,6 +114,43 @@ TEST(MainRoadTest, TheDesktopHostLogsInThroughTheScreensAndShowsTheCity) {
     EXPECT_NE(hostLog.find("I/shell: StaticMethod: connected to 127.0.0.1:" + std::to_string(server.ports().gateway)),
               std::string::npos);
     EXPECT_EQ(hostLog.find("received bad pkg"), std::string::npos);
+}
+
+// The rankings window opened in the city against a web host that stops in the middle of the answer: the busy
+// indicator runs while the request waits; the low-speed limit (shortened to 2 s for the run) gives the request up,
+// and the window shows the rankings' failure alert with the indicator stopped.
+TEST(MainRoadTest, AStalledRankingsAnswerEndsInTheFailureAlertWithTheIndicatorStopped) {
+    TempDir dir;
+    // No announcements: the events board would open over the city at entry.
+    DevServerProcess server(dir.path(), "devserver", {"--stall-rankings", "--no-announcements"});
+    ASSERT_TRUE(server.ready()) << server.log();
+    const std::string script =
+        dir.write("rankings.script", TempDir::read(kMainRoadScript) +
+                                         "# the rankings button of the bottom bar, then a tree while the answer stalls\n"
+                                         "tap 770 600\nwait-for-tag 66 10\nwait 0.5\ndump\nwait 8\n");
+
+    testing_support::DesktopHostRun run;
+    std::string error;
+    ASSERT_TRUE(testing_support::runDesktopHost(dir.path(), server.ports().http, script, {}, run, &error, 240,
+                                                {"GAME_WEB_LOW_SPEED_SECONDS=2"}))
+        << error;
+    const std::string& out = run.tree;
+    EXPECT_EQ(testing_support::sanitizerReport(run.log), "");
+    ASSERT_EQ(run.status, 0) << run.logTail();
+    EXPECT_EQ(server.stop(), 0);
+
+    // The script's tree comes first, bare; the final one follows under its heading.
+    const size_t last = out.find("---- scene tree ----");
+    ASSERT_NE(last, std::string::npos) << out;
+    const std::string waiting = out.substr(0, last), ended = out.substr(last);
+    EXPECT_NE(waiting.find("  RankLayer tag=66 "), std::string::npos) << waiting;
+    EXPECT_NE(waiting.find(" tag=24124 "), std::string::npos) << "the indicator runs\n" << waiting;
+    EXPECT_EQ(waiting.find("text=\"获取列表失败\""), std::string::npos) << waiting;
+    EXPECT_NE(ended.find("  RankLayer tag=66 "), std::string::npos) << ended;
+    EXPECT_NE(ended.find("text=\"获取列表失败\""), std::string::npos) << ended;
+    EXPECT_EQ(ended.find(" tag=24124 "), std::string::npos) << "the indicator stopped\n" << ended;
+    EXPECT_NE(server.log().find("rankings: the answer stalls after 16 of"), std::string::npos) << server.log();
+    EXPECT_NE(run.log.find("failed: Timeout was reached"), std::string::npos) << run.logTail();
 }
 
 } // namespace

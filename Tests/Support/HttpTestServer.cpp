@@ -221,6 +221,16 @@ void HttpTestServer::answer(int fd, const Request& request) {
             if (file != m_files.end()) body = file->second;
         }
         sendAll(fd, header(200, "OK", -1) + body);
+    } else if (startsWith(target, "/statusfile/")) {
+        const int code = std::atoi(target.c_str() + 12);
+        const size_t slash = target.find('/', 12);
+        std::string body = "no such page";
+        if (slash != std::string::npos) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto file = m_files.find(target.substr(slash + 1));
+            if (file != m_files.end()) body = file->second;
+        }
+        sendAll(fd, response(code, reasonOf(code), body));
     } else {
         sendAll(fd, response(404, "Not Found", "no such page"));
     }

@@ -15,6 +15,7 @@
 //   /stream/<n>     200 with <n> bytes of 'z' and no length announced (the close ends the body), sent until the
 //                   client goes away
 //   /filestream/<name>  the body given to setFile, with no length announced
+//   /statusfile/<code>/<name>  that status with the body given to setFile for the name ("no such page" without)
 //   anything else   404 "no such page"
 // Every request is recorded (method, target, body) in arrival order.
 #pragma once

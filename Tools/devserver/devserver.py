@@ -4,7 +4,7 @@
 Usage: devserver.py [--accounts FILE] [--app-version V] [--resource-version V.P] [--http-port N]
                     [--login-port N] [--gateway-port N] [--path-token T] [--server-name NAME]
                     [--no-announcements] [--rc4-key KEY] [--malformed-after-profile]
-                    [--hostile-after-profile]
+                    [--hostile-after-profile] [--stall-rankings]
 
 It listens on 127.0.0.1 only, on free ports unless ports are given (the gateway's always differs from
 the login server's, since the client tells the two apart by port). When all three listen it prints
@@ -203,6 +203,11 @@ def parse_arguments(argv):
                    "profile answer, each smithy refresh-time request (4104/34) is answered by the next intact "
                    "package with hostile values the city reads, then by a cut package and a close; the login "
                    "after gets a hostile city snapshot")
+    p.add_argument("--stall-rankings", action="store_true", help="the rankings answer announces its length, "
+                   "sends 16 bytes and then nothing (a web host gone silent)")
+    p.add_argument("--damaged-update", action="store_true", help="serve the published resource version's "
+                   "update package damaged (an entry whose data do not match its CRC); publish a version above the "
+                   "shipped one with --resource-version")
     args = p.parse_args(argv)
     given = [port for port in (args.http_port, args.login_port, args.gateway_port) if port]
     if len(set(given)) != len(given):
@@ -230,7 +235,8 @@ def main(argv):
         login = GameServer("login", args.login_port, book, log, gateway_address=(HOST, gateway.port))
         servers.append(login)
         config = WebConfig(args.app_version, args.resource_version, args.path_token, login.port,
-                           args.server_name, not args.no_announcements)
+                           args.server_name, not args.no_announcements, damaged_update=args.damaged_update,
+                           stall_rankings=args.stall_rankings)
         web = WebServer(args.http_port, config, log)
         servers.append(web)
     except OSError as e:

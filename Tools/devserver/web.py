@@ -6,13 +6,21 @@ shipped one, so no update is due), "serverList" (one server: this process's logi
 maintenance) and "announcement" (no maintenance window now). Every value is a text.
 GET /<token>/krvphp/GetAnnouncement.php answers the announcement list ("a0", "a1", ... each with the
 title "t", content "c", start "s" and end "e"), or "[]" when there is none.
+GET /<token>/rank/rank.php answers a canned ranking page (rankings.py; it stalls with --stall-rankings).
+With damaged_update set, GET /<token>/krvphp/update/Update<V>.<P>.zip of the published resource version
+answers an update package whose one stored entry has a byte changed after its CRC was taken (a package
+damaged in transit), so the client's unpacking must refuse it.
 Any other path is 404. Nothing received is executed, stored or used as a file name.
 """
 
 import datetime
+import io
 import json
+import zipfile
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import urlsplit
+
+import rankings
 
 DEFAULT_PATH_TOKEN = "Tm4qWeRb8LsYvHn2KdPx6JcUa9GfZo"
 
@@ -32,17 +40,35 @@ def no_maintenance():
             "endTime": date_text(start + datetime.timedelta(hours=1)), "serverTime": date_text(now)}
 
 
+def damaged_package():
+    """A zip archive of one stored entry whose data no longer match the CRC the archive records for it."""
+    text = b"a resource the update would install\n"
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w", zipfile.ZIP_STORED) as archive:
+        archive.writestr("damaged_resource.txt", text)
+    data = bytearray(buffer.getvalue())
+    at = data.index(text)
+    data[at] ^= 0x01
+    return bytes(data)
+
+
 class WebConfig:
     """What the web answers name: versions, the path token and this process's addresses."""
 
-    def __init__(self, app_version, resource_version, path_token, login_port, server_name, announcements):
+    def __init__(self, app_version, resource_version, path_token, login_port, server_name, announcements,
+                 damaged_update=False, stall_rankings=False):
         self.app_version = app_version
         self.resource_version = resource_version
         self.path_token = path_token
         self.login_port = login_port
         self.server_name = server_name
         self.announcements = announcements
+        self.damaged_update = damaged_update
+        self.stall_rankings = stall_rankings
         self.http_port = 0
+
+    def update_package_name(self):
+        return "Update%s.zip" % self.resource_version
 
     def web_host(self):
         return "127.0.0.1:%d" % self.http_port
@@ -82,6 +108,10 @@ class WebHandler(BaseHTTPRequestHandler):
             self._send_json(config.server_config())
         elif path == base + "GetAnnouncement.php":
             self._send_json(config.announcement_list())
+        elif path == "/%s/rank/rank.php" % config.path_token:
+            rankings.answer(self, config.stall_rankings)
+        elif config.damaged_update and path == base + "update/" + config.update_package_name():
+            self._send(200, "application/zip", damaged_package())
         else:
             self._send(404, "text/plain", b"Not Found")
 

@@ -1,9 +1,17 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <dirent.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <unzip.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "Engine/ActionInstant.h"
@@ -19,6 +27,7 @@
 #include "Engine/ScrollView.h"
 #include "Engine/Set.h"
 #include "Engine/String.h"
+#include "Engine/UserDefault.h"
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
 #include "GameFramework/GameClass/GeneralClass/ZipEntryReader.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
@@ -115,11 +124,57 @@ std::string copyFileToWriteablePath(const std::string& name, bool overwrite) {
 
 // --- archives ---
 
+UnpackLimits& unpackLimits() {
+    static UnpackLimits limits;
+    return limits;
+}
+
 namespace {
 
 // Entry names longer than this are refused rather than cut short into another name.
 constexpr uLong kMaxEntryName = 512;
 constexpr unsigned kCopyChunk = 8192;
+// The directory of the writable directory where an unpack writes its files before they are moved into place.
+const char* const kStagingName = ".unpacking";
+
+// The player's own records and the settings kept in the writable directory, which no archive may replace: the game
+// settings, saved logins and server list, the novice guide's progress, the recent chat partners, the engine's
+// stored settings, and the resource update's own version file.
+const char* const kRecordNames[] = {"GameSetting.plist", "LoginInfoSet.plist", "ServerList.plist",
+                                    "Wizard_save.plist", "RecentChatID.plist", engine::UserDefault::kFileName,
+                                    "UpdatePackage.plist"};
+
+bool sameNameIgnoringCase(const std::string& a, const char* b) {
+    const size_t length = std::strlen(b);
+    if (a.size() != length) return false;
+    for (size_t i = 0; i < length; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The components of an entry name without empty and "." ones ("./a//b/" gives a, b).
+std::vector<std::string> nameComponents(const std::string& name) {
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    while (start <= name.size()) {
+        std::string::size_type end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        const std::string part = name.substr(start, end - start);
+        if (!part.empty() && part != ".") parts.push_back(part);
+        start = end + 1;
+    }
+    return parts;
+}
+
+// Whether the entry (file or directory) takes the name of one of the player's records, at any depth and in any
+// letter case (so that no record can be shadowed on a file system that ignores case either).
+bool namesARecord(const std::vector<std::string>& parts) {
+    if (parts.empty()) return false;
+    for (const char* record : kRecordNames)
+        if (sameNameIgnoringCase(parts.back(), record)) return true;
+    return false;
+}
 
 // Reads the current entry's information and name; false on a read failure.
 bool currentEntry(unzFile zip, unz_file_info& info, std::vector<char>& name) {
@@ -129,11 +184,18 @@ bool currentEntry(unzFile zip, unz_file_info& info, std::vector<char>& name) {
     return true;
 }
 
+bool isDirectoryEntry(const char* name) {
+    const size_t length = std::char_traits<char>::length(name);
+    return length > 0 && name[length - 1] == '/';
+}
+
 // Walks every entry once and refuses the archive at the first name that could write outside the writable
-// directory. Logs as the unpack does for read failures.
-bool allEntryNamesSafe(unzFile zip, const std::string& zipPath, uLong entries) {
+// directory, replace one of the player's records or reach the unpack's own place, or when the sizes the entries
+// declare already pass `bound`. Logs as the unpack does for read failures.
+bool allEntriesAcceptable(unzFile zip, const std::string& zipPath, uLong entries, unsigned long long bound) {
     unz_file_info info;
     std::vector<char> name;
+    unsigned long long declared = 0;
     for (uLong i = 0; i < entries; ++i) {
         if (!currentEntry(zip, info, name)) {
             engine::log("can not read file info");
@@ -144,6 +206,23 @@ bool allEntryNamesSafe(unzFile zip, const std::string& zipPath, uLong entries) {
                         name.data());
             return false;
         }
+        const std::vector<std::string> parts = nameComponents(name.data());
+        if (namesARecord(parts)) {
+            engine::log("refusing zip file %s: entry %s names one of the player's records", zipPath.c_str(),
+                        name.data());
+            return false;
+        }
+        if (!parts.empty() && parts.front() == kStagingName) {
+            engine::log("refusing zip file %s: entry %s names the unpacking's own directory", zipPath.c_str(),
+                        name.data());
+            return false;
+        }
+        if (!isDirectoryEntry(name.data())) declared += info.uncompressed_size;
+        if (declared > bound) {
+            engine::log("refusing zip file %s: its entries declare more than the %llu bytes it may unpack to",
+                        zipPath.c_str(), bound);
+            return false;
+        }
         if (i + 1 < entries && unzGoToNextFile(zip) != UNZ_OK) {
             engine::log("can not read next file");
             return false;
@@ -152,27 +231,157 @@ bool allEntryNamesSafe(unzFile zip, const std::string& zipPath, uLong entries) {
     return entries == 0 || unzGoToFirstFile(zip) == UNZ_OK;
 }
 
-// Copies the open entry into the target file; false (logged) on a failure.
-bool copyEntry(ZipEntryReader& entry, const char* entryName, const std::string& target) {
-    std::FILE* out = std::fopen(target.c_str(), "wb");
-    if (!out) {
-        engine::log("can not open destination file %s", target.c_str());
+unsigned long long freeBytesOf(const std::string& directory) {
+    if (unpackLimits().freeSpace) return unpackLimits().freeSpace(directory);
+    struct statvfs stats;
+    // Unknown free space bounds nothing here; a write that finds the disk full still fails the unpack.
+    if (::statvfs(directory.c_str(), &stats) != 0) return ULLONG_MAX;
+    return static_cast<unsigned long long>(stats.f_bavail) * stats.f_frsize;
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// One unpack's writes: the files are written into the staging directory and moved to their targets only when every
+// entry has been read whole and checked; directories are made in place. Whatever has not been moved is removed
+// again, and so are the directories this unpack made, so a failed unpack leaves nothing of the archive behind.
+class UnpackJob {
+public:
+    UnpackJob(const std::string& root, unsigned long long bound)
+        : m_root(root), m_staging(root + kStagingName + "/"), m_bound(bound) {}
+    ~UnpackJob() { discard(); }
+
+    bool begin() {
+        clearStaging();
+        if (createDirectory(m_root + kStagingName)) return true;
+        engine::log("can not create directory %s", (m_root + kStagingName).c_str());
         return false;
     }
-    std::vector<char> buffer(kCopyChunk);
-    bool ok = true;
-    for (;;) {
-        int read = entry.read(buffer.data(), kCopyChunk);
-        if (read < 0) {
-            engine::log("can not read zip file %s, error code is %d", entryName, read);
-            ok = false;
-            break;
+
+    bool makeDirectory(const std::string& target) {
+        const bool existed = isDirectory(target);
+        if (!createDirectory(target)) {
+            engine::log("can not create directory %s", target.c_str());
+            return false;
         }
-        if (read == 0) break;
-        std::fwrite(buffer.data(), 1, static_cast<size_t>(read), out);
+        if (!existed) m_made.push_back(target);
+        return true;
     }
-    std::fclose(out);
-    return ok;
+
+    // Copies the open entry into a staged file for the target; false (logged) on a failure.
+    bool stageFile(ZipEntryReader& entry, const char* entryName, const std::string& target, const std::string& key) {
+        // A file goes only where its directory is (one the archive listed before it, or one already there), and never
+        // in place of a directory.
+        const std::string::size_type slash = target.rfind('/');
+        if ((slash != std::string::npos && slash + 1 > m_root.size() && !isDirectory(target.substr(0, slash))) ||
+            isDirectory(target)) {
+            engine::log("can not open destination file %s", target.c_str());
+            return false;
+        }
+        Staged* staged = find(key);
+        if (!staged) {
+            m_files.push_back(Staged{m_staging + std::to_string(m_files.size()), target, key});
+            staged = &m_files.back();
+        }
+        std::FILE* out = std::fopen(staged->temp.c_str(), "wb");
+        if (!out) {
+            engine::log("can not open destination file %s", target.c_str());
+            return false;
+        }
+        std::vector<char> buffer(kCopyChunk);
+        bool ok = true;
+        for (;;) {
+            int read = entry.read(buffer.data(), kCopyChunk);
+            if (read < 0) {
+                engine::log("can not read zip file %s, error code is %d", entryName, read);
+                ok = false;
+                break;
+            }
+            if (read == 0) break;
+            const size_t n = static_cast<size_t>(read);
+            if (n > m_bound - m_written) {
+                engine::log("can not unpack %s: the archive unpacks to more than the %llu bytes it may take",
+                            entryName, m_bound);
+                ok = false;
+                break;
+            }
+            if (std::fwrite(buffer.data(), 1, n, out) != n) {
+                engine::log("can not write destination file %s", target.c_str());
+                ok = false;
+                break;
+            }
+            m_written += n;
+        }
+        if (std::fclose(out) != 0 && ok) {
+            engine::log("can not write destination file %s", target.c_str());
+            ok = false;
+        }
+        return ok;
+    }
+
+    // Moves every staged file to its target; false (logged) when one cannot be moved.
+    bool commit() {
+        for (Staged& file : m_files) {
+            if (std::rename(file.temp.c_str(), file.target.c_str()) != 0) {
+                engine::log("can not move the unpacked file into place: %s", file.target.c_str());
+                return false;
+            }
+            file.moved = true;
+        }
+        m_made.clear();
+        return true;
+    }
+
+private:
+    struct Staged {
+        std::string temp;
+        std::string target;
+        std::string key; // the entry's name without "." and empty components: one staged file per target
+        bool moved = false;
+    };
+
+    Staged* find(const std::string& key) {
+        for (Staged& file : m_files)
+            if (file.key == key) return &file;
+        return nullptr;
+    }
+
+    void discard() {
+        for (const Staged& file : m_files)
+            if (!file.moved) std::remove(file.temp.c_str());
+        clearStaging();
+        ::rmdir((m_root + kStagingName).c_str());
+        for (auto made = m_made.rbegin(); made != m_made.rend(); ++made)
+            ::rmdir(made->c_str());
+    }
+
+    // Removes files an earlier unpack that never ended may have left in the staging directory.
+    void clearStaging() {
+        DIR* dir = ::opendir(m_staging.c_str());
+        if (!dir) return;
+        while (struct dirent* item = ::readdir(dir)) {
+            const std::string name = item->d_name;
+            if (name != "." && name != "..") std::remove((m_staging + name).c_str());
+        }
+        ::closedir(dir);
+    }
+
+    std::string m_root;
+    std::string m_staging;
+    unsigned long long m_bound;
+    unsigned long long m_written = 0;
+    std::vector<Staged> m_files;
+    std::vector<std::string> m_made;
+};
+
+// Joins the components back into a name ("a/b").
+std::string joinedComponents(const std::vector<std::string>& parts) {
+    std::string joined;
+    for (const std::string& part : parts)
+        joined += (joined.empty() ? "" : "/") + part;
+    return joined;
 }
 
 } // namespace
@@ -202,11 +411,18 @@ bool uncompress(const std::string& zipPath, const char* password) {
         unzClose(zip);
         return false;
     }
-    if (!allEntryNamesSafe(zip, zipPath, global.number_entry)) {
+    const std::string root = engine::FileUtils::shared()->getWritablePath();
+    const unsigned long long freeBytes = freeBytesOf(root);
+    const unsigned long long bound = std::min(unpackLimits().maxBytes, freeBytes);
+    if (!allEntriesAcceptable(zip, zipPath, global.number_entry, bound)) {
         unzClose(zip);
         return false;
     }
-    const std::string root = engine::FileUtils::shared()->getWritablePath();
+    UnpackJob job(root, bound);
+    if (!job.begin()) {
+        unzClose(zip);
+        return false;
+    }
     engine::log("start uncompressing");
     unz_file_info info;
     std::vector<char> name;
@@ -217,10 +433,8 @@ bool uncompress(const std::string& zipPath, const char* password) {
             return false;
         }
         const std::string target = root + name.data();
-        const size_t length = std::char_traits<char>::length(name.data());
-        if (length > 0 && name[length - 1] == '/') {
-            if (!createDirectory(target)) {
-                engine::log("can not create directory %s", target.c_str());
+        if (isDirectoryEntry(name.data())) {
+            if (!job.makeDirectory(target)) {
                 unzClose(zip);
                 return false;
             }
@@ -231,9 +445,13 @@ bool uncompress(const std::string& zipPath, const char* password) {
                 unzClose(zip);
                 return false;
             }
-            bool copied = copyEntry(entry, name.data(), target);
-            entry.close();
-            if (!copied) {
+            bool staged = job.stageFile(entry, name.data(), target, joinedComponents(nameComponents(name.data())));
+            const int closed = entry.close();
+            if (staged && closed != UNZ_OK) {
+                engine::log("can not read zip file %s, error code is %d", name.data(), closed);
+                staged = false;
+            }
+            if (!staged) {
                 unzClose(zip);
                 return false;
             }
@@ -244,8 +462,9 @@ bool uncompress(const std::string& zipPath, const char* password) {
             return false;
         }
     }
-    engine::log("end uncompressing");
     unzClose(zip);
+    if (!job.commit()) return false;
+    engine::log("end uncompressing");
     return true;
 }
 

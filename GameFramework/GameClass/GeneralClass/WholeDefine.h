@@ -6,8 +6,14 @@
 // Archives: `uncompress` unpacks into the writable directory. Every entry name is checked before anything is
 // written: a name that is absolute, holds a ".." component or a backslash, or is longer than 512 bytes fails
 // the whole unpack with nothing written, so a crafted package cannot reach outside the writable directory
-// (nor replace a file kept there under such a name). Other failures stop the unpack where they happen and
-// leave what was unpacked before in place.
+// (nor replace a file kept there under such a name); so does a name (file or directory, at any depth, in any
+// letter case) of one of the player's records kept there ("GameSetting.plist", "LoginInfoSet.plist",
+// "ServerList.plist", "Wizard_save.plist", "RecentChatID.plist", the engine's "UserDefault.plist") or of the
+// update's own "UpdatePackage.plist". Every entry's CRC and size are checked as it is read, and what one archive
+// unpacks to is held to a budget (UnpackLimits: the bytes written, and the free space of the writable directory
+// found before writing; the sizes the entries declare are checked against it first). Files are written into a
+// staging directory (".unpacking") and moved into place only when every entry has been read whole and checked;
+// any failure removes what the unpack wrote (and the directories it made), so nothing of a failed archive stays.
 #pragma once
 
 #include <string>
@@ -55,6 +61,14 @@ bool createDirectory(const std::string& path);
 // Copies a packaged file to the writable directory under its base name, unless the copy exists and overwrite
 // is off; a packaged file that is missing or empty copies nothing. Returns the destination path in every case.
 std::string copyFileToWriteablePath(const std::string& name, bool overwrite);
+// What one `uncompress` may write: at most `maxBytes` (far above a real update package), and never more than the
+// free space of the writable directory. `freeSpace`, when set, takes the place of the file system's figure (for
+// tests). Process-wide; a test that changes it puts it back.
+struct UnpackLimits {
+    unsigned long long maxBytes = 512ULL * 1024 * 1024;
+    unsigned long long (*freeSpace)(const std::string& directory) = nullptr;
+};
+UnpackLimits& unpackLimits();
 // True when the entry name is one `uncompress` accepts (see the header comment).
 bool isSafeArchiveEntryName(const std::string& name);
 // Unpacks the archive into the writable directory, decrypting with the password when one is given.

@@ -346,32 +346,36 @@ std::string DEGoodsNameChange(const std::string& name, int fontSize, float maxWi
     return result + line;
 }
 
-void FilterEmoji(std::string& text) {
-    std::size_t n = 0;
+std::size_t EmojiLengthAt(const std::string& text, std::size_t n) {
+    const std::size_t size = text.size();
     auto at = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    while (n < text.size()) {
-        const std::size_t size = text.size();
-        const unsigned char c = at(n);
-        std::size_t remove = 0;
-        if ((c == '#' || (c >= '0' && c <= '9')) && n + 3 < size && at(n + 1) == 0xE2 && at(n + 2) == 0x83 &&
-            at(n + 3) == 0xA3) {
-            remove = 4;
-        } else if (c == 0xC2 && n + 1 < size && (at(n + 1) == 0xA9 || at(n + 1) == 0xAE)) {
-            remove = 2;
-        } else if (c == 0xE2 && n + 2 < size) {
-            const unsigned char d = at(n + 1);
-            if (d == 0x84 || d == 0x86 || d == 0x8F || (d >= 0x96 && d <= 0x9E) || d == 0xAC || d == 0xAD) remove = 3;
-        } else if (c == 0xE3 && n + 2 < size && (at(n + 1) == 0x80 || at(n + 1) == 0x8A)) {
-            remove = 3;
-        } else if (c == 0xF0 && n + 3 < size && at(n + 1) == 0x9F) {
-            remove = 4;
-        }
-        if (remove) {
-            text.erase(n, remove);
-        } else {
-            ++n;
-        }
+    const unsigned char c = at(n);
+    if ((c == '#' || (c >= '0' && c <= '9')) && n + 3 < size && at(n + 1) == 0xE2 && at(n + 2) == 0x83 &&
+        at(n + 3) == 0xA3)
+        return 4;
+    if (c == 0xC2 && n + 1 < size && (at(n + 1) == 0xA9 || at(n + 1) == 0xAE)) return 2;
+    if (c == 0xE2 && n + 2 < size) {
+        const unsigned char d = at(n + 1);
+        return d == 0x84 || d == 0x86 || d == 0x8F || (d >= 0x96 && d <= 0x9E) || d == 0xAC || d == 0xAD ? 3 : 0;
     }
+    if (c == 0xE3 && n + 2 < size && (at(n + 1) == 0x80 || at(n + 1) == 0x8A)) return 3;
+    if (c == 0xF0 && n + 3 < size && at(n + 1) == 0x9F) return 4;
+    return 0;
+}
+
+void FilterEmoji(std::string& text) {
+    // One pass that moves the kept bytes forward. A sequence is recognised by looking ahead only, so what follows
+    // a removed one is examined exactly as erasing it would have left it.
+    std::size_t kept = 0;
+    for (std::size_t n = 0; n < text.size();) {
+        const std::size_t length = EmojiLengthAt(text, n);
+        if (length) {
+            n += length;
+            continue;
+        }
+        text[kept++] = text[n++];
+    }
+    text.resize(kept);
     if (text.empty()) text = "????";
 }
 

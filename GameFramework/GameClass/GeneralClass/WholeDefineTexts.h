@@ -108,8 +108,10 @@ std::string filteringString(const std::string& text, int maxLength, bool digitsO
 // `maxWidth` (GetStringWidth at width 0), only behind a blank or "-", each of which stays at the end of its
 // piece; a piece wider than the maximum stands alone on its line, followed by "\n". Other channels: unchanged.
 std::string DEGoodsNameChange(const std::string& name, int fontSize, float maxWidth);
-// Removes emoji byte sequences (keycaps, ©/®, the E2/E3 symbol blocks, F0 9F …) in place; an empty result
-// becomes "????".
+// The length of the emoji byte sequence starting at byte n (keycaps, ©/®, the E2/E3 symbol blocks, F0 9F …, each
+// whole within the text), 0 when none starts there. Precondition: n < text.size().
+std::size_t EmojiLengthAt(const std::string& text, std::size_t n);
+// Removes emoji byte sequences (EmojiLengthAt) in place, in one pass; an empty result becomes "????".
 void FilterEmoji(std::string& text);
 
 // --- random numbers (srand48 / lrand48) ---

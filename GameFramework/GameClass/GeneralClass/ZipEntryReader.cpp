@@ -24,6 +24,11 @@ int ZipEntryReader::open(const char* password) {
     int result = unzGetCurrentFileInfo(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0);
     if (result != UNZ_OK) return result;
     m_encrypted = (info.flag & 1) != 0;
+    m_expectedCrc = info.crc;
+    m_expectedSize = info.uncompressed_size;
+    m_crc = crc32(0L, Z_NULL, 0);
+    m_size = 0;
+    m_ended = m_rawEnded = m_streamEnded = false;
     if (!m_encrypted) {
         result = unzOpenCurrentFile(m_zip);
         m_open = result == UNZ_OK;
@@ -50,11 +55,6 @@ int ZipEntryReader::open(const char* password) {
         return kBadPassword;
     }
     m_deflated = info.compression_method == Z_DEFLATED;
-    m_expectedCrc = info.crc;
-    m_expectedSize = info.uncompressed_size;
-    m_crc = crc32(0L, Z_NULL, 0);
-    m_size = 0;
-    m_ended = m_rawEnded = m_streamEnded = false;
     if (m_deflated) {
         m_stream = z_stream{};
         if (inflateInit2(&m_stream, -MAX_WBITS) != Z_OK) {
@@ -84,11 +84,16 @@ int ZipEntryReader::finish() {
 
 int ZipEntryReader::read(void* buffer, unsigned size) {
     if (!m_open) return UNZ_PARAMERROR;
-    if (!m_encrypted) return unzReadCurrentFile(m_zip, buffer, size);
     if (m_ended || size == 0) return 0;
     unsigned char* out = static_cast<unsigned char*>(buffer);
     int produced = 0;
-    if (!m_deflated) {
+    if (!m_encrypted) {
+        // minizip checks the CRC only at its close, and only when the declared size was reached: both are
+        // checked here, at the entry's end, whatever the data hold.
+        produced = unzReadCurrentFile(m_zip, out, size);
+        if (produced < 0) return produced;
+        if (produced == 0) return finish();
+    } else if (!m_deflated) {
         produced = unzReadCurrentFile(m_zip, out, size);
         if (produced < 0) return produced;
         if (produced == 0) return finish();
@@ -116,9 +121,11 @@ int ZipEntryReader::read(void* buffer, unsigned size) {
     return produced;
 }
 
-void ZipEntryReader::close() {
+int ZipEntryReader::close() {
     if (m_deflated) inflateEnd(&m_stream);
     m_deflated = false;
-    if (m_open) unzCloseCurrentFile(m_zip);
+    int result = UNZ_OK;
+    if (m_open) result = unzCloseCurrentFile(m_zip);
     m_open = false;
+    return result;
 }

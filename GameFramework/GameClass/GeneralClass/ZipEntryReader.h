@@ -3,8 +3,9 @@
 // decrypted here (ZipCrypto), because the system's minizip is built without its decryption: the 12-byte encryption
 // header must end in the check byte (the high byte of the entry's CRC, or of its time when the entry has a
 // data descriptor), so a wrong or missing password fails at open with kBadPassword; the data is then
-// inflated (or copied, when stored) and its CRC and size are checked when it ends. Reads are bounded by the
-// caller's buffer and an internal 8 KiB input buffer.
+// inflated (or copied, when stored). For every entry, plain or encrypted, the CRC and the size of the data read
+// are checked against the archive's directory when the entry ends: a mismatch is UNZ_CRCERROR. Reads are bounded
+// by the caller's buffer and an internal 8 KiB input buffer.
 #pragma once
 
 #include <unzip.h>
@@ -29,8 +30,8 @@ public:
     // The number of bytes read into the buffer, 0 at the end of the entry, or a negative error code
     // (Z_DATA_ERROR for damaged data, UNZ_CRCERROR for a CRC or size that does not match).
     int read(void* buffer, unsigned size);
-    // Closes the entry (harmless when none is open).
-    void close();
+    // Closes the entry (harmless when none is open): UNZ_OK, or minizip's error code (UNZ_CRCERROR among them).
+    int close();
 
 private:
     bool fillInput();

@@ -25,6 +25,8 @@ public:
 
     static DecoratedBox* decoratedBoxWithFile(const std::string& file, float width, float height);
     static DecoratedBox* newDecoratedBoxWithFile(const std::string& file, float width, float height);
+    // The batch node's initWithFile(file, capacity) stays beside the box's own.
+    using engine::SpriteBatchNode::initWithFile;
     bool initWithFile(const std::string& file, float width, float height);
     bool newInitWithFile(const std::string& file, float width, float height);
 

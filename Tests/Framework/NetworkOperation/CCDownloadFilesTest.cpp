@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "Engine/Director.h"
 #include "Engine/Scheduler.h"
 #include "Framework/NetworkOperation/CCDownloadFiles.h"
+#include "Framework/NetworkOperation/TransferLimits.h"
 #include "Tests/Framework/NetworkFramework/SocketConn/SocketTestSupport.h"
 #include "Tests/Support/HttpTestServer.h"
 #include "Tests/Support/TestWait.h"
@@ -14,6 +16,8 @@
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempDir.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -142,12 +146,36 @@ struct EndCase {
     const char* path; // on the test server; null for a closed port
     bool missingDirectory;
     _DL_Status status;
-    const char* contents; // of the local file when the transfer ran; null when no file may exist
+    bool fileKept;        // whether the local file exists afterwards
+    std::string contents; // of the kept file
     const char* printed;  // the starts of two lines the download prints, or null
     const char* printedToo;
 };
 
-class FileDownloadEnds : public FileDownload, public ::testing::WithParamInterface<EndCase> {};
+// The cases run under short limits, so that a slow or endless answer ends within a second or two: a download
+// slower than 1000 bytes a second for a second fails, and one may receive at most 64 KiB.
+constexpr long long kTestCap = 64 * 1024;
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FileDownloadEnds : public FileDownload, public ::testing::WithParamInterface<EndCase> {
+protected:
+    void SetUp() override {
+        FileDownload::SetUp();
+        saved = transferLimits();
+        transferLimits().connectSeconds = 5;
+        transferLimits().lowSpeedBytes = 1000;
+        transferLimits().lowSpeedSeconds = 1;
+        transferLimits().maxDownloadBytes = kTestCap;
+    }
+    void TearDown() override {
+        FileDownload::TearDown();
+        transferLimits() = saved;
+    }
+    TransferLimits saved;
+};
 
 TEST_P(FileDownloadEnds, EndsWithItsStatusReportedOnce) {
     const EndCase& c = GetParam();
@@ -156,10 +184,11 @@ TEST_P(FileDownloadEnds, EndsWithItsStatusReportedOnce) {
     const std::string local = c.missingDirectory ? dir.file("absent/dir/file.zip") : dir.file("file.zip");
     testing::internal::CaptureStdout();
     start(42, url, local);
-    ASSERT_TRUE(waitForEnd());
+    const bool ended = waitForEnd();
     for (int i = 0; i < 4; ++i)
         poll();
     const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(ended);
 
     ASSERT_EQ(delegate.statuses.size(), 1u) << "reported more than once";
     EXPECT_EQ(delegate.statuses[0].status, c.status);
@@ -167,7 +196,8 @@ TEST_P(FileDownloadEnds, EndsWithItsStatusReportedOnce) {
     EXPECT_FALSE(polling());
     // A failure keeps its status until the next download; a finished download has gone idle.
     EXPECT_EQ(downloader->getStatus(), c.status == DL_STATUS_FINISHED ? DL_STATUS_IDLE : c.status);
-    if (c.contents) {
+    EXPECT_EQ(fs::exists(local), c.fileKept);
+    if (c.fileKept) {
         EXPECT_EQ(testing_support::TempDir::read(local), c.contents);
     }
     if (c.missingDirectory) {
@@ -184,14 +214,35 @@ TEST_P(FileDownloadEnds, EndsWithItsStatusReportedOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileDownloadEnds,
     ::testing::Values(
-        EndCase{"NotFoundWritesTheErrorPage", "/missing", false, DL_STATUS_FINISHED, "no such page", nullptr, nullptr},
-        EndCase{"TwentyRedirectsAreFollowed", "/redirect/20", false, DL_STATUS_FINISHED, "arrived", nullptr, nullptr},
-        EndCase{"TheTwentyFirstRedirectFails", "/redirect/21", false, DL_STATUS_FAILED, nullptr,
+        EndCase{"TwentyRedirectsAreFollowed", "/redirect/20", false, DL_STATUS_FINISHED, true, "arrived", nullptr,
+                nullptr},
+        EndCase{"TheTwentyFirstRedirectFails", "/redirect/21", false, DL_STATUS_FAILED, false, "",
                 "DLFile-0042| CURL returned: 47\n", "DLFile-0042| CURL error: "},
-        EndCase{"UnreachableHostFails", nullptr, false, DL_STATUS_FAILED, "", "DLFile-0042| CURL returned: 7\n",
+        EndCase{"UnreachableHostFails", nullptr, false, DL_STATUS_FAILED, false, "", "DLFile-0042| CURL returned: 7\n",
                 "DLFile-0042| CURL error: "},
-        EndCase{"MissingDirectoryCannotOpenTheFile", "/text/x", true, DL_STATUS_OPEN_FAILED, nullptr,
-                "DLFile-0042|error opening local file: ", "DLFile-0042|download URL: http://127.0.0.1:"}),
+        EndCase{"MissingDirectoryCannotOpenTheFile", "/text/x", true, DL_STATUS_OPEN_FAILED, false, "",
+                "DLFile-0042|error opening local file: ", "DLFile-0042|download URL: http://127.0.0.1:"},
+        // An error page is no file.
+        EndCase{"NotFoundFailsAndKeepsNoPage", "/missing", false, DL_STATUS_FAILED, false, "",
+                "DLFile-0042| HTTP status: 404\n", nullptr},
+        EndCase{"ServerErrorFailsAndKeepsNoPage", "/status/500/the-server-broke", false, DL_STATUS_FAILED, false,
+                "", "DLFile-0042| HTTP status: 500\n", nullptr},
+        EndCase{"AnAnswerWithoutContentIsAnEmptyFile", "/status/204/", false, DL_STATUS_FINISHED, true, "", nullptr,
+                nullptr},
+        // Too slow: one byte every 50 ms, then a server that stops sending halfway.
+        EndCase{"ADrippingServerFailsAtTheLowSpeedLimit", "/drip/400/50", false, DL_STATUS_FAILED, false, "",
+                "DLFile-0042| CURL returned: 28\n", "DLFile-0042| CURL error: "},
+        EndCase{"AStalledServerFailsAtTheLowSpeedLimit", "/stall/200", false, DL_STATUS_FAILED, false, "",
+                "DLFile-0042| CURL returned: 28\n", "DLFile-0042| CURL error: "},
+        // The cap: exactly at it arrives, with or without an announced length; past it fails.
+        EndCase{"AnAnnouncedBodyAtTheCapArrives", "/bytes/65536", false, DL_STATUS_FINISHED, true,
+                std::string(kTestCap, 'z'), nullptr, nullptr},
+        EndCase{"ABodyWithoutLengthAtTheCapArrives", "/stream/65536", false, DL_STATUS_FINISHED, true,
+                std::string(kTestCap, 'z'), nullptr, nullptr},
+        EndCase{"AnAnnouncedLengthPastTheCapFailsAtOnce", "/bytes/65537", false, DL_STATUS_FAILED, false, "",
+                "DLFile-0042| CURL returned: 63\n", nullptr},
+        EndCase{"ABodyWithoutLengthFailsAsItPassesTheCap", "/stream/100000000", false, DL_STATUS_FAILED, false, "",
+                "DLFile-0042| the answer passed the 65536 bytes a download may take\n", nullptr}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FileDownload, TheNextDownloadStartedInsideTheFinishedReportIsPolledOn) {

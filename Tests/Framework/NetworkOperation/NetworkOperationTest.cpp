@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -15,6 +20,7 @@
 #include "Tests/Framework/NetworkOperation/ThreadCreateFailure.h"
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/ShortTransferLimits.h"
 
 namespace {
 
@@ -76,6 +82,7 @@ struct Report {
     NetworkOperation* operation;
     std::string url;
     std::string response;
+    long code;
 };
 
 class RecordingDelegate : public NetworkOperationDelegate {
@@ -88,7 +95,8 @@ public:
 
 private:
     void record(bool finished, NetworkOperation* operation) {
-        reports.push_back(Report{finished, operation, operation->getUrl(), operation->getResponse()});
+        reports.push_back(
+            Report{finished, operation, operation->getUrl(), operation->getResponse(), operation->getResponseCode()});
     }
 };
 
@@ -124,6 +132,13 @@ public:
             const int status = operation->getStatus();
             return status != NetworkOperationStatusReady && status != NetworkOperationStatusExecuting;
         });
+    }
+
+    // The report of the request whose url holds `part`; null when none came.
+    static const Report* reportFor(const RecordingDelegate& d, const std::string& part) {
+        for (const Report& r : d.reports)
+            if (r.url.find(part) != std::string::npos) return &r;
+        return nullptr;
     }
 
     testing_support::LogCapture logs;
@@ -177,25 +192,108 @@ TEST_F(HttpQueue, MethodsCarryTheParametersInTheQueryTheBodyOrNotAtAll) {
     }
 }
 
-TEST_F(HttpQueue, HttpErrorAnswersFinishAndTransferErrorsFail) {
-    manager->addNetworkOperation(request("/missing", &delegate));
+TEST_F(HttpQueue, OnlyA2xxAnswerFinishesAndErrorStatusesAndTransferErrorsFail) {
+    struct StatusCase {
+        const char* path;
+        bool finished;
+        long code;
+        const char* response; // kept either way
+    };
+    const StatusCase cases[] = {
+        {"/text/fine", true, 200, "fine"},
+        {"/status/201/made", true, 201, "made"},
+        {"/missing", false, 404, "no such page"},
+        {"/status/500/%7B%22menu%22%3A%5B%5D%7D", false, 500, "%7B%22menu%22%3A%5B%5D%7D"},
+        {"/status/503", false, 503, "status 503"},
+        {"/redirect/1", false, 302, ""}, // no redirect is followed
+    };
+    for (const StatusCase& c : cases)
+        manager->addNetworkOperation(request(c.path, &delegate));
     const std::string closed = "http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/";
     NetworkOperation* unreachable = new NetworkOperation(closed);
     unreachable->setDelegate(&delegate);
     manager->addNetworkOperation(unreachable);
     // Without a delegate a request runs and goes silently.
     manager->addNetworkOperation(request("/text/unheard", nullptr));
-    ASSERT_TRUE(tickUntilReports(delegate, 2));
+    const size_t reports = sizeof cases / sizeof cases[0] + 1;
+    ASSERT_TRUE(tickUntilReports(delegate, reports));
     ASSERT_TRUE(waitUntil([this] { return queue->runningCount() == 0; }, [this] { tick(); }));
-    ASSERT_EQ(delegate.reports.size(), 2u);
-    for (const Report& r : delegate.reports) {
-        if (r.url == closed) {
-            EXPECT_FALSE(r.finished);
-        } else {
-            EXPECT_TRUE(r.finished);
-            EXPECT_EQ(r.response, "no such page");
-        }
+    ASSERT_EQ(delegate.reports.size(), reports);
+    for (const StatusCase& c : cases) {
+        SCOPED_TRACE(c.path);
+        const Report* r = reportFor(delegate, c.path);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->finished, c.finished);
+        EXPECT_EQ(r->code, c.code);
+        EXPECT_EQ(r->response, c.response);
     }
+    const Report* r = reportFor(delegate, closed);
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->finished);
+    EXPECT_EQ(r->code, 0);
+    EXPECT_TRUE(logs.contains("was answered with HTTP status 500; the request fails"));
+}
+
+TEST_F(HttpQueue, AStalledOrCrawlingAnswerFailsAtTheLowSpeedLimitAndASteadyOneFinishes) {
+    testing_support::ShortTransferLimits limits;
+    // One of 2 announced bytes, then nothing; one byte every 1.5 s; 100 bytes at one every 2 ms.
+    for (const char* path : {"/stall/2", "/drip/3/1500", "/drip/100/2"})
+        manager->addNetworkOperation(request(path, &delegate));
+    ASSERT_TRUE(tickUntilReports(delegate, 3));
+    for (const char* path : {"/stall/2", "/drip/3/1500"}) {
+        const Report* r = reportFor(delegate, path);
+        ASSERT_NE(r, nullptr) << path;
+        EXPECT_FALSE(r->finished) << path;
+    }
+    const Report* steady = reportFor(delegate, "/drip/100/2");
+    ASSERT_NE(steady, nullptr);
+    EXPECT_TRUE(steady->finished);
+    EXPECT_EQ(steady->response, std::string(100, 'z'));
+    EXPECT_TRUE(logs.contains("failed: Timeout was reached"));
+}
+
+// A loopback listener that never accepts, its one-place queue filled by a connection of its own: a further
+// connection attempt gets no answer to its opening packet, as from a host that has gone silent.
+class SilentListener {
+public:
+    SilentListener() {
+        m_listen = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(m_listen, 0) != 0 ||
+            getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_filler = socket(AF_INET, SOCK_STREAM, 0);
+        if (connect(m_filler, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) m_port = 0;
+    }
+    ~SilentListener() {
+        if (m_filler >= 0) close(m_filler);
+        if (m_listen >= 0) close(m_listen);
+    }
+    int port() const { return m_port; }
+
+private:
+    int m_listen = -1;
+    int m_filler = -1;
+    int m_port = 0;
+};
+
+TEST_F(HttpQueue, AHostThatNeverAnswersTheConnectionFailsAtTheConnectTimeOut) {
+    testing_support::ShortTransferLimits limits;
+    limits.limits().connectSeconds = 1;
+    limits.limits().lowSpeedSeconds = 30; // the low-speed limit plays no part before the connection
+    SilentListener silent;
+    ASSERT_NE(silent.port(), 0);
+    NetworkOperation* operation = new NetworkOperation("http://127.0.0.1:" + std::to_string(silent.port()) + "/");
+    operation->setDelegate(&delegate);
+    manager->addNetworkOperation(operation);
+    ASSERT_TRUE(tickUntilReports(delegate, 1));
+    EXPECT_FALSE(delegate.reports[0].finished);
+    EXPECT_EQ(delegate.reports[0].code, 0);
+    EXPECT_TRUE(logs.contains("failed: Timeout was reached")) << "the connection timed out";
 }
 
 TEST_F(HttpQueue, TenRunAtOnceAndTheEleventhStartsInTheTickThatReportsTheFirstEnd) {
@@ -332,16 +430,21 @@ TEST_F(HttpQueue, AWorkerThatCannotStartFailsItsRequestAndFreesItsPlace) {
     EXPECT_TRUE(server.requests().empty());
 }
 
-TEST_F(HttpQueue, AResponseIsBoundedInSize) {
-    const size_t limit = NetworkOperation::kMaxResponseSize;
-    manager->addNetworkOperation(request("/bytes/" + std::to_string(limit), &delegate));
-    manager->addNetworkOperation(request("/bytes/" + std::to_string(limit + 1), &delegate));
-    ASSERT_TRUE(tickUntilReports(delegate, 2));
+TEST_F(HttpQueue, AResponseIsBoundedInSizeWithOrWithoutAnAnnouncedLength) {
+    const size_t limit = 100000;
+    testing_support::ShortTransferLimits limits;
+    limits.limits().maxAnswerBytes = limit;
+    const std::string at = std::to_string(limit), over = std::to_string(limit + 1);
+    for (const std::string& path : {"/bytes/" + at, "/bytes/" + over, "/stream/" + at, "/stream/" + over})
+        manager->addNetworkOperation(request(path, &delegate));
+    ASSERT_TRUE(tickUntilReports(delegate, 4));
     for (const Report& r : delegate.reports) {
-        if (r.url.find(std::to_string(limit + 1)) != std::string::npos) {
-            EXPECT_FALSE(r.finished);
+        SCOPED_TRACE(r.url);
+        const bool over = r.url.find(std::to_string(limit + 1)) != std::string::npos;
+        EXPECT_EQ(r.finished, !over);
+        if (over) {
+            EXPECT_LE(r.response.size(), limit);
         } else {
-            EXPECT_TRUE(r.finished);
             EXPECT_EQ(r.response.size(), limit);
         }
     }

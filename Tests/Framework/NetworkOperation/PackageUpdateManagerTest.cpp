@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +14,13 @@
 #include "Framework/NetworkOperation/CCDownloadFiles.h"
 #include "Framework/NetworkOperation/PackageUpdateDelegate.h"
 #include "Framework/NetworkOperation/PackageUpdateManager.h"
+#include "Framework/NetworkOperation/TransferLimits.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/GameAssets.h"
 #include "Tests/Support/HttpTestServer.h"
@@ -90,12 +97,13 @@ protected:
             targets.push_back(request.target);
         return targets;
     }
-    // Polls the download until the run has completed or the downloader rests after a failure.
+    // Polls the download until the run has completed, the controller has heard of a failure, or the downloader
+    // rests after one.
     bool runToTheEnd() {
         return waitUntil(
             [this] {
                 const _DL_Status status = CCDownloadFiles::Instance()->getStatus();
-                return delegate.completions > 0 ||
+                return delegate.completions > 0 || isUpdateError.load() ||
                        (status != DL_STATUS_DOWNLOADING && status != DL_STATUS_IDLE && status != DL_STATUS_FINISHED);
             },
             [this] { driver.frame(0.2); });
@@ -167,6 +175,33 @@ TEST_F(ResourceUpdate, TheFirstPackagesProgressAndABadPackageReachTheController)
     EXPECT_EQ(requested(), std::vector<std::string>{"/hold/Update2.0.zip"});
 }
 
+// Versions at the ends of the int range: the package's place and the count never wrap.
+TEST_F(ResourceUpdate, TheProgressPlaceAndCountHoldForTheLargestVersions) {
+    struct Case {
+        const char* version;
+        const char* point;
+        int total;
+        const char* first; // the first package's name
+    };
+    const Case cases[] = {{"0", "0", INT_MAX, "Update0.1.zip"}, {"2147483646", "9", 10, "Update2147483647.0.zip"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        resetControllerValues();
+        storeVersion(c.version, c.point);
+        serverVersion(server.url("/hold/"), INT_MAX, 9);
+        ASSERT_TRUE(manager.checkUpdateResource());
+        EXPECT_EQ(manager.getPackageCount(), c.total);
+        ASSERT_TRUE(manager.startDownloadResource());
+        ASSERT_TRUE(waitUntil([] { return isStartUpdate.load(); }));
+        EXPECT_EQ(downupdateresourceindex.load(), 1);
+        EXPECT_EQ(downupdateresourcetotal.load(), c.total);
+        EXPECT_EQ(requested().back(), std::string("/hold/") + c.first);
+        server.release(1);
+        ASSERT_TRUE(runToTheEnd());
+        CCDownloadFiles::FreeInstance();
+    }
+}
+
 TEST_F(ResourceUpdate, NothingIsDownloadedWhenTheDeviceIsUpToDate) {
     struct Case {
         int version;
@@ -198,24 +233,157 @@ TEST_F(ResourceUpdate, AMissingWorkingCopyIsTheShippedVersionAndAnUnreadableOneR
     EXPECT_EQ(manager.getPackageCount(), 1);
 }
 
-TEST_F(ResourceUpdate, APackageThatCannotBeUnpackedStopsTheRunAndKeepsTheStoredVersion) {
+// A package the server does not have is a failed download: its error page is not kept, and the run stops there.
+TEST_F(ResourceUpdate, AMissingPackageFailsItsDownloadAndKeepsTheStoredVersion) {
     storeVersion("3", "8");
     serverVersion(server.url("/files/"), 4, 1);
     servePackage("Update3.9.zip", "first");
-    // Update4.0.zip is missing: the server's error page is downloaded and cannot be unpacked.
+    // Update4.0.zip is missing: the server answers 404.
     ASSERT_TRUE(manager.checkUpdateResource());
     EXPECT_EQ(manager.getPackageCount(), 3);
     ASSERT_TRUE(manager.startDownloadResource());
-    ASSERT_TRUE(waitUntil([this] { return log.contains("Update4.0.zip could not be unpacked"); },
-                          [this] { driver.frame(0.2); }))
-        << log.dump();
+    ASSERT_TRUE(runToTheEnd()) << log.dump();
     driver.frames(5, 0.2);
+    EXPECT_EQ(intUpdateErrorID.load(), 1);
     EXPECT_EQ(delegate.completions, 0);
     EXPECT_EQ(requested(), (std::vector<std::string>{"/files/Update3.9.zip", "/files/Update4.0.zip"}));
     EXPECT_EQ(storedVersion(), "3.8");
     EXPECT_FALSE(exists("Update3.9.zip"));
-    EXPECT_TRUE(exists("Update4.0.zip"));
+    EXPECT_FALSE(exists("Update4.0.zip"));
+    EXPECT_FALSE(log.contains("Update4.0.zip could not be unpacked"));
 }
+
+// Each bad shape of a package's answer, through the real download and the real unpacking, under short limits: the
+// run ends in its failure and the player's alert, the stored version stays, no file of the package is installed and
+// the player's records are untouched.
+struct BadPackageCase {
+    const char* what;
+    const char* base; // the update base address's path on the test server
+    // Serves Update2.0.zip under /files/ (or nothing).
+    std::function<void(HttpTestServer&, testing_support::TempDir&)> serve;
+    int error;         // 1 the download failed, 2 the package could not be unpacked
+    bool archiveKept;  // whether the downloaded archive is still in the writable directory
+};
+
+void PrintTo(const BadPackageCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const char* const kGoodEntry = "Image_General/fresh.txt";
+
+// A package of a directory, a good file and the given entry.
+std::string packageBytes(testing_support::TempDir& scratch, const assetbuilder::ZipEntry& extra, int level = 9) {
+    const std::string path = scratch.file("built.zip");
+    std::string error;
+    EXPECT_TRUE(assetbuilder::writeZipArchive(path, {{"Image_General/", ""}, {kGoodEntry, "fresh"}, extra}, "", &error,
+                                              level))
+        << error;
+    return testing_support::TempDir::read(path);
+}
+
+std::function<void(HttpTestServer&, testing_support::TempDir&)> serving(
+    std::function<std::string(testing_support::TempDir&)> bytes) {
+    return [bytes](HttpTestServer& server, testing_support::TempDir& scratch) {
+        server.setFile("Update2.0.zip", bytes(scratch));
+    };
+}
+
+class BadPackage : public ResourceUpdate, public ::testing::WithParamInterface<BadPackageCase> {
+protected:
+    void SetUp() override {
+        ResourceUpdate::SetUp();
+        savedTransfer = transferLimits();
+        savedUnpack = unpackLimits();
+        transferLimits().lowSpeedBytes = 1000;
+        transferLimits().lowSpeedSeconds = 1;
+        transferLimits().maxDownloadBytes = 64 * 1024;
+        unpackLimits().maxBytes = 100000;
+        GeneralLayerManager::getInstance()->SetCurScene(driver.runScene());
+    }
+    void TearDown() override {
+        if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->DestroyInstance();
+        ResourceUpdate::TearDown();
+        transferLimits() = savedTransfer;
+        unpackLimits() = savedUnpack;
+    }
+    // Runs the controller's schedule (kept off by the fixture) until it shows an alert; its text. While no game
+    // scene is shown a tick that advances the game second ends there, so the ticks first catch up with the clock.
+    std::string alertShown() {
+        CGamePlayer* player = CGamePlayer::GetInstance();
+        for (int tick = 0; tick < 100000; ++tick) {
+            player->schudleUpdates(1.0f / 15);
+            CustomAlertLayer* alert = CustomAlertLayer::sharedInstance();
+            if (alert && alert->getParent()) return alert->getMessageLabel()->getString();
+        }
+        return "<no alert>";
+    }
+    TransferLimits savedTransfer;
+    UnpackLimits savedUnpack;
+};
+
+TEST_P(BadPackage, EndsInItsFailureWithNothingOfThePackageKept) {
+    const BadPackageCase& c = GetParam();
+    storeVersion("1", "9");
+    const std::string records = "the player's settings";
+    scratch.write("GameSetting.plist", records);
+    fs::copy_file(scratch.file("GameSetting.plist"), assets.writable() + "GameSetting.plist");
+    serverVersion(server.url(c.base), 2, 0);
+    if (c.serve) c.serve(server, scratch);
+
+    ASSERT_TRUE(manager.checkUpdateResource());
+    ASSERT_TRUE(manager.startDownloadResource());
+    ASSERT_TRUE(runToTheEnd()) << log.dump();
+    driver.frames(3, 0.2);
+    EXPECT_EQ(delegate.completions, 0);
+    EXPECT_TRUE(isUpdateError.load());
+    EXPECT_EQ(intUpdateErrorID.load(), c.error);
+    EXPECT_EQ(alertShown(), c.error == 1 ? "更新失败!" : "更新失败,重新登陆!");
+    EXPECT_EQ(storedVersion(), "1.9");
+    EXPECT_FALSE(exists(kGoodEntry));
+    EXPECT_FALSE(exists("Image_General"));
+    EXPECT_FALSE(exists(".unpacking"));
+    EXPECT_EQ(exists("Update2.0.zip"), c.archiveKept);
+    EXPECT_EQ(testing_support::TempDir::read(assets.writable() + "GameSetting.plist"), records);
+    EXPECT_EQ(requested().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, BadPackage,
+    ::testing::Values(
+        BadPackageCase{"a dripping server", "/drip/400/50/", nullptr, 1, false},
+        BadPackageCase{"a server that stalls halfway", "/stall/200/", nullptr, 1, false},
+        BadPackageCase{"a body without length past the cap", "/stream/100000000/", nullptr, 1, false},
+        BadPackageCase{"an announced length past the cap", "/bytes/1000000/", nullptr, 1, false},
+        BadPackageCase{"an error status", "/status/500/", nullptr, 1, false},
+        BadPackageCase{"a package the server lacks", "/files/", nullptr, 1, false},
+        BadPackageCase{"a damaged package", "/files/",
+                       serving([](testing_support::TempDir& scratch) {
+                           // A stored entry with one byte changed in transit.
+                           const std::string text = "the new sheet, stored as it is";
+                           std::string bytes = packageBytes(scratch, {"Image_General/sheet.plist", text}, 0);
+                           const size_t at = bytes.find(text);
+                           EXPECT_NE(at, std::string::npos);
+                           bytes[at + 4] = static_cast<char>(bytes[at + 4] ^ 1);
+                           return bytes;
+                       }),
+                       2, true},
+        BadPackageCase{"a package that unpacks past the budget", "/files/",
+                       serving([](testing_support::TempDir& scratch) {
+                           // Highly compressible: a small package of 200 000 bytes of zeros.
+                           return packageBytes(scratch, {"Image_General/zeros.bin", std::string(200000, '\0')});
+                       }),
+                       2, true},
+        BadPackageCase{"a package naming one of the player's records", "/files/",
+                       serving([](testing_support::TempDir& scratch) {
+                           return packageBytes(scratch, {"GameSetting.plist", "the package's settings"});
+                       }),
+                       2, true},
+        BadPackageCase{"a package climbing out of the writable directory", "/files/",
+                       serving([](testing_support::TempDir& scratch) {
+                           return packageBytes(scratch, {"../outside.txt", "out"});
+                       }),
+                       2, true}),
+    [](const ::testing::TestParamInfo<BadPackageCase>& info) { return "Shape" + std::to_string(info.index); });
 
 TEST_F(ResourceUpdate, AFailedDownloadStopsTheRun) {
     storeVersion("1", "0");

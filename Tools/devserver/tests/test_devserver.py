@@ -5,6 +5,7 @@ here is built byte by byte with struct, and every answer is checked against byte
 so a fault of the server's own encoder cannot hide itself.
 """
 
+import io
 import json
 import math
 import os
@@ -17,6 +18,7 @@ import tempfile
 import unittest
 import urllib.error
 import urllib.request
+import zipfile
 
 SERVER = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "devserver.py")
 KEY = os.environ.get("DEVSERVER_RC4_KEY", "quandelit_hazymost_garbeyt")
@@ -319,6 +321,18 @@ class BuiltInAccountTest(ServerTest):
                 self.assertEqual(caught.exception.code, 404)
                 caught.exception.close()
 
+    def test_the_rankings_answer_a_canned_page(self):
+        url = ("http://127.0.0.1:%d/Tm4qWeRb8LsYvHn2KdPx6JcUa9GfZo/rank/rank.php?p=1&t=3&id=10001"
+               % self.ports["http"])
+        with urllib.request.urlopen(url, timeout=GUARD_SECONDS) as response:
+            document = json.loads(response.read().decode("utf-8"))
+        self.assertEqual([entry["key"] for entry in document["menu"]], ["UserName", "Level"])
+        self.assertEqual(document["list"][0]["PlayID"], "10001")
+        self.assertEqual((document["count"], document["rank"]), (1, 1))
+        self.assertIsInstance(document["time"], str)
+        with urllib.request.urlopen(url.replace("p=1", "p=2"), timeout=GUARD_SECONDS) as response:
+            self.assertEqual(json.loads(response.read().decode("utf-8"))["list"], [])
+
     def test_city_profile_farm_positions_and_version_answers(self):
         code = self.expect_login_answer(self.log_in(3, "dev@example.com", cipher("devpass1")), 10001)
         conn = self.enter_gateway(10001, code)
@@ -510,6 +524,33 @@ class AccountFileTest(ServerTest):
             self.assertEqual(response.read(), b"[]")
 
 
+class StallRankingsTest(ServerTest):
+    server_args = ("--stall-rankings",)
+
+    def test_the_rankings_answer_stops_after_its_first_bytes_and_the_rest_still_answers(self):
+        with socket.create_connection(("127.0.0.1", self.ports["http"]), timeout=GUARD_SECONDS) as conn:
+            conn.sendall(b"GET /Tm4qWeRb8LsYvHn2KdPx6JcUa9GfZo/rank/rank.php?p=1&t=0&id=10001 HTTP/1.1\r\n"
+                         b"Host: 127.0.0.1\r\n\r\n")
+            received = b""
+            while b"\r\n\r\n" not in received or len(received.split(b"\r\n\r\n", 1)[1]) < 16:
+                chunk = conn.recv(4096)
+                self.assertTrue(chunk, "the connection closed")
+                received += chunk
+            head, body = received.split(b"\r\n\r\n", 1)
+            self.assertTrue(head.startswith(b"HTTP/1.0 200") or head.startswith(b"HTTP/1.1 200"), head)
+            announced = int([line.split(b":")[1] for line in head.split(b"\r\n")
+                             if line.lower().startswith(b"content-length:")][0])
+            self.assertGreater(announced, 16)
+            conn.settimeout(1.5)
+            with self.assertRaises(socket.timeout):
+                body += conn.recv(4096)
+            self.assertEqual(len(body), 16)
+        url = "http://127.0.0.1:%d/Tm4qWeRb8LsYvHn2KdPx6JcUa9GfZo/krvphp/serverConfig.php" % self.ports["http"]
+        with urllib.request.urlopen(url, timeout=GUARD_SECONDS) as response:
+            self.assertIn("serverList", json.loads(response.read().decode("utf-8")))
+        self.assertIn("rankings: the answer stalls after 16 of", self.server.log())
+
+
 def intact(data):
     """The client's integrity check, written out here: total length, count and every command within it."""
     if len(data) < 8:
@@ -662,6 +703,27 @@ class StartUpTest(unittest.TestCase):
         self.assertEqual(result.returncode, 2)
         self.assertIn(b"needs a \"password\" text", result.stderr)
         self.assertEqual(result.stdout, b"")
+
+
+class DamagedUpdateTest(ServerTest):
+    server_args = ("--resource-version", "0.1", "--damaged-update")
+
+    def test_the_published_package_is_a_zip_whose_entry_fails_its_crc(self):
+        base = "http://127.0.0.1:%d/Tm4qWeRb8LsYvHn2KdPx6JcUa9GfZo/krvphp/" % self.ports["http"]
+        with urllib.request.urlopen(base + "serverConfig.php", timeout=GUARD_SECONDS) as response:
+            document = json.loads(response.read().decode("utf-8"))
+        self.assertEqual(document["updateVersion"]["androidversion"], "0.1")
+        self.assertEqual(document["updateVersion"]["androidurl"], base + "update/")
+        with urllib.request.urlopen(base + "update/Update0.1.zip", timeout=GUARD_SECONDS) as response:
+            data = response.read()
+        with zipfile.ZipFile(io.BytesIO(data)) as archive:
+            self.assertEqual(archive.namelist(), ["damaged_resource.txt"])
+            self.assertEqual(archive.testzip(), "damaged_resource.txt")
+        # Only the published version's package is served.
+        with self.assertRaises(urllib.error.HTTPError) as caught:
+            urllib.request.urlopen(base + "update/Update0.2.zip", timeout=GUARD_SECONDS)
+        self.assertEqual(caught.exception.code, 404)
+        caught.exception.close()
 
 
 if __name__ == "__main__":

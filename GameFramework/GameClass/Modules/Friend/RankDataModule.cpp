@@ -10,6 +10,7 @@
 #include "Engine/Log.h"
 #include "Engine/String.h"
 #include "Framework/NetworkOperation/CCURLRequestManager.h"
+#include "Framework/NetworkOperation/LogExcerpt.h"
 #include "Framework/NetworkOperation/NetworkOperation.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
@@ -48,6 +49,8 @@ std::string memberText(const cJSON* object, const char* name) {
 // times many head keys, each row a text per key) is held to these bounds.
 constexpr int kMaxRows = 100;
 constexpr int kMaxHeadKeys = 100;
+// How much of an answer the log shows.
+constexpr std::size_t kLoggedAnswerBytes = 160;
 
 engine::Dictionary* freshDictionary() {
     return engine::Dictionary::create();
@@ -95,22 +98,31 @@ void RankDataModule::RequestRankList(RankDelegate* delegate, int page, RankItem 
 }
 
 void RankDataModule::CancelDelegate(RankDelegate* delegate) {
-    if (m_rankDelegate == delegate) m_rankDelegate = nullptr;
+    if (m_rankDelegate != delegate || !delegate) return;
+    m_rankDelegate = nullptr;
+    if (m_operations.empty()) return;
+    // Its requests end unreported (the queue frees them at its next tick) and their indicator goes.
+    for (NetworkOperation* operation : m_operations)
+        operation->stop();
+    m_operations.clear();
+    if (CustomIndicator* indicator = CustomIndicator::existingInstance()) indicator->StopRunning();
 }
 
 engine::Dictionary* RankDataModule::GetRankPageData(int page) const {
     return dynamic_cast<engine::Dictionary*>(m_rankPageCache->objectForKey(static_cast<long>(page)));
 }
 
-bool RankDataModule::RequestRankListSuccess(const std::string& text) {
+bool RankDataModule::RequestRankListSuccess(const std::string& text, bool* parsed) {
+    cJSON* root = cJSON_Parse(text.c_str());
+    if (parsed) *parsed = root != nullptr;
+    // An answer that does not parse (cut, an error page) changes nothing.
+    if (!root) return false;
     m_lastHeadDic.reset(freshDictionary());
     m_lastPageDic.reset(freshDictionary());
     long rowIndex = 0;
     long droppedRows = 0;
     long droppedKeys = 0;
     std::string updateTime;
-    cJSON* root = cJSON_Parse(text.c_str());
-    if (!root) return false;
     // Frees the tree and logs what the bounds left out.
     auto finish = [&](bool read) {
         cJSON_Delete(root);
@@ -170,11 +182,18 @@ bool RankDataModule::RequestRankListSuccess(const std::string& text) {
 }
 
 void RankDataModule::operationDidFinish(NetworkOperation* operation) {
+    const std::string response = operation ? operation->getResponse() : std::string();
+    // The answer may be megabytes: its size and its start are enough for the log.
+    engine::log("请求排行榜数据成功返回:%s", logExcerpt(response, kLoggedAnswerBytes).c_str());
+    bool parsed = false;
+    RequestRankListSuccess(response, &parsed);
+    if (!parsed) {
+        engine::log("RankDataModule: the answer is not JSON; the request fails");
+        operationDidFail(operation);
+        return;
+    }
     m_operations.erase(operation);
     CustomIndicator::sharedInstance()->StopRunning();
-    const std::string response = operation ? operation->getResponse() : std::string();
-    engine::log("请求排行榜数据成功返回:%s", response.c_str());
-    RequestRankListSuccess(response);
     engine::log("解析json数据成功， 即将载入界面...");
     if (m_rankDelegate) m_rankDelegate->requestSuccexx(m_lastHeadDic.get(), m_lastPageDic.get());
 }

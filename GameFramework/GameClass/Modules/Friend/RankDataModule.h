@@ -7,8 +7,9 @@
 // keeping what was read. At most 100 rows and 100 head keys are kept (a log line counts the rest); the window
 // shows ten of each. Kind 0 is cached by page: an answer with the stored update time for a cached page
 // leaves the cache alone; another replaces that page, the stored head and the time. Every answer reaches the
-// waiting screen (empty when it did not parse); a transfer failure alerts "获取列表失败" and tells no one.
-// A screen that leaves withdraws (CancelDelegate), so a late answer reaches no one. Rendering thread only.
+// waiting screen; a failed transfer (the HTTP layer's limits and status included) and an answer that is not JSON
+// alert "获取列表失败", tell no one and change nothing. A screen that leaves withdraws (CancelDelegate): its request
+// is canceled, so no late answer reaches it. The log shows an answer's size and start only. Rendering thread only.
 #pragma once
 
 #include <set>
@@ -30,7 +31,8 @@ public:
     static void DestoryIntance();
 
     void RequestRankList(RankDelegate* delegate, int page, RankItem kind);
-    // The screen withdraws: the current request's answer reaches no one (only while it is the one waiting).
+    // The screen withdraws (only while it is the one waiting): its requests are stopped and dropped unreported, and
+    // the busy indicator they hold stops.
     void CancelDelegate(RankDelegate* delegate);
     engine::Dictionary* GetRankPageData(int page) const;
     engine::Dictionary* GetRankHeadDic() const { return m_rankHeadDic.get(); }
@@ -41,7 +43,9 @@ public:
     engine::Dictionary* GetLastPageDic() const { return m_lastPageDic.get(); }
     RankDelegate* GetRankDelegate() const { return m_rankDelegate; }
 
-    bool RequestRankListSuccess(const std::string& text);
+    // Reads an answer into the latest head and rows (and, kind 0, the cache); `parsed` (when given) tells whether
+    // the text was JSON at all: one that is not changes nothing.
+    bool RequestRankListSuccess(const std::string& text, bool* parsed = nullptr);
     void operationDidFinish(NetworkOperation* operation) override;
     void operationDidFail(NetworkOperation* operation) override;
 

@@ -15,6 +15,7 @@
 #include "Framework/NetworkFramework/SocketConn/RC4Encrypt.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "Framework/NetworkOperation/CCJson.h"
+#include "Framework/NetworkOperation/LogExcerpt.h"
 #include "Framework/NetworkOperation/PackageUpdateManager.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
@@ -121,6 +122,26 @@ long secondsBetween(const std::string& from, const std::string& to) {
 
 int clampToInt(long value) {
     return value > INT_MAX ? INT_MAX : (value < INT_MIN ? INT_MIN : static_cast<int>(value));
+}
+
+// The entries "server0", "server1", … of an answer's server list that can be logged in to (a host under "Ip", a
+// port from 1 to 65535 under "Port"), in their order and numbered again from "server0"; the others are left out
+// (logged). A new dictionary, empty for a missing list.
+engine::Dictionary* usableServers(engine::Dictionary* servers) {
+    engine::Dictionary* usable = engine::Dictionary::create();
+    const int count = servers ? static_cast<int>(servers->count()) : 0;
+    for (int i = 0; i < count; ++i) {
+        const std::string key = "server" + std::to_string(i);
+        engine::Dictionary* entry = servers->get<engine::Dictionary>(key);
+        const int port = intOf(entry, "Port");
+        if (!entry || textOf(entry, "Ip").empty() || port < 1 || port > 65535) {
+            engine::log("LoginNetModule: server list entry %s has no usable host and port; it is left out",
+                        key.c_str());
+            continue;
+        }
+        usable->setObject(entry, "server" + std::to_string(usable->count()));
+    }
+    return usable;
 }
 
 // The keys of the version parts for the store channel.
@@ -542,7 +563,11 @@ void LoginNetModule::onHttpRequestCompleted(engine::Node* /*node*/, engine::Http
     const engine::HttpRequest* request = response ? response->getHttpRequest() : nullptr;
     const int kind = request ? leadingInt(request->getTag()) : KIND_FIRST;
     int result = CHECK_NO_DATA;
-    if (response && !response->data().empty()) {
+    const long status = response ? response->getResponseCode() : 0;
+    if (response && (!response->isSucceed() || status < 200 || status > 299)) {
+        // An error page is no answer, whatever its body.
+        engine::log("LoginNetModule: the server list request failed (HTTP status %ld)", status);
+    } else if (response && !response->data().empty()) {
         const std::string text(response->data().begin(), response->data().end());
         engine::Dictionary* root = dynamic_cast<engine::Dictionary*>(CCJson::JSONObjectWithString(text));
         if (root && root->count() > 0)
@@ -556,6 +581,12 @@ void LoginNetModule::onHttpRequestCompleted(engine::Node* /*node*/, engine::Http
 }
 
 int LoginNetModule::readServerConfig(engine::Dictionary* root, int kind) {
+    // An answer without a server to log in to is no answer: nothing of it is applied, and the player may retry.
+    engine::Dictionary* servers = usableServers(root->get<engine::Dictionary>("serverList"));
+    if (servers->count() == 0) {
+        engine::log("LoginNetModule: the server list answer names no usable server");
+        return CHECK_NO_DATA;
+    }
     int result = CHECK_OK;
     const int market = MarketAPI::GetSharedInstance()->getMarketType();
     const ChannelKeys keys = channelKeys(market);
@@ -573,18 +604,30 @@ int LoginNetModule::readServerConfig(engine::Dictionary* root, int kind) {
         const std::string version = textOf(update, keys.version);
         m_updateUrl = url;
         MarketConfigData::GetSharedInstance()->UpdateGameUrl(url);
-        engine::log("================更新包下载地址=%s=====资源版本号=%s", url.c_str(), version.c_str());
+        engine::log("================更新包下载地址=%s=====资源版本号=%s", logExcerpt(url).c_str(),
+                    logExcerpt(version).c_str());
         const std::size_t dot = version.find('.');
         if (dot == std::string::npos) {
             m_remoteUpdateVersion = 0;
             m_remoteUpdateVersionPoint = 1;
         } else {
-            m_remoteUpdateVersion = leadingInt(version.substr(0, dot));
-            m_remoteUpdateVersionPoint = leadingInt(version.substr(dot + 1));
+            const std::size_t pointEnd = version.find('.', dot + 1);
+            const std::string point = version.substr(dot + 1, pointEnd == std::string::npos ? pointEnd : pointEnd - dot - 1);
+            if (point.size() != 1 || point[0] < '0' || point[0] > '9') {
+                // A point is one digit: any other is outside the version scheme and asks for no update.
+                engine::log("LoginNetModule: the update version %s is malformed (its point is not one digit); no "
+                            "update is asked for",
+                            logExcerpt(version).c_str());
+                m_remoteUpdateVersion = 0;
+                m_remoteUpdateVersionPoint = 0;
+            } else {
+                m_remoteUpdateVersion = leadingInt(version.substr(0, dot));
+                m_remoteUpdateVersionPoint = point[0] - '0';
+            }
         }
     }
 
-    if (engine::Dictionary* servers = root->get<engine::Dictionary>("serverList")) {
+    {
         GameRecordModule* records = GameRecordModule::SharedIntance();
         records->SaveServerListInfo(servers);
         const std::string chosenName = textOf(m_chosenServer, "Name");

@@ -27,7 +27,12 @@
 //
 // The server list is fetched over HTTP from "http://<market host>/<path token>/krvphp/serverConfig.php"; the
 // path token is a build setting (GAME_SECRET_WEB_PATH_TOKEN) and no address holding it is logged. App
-// versions are compared numerically, component by component.
+// versions are compared numerically, component by component. A failed request, an HTTP status outside 2xx, an
+// answer that is no JSON object, and an answer whose "serverList" holds no usable server (a host under "Ip" and a
+// port from 1 to 65535; other entries are left out of the kept list, which is numbered again) all fail the check
+// alike ("版本检查失败,请重试"), with nothing of the answer applied. A resource version "v.p" whose point is not
+// one digit is malformed and asks for no update (0.0). The update address and version are logged whole only when
+// short, else as a prefix and their size.
 //
 // Rendering thread only (commands and reports come from the socket manager's tick, answers from the HTTP
 // client's poll, the update's end from the download's poll).

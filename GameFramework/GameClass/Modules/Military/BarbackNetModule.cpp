@@ -45,7 +45,6 @@ namespace {
 BarbackNetModule* g_module = nullptr;
 
 constexpr int kFirstClass = CCMilitaryAffairsManager::kFirstClass;
-constexpr int kClasses = BarbackNetModule::kClasses;
 constexpr int kRecruits = 5101;
 constexpr int kHonour = 5320;
 constexpr int kShortMarch = 600;

@@ -32,7 +32,6 @@ constexpr unsigned short kCommand = 4132;
 constexpr int kStone = 26006;
 constexpr int kKeyBytes = 8;
 constexpr int kLongSoulBytes = 8;
-constexpr int kShortSoulBytes = 6;
 constexpr int kFreePoints = 5505;
 constexpr int kMaxSlots = 6;
 constexpr int kEnhanceFailed = 23;

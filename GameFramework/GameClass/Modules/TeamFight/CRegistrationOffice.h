@@ -111,7 +111,8 @@ private:
 
     int m_moduleID = ModuleCate_Office;
     _TeamFightCate m_cate = TeamFightCate_None;
-    int m_state = BuildingState_Open;
+    // Kept with the office; nothing reads it.
+    [[maybe_unused]] int m_state = BuildingState_Open;
     CTeamCreateModule* m_teamFactory = nullptr;
     CQualification* m_qualification = nullptr;
     MemberList m_memberIndex;

@@ -41,7 +41,6 @@ namespace {
 constexpr const char* kFont = "Times New Roman";
 constexpr const char* kClick = "Sound_Android/click.ogg";
 constexpr int kUsable = 5017;
-constexpr int kSilverValue = 5005;
 constexpr int kMenuZ = 4;
 const engine::Color3B kLight(204, 205, 153);
 const engine::Color3B kGreen(0, 255, 0);

@@ -31,7 +31,6 @@
 using engine::Point;
 
 namespace {
-constexpr const char* kFont = "Times New Roman";
 const engine::Color3B kCaption(204, 205, 153);
 const engine::Color3B kGreen(0, 255, 0);
 constexpr int kAttributes[3] = {5304, 5305, 5306};

@@ -32,7 +32,6 @@ namespace {
 
 constexpr int kTower = 1013;
 const char* const kFont = "Times New Roman";
-const char* const kClick = "Sound_Android/click.ogg";
 const engine::Color3B kTextColour(204, 205, 153);
 
 std::string localized(const char* key) {

@@ -12,6 +12,7 @@ public:
 
     // 1: the deployment is for the sky city; any other value: for the tower.
     void getComeWithSkyCityOrChallenge(int flag) { m_skyCity = flag; }
+    using TroopDeployLayer::update;
     void update() override;
 
     void initView() override;

@@ -40,7 +40,9 @@ public:
     // Reads the troops at home of each row and the cap.
     void initData();
     virtual void initView() = 0;
-    // Re-reads the troops at home and the cap and rewrites the count, owned and cap labels.
+    // Re-reads the troops at home and the cap and rewrites the count, owned and cap labels. Called by the troop
+    // handlers; the engine's update(dt) stays beside it.
+    using engine::Layer::update;
     virtual void update();
 
     void minusButtonCallBack(engine::Object* sender);

@@ -84,7 +84,9 @@ public:
     void setSeedID(const BuildKey* key);
     void backCity();
     void setPlayerHead(int head);
-    // The once-a-second step: corrects the free population on the own farm.
+    // The once-a-second step: corrects the free population on the own farm. Called by the layer manager; the
+    // engine's update(dt) stays beside it.
+    using engine::Layer::update;
     void update();
 
     int getAllianceAdd() const { return m_allianceAdd; }

@@ -23,6 +23,8 @@ public:
     // appear; a crop without a name leaves it unseen.
     void setText(const FarmStruct* soil, const engine::Point& point);
     void updateText();
+    // The once-a-second refresh, called by the farm screen; the engine's update(dt) stays beside it.
+    using FarmPopupLayer::update;
     void update();
     void onTimer();
 

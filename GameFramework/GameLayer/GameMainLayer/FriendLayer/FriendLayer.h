@@ -42,7 +42,8 @@ private:
     void buildListTab();
 
     CloseFriendLayer* m_listTab = nullptr;
-    int m_curTab = 1;
+    // The window's one tab; pressing a tab goes by the button's tag, so nothing reads it.
+    [[maybe_unused]] int m_curTab = 1;
     CCMenuItemButton* m_curTabButton = nullptr;
     engine::Node* m_curContent = nullptr;
 };

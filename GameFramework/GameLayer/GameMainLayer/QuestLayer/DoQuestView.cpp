@@ -45,7 +45,6 @@ constexpr int kEventKind = 0;
 constexpr int kGrowthKind = 1;
 constexpr int kLordKind = 2;
 constexpr int kTouchPriorityLists = -128;
-constexpr const char* kDetailFont = "Thonburi";
 const engine::Color3B kTabColour(122, 94, 48);
 const engine::Color3B kTabSelectedColour(197, 197, 146);
 const engine::Color3B kWhite(255, 255, 255);

@@ -3,7 +3,8 @@
 // slot tables; the rest is logged and left out), the page out of the page count, the own rank and the update
 // time. "UserName" cells are name buttons opening the action popup (FriendInfoDialog, tag 68). Answers arrive
 // from the rankings service and are drawn at the next 0.1 s update; leaving the scene withdraws from the
-// service, so a late answer reaches no window. Labels and name items are made once per slot and reused.
+// service, which cancels the window's request and stops its busy indicator, so no late answer reaches it.
+// Labels and name items are made once per slot and reused.
 #pragma once
 
 #include <string>

@@ -133,7 +133,7 @@ TEST_F(SocketManageTest, DelegateListSemantics) {
          },
          "A 4104/2", "A 4104/4"},
         {"removing itself inside cmdHandle still lets the walk go on, and it is gone after the tick",
-         [m](auto& a, auto& b, auto&) {
+         [](auto& a, auto& b, auto&) {
              a.IntoDealNetCommand();
              b.IntoDealNetCommand();
              a.onCommand = [&a](CommandMessage*) { a.LeaveNetCommand(); };
@@ -147,7 +147,7 @@ TEST_F(SocketManageTest, DelegateListSemantics) {
          },
          "A 4104/2; B 4104/2", "B 4104/4"},
         {"removed and added again before the tick stays registered, once",
-         [m](auto& a, auto& b, auto&) {
+         [](auto& a, auto& b, auto&) {
              a.IntoDealNetCommand();
              b.IntoDealNetCommand();
              a.LeaveNetCommand();
@@ -155,7 +155,7 @@ TEST_F(SocketManageTest, DelegateListSemantics) {
          },
          "A 4104/2; B 4104/2", "A 4104/4; B 4104/4"},
         {"removed twice and added again withdraws one removal only",
-         [m](auto& a, auto& b, auto&) {
+         [](auto& a, auto& b, auto&) {
              a.IntoDealNetCommand();
              b.IntoDealNetCommand();
              a.LeaveNetCommand();
@@ -190,7 +190,7 @@ TEST_F(SocketManageTest, DelegateListSemantics) {
          },
          "A 4104/2", "A 4104/4"},
         {"a module added during a walk first sees the next command",
-         [m](auto& a, auto&, auto& c) {
+         [](auto& a, auto&, auto& c) {
              a.IntoDealNetCommand();
              a.onCommand = [&a, &c](CommandMessage*) {
                  c.IntoDealNetCommand();

@@ -120,7 +120,8 @@ TEST_F(CCDateTest, DifferencesSumsAndComparisonsUseTheTimeValue) {
     copy = later;
     EXPECT_EQ(copy.time(), later.time());
     EXPECT_EQ(copy.sec(), 10);
-    copy = copy;
+    const CCDate& same = copy; // assigning a date to itself keeps it
+    copy = same;
     EXPECT_EQ(copy.time(), later.time());
 }
 

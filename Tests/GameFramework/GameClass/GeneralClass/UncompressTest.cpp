@@ -2,8 +2,10 @@
 #include "TestPaths.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "Tests/Support/ResourceDirs.h"
 #include "Tests/Support/TempDir.h"
 #include "Tools/AssetBuilder/ZipArchiveWriter.h"
+
+#include <unzip.h>
 
 namespace fs = std::filesystem;
 using testing_support::LogCapture;
@@ -132,13 +136,222 @@ TEST_F(Uncompress, FailuresToOpenTheArchiveAreLogged) {
     EXPECT_TRUE(listing(dirs.writable()).empty());
 }
 
-TEST_F(Uncompress, AFailureMidwayKeepsWhatWasUnpackedBefore) {
+// A failure after some entries were read leaves nothing of the archive: no file, no directory it made, and the
+// files it would have replaced as they were.
+TEST_F(Uncompress, AFailureMidwayLeavesNothingOfTheArchive) {
+    dirs.addWritable("first.txt", "old first");
     // A file inside a directory the archive never lists cannot be created.
-    const std::string zip = build({{"first.txt", "1"}, {"nodir/second.txt", "2"}, {"third.txt", "3"}});
+    const std::string zip =
+        build({{"made/", ""}, {"made/inner.txt", "i"}, {"first.txt", "1"}, {"nodir/second.txt", "2"}, {"third.txt", "3"}});
     EXPECT_FALSE(uncompress(zip, nullptr));
     EXPECT_TRUE(log.hasLine("can not open destination file " + dirs.writable() + "nodir/second.txt")) << log.dump();
     EXPECT_EQ(listing(dirs.writable()), (std::vector<std::string>{"first.txt"}));
+    EXPECT_EQ(TempDir::read(dirs.writable() + "first.txt"), "old first");
+    EXPECT_FALSE(log.contains("end uncompressing"));
 }
+
+TEST_F(Uncompress, AFileInPlaceOfADirectoryFailsBeforeAnythingIsMoved) {
+    dirs.addWritable("Image_General/image2.plist", "old");
+    const std::string zip = build({{"first.txt", "1"}, {"Image_General", "a file"}});
+    EXPECT_FALSE(uncompress(zip, nullptr));
+    EXPECT_TRUE(log.hasLine("can not open destination file " + dirs.writable() + "Image_General")) << log.dump();
+    EXPECT_EQ(listing(dirs.writable()), (std::vector<std::string>{"Image_General", "Image_General/image2.plist"}));
+}
+
+TEST_F(Uncompress, AFileMayGoIntoADirectoryAlreadyThereAndReplacesTheOldFile) {
+    dirs.addWritable("Image_General/image2.plist", "old");
+    ASSERT_TRUE(uncompress(build({{"Image_General/image2.plist", "new"}, {"./top.txt", "t"}}), nullptr)) << log.dump();
+    EXPECT_EQ(TempDir::read(dirs.writable() + "Image_General/image2.plist"), "new");
+    EXPECT_EQ(listing(dirs.writable()), (std::vector<std::string>{"Image_General", "Image_General/image2.plist", "top.txt"}));
+}
+
+// ---- damaged archives: every entry's CRC and size are checked ----
+
+void putLe32(std::string& bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xff);
+}
+uint32_t le32At(const std::string& bytes, size_t at) {
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
+    return value;
+}
+uint16_t le16At(const std::string& bytes, size_t at) {
+    return static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8));
+}
+
+enum class Field { Crc, Size };
+
+// Sets the CRC or the uncompressed size of every entry (or of the one at `only`), in the central directory and in
+// the local header (unless the entry keeps them in a data descriptor), as an archive that lies consistently would.
+std::string withField(std::string bytes, Field field, uint32_t value, long only = -1) {
+    const size_t end = bytes.rfind(std::string("PK\x05\x06", 4));
+    const size_t count = le16At(bytes, end + 10);
+    size_t at = le32At(bytes, end + 16);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t local = le32At(bytes, at + 42);
+        if (only < 0 || static_cast<size_t>(only) == i) {
+            putLe32(bytes, at + (field == Field::Crc ? 16 : 24), value);
+            if ((le16At(bytes, local + 6) & 8) == 0) putLe32(bytes, local + (field == Field::Crc ? 14 : 22), value);
+        }
+        at += 46 + le16At(bytes, at + 28) + le16At(bytes, at + 30) + le16At(bytes, at + 32);
+    }
+    return bytes;
+}
+
+// Flips one byte of the entry data, which starts behind the first local header.
+std::string withDataByteFlipped(std::string bytes, size_t into) {
+    const size_t data = 30 + le16At(bytes, 26) + le16At(bytes, 28);
+    bytes[data + into] = static_cast<char>(bytes[data + into] ^ 0x20);
+    return bytes;
+}
+
+struct DamageCase {
+    const char* what;
+    const char* password; // null: a plain archive
+    int level;            // 0 stored
+    std::function<std::string(const std::string&)> damage;
+    long errorCode; // the read's error in the log line
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class DamagedArchive : public Uncompress, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedArchive, FailsTheUnpackAndKeepsTheOldFiles) {
+    const DamageCase& c = GetParam();
+    dirs.addWritable("image2.plist", "the installed sheet");
+    std::string text;
+    for (int i = 0; i < 4000; ++i)
+        text += "line " + std::to_string(i) + "\n";
+    const std::string zip =
+        build({{"fresh.txt", "fresh"}, {"image2.plist", text}, {"after/", ""}}, c.password, c.level);
+    const std::string intact = TempDir::read(zip);
+    // The archive as built unpacks.
+    ASSERT_TRUE(uncompress(zip, c.password)) << log.dump();
+    ASSERT_EQ(TempDir::read(dirs.writable() + "image2.plist"), text);
+    fs::remove(dirs.writable() + "fresh.txt");
+    fs::remove(dirs.writable() + "after");
+    dirs.addWritable("image2.plist", "the installed sheet");
+    log.clear();
+
+    const std::string damaged = downloads.write("damaged.zip", c.damage(intact));
+    EXPECT_FALSE(uncompress(damaged, c.password)) << c.what;
+    EXPECT_TRUE(log.contains("can not read zip file ") &&
+                log.contains(", error code is " + std::to_string(c.errorCode)))
+        << c.what << "\n" << log.dump();
+    EXPECT_EQ(listing(dirs.writable()), std::vector<std::string>{"image2.plist"}) << c.what;
+    EXPECT_EQ(TempDir::read(dirs.writable() + "image2.plist"), "the installed sheet") << c.what;
+}
+
+constexpr long kCrcError = UNZ_CRCERROR;
+
+INSTANTIATE_TEST_SUITE_P(
+    WholeDefine, DamagedArchive,
+    ::testing::Values(
+        DamageCase{"a stored entry with a changed byte", nullptr, 0,
+                   [](const std::string& b) { return withDataByteFlipped(b, 2); }, kCrcError},
+        DamageCase{"entries whose CRC is not their data's", nullptr, 9,
+                   [](const std::string& b) { return withField(b, Field::Crc, 0x12345678); }, kCrcError},
+        DamageCase{"entries declaring more bytes than they hold", nullptr, 9,
+                   [](const std::string& b) { return withField(b, Field::Size, 70000); }, kCrcError},
+        DamageCase{"entries declaring fewer bytes than they hold", nullptr, 9,
+                   [](const std::string& b) { return withField(b, Field::Size, 3); }, kCrcError},
+        DamageCase{"stored entries declaring fewer bytes than they hold", nullptr, 0,
+                   [](const std::string& b) { return withField(b, Field::Size, 3); }, kCrcError},
+        DamageCase{"encrypted entries declaring more bytes than they hold", "pw", 9,
+                   [](const std::string& b) { return withField(b, Field::Size, 70000); }, kCrcError}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return "Case" + std::to_string(info.index); });
+
+// ---- the budget of one unpack ----
+
+class UnpackBudget : public Uncompress {
+protected:
+    void SetUp() override { saved = unpackLimits(); }
+    void TearDown() override { unpackLimits() = saved; }
+    UnpackLimits saved;
+};
+
+unsigned long long fiftyThousandBytesFree(const std::string&) {
+    return 50000;
+}
+
+TEST_F(UnpackBudget, AnArchiveMayUnpackToItsBudgetAndNotAByteMore) {
+    unpackLimits().maxBytes = 100000;
+    // Highly compressible entries keep the archives small.
+    const std::string atTheBudget = build({{"a.bin", std::string(60000, '\0')}, {"b.bin", std::string(40000, '\0')}});
+    ASSERT_TRUE(uncompress(atTheBudget, nullptr)) << log.dump();
+    EXPECT_EQ(fs::file_size(dirs.writable() + "a.bin") + fs::file_size(dirs.writable() + "b.bin"), 100000u);
+    fs::remove(dirs.writable() + "a.bin");
+    fs::remove(dirs.writable() + "b.bin");
+
+    const std::string past = build({{"a.bin", std::string(60000, '\0')}, {"b.bin", std::string(40001, '\0')}});
+    EXPECT_LT(fs::file_size(past), 2000u);
+    EXPECT_FALSE(uncompress(past, nullptr));
+    EXPECT_TRUE(log.contains("refusing zip file " + past + ": its entries declare more than the 100000 bytes"))
+        << log.dump();
+    EXPECT_TRUE(listing(dirs.writable()).empty());
+}
+
+// The sizes the entries declare may lie low: what counts is what is written.
+TEST_F(UnpackBudget, TheBytesWrittenCountNotTheDeclaredSizes) {
+    unpackLimits().maxBytes = 100000;
+    // An encrypted entry is inflated to its end whatever it declares.
+    const std::string zip = build({{"first.txt", "f"}, {"zeros.bin", std::string(300000, '\0')}}, "pw");
+    const std::string lying = downloads.write("lying.zip", withField(TempDir::read(zip), Field::Size, 10, 1));
+    EXPECT_FALSE(uncompress(lying, "pw"));
+    EXPECT_TRUE(log.contains("can not unpack zeros.bin: the archive unpacks to more than the 100000 bytes it may take"))
+        << log.dump();
+    EXPECT_TRUE(listing(dirs.writable()).empty());
+}
+
+TEST_F(UnpackBudget, TheFreeSpaceOfTheWritableDirectoryBoundsIt) {
+    unpackLimits().freeSpace = &fiftyThousandBytesFree;
+    dirs.addWritable("kept.txt", "kept");
+    const std::string zip = build({{"zeros.bin", std::string(50001, '\0')}});
+    EXPECT_FALSE(uncompress(zip, nullptr));
+    EXPECT_TRUE(log.contains("more than the 50000 bytes")) << log.dump();
+    EXPECT_EQ(listing(dirs.writable()), std::vector<std::string>{"kept.txt"});
+
+    ASSERT_TRUE(uncompress(build({{"zeros.bin", std::string(50000, '\0')}}), nullptr)) << log.dump();
+    EXPECT_EQ(fs::file_size(dirs.writable() + "zeros.bin"), 50000u);
+}
+
+TEST_F(UnpackBudget, TheDefaultIsHalfAGibibyte) {
+    EXPECT_EQ(unpackLimits().maxBytes, 512ull * 1024 * 1024);
+}
+
+// ---- the player's records ----
+
+class RecordEntry : public Uncompress, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RecordEntry, RefusesTheWholeArchiveAndTheRecordsStay) {
+    const std::string name = GetParam();
+    const std::vector<std::string> records = {"GameSetting.plist",  "LoginInfoSet.plist", "ServerList.plist",
+                                              "Wizard_save.plist",  "RecentChatID.plist", "UserDefault.plist",
+                                              "UpdatePackage.plist"};
+    for (const std::string& record : records)
+        dirs.addWritable(record, "the player's " + record);
+    const std::string zip = build({{"good/", ""}, {"good/a.txt", "a"}, {"sub/", ""}, {name, "replaced"}, {"z.txt", "z"}});
+    EXPECT_FALSE(uncompress(zip, nullptr)) << name;
+    EXPECT_TRUE(log.contains("refusing zip file " + zip + ": entry " + name + " names one of the player's records"))
+        << log.dump();
+    EXPECT_FALSE(log.contains("start uncompressing"));
+    std::vector<std::string> sorted = records;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(listing(dirs.writable()), sorted);
+    for (const std::string& record : records)
+        EXPECT_EQ(TempDir::read(dirs.writable() + record), "the player's " + record);
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeDefine, RecordEntry,
+                         ::testing::Values("GameSetting.plist", "LoginInfoSet.plist", "ServerList.plist",
+                                           "Wizard_save.plist", "RecentChatID.plist", "UserDefault.plist",
+                                           "UpdatePackage.plist", "./GameSetting.plist", "sub/loginInfoSet.PLIST",
+                                           "ServerList.plist/"));
 
 struct CraftedCase {
     const char* what;
@@ -167,6 +380,8 @@ INSTANTIATE_TEST_SUITE_P(WholeDefine, CraftedEntry,
                                            CraftedCase{"parent component at the end", "good/.."},
                                            CraftedCase{"backslash separator", "..\\x"},
                                            CraftedCase{"the password key's own name", kPasswordKeyFileName},
+                                           CraftedCase{"the unpacking's own directory", ".unpacking/x"},
+                                           CraftedCase{"the unpacking's own directory itself", "./.unpacking"},
                                            CraftedCase{"name longer than 512 bytes", std::string(600, 'n')}));
 
 TEST(ArchiveEntryName, AcceptsOrdinaryNamesOnly) {

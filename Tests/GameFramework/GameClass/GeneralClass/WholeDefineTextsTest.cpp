@@ -347,12 +347,33 @@ TEST(TextHelpers, FilterEmojiRemovesItsSequences) {
         {"\xF0\x9F\x98", "\xF0\x9F\x98"},
         {"\xE2\x80\x94", "\xE2\x80\x94"}, // an em dash is no emoji
         {"", "????"},
+        // Sequences side by side go one after the other, whatever their kinds.
+        {"a\xC2\xA9\xC2\xAE\xE2\x86\x92\xE2\xAD\x90\xE3\x8A\x99\xF0\x9F\x8E\x89" "b", "ab"},
+        {"\xC2\xA9\xE2\x98\x80\xF0\x9F\x98\x80#\xE2\x83\xA3", "????"},
+        // What a removal brings next to an earlier byte is not looked at again: the keycap's digit was passed.
+        {"1\xF0\x9F\x98\x80\xE2\x83\xA3", "1\xE2\x83\xA3"},
+        {"\xE2\xF0\x9F\x98\x80\x98\x80", "\xE2\x98\x80"},
+        // Near misses stay: other second bytes, cut sequences, lone lead bytes.
+        {"\xC2\xA0\xC2", "\xC2\xA0\xC2"},
+        {"\xE3\x81\x82\xE3\x80", "\xE3\x81\x82\xE3\x80"}, // あ, then a cut one
+        {"\xF0\x90\x80\x80\xF0\x9F", "\xF0\x90\x80\x80\xF0\x9F"},
+        {"#\xE2\x83", "#\xE2\x83"},
+        {"x\xE2\x83\xA3", "x\xE2\x83\xA3"}, // no keycap without its digit or "#"
+        {"中\xF0\x9F\x98\x80文", "中文"},
     };
     for (const auto& c : cases) {
         std::string text = c.first;
         FilterEmoji(text);
         EXPECT_EQ(text, c.second);
     }
+    // A long cell: every emoji goes and every other byte stays, in order.
+    std::string cell, kept;
+    for (int i = 0; i < 5000; ++i) {
+        cell += "\xF0\x9F\x98\x80" + std::to_string(i % 10) + "\xE2\x98\x80";
+        kept += std::to_string(i % 10);
+    }
+    FilterEmoji(cell);
+    EXPECT_EQ(cell, kept);
 }
 
 // --- random numbers ---

@@ -1,7 +1,8 @@
 // The rankings service against a loopback web host: the request's address and its masked log line, the reading
 // of the answer (head order, rows with every head key and the fixed members, page count, own rank, update time,
-// stops at members of other types), the kind-0 cache and its update time, transfer failures, and a withdrawn
-// screen that no late answer reaches.
+// stops at members of other types), the kind-0 cache and its update time, failures (of the transfer, an error
+// status, a stalled or oversized answer, an answer that is not JSON), the log of an answer, and a withdrawn screen
+// whose request is canceled.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "GameFramework/GameClass/Modules/Friend/RankDelegate.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 #include "Tests/GameFramework/GameClass/Modules/Friend/RankAnswers.h"
+#include "Tests/Support/ShortTransferLimits.h"
 
 namespace {
 
@@ -78,16 +80,22 @@ TEST_F(RankService, TheLastNumberAndTextWin) {
     EXPECT_EQ(ranks->GetRankUpdateTime(), "y");
 }
 
-TEST_F(RankService, AnAnswerThatIsNotJsonGivesEmptyTablesAndKeepsTheCounts) {
+TEST_F(RankService, AnAnswerThatIsNotJsonAlertsAsAFailureAndChangesNothing) {
     ask(1, 1, Answer().menu({{"UserName", "名字"}}).rows("list", {{{"UserName", "\"a\""}}}).count(6).number("r", 3)
                   .text());
-    for (const char* body : {"<html>502 Bad Gateway</html>", ""}) {
+    engine::RefPtr<engine::Dictionary> head(ranks->GetLastHeadDic()), rows(ranks->GetLastPageDic());
+    const char* const bodies[] = {"<html>502 Bad Gateway</html>", "", "{\"menu\":[{\"key\":\"UserName\"",
+                                  "{\"count\":2"};
+    for (const char* body : bodies) {
         SCOPED_TRACE(body);
         recorder = Recorder();
+        closeAlert();
         ask(2, 1, body);
-        EXPECT_EQ(recorder.calls, 1);
-        EXPECT_TRUE(recorder.heads.empty());
-        EXPECT_EQ(recorder.rows, 0);
+        EXPECT_EQ(alertText(), "获取列表失败");
+        EXPECT_FALSE(busy());
+        EXPECT_EQ(recorder.calls, 0) << "no empty table";
+        EXPECT_EQ(ranks->GetLastHeadDic(), head.get()) << "what the window shows stays";
+        EXPECT_EQ(ranks->GetLastPageDic(), rows.get());
         EXPECT_EQ(ranks->GetMaxPage(), 6);
         EXPECT_EQ(ranks->GetPlayCurRank(), 3);
     }
@@ -196,16 +204,91 @@ TEST_F(RankService, ATransferFailureAlertsAndTellsNoOne) {
     EXPECT_EQ(recorder.calls, 0);
 }
 
-TEST_F(RankService, AWithdrawnScreenGetsNoLateAnswer) {
-    web.setFile(file(1, 3), Answer().menu({{"UserName", "名字"}}).count(2).text());
+// A web host that answers badly: an error status over a well-formed ranking, a stalled or crawling answer (the
+// limits shortened to a second), an answer past the size cap with or without its length announced. Each ends as
+// a failed transfer: the alert, the indicator stopped, no screen told, nothing read.
+TEST_F(RankService, AnErrorStatusAStalledAnswerAndAnOversizedOneFailAsATransferFailureDoes) {
+    testing_support::ShortTransferLimits limits;
+    limits.limits().maxAnswerBytes = 4096;
+    const std::string good = Answer().menu({{"UserName", "名字"}}).rows("list", {{{"UserName", "\"a\""}}}).count(9)
+                                 .text();
+    std::string big = Answer().menu({{"UserName", "名字"}}).raw("pad", "\"" + std::string(5000, 'x') + "\"").text();
+    const std::string port = std::to_string(web.port());
+    struct Case {
+        std::string host;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"/statusfile/500", good},
+        {"/statusfile/404", good},
+        {"/stall/2", ""},
+        {"/files", big},
+        {"/filestream", big},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host);
+        LOGIN_WEBNAME = "127.0.0.1:" + port + c.host;
+        recorder = Recorder();
+        closeAlert();
+        web.setFile(file(1, 0), c.body);
+        ranks->RequestRankList(&recorder, 1, RankItem_Lord);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(alertText(), "获取列表失败");
+        EXPECT_FALSE(busy());
+        EXPECT_EQ(recorder.calls, 0);
+        EXPECT_EQ(ranks->GetMaxPage(), 0) << "nothing of the answer is read";
+        EXPECT_EQ(ranks->GetRankPageData(1), nullptr);
+    }
+    // The same answers within the limits are read.
+    limits.limits().maxAnswerBytes = limits.saved().maxAnswerBytes;
+    recorder = Recorder();
+    ask(1, 0, big);
+    EXPECT_EQ(recorder.calls, 1);
+    LOGIN_WEBNAME = "127.0.0.1:" + port + "/statusfile/200";
+    ask(1, 0, good);
+    EXPECT_EQ(recorder.calls, 2);
+    EXPECT_EQ(ranks->GetMaxPage(), 9);
+}
+
+TEST_F(RankService, TheLogShowsAnAnswersSizeAndStartOnly) {
+    const std::string answer =
+        Answer().menu({{"UserName", "名字"}}).rows("list", {{{"UserName", "\"" + std::string(100000, 'n') + "\""}}})
+            .count(2).text();
+    ask(1, 1, answer);
+    EXPECT_EQ(recorder.calls, 1);
+    EXPECT_TRUE(log->contains("请求排行榜数据成功返回:" + answer.substr(0, 40)));
+    EXPECT_TRUE(log->contains("...(" + std::to_string(answer.size()) + " bytes)"));
+    EXPECT_FALSE(log->contains(std::string(1000, 'n'))) << "the answer is not logged whole";
+}
+
+TEST_F(RankService, AWithdrawnScreenCancelsItsRequestAndStopsTheIndicator) {
+    // The answer is held by the web host; the screen goes before it comes.
+    LOGIN_WEBNAME = "127.0.0.1:" + std::to_string(web.port()) + "/hold";
     ranks->RequestRankList(&recorder, 1, RankItem_Alliance);
+    ASSERT_TRUE(waitUntil([this] { return web.heldCount() == 1; }, [this] { driver->frame(0.1); }));
     Recorder other;
     ranks->CancelDelegate(&other);
     EXPECT_EQ(ranks->GetRankDelegate(), &recorder) << "only the waiting screen withdraws it";
+    EXPECT_TRUE(busy());
     ranks->CancelDelegate(&recorder);
+    EXPECT_EQ(ranks->GetRankDelegate(), nullptr);
+    EXPECT_FALSE(busy());
+    NetworkOperationQueue* queue = CCURLRequestManager::SharedInstance()->getQueue();
+    driver->frame(0.1);
+    EXPECT_EQ(queue->runningCount() + queue->waitingCount(), 0u) << "dropped at the next tick";
+    web.releaseAll();
     ASSERT_TRUE(settle());
     EXPECT_EQ(recorder.calls, 0);
-    EXPECT_EQ(ranks->GetMaxPage(), 2) << "the answer is still read";
+    EXPECT_EQ(alertText(), "") << "a canceled request is no failure";
+    EXPECT_EQ(ranks->GetMaxPage(), 0) << "nothing was read";
+    // A request still waiting for its place is dropped as well.
+    LOGIN_WEBNAME = "127.0.0.1:" + std::to_string(web.port()) + "/files";
+    ranks->RequestRankList(&recorder, 1, RankItem_Alliance);
+    ranks->CancelDelegate(&recorder);
+    EXPECT_FALSE(busy());
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(web.requests().size() == 1u) << "the second request never went out";
+    EXPECT_EQ(recorder.calls, 0);
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #include "Tests/GameFramework/GameClass/Modules/Login/LoginTestSupport.h"
 
+#include <climits>
 #include <filesystem>
 
 #include "BuildSecrets.h"
 #include "Engine/PropertyList.h"
 #include "GameFramework/GameLayer/LoginLayer/LoginMaintainView.h"
 #include "GameFramework/GamePlatform/MarketConfigData.h"
+#include "Tests/Support/TempDir.h"
 
 using namespace login_test;
+using testing_support::TempDir;
 
 namespace {
 
@@ -49,6 +52,13 @@ std::string twoServers() {
 // A good answer: the server list alone.
 std::string listOnly() {
     return object({{"serverList", twoServers()}});
+}
+
+// An answer of the members and the two servers' list (an answer without a usable server fails the check).
+std::string config(std::initializer_list<std::pair<const char*, std::string>> members) {
+    std::string text = object(members);
+    text.insert(text.size() - 1, std::string(members.size() ? "," : "") + "\"serverList\":" + twoServers());
+    return text;
 }
 
 std::string announcement(const char* isMaintain, const char* start, const char* end) {
@@ -119,28 +129,28 @@ TEST_F(ServerList, EachCheckResultHasItsAlertAndItsCallBack) {
         {"an empty object", 1, "{}", "版本检查失败,请重试", AlertTypeConfirm, {}, false},
         {"forced update",
          1,
-         object({{"gameVersion", forced}}),
+         config({{"gameVersion", forced}}),
          "游戏版本过低,请下载最新版本",
          AlertTypeConfirm,
          {},
          false},
         {"optional update",
          1,
-         object({{"gameVersion", optional}}),
+         config({{"gameVersion", optional}}),
          "游戏版本过低,请下载最新版本",
          AlertTypeConfirmCancel,
          {"CheckVersionSuccess"},
          true},
         {"maintenance now",
          1,
-         object({{"announcement", now}}),
+         config({{"announcement", now}}),
          nullptr,
          AlertTypeConfirm,
          {"CheckVersionSuccess"},
          true},
         {"forced update during maintenance",
          1,
-         object({{"gameVersion", forced}, {"announcement", now}}),
+         config({{"gameVersion", forced}, {"announcement", now}}),
          "游戏版本过低,请下载最新版本",
          AlertTypeConfirm,
          {},
@@ -165,14 +175,14 @@ TEST_F(ServerList, EachCheckResultHasItsAlertAndItsCallBack) {
 }
 
 TEST_F(ServerList, TheUpdateAlertsConfirmOpensTheGameDownload) {
-    answer(1, object({{"gameVersion",
+    answer(1, config({{"gameVersion",
                        object({{"androidisForcedUpdate", quoted("1")}, {"androidversion", quoted("2.0")}})}}));
     answerShell();
     CustomAlertLayer::sharedInstance()->BtnOKAction(nullptr);
     EXPECT_EQ(ShellRecorder::callsOf("downloadgame").size(), 1u);
     EXPECT_EQ(ShellRecorder::callsOf("downloadgame")[0].line, "downloadgame(\"http://127.0.0.1/download\")");
 
-    answer(1, object({{"gameVersion",
+    answer(1, config({{"gameVersion",
                        object({{"androidisForcedUpdate", quoted("0")}, {"androidversion", quoted("2.0")}})}}));
     answerShell();
     CustomAlertLayer::sharedInstance()->BtnCancelAction(nullptr);
@@ -204,7 +214,7 @@ TEST_F(ServerList, VersionsCompareNumericallyComponentByComponent) {
         SCOPED_TRACE(std::string(c.published) + " against " + c.app);
         ShellRecorder::answer("getAppVersionName", c.app);
         module()->InitModule();
-        answer(1, object({{"gameVersion", object({{"androidisForcedUpdate", quoted("1")},
+        answer(1, config({{"gameVersion", object({{"androidisForcedUpdate", quoted("1")},
                                                   {"androidversion", quoted(c.published)}})}}));
         EXPECT_EQ(alertText() == "游戏版本过低,请下载最新版本", c.asks);
         if (CustomAlertLayer::sharedInstance()) CustomAlertLayer::sharedInstance()->closeButtonCallBack(nullptr);
@@ -220,7 +230,7 @@ TEST_F(ServerList, TheStoreChannelChoosesTheKeysOfTheVersionParts) {
                                        {"androidversion", quoted("4.2")},
                                        {"url", quoted("http://plain.test/")},
                                        {"version", quoted("5.3")}});
-    answer(1, object({{"gameVersion", game}, {"updateVersion", update}}));
+    answer(1, config({{"gameVersion", game}, {"updateVersion", update}}));
     EXPECT_TRUE(log.hasLine("11111111markettype = 509"));
     EXPECT_EQ(alertText(), "游戏版本过低,请下载最新版本");
     EXPECT_EQ(module()->getUpdateResourceUrl(), "http://a.test/");
@@ -233,7 +243,7 @@ TEST_F(ServerList, TheStoreChannelChoosesTheKeysOfTheVersionParts) {
     answerShell();
     module()->InitModule();
     layer->calls.clear();
-    answer(1, object({{"gameVersion", game}, {"updateVersion", update}}));
+    answer(1, config({{"gameVersion", game}, {"updateVersion", update}}));
     EXPECT_TRUE(log.hasLine("11111111markettype = 519"));
     EXPECT_EQ(alertText(), "<no alert>");
     EXPECT_EQ(layer->calls, std::vector<std::string>{"pressLogin"});
@@ -248,16 +258,38 @@ TEST_F(ServerList, TheUpdateVersionIsReadAsVersionAndPoint) {
         const char* text;
         int version;
         int point;
+        bool malformed; // a point that is not one digit asks for no update (0.0)
     };
-    const Case cases[] = {{"3", 0, 1}, {"2.7", 2, 7}, {"2.7.5", 2, 7}, {"", 0, 1}, {"x.y", 0, 0}};
+    const Case cases[] = {
+        {"3", 0, 1, false},         {"2.7", 2, 7, false},   {"2.7.5", 2, 7, false},
+        {"", 0, 1, false},          {"0.9", 0, 9, false},   {"2147483647.9", INT_MAX, 9, false},
+        {"x.y", 0, 0, true},        {"2.10", 0, 0, true},   {"2.07", 0, 0, true},
+        {"2.", 0, 0, true},         {"2.-1", 0, 0, true},   {"2147483647.2147483647", 0, 0, true},
+        {"1.99.3", 0, 0, true},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        answer(0, object({{"updateVersion",
+        log.clear();
+        module()->setRemoteUpdate("", 7, 7);
+        answer(0, config({{"updateVersion",
                            object({{"androidurl", quoted("http://u.test/")}, {"androidversion", quoted(c.text)}})}}));
         EXPECT_EQ(module()->getRemoteUpdateVersion(), c.version);
         EXPECT_EQ(module()->getRemoteUpdateVersionPoint(), c.point);
         EXPECT_TRUE(log.hasLine(std::string("================更新包下载地址=http://u.test/=====资源版本号=") + c.text));
+        EXPECT_EQ(log.hasLine(std::string("LoginNetModule: the update version ") + c.text +
+                              " is malformed (its point is not one digit); no update is asked for"),
+                  c.malformed);
     }
+}
+
+// A huge address (or version) from the web goes into the log as its size and a short prefix.
+TEST_F(ServerList, TheUpdateAddressIsLoggedAsItsSizeAndAPrefix) {
+    const std::string url = "http://u.test/" + std::string(100000, 'a');
+    answer(0, config({{"updateVersion", object({{"androidurl", quoted(url)}, {"androidversion", quoted("2.1")}})}}));
+    EXPECT_EQ(module()->getUpdateResourceUrl(), url);
+    EXPECT_TRUE(log.hasLine("================更新包下载地址=" + url.substr(0, 96) + "...(100014 bytes)=====资源版本号=2.1"))
+        << log.dump().substr(0, 2000);
+    EXPECT_LT(log.dump().size(), 4000u);
 }
 
 TEST_F(ServerList, TheListIsKeptAndTheLastUsedServerWinsOverTheNameMatch) {
@@ -316,7 +348,7 @@ TEST_F(ServerList, TheAnnouncementsWindowCountsOnlyWhenNowIsInsideIt) {
         module()->setIsMainTain(false);
         if (LoginMaintainView* open = notice()) open->removeFromParent();
         layer->calls.clear();
-        answer(1, object({{"announcement", announcement(c.isMaintain, c.start, c.end)}}));
+        answer(1, config({{"announcement", announcement(c.isMaintain, c.start, c.end)}}));
         EXPECT_EQ(module()->IsMaintain(), c.inMaintenance);
         EXPECT_EQ(notice() != nullptr, c.inMaintenance);
         if (c.inMaintenance) {
@@ -331,9 +363,9 @@ TEST_F(ServerList, TheAnnouncementsWindowCountsOnlyWhenNowIsInsideIt) {
     }
     // An announced window keeps a flag set by an earlier answer only while "isMaintain" is not 1.
     module()->setIsMainTain(true);
-    answer(1, object({{"announcement", announcement("0", "", "")}}));
+    answer(1, config({{"announcement", announcement("0", "", "")}}));
     EXPECT_TRUE(module()->IsMaintain());
-    answer(1, object({{"announcement", announcement("1", "2024-05-01 10:00:00", "2024-05-01 11:00:00")}}));
+    answer(1, config({{"announcement", announcement("1", "2024-05-01 10:00:00", "2024-05-01 11:00:00")}}));
     EXPECT_FALSE(module()->IsMaintain());
 }
 
@@ -387,6 +419,83 @@ TEST_F(ServerList, CheckingTheVersionAsksOnlyUntilAnAnswerPassed) {
     EXPECT_FALSE(module()->CheckServerList());
     driver.frames(3);
     EXPECT_EQ(layer->calls, (std::vector<std::string>{"pressLogin", "showHostsView"}));
+}
+
+// An answer that names no server to log in to fails the check as a failed request does, and nothing of it is
+// applied: the saved list, the chosen server and the update address stay.
+TEST_F(ServerList, AnAnswerWithoutAUsableServerAsksToTryAgainAndChangesNothing) {
+    const std::string update =
+        object({{"updateVersion", object({{"androidurl", quoted("http://new.test/")}, {"androidversion", quoted("9.9")}})}});
+    auto withUpdate = [&update](const std::string& list) {
+        std::string text = update;
+        if (!list.empty()) text.insert(text.size() - 1, ",\"serverList\":" + list);
+        return text;
+    };
+    auto one = [](const std::string& entry) { return object({{"server0", entry}}); };
+    const struct {
+        const char* what;
+        std::string body;
+    } cases[] = {
+        {"no server list", withUpdate("")},
+        {"an empty server list", withUpdate("{}")},
+        {"a server list that is no object", withUpdate(quoted("One"))},
+        {"an entry that is no object", withUpdate(one(quoted("10.0.0.5")))},
+        {"an entry without a host", withUpdate(one(object({{"ID", quoted("5")}, {"Name", quoted("Five")}, {"Port", quoted("8000")}})))},
+        {"an entry with an empty host", withUpdate(one(serverEntry("5", "Five", "")))},
+        {"an entry without a port", withUpdate(one(object({{"ID", quoted("5")}, {"Name", quoted("Five")}, {"Ip", quoted("10.0.0.5")}})))},
+        {"port 0", withUpdate(one(serverEntry("5", "Five", "10.0.0.5", "0")))},
+        {"port 65536", withUpdate(one(serverEntry("5", "Five", "10.0.0.5", "65536")))},
+        {"a negative port", withUpdate(one(serverEntry("5", "Five", "10.0.0.5", "-80")))},
+        {"a port that is no number", withUpdate(one(serverEntry("5", "Five", "10.0.0.5", "http")))},
+        {"only unusable entries", withUpdate(object({{"server0", serverEntry("5", "Five", "", "8000")},
+                                                      {"server1", serverEntry("6", "Six", "10.0.0.6", "99999")}}))},
+        {"an error status with a good body", ""},
+    };
+    answer(0, listOnly());
+    module()->setRemoteUpdate("http://old.test/", 1, 2);
+    const std::string saved = TempDir::read(assets.writable() + "ServerList.plist");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        module()->InitModule();
+        layer->calls.clear();
+        module()->SelectServer(GameRecordModule::SharedIntance()->GetServerInfoByIndex(1));
+        if (c.body.empty())
+            http->answer(url(), config({}), 500);
+        else
+            http->answer(url(), c.body);
+        module()->checkVersion();
+        driver.frames(3);
+        EXPECT_EQ(alertText(), "版本检查失败,请重试");
+        if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->closeButtonCallBack(nullptr);
+        EXPECT_FALSE(module()->isVersionChecked());
+        EXPECT_TRUE(layer->calls.empty());
+        EXPECT_FALSE(indicatorRunning());
+        EXPECT_EQ(TempDir::read(assets.writable() + "ServerList.plist"), saved);
+        EXPECT_EQ(GameRecordModule::SharedIntance()->GetServerCount(), 2);
+        EXPECT_EQ(module()->GetTempSelectServer()->valueForKey("Name")->str(), "Two");
+        EXPECT_EQ(module()->getUpdateResourceUrl(), "http://old.test/");
+        EXPECT_EQ(module()->getRemoteUpdateVersion(), 1);
+    }
+}
+
+// Unusable entries are left out of a list that has usable ones; the rest keep their order, numbered again.
+TEST_F(ServerList, UnusableEntriesAreLeftOutOfTheKeptList) {
+    answer(2, object({{"serverList", object({{"server0", serverEntry("1", "One", "", "8000")},
+                                             {"server1", serverEntry("2", "Two", "10.0.0.2", "1")},
+                                             {"server2", serverEntry("3", "Three", "10.0.0.3", "70000")},
+                                             {"server3", serverEntry("4", "Four", "10.0.0.4", "65535")}})}}));
+    EXPECT_EQ(alertText(), "<no alert>");
+    EXPECT_EQ(layer->calls, std::vector<std::string>{"showHostsView"});
+    GameRecordModule* records = GameRecordModule::SharedIntance();
+    ASSERT_EQ(records->GetServerCount(), 2);
+    EXPECT_EQ(records->GetServerInfoByIndex(0)->valueForKey("Name")->str(), "Two");
+    EXPECT_EQ(records->GetServerInfoByIndex(1)->valueForKey("Name")->str(), "Four");
+    engine::Dictionary* written = engine::dictionaryWithContentsOfFile(assets.writable() + "ServerList.plist");
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->count(), 2u);
+    EXPECT_EQ(written->get<engine::Dictionary>("server1")->valueForKey("Ip")->str(), "10.0.0.4");
+    EXPECT_TRUE(log.hasLine("LoginNetModule: server list entry server0 has no usable host and port; it is left out"));
+    EXPECT_TRUE(log.hasLine("LoginNetModule: server list entry server2 has no usable host and port; it is left out"));
 }
 
 TEST_F(ServerList, AFailedRequestAsksToTryAgain) {

@@ -141,7 +141,7 @@ TEST_F(AlliedArmies, AnAnswerCutShortKeepsTheArmiesAsTheyWereAndSaysSo) {
              m.WriteByte(4);
              m.WriteString(kGameTimeText);
              m.WriteInt(60);
-             m.WriteByte(200); // 200 pairs announced, one sent
+             m.WriteUByte(200); // 200 pairs announced, one sent
              m.WriteInt(5);
              m.WriteByte(1);
          },

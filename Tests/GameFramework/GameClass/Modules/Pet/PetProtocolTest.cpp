@@ -1183,7 +1183,7 @@ TEST_F(PetProtocol, CountsPastTheBytesLeftAndCutRecordsApplyNothing) {
              m.WriteShort(0);
              m.WriteByte(0);
              m.WriteByte(0);
-             m.WriteByte(200);
+             m.WriteUByte(200);
              m.WriteByte(1);
          }},
     };

@@ -212,7 +212,7 @@ TEST_F(ItemUse, SpyingSendsTheUseAndThenTheSpyRequestToTheSpiedPlayer) {
     EXPECT_EQ(sent[0].action, 9u);
     EXPECT_EQ(sent[1].action, 11u);
     EXPECT_EQ(sent[1].target, 777u);
-    EXPECT_EQ(sent[1].body, bodyOf([this](CommandMessage& m) {
+    EXPECT_EQ(sent[1].body, bodyOf([](CommandMessage& m) {
                   m.WriteInt(kPlayer);
                   m.WriteShort(24106);
               }));

@@ -7,6 +7,8 @@
 #include "Engine/PropertyList.h"
 #include "Engine/Sprite.h"
 #include "Engine/String.h"
+#include <memory>
+
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/CampaignLayer/CampaignLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailLayer.h"
@@ -17,6 +19,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewFixture.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/NoviceGuide/GuideFixture.h"
+#include "Tests/Support/ShortTransferLimits.h"
 
 using namespace main_view_test;
 using engine::Dictionary;
@@ -150,6 +153,25 @@ TEST_F(LeftPanel, AnswersThatHoldNoEntriesChangeNothing) {
         EXPECT_EQ(panel->getNewsReadFlags(), nullptr) << body;
     }
     EXPECT_TRUE(log->hasLine("ccGameMainLeftView: the announcement answer is not a JSON object; ignored"));
+}
+
+TEST_F(LeftPanel, AnErrorStatusOrAStalledAnswerIsLoggedAsAFailedRequestAndStoresNothing) {
+    auto limits = std::make_unique<testing_support::ShortTransferLimits>();
+    addPanel();
+    const std::string entries = "{\"a0\":" + entryJson("First") + "}";
+    for (const char* host : {"/statusfile/500", "/statusfile/404", "/stall/100"}) {
+        SCOPED_TRACE(host);
+        log->clear();
+        LOGIN_WEBNAME = "127.0.0.1:" + std::to_string(web.port()) + host;
+        answer(entries);
+        EXPECT_TRUE(log->hasLine("请求公告失败"));
+        EXPECT_EQ(panel->ReturnCampaignList()->count(), 0u);
+        EXPECT_EQ(storedFlags(), nullptr);
+    }
+    limits.reset();
+    LOGIN_WEBNAME = "127.0.0.1:" + std::to_string(web.port()) + "/statusfile/200";
+    answer(entries);
+    EXPECT_EQ(panel->ReturnCampaignList()->count(), 1u) << "the same answer with a 200 is taken";
 }
 
 TEST_F(LeftPanel, EntriesMissingOrIncompleteAreSkipped) {

@@ -1,6 +1,6 @@
 // The ranking window against a loopback web host: its tabs and first request, the cached first page drawn before
 // the answer, the column steps and name buttons, the page labels and buttons, tab and page changes, the 10 × 10
-// limit of its slots, the action popup and its three actions, and no answer reaching a closed window.
+// limit of its slots, the action popup and its three actions, and a closed window's request canceled.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -226,17 +226,24 @@ TEST_F(RankWindow, ANameOpensTheActionPopupWhoseButtonsActOnThePlayer) {
     EXPECT_TRUE(log->contains("******* chart webview transform to playerid = 1000100 farm! *******"));
 }
 
-TEST_F(RankWindow, AnAnswerAfterTheWindowClosedReachesNoWindow) {
+TEST_F(RankWindow, ClosingTheWindowCancelsItsRequestAndStopsTheIndicator) {
     open(table(3, 1, 2));
-    web.setFile(file(2, 0), table(3, 2, 2));
+    // The next page's answer is held by the web host until the window has gone.
+    LOGIN_WEBNAME = "127.0.0.1:" + std::to_string(web.port()) + "/hold";
     window->SwitchToNextPage();
+    ASSERT_TRUE(waitUntil([this] { return web.heldCount() == 1; }, [this] { driver->frame(0.1); }));
+    EXPECT_TRUE(busy());
     window->removeView();
     driver->runFor(0.4);
     EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagRankLayer), nullptr);
     EXPECT_EQ(ranks->GetRankDelegate(), nullptr);
+    EXPECT_FALSE(busy()) << "the indicator goes with the window";
+    NetworkOperationQueue* queue = CCURLRequestManager::SharedInstance()->getQueue();
+    EXPECT_EQ(queue->runningCount() + queue->waitingCount(), 0u) << "the request is dropped";
+    web.releaseAll();
     ASSERT_TRUE(settle());
     driver->runFor(0.2);
-    EXPECT_EQ(ranks->GetMaxPage(), 2) << "the answer was read, by no window";
+    EXPECT_EQ(alertText(), "");
 }
 
 } // namespace
