@@ -57,6 +57,7 @@
 #include "GameFramework/GameClass/Modules/Login/CAccountBindData.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 #include "GameFramework/GameClass/Modules/Military/BarbackNetModule.h"
+#include "GameFramework/GameClass/Modules/Military/BattleInfo.h"
 #include "GameFramework/GameClass/Modules/Military/CBattleDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/CPlayMilitaryRelation.h"
 #include "GameFramework/GameClass/Modules/Military/GeneralNetModule.h"
@@ -1603,7 +1604,21 @@ std::string militaryDump() {
     out << "relations{" << relations->GetEnemyPlayerCount() << "/" << relations->GetCollectionPlayerCount() << "/"
         << relations->GetBeginBattleCount() << "/" << relations->GetBattleCount() << "/"
         << relations->GetPassivityBattleCount() << "} marches{" << marches->GetBattleCount() << "/"
-        << marches->GetPassiveBattleCount() << "/" << marches->GetAllyBattleCount() << "}";
+        << marches->GetPassiveBattleCount() << "/" << marches->GetAllyBattleCount();
+    const auto march = [&out](BattleInfo* m) {
+        out << m->GetAttackPlayID() << ":" << m->GetAttackType() << "/" << m->GetBattleState() << "/"
+            << m->GetBeginTime() << ",";
+    };
+    out << " own[";
+    for (int i = 0; i < marches->GetBattleCount(); ++i)
+        march(marches->GetBattleInfo(i));
+    out << "] allies[";
+    for (int i = 0; i < marches->GetAllyBattleCount(); ++i)
+        march(marches->GetAllyBattleInfo(i));
+    out << "]} home{";
+    for (int armsClass = 5102; armsClass <= 5106; ++armsClass)
+        out << hub()->GetMilitaryDataPointer()->GetArmsCountByClass(armsClass, ArmsType_Home) << ",";
+    out << "}";
     return out.str();
 }
 
@@ -1686,7 +1701,22 @@ AnswerModule barracksModule() {
 AnswerModule generalModule() {
     AnswerModule m = module("General", {4104, 4106, 4110, 4116, 4117},
                             [] { return registered(GeneralNetModule::GetsharedInstance()); });
-    m.prepare = militaryPrepare;
+    // What the pushes act on: an own support march to ally 601 and a march back from 601 that began at ten, the
+    // support army of ally 601 on its way, battles with 601 in every relation list, and the city exiled (the exile
+    // push shows its screen).
+    m.prepare = [] {
+        militaryPrepare();
+        CBattleDataManage* marches = hub()->GetBattleDataManagePointer();
+        marches->AddNewBattleFromDB(new BattleInfo(AttackSupport, 601, 60, "2014-03-05 09:00:00", BattleStateGoing));
+        marches->AddNewBattleFromDB(
+            new BattleInfo(AttackPlunder, 601, 60, "2014-03-05 10:00:00", BattleStateReturning));
+        marches->AddAllyDispatchFromDB(new BattleInfo(AttackSupport, 601, 60, "2014-03-05 09:00:00", BattleStateGoing));
+        CPlayMilitaryRelation* relations = hub()->GetPlayMilitaryRelationPointer();
+        relations->AddBeginBattle(601);
+        relations->AddBattle(601);
+        relations->AddPassivityBattle(601);
+        hub()->GetPlayerSceneDataPointer()->SetPlayerProperty(OperateType_Set, 5020, 3);
+    };
     m.dump = militaryDump;
     const std::string army = "b=1 i=100 i=10 b=1 i=100 i=10 b=1 i=100 i=10 b=1 i=100 i=10 b=1 i=100 i=10";
     const std::string d = "t='2014-03-05 10:00:00'";
@@ -1701,15 +1731,15 @@ AnswerModule generalModule() {
                  " i#=601 b=0 b*[b=1 i=100 i=10][b=1 i=50 i=5] b*[i=100 i=10] "
                  "i=5 i=100 i=90 i=1 i=2 i=3 i=4 i=10 i=20 b*[b=5 i#=20102 hn=1] h*[i#=602 " +
                  army + "] i=3").inert(),
-        push(4110, 25, "i#=601 " + d + " in=1 in=2 in=3 in=4 in=5").inert(),
-        push(4110, 37, "i#=601").inert(),
-        push(4110, 38, "i#=601 " + d).inert(),
-        push(4110, 39, "").inert(),
-        push(4110, 40, "i#=601 " + d).inert(),
+        push(4110, 25, "i#=601 " + d + " in=1 in=2 in=3 in=4 in=5"),
+        push(4110, 37, "i#=601"),
+        push(4110, 38, "i#=601 " + d),
+        push(4110, 39, ""),
+        push(4110, 40, "i#=601 " + d),
         push(4110, 41, "i#=601 " + d + " i=60 b*[in=10 b=1][in=5 b=2]").adding(), // another support army
-        push(4110, 48, "i#=601").inert(),
-        push(4110, 49, ""),
-        push(4110, 51, "").inert(),
+        push(4110, 48, "i#=601"),
+        push(4110, 49, "").shows(),
+        push(4110, 51, ""),
     };
     m.silent = {{4110, 39}, {4110, 49}, {4110, 51}};
     return m;
