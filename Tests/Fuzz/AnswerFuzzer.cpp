@@ -27,6 +27,7 @@ using testing_support::AnswerShape;
 
 AnswerSession* g_session = nullptr;
 const AnswerModule* g_module = nullptr;
+AnswerSession::Lifts g_prepared;
 
 std::vector<uint8_t> input(const AnswerSeed& seed, const std::vector<uint8_t>& body) {
     std::vector<uint8_t> bytes = {static_cast<uint8_t>(seed.cmd), static_cast<uint8_t>(seed.cmd >> 8),
@@ -69,6 +70,8 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
         std::exit(2);
     }
     g_session->enter(*g_module);
+    // Every input starts from the module's prepared state, as the rows' cases do; none is judged on the wait.
+    if (!g_module->seeds.empty()) g_prepared.prepared = g_session->lifts(*g_module, g_module->seeds.front()).prepared;
     if (const char* dir = std::getenv("ANSWER_FUZZ_SEEDS")) writeCorpus(dir);
     return 0;
 }
@@ -88,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzed.kind = AnswerCase::Flip;
     fuzzed.name = "input";
     fuzzed.body.assign(data + 4, data + size);
-    const std::string problem = g_session->run(*g_module, seed, fuzzed, AnswerSession::Lifts());
+    const std::string problem = g_session->run(*g_module, seed, fuzzed, g_prepared);
     if (!problem.empty()) {
         std::fprintf(stderr, "answer fuzzer: %s %u/%u: %s\n", g_module->name.c_str(), seed.cmd, seed.action,
                      problem.c_str());
