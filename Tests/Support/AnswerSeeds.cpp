@@ -323,7 +323,8 @@ AnswerModule rouletteModule() {
         answer(4123, 2, std::string("b=0 i=3600 in=4 ") + prizes + " in=2 | i=600"),
         answer(4123, 4, "b=0 i#=26001 in=2 i#=0 in=5 i=0 in=1 in=1"),
         refusal(4123, 4, "b=2"),
-        answer(4123, 6, std::string("b=0 i=3600 in=4 ") + prizes + " in=2 in=10 i=600").adding(), // takes the gold spent
+        // Takes the gold spent.
+        answer(4123, 6, std::string("b=0 i=3600 in=4 ") + prizes + " in=2 in=10 i=600").adding(),
         refusal(4123, 6, "b=1"),
     };
     return m;
@@ -1311,7 +1312,9 @@ AnswerModule duelsModule() {
     };
     m.seeds = {
         answer(4120, 2, "h*[b=1 i#=601 in=3 in=1 h=10][b=2 i#=602 in=0 in=4 h=12]"),
-        answer(4110, 65, "b=1 b=0 i#=601 hn=5 hn=10 h*[b=5 i#=20102 hn=1] h*[b=0 b=1 h=100][b=1 b=2 h=50] i=600").refused().adding(),
+        answer(4110, 65, "b=1 b=0 i#=601 hn=5 hn=10 h*[b=5 i#=20102 hn=1] h*[b=0 b=1 h=100][b=1 b=2 h=50] i=600")
+            .refused()
+            .adding(),
         refusal(4110, 65, "b=0"),
         answer(4110, 67, "i=600").shows(),
         answer(4104, 80, "hn=10 h=0 hn=3 h*[i#=20102 i=1][i#=20103 i=2]"),
@@ -1702,8 +1705,8 @@ AnswerModule generalModule() {
     AnswerModule m = module("General", {4104, 4106, 4110, 4116, 4117},
                             [] { return registered(GeneralNetModule::GetsharedInstance()); });
     // What the pushes act on: an own support march to ally 601 and a march back from 601 that began at ten, the
-    // support army of ally 601 on its way, battles with 601 in every relation list, and the city exiled (the exile
-    // push shows its screen).
+    // support army of ally 601 on its way, battles with 601 in every relation list, no new mail, and the city
+    // exiled (the exile push shows its screen).
     m.prepare = [] {
         militaryPrepare();
         CBattleDataManage* marches = hub()->GetBattleDataManagePointer();
@@ -1716,13 +1719,16 @@ AnswerModule generalModule() {
         relations->AddBattle(601);
         relations->AddPassivityBattle(601);
         hub()->GetPlayerSceneDataPointer()->SetPlayerProperty(OperateType_Set, 5020, 3);
+        hub()->GetPlayerMailManagerPointer()->SetNewMailSize(0);
     };
-    m.dump = militaryDump;
+    m.dump = [] {
+        return militaryDump() + " newMail=" + std::to_string(hub()->GetPlayerMailManagerPointer()->GetNewMailSize());
+    };
     const std::string army = "b=1 i=100 i=10 b=1 i=100 i=10 b=1 i=100 i=10 b=1 i=100 i=10 b=1 i=100 i=10";
     const std::string d = "t='2014-03-05 10:00:00'";
     m.seeds = {
         push(4104, 33, "in=30"),
-        push(4106, 22, "hn=2").inert(),
+        push(4106, 22, "hn=2"),
         push(4116, 2, "b=1 i#=20102 hn=1"),
         push(4116, 2, "b=0 b=1 in=10", "refused"),
         push(4117, 2, "b=3 b*[i=0 hn=100][i=20102 hn=1]").inert(),

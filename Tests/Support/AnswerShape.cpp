@@ -316,8 +316,8 @@ std::vector<AnswerCase> AnswerShape::cases(uint32_t seed, int flips) const {
             change.kind = l.text ? Change::Length : Change::Value;
             std::vector<uint8_t> body = mutated(change);
             if (body == whole) continue;
-            // A list's count below its records (a negative 16- or 32-bit count, read signed, gives none) leaves fields after the
-            // list reading those records.
+            // A list's count below its records (a negative 16- or 32-bit count, read signed, gives none) leaves
+            // fields after the list reading those records.
             uint64_t records = 0;
             for (size_t b = l.end; b > l.start; --b)
                 records = records << 8 | whole[b - 1];
