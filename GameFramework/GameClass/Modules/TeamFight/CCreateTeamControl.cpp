@@ -298,10 +298,11 @@ void CCreateTeamControl::ResponseMessage(CommandMessage* message) {
     }
 }
 
-bool CCreateTeamControl::acceptedAnswer(CommandMessage& m) {
+bool CCreateTeamControl::acceptedAnswer(CommandMessage& m, const std::function<bool()>& readRest) {
     const int cate = m.ReadInt();
     const int code = m.ReadInt();
     if (!whole(m)) return false;
+    if (code == ErrQual_Success && readRest && !readRest()) return false;
     m_model->SetFightCate(static_cast<_TeamFightCate>(cate));
     if (code == ErrQual_Success) return true;
     ShowAlert(code);
@@ -384,15 +385,23 @@ void CCreateTeamControl::memberGone(int playerId, bool tellState) {
 
 void CCreateTeamControl::STC_MemberLeaveTeamBack(CommandMessage& m) {
     idle();
-    if (!acceptedAnswer(m)) return;
-    const int leaver = m.ReadInt();
-    if (whole(m)) memberGone(leaver, true);
+    int leaver = 0;
+    if (!acceptedAnswer(m, [&] {
+            leaver = m.ReadInt();
+            return whole(m);
+        }))
+        return;
+    memberGone(leaver, true);
 }
 
 void CCreateTeamControl::STC_EliminateMemberBack(CommandMessage& m) {
-    if (!acceptedAnswer(m)) return;
-    const int removed = m.ReadInt();
-    if (whole(m)) memberGone(removed, false);
+    int removed = 0;
+    if (!acceptedAnswer(m, [&] {
+            removed = m.ReadInt();
+            return whole(m);
+        }))
+        return;
+    memberGone(removed, false);
 }
 
 void CCreateTeamControl::STC_PromotMemberBack(CommandMessage& m) {

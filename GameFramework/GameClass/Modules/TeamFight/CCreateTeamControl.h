@@ -79,10 +79,10 @@ private:
     void memberGone(int playerId, bool tellState);
     void showMembers();
     // The head of an answer: the fight category (kept in the model) and a result code, or a success byte followed
-    // by the code only on failure. False, with the refusal shown, when the request failed or the head is cut. The
-    // flagged one reads the rest of a successful answer with `readRest` (when given) before it keeps the category:
-    // false from it, for an answer cut short, changes nothing.
-    bool acceptedAnswer(CommandMessage& m);
+    // by the code only on failure. False, with the refusal shown, when the request failed or the head is cut. Both
+    // read the rest of a successful answer with `readRest` (when given) before they keep the category: false from
+    // it, for an answer cut short, changes nothing.
+    bool acceptedAnswer(CommandMessage& m, const std::function<bool()>& readRest = nullptr);
     bool acceptedFlaggedAnswer(CommandMessage& m, int& cate, const std::function<bool()>& readRest = nullptr);
     // The current team's fight category and id (the model's category and 0 without a team).
     _TeamFightCate teamCate() const;

@@ -572,6 +572,19 @@ TEST_F(TeamControl, AListCutShortChangesNothingAndEndsOnlyTheWaitItsWholeAnswerE
              m.WriteInt(502);
          },
          false},
+        {"12 accepted with the leaver's id missing", 12,
+         [](M& m) {
+             m.WriteInt(50002);
+             m.WriteInt(80000);
+         },
+         true},
+        {"14 accepted with the removed member's id cut", 14,
+         [](M& m) {
+             m.WriteInt(50002);
+             m.WriteInt(80000);
+             m.WriteShort(503);
+         },
+         false},
         {"27 announcing 3 members with one", 27,
          [](M& m) {
              m.WriteInt(50002);
