@@ -383,25 +383,23 @@ void CCreateTeamControl::memberGone(int playerId, bool tellState) {
     showMembers();
 }
 
-void CCreateTeamControl::STC_MemberLeaveTeamBack(CommandMessage& m) {
-    idle();
-    int leaver = 0;
+void CCreateTeamControl::memberGoneAnswer(CommandMessage& m, bool tellState) {
+    int playerId = 0;
     if (!acceptedAnswer(m, [&] {
-            leaver = m.ReadInt();
+            playerId = m.ReadInt();
             return whole(m);
         }))
         return;
-    memberGone(leaver, true);
+    memberGone(playerId, tellState);
+}
+
+void CCreateTeamControl::STC_MemberLeaveTeamBack(CommandMessage& m) {
+    idle();
+    memberGoneAnswer(m, true);
 }
 
 void CCreateTeamControl::STC_EliminateMemberBack(CommandMessage& m) {
-    int removed = 0;
-    if (!acceptedAnswer(m, [&] {
-            removed = m.ReadInt();
-            return whole(m);
-        }))
-        return;
-    memberGone(removed, false);
+    memberGoneAnswer(m, false);
 }
 
 void CCreateTeamControl::STC_PromotMemberBack(CommandMessage& m) {

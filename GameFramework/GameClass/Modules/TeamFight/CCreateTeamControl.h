@@ -77,6 +77,8 @@ private:
     // A member of the player's team left (the leave and removal answers): the player's own departure ends the
     // team and asks for the opening state again; another's is applied to the current team, if any.
     void memberGone(int playerId, bool tellState);
+    // The leave and removal answers: the head, then the member's id, read whole before anything is kept.
+    void memberGoneAnswer(CommandMessage& m, bool tellState);
     void showMembers();
     // The head of an answer: the fight category (kept in the model) and a result code, or a success byte followed
     // by the code only on failure. False, with the refusal shown, when the request failed or the head is cut. Both
