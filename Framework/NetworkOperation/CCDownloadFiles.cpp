@@ -85,10 +85,6 @@ void* CCDownloadFiles::downloadThread(void* downloader) {
 
 namespace {
 
-bool isSuccessStatus(long code) {
-    return code >= 200 && code <= 299;
-}
-
 // Where the received bytes go: the local file, as long as the answer is a success and the bytes stay within the cap.
 struct Sink {
     CURL* curl;

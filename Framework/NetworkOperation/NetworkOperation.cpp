@@ -89,7 +89,7 @@ void NetworkOperation::execute() {
             if (code != CURLE_OK)
                 engine::log("NetworkOperation: the transfer of %p failed: %s", static_cast<void*>(this),
                             curl_easy_strerror(code));
-            else if (_responseCode < 200 || _responseCode > 299)
+            else if (!isSuccessStatus(_responseCode))
                 engine::log("NetworkOperation: %p was answered with HTTP status %ld; the request fails",
                             static_cast<void*>(this), _responseCode);
             else

@@ -19,6 +19,11 @@ struct TransferLimits {
     long long maxDownloadBytes = 256LL * 1024 * 1024;
 };
 
+// Whether an HTTP status is a success (2xx): any other answer is a failed transfer, whatever its body.
+inline bool isSuccessStatus(long status) {
+    return status >= 200 && status <= 299;
+}
+
 // The limits in force; a test may change them and must put them back.
 TransferLimits& transferLimits();
 // Sets the connect time-out and the low-speed limit on a transfer handle.

@@ -14,7 +14,6 @@
 #include "Engine/String.h"
 #include "Tests/Support/DesktopHostRun.h"
 #include "Tests/Support/DevServerProcess.h"
-#include "Tests/Support/Sanitizers.h"
 #include "Tests/Support/TempDir.h"
 
 using testing_support::DevServerProcess;
@@ -53,11 +52,10 @@ TEST(DamagedUpdateTest, TheDesktopHostShowsTheUpdateFailureAndKeepsTheStoredVers
     ASSERT_TRUE(testing_support::runDesktopHost(dir.path(), server.ports().http, dir.write("update.script", kScript),
                                                 {}, run, &error))
         << error;
+    ASSERT_EQ(run.failure(), "");
+    EXPECT_EQ(server.stop(), 0);
     const std::string& tree = run.tree;
     const std::string& hostLog = run.log;
-    EXPECT_EQ(testing_support::sanitizerReport(hostLog), "");
-    ASSERT_EQ(run.status, 0) << run.logTail();
-    EXPECT_EQ(server.stop(), 0);
 
     // The package was fetched and refused at its entry's check.
     EXPECT_NE(server.log().find("/krvphp/update/Update0.1.zip' -> 200"), std::string::npos) << server.log();

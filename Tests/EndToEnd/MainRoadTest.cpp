@@ -15,7 +15,6 @@
 #include "Tests/Support/DesktopHostRun.h"
 #include "Tests/Support/DevServerProcess.h"
 #include "Tests/Support/ImageFixtures.h"
-#include "Tests/Support/Sanitizers.h"
 #include "Tests/Support/TempDir.h"
 
 using testing_support::DevServerProcess;
@@ -65,11 +64,10 @@ TEST(MainRoadTest, TheDesktopHostLogsInThroughTheScreensAndShowsTheCity) {
     ASSERT_TRUE(testing_support::runDesktopHost(dir.path(), server.ports().http,
                                                 kMainRoadScript, {"--screenshot", picture}, run, &error))
         << error;
+    ASSERT_EQ(run.failure(), "");
+    EXPECT_EQ(server.stop(), 0);
     const std::string& tree = run.tree;
     const std::string& hostLog = run.log;
-    EXPECT_EQ(testing_support::sanitizerReport(hostLog), "");
-    ASSERT_EQ(run.status, 0) << run.logTail();
-    EXPECT_EQ(server.stop(), 0);
 
     // What the server received: the login with the enciphered password (deciphered with the key setting and
     // accepted), the gateway check with the code it issued, the city, the profile; the platform and version
@@ -134,10 +132,9 @@ TEST(MainRoadTest, AStalledRankingsAnswerEndsInTheFailureAlertWithTheIndicatorSt
     ASSERT_TRUE(testing_support::runDesktopHost(dir.path(), server.ports().http, script, {}, run, &error, 240,
                                                 {"GAME_WEB_LOW_SPEED_SECONDS=2"}))
         << error;
-    const std::string& out = run.tree;
-    EXPECT_EQ(testing_support::sanitizerReport(run.log), "");
-    ASSERT_EQ(run.status, 0) << run.logTail();
+    ASSERT_EQ(run.failure(), "");
     EXPECT_EQ(server.stop(), 0);
+    const std::string& out = run.tree;
 
     // The script's tree comes first, bare; the final one follows under its heading.
     const size_t last = out.find("---- scene tree ----");

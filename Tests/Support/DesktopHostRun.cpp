@@ -8,6 +8,13 @@
 
 namespace testing_support {
 
+std::string DesktopHostRun::failure() const {
+    const std::string report = sanitizerReport(log);
+    if (!report.empty()) return report;
+    if (status != 0) return "the host ended with status " + std::to_string(status) + ":\n" + logTail();
+    return "";
+}
+
 bool runDesktopHost(const std::string& dir, int httpPort, const std::string& script,
                     const std::vector<std::string>& extra, DesktopHostRun& run, std::string* error, double seconds,
                     const std::vector<std::string>& environment) {

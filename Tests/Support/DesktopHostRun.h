@@ -17,6 +17,9 @@ struct DesktopHostRun {
     std::string logTail(std::size_t bytes = 6000) const {
         return log.substr(log.size() > bytes ? log.size() - bytes : 0);
     }
+    // "" when the host exited 0 with no sanitizer report in its log; else the report, or the exit status and the
+    // log's end.
+    std::string failure() const;
 };
 
 // Builds the development asset tree into `dir`/assets (false with `error` set when it cannot), then runs the host

@@ -4,7 +4,7 @@
 Usage: devserver.py [--accounts FILE] [--app-version V] [--resource-version V.P] [--http-port N]
                     [--login-port N] [--gateway-port N] [--path-token T] [--server-name NAME]
                     [--no-announcements] [--rc4-key KEY] [--malformed-after-profile]
-                    [--hostile-after-profile] [--stall-rankings]
+                    [--hostile-after-profile] [--stall-rankings] [--damaged-update]
 
 It listens on 127.0.0.1 only, on free ports unless ports are given (the gateway's always differs from
 the login server's, since the client tells the two apart by port). When all three listen it prints

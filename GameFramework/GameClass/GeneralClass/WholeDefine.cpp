@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "Engine/ActionInstant.h"
@@ -280,12 +281,11 @@ public:
             engine::log("can not open destination file %s", target.c_str());
             return false;
         }
-        Staged* staged = find(key);
-        if (!staged) {
-            m_files.push_back(Staged{m_staging + std::to_string(m_files.size()), target, key});
-            staged = &m_files.back();
-        }
-        std::FILE* out = std::fopen(staged->temp.c_str(), "wb");
+        // An entry repeating an earlier one's name takes its staged file: the last one wins, as in place.
+        const auto found = m_byKey.emplace(key, m_files.size());
+        if (found.second) m_files.push_back(Staged{m_staging + std::to_string(m_files.size()), target});
+        const Staged& staged = m_files[found.first->second];
+        std::FILE* out = std::fopen(staged.temp.c_str(), "wb");
         if (!out) {
             engine::log("can not open destination file %s", target.c_str());
             return false;
@@ -338,15 +338,8 @@ private:
     struct Staged {
         std::string temp;
         std::string target;
-        std::string key; // the entry's name without "." and empty components: one staged file per target
         bool moved = false;
     };
-
-    Staged* find(const std::string& key) {
-        for (Staged& file : m_files)
-            if (file.key == key) return &file;
-        return nullptr;
-    }
 
     void discard() {
         for (const Staged& file : m_files)
@@ -373,6 +366,8 @@ private:
     unsigned long long m_bound;
     unsigned long long m_written = 0;
     std::vector<Staged> m_files;
+    // The entry's name without "." and empty components, to its place in m_files: one staged file per target.
+    std::map<std::string, size_t> m_byKey;
     std::vector<std::string> m_made;
 };
 

@@ -87,17 +87,13 @@ int ZipEntryReader::read(void* buffer, unsigned size) {
     if (m_ended || size == 0) return 0;
     unsigned char* out = static_cast<unsigned char*>(buffer);
     int produced = 0;
-    if (!m_encrypted) {
-        // minizip checks the CRC only at its close, and only when the declared size was reached: both are
-        // checked here, at the entry's end, whatever the data hold.
+    if (!m_encrypted || !m_deflated) {
+        // minizip inflates a plain entry itself, but checks its CRC only at its close and only when the declared
+        // size was reached: both are checked here, at the entry's end, whatever the data hold.
         produced = unzReadCurrentFile(m_zip, out, size);
         if (produced < 0) return produced;
         if (produced == 0) return finish();
-    } else if (!m_deflated) {
-        produced = unzReadCurrentFile(m_zip, out, size);
-        if (produced < 0) return produced;
-        if (produced == 0) return finish();
-        m_cipher.decrypt(out, static_cast<size_t>(produced));
+        if (m_encrypted) m_cipher.decrypt(out, static_cast<size_t>(produced));
     } else {
         if (m_streamEnded) return finish();
         m_stream.next_out = out;

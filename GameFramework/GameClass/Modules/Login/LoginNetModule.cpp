@@ -563,10 +563,9 @@ void LoginNetModule::onHttpRequestCompleted(engine::Node* /*node*/, engine::Http
     const engine::HttpRequest* request = response ? response->getHttpRequest() : nullptr;
     const int kind = request ? leadingInt(request->getTag()) : KIND_FIRST;
     int result = CHECK_NO_DATA;
-    const long status = response ? response->getResponseCode() : 0;
-    if (response && (!response->isSucceed() || status < 200 || status > 299)) {
-        // An error page is no answer, whatever its body.
-        engine::log("LoginNetModule: the server list request failed (HTTP status %ld)", status);
+    if (response && !response->isSucceed()) {
+        // The engine's client fails every HTTP status outside 2xx: an error page is no answer, whatever its body.
+        engine::log("LoginNetModule: the server list request failed (HTTP status %ld)", response->getResponseCode());
     } else if (response && !response->data().empty()) {
         const std::string text(response->data().begin(), response->data().end());
         engine::Dictionary* root = dynamic_cast<engine::Dictionary*>(CCJson::JSONObjectWithString(text));
@@ -611,8 +610,8 @@ int LoginNetModule::readServerConfig(engine::Dictionary* root, int kind) {
             m_remoteUpdateVersion = 0;
             m_remoteUpdateVersionPoint = 1;
         } else {
-            const std::size_t pointEnd = version.find('.', dot + 1);
-            const std::string point = version.substr(dot + 1, pointEnd == std::string::npos ? pointEnd : pointEnd - dot - 1);
+            // The point runs to a further "." or the end (npos - dot - 1 still reaches the end).
+            const std::string point = version.substr(dot + 1, version.find('.', dot + 1) - dot - 1);
             if (point.size() != 1 || point[0] < '0' || point[0] > '9') {
                 // A point is one digit: any other is outside the version scheme and asks for no update.
                 engine::log("LoginNetModule: the update version %s is malformed (its point is not one digit); no "

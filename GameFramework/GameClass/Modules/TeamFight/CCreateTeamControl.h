@@ -5,8 +5,8 @@
 // The model is updated whether or not a delegate listens.
 //
 // Answers are read whole before any of them is applied: an answer whose list holds fewer entries than it announces
-// changes nothing (logged), and an answer cut before its fixed fields changes nothing but what the handler does
-// first (the busy indicator and the stored fight category). Rendering thread only.
+// changes nothing (logged), and an answer cut anywhere changes nothing but what the handler does first (the busy
+// indicator; a flagged refusal cut before its code keeps its fight category). Rendering thread only.
 #pragma once
 
 #include <functional>
