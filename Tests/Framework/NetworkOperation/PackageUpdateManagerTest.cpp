@@ -192,10 +192,14 @@ TEST_F(ResourceUpdate, TheProgressPlaceAndCountHoldForTheLargestVersions) {
         ASSERT_TRUE(manager.checkUpdateResource());
         EXPECT_EQ(manager.getPackageCount(), c.total);
         ASSERT_TRUE(manager.startDownloadResource());
+        // The server records a request before it holds it: once held, the request is there to read.
+        ASSERT_TRUE(server.waitForHeld(1));
         ASSERT_TRUE(waitUntil([] { return isStartUpdate.load(); }));
         EXPECT_EQ(downupdateresourceindex.load(), 1);
         EXPECT_EQ(downupdateresourcetotal.load(), c.total);
-        EXPECT_EQ(requested().back(), std::string("/hold/") + c.first);
+        const std::vector<std::string> targets = requested();
+        ASSERT_FALSE(targets.empty());
+        EXPECT_EQ(targets.back(), std::string("/hold/") + c.first);
         server.release(1);
         ASSERT_TRUE(runToTheEnd());
         CCDownloadFiles::FreeInstance();
