@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "Tests/Support/FakeHttpTransport.h"
 #include "Tests/Support/HttpTestServer.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/SilentListener.h"
 #include "Tests/Support/TestWait.h"
 
 using namespace engine;
@@ -58,7 +60,16 @@ protected:
     std::vector<Answer> answers;
     HttpClient* client = HttpClient::getInstance();
 
-    void TearDown() override { client->setTransport(nullptr); }
+    const int defaultConnectTimeout = client->getTimeoutForConnect();
+    const int defaultReadTimeout = client->getTimeoutForRead();
+
+    void TearDown() override {
+        client->setTransport(nullptr);
+        client->setTimeoutForConnect(defaultConnectTimeout);
+        client->setTimeoutForRead(defaultReadTimeout);
+        // What a failed test left outstanding would answer into the next test's listeners: drop it.
+        if (client->getPendingCount() != 0) HttpClient::destroyInstance();
+    }
 
     // Sends a GET whose answer goes to a listener that only the request keeps alive.
     void get(const std::string& url, const std::string& tag) {
@@ -112,20 +123,45 @@ TEST_F(HttpClientTest, AGetDeliversTheBodyAndTheTagOnTheRenderingThreadAtALaterF
     EXPECT_EQ(server.requests()[0].target, "/text/serverList");
 }
 
-TEST_F(HttpClientTest, AClosedPortAnErrorStatusAndAnOversizedBodyCompleteWithoutData) {
+// Each transfer that cannot end well: a time-out row sets only its own limit short, so that no other limit
+// could end it.
+TEST_F(HttpClientTest, EveryFailedTransferCompletesWithoutDataAndLeavesNothingPending) {
     testing_support::LogCapture logs;
     HttpTestServer server;
-    get("http://127.0.0.1:" + std::to_string(closedPort()) + "/serverConfig.php", "0");
-    get(server.url("/missing"), "1");
-    get(server.url("/bytes/" + std::to_string(HttpClient::kMaxResponseBytes + 1)), "3");
-    ASSERT_TRUE(runUntilAnswered(3));
-    for (const Answer& a : answers) {
-        EXPECT_FALSE(a.succeeded) << a.tag;
-        EXPECT_TRUE(a.body.empty()) << a.tag;
+    testing_support::SilentListener silent;
+    ASSERT_NE(silent.port(), 0);
+    struct Case {
+        const char* tag;
+        std::string url;
+        int connectSeconds, readSeconds;
+        long code;
+    };
+    const Case cases[] = {
+        {"closed port", "http://127.0.0.1:" + std::to_string(closedPort()) + "/serverConfig.php", 30, 60, 0},
+        {"error status", server.url("/missing"), 30, 60, 404},
+        {"oversized body", server.url("/bytes/" + std::to_string(HttpClient::kMaxResponseBytes + 1)), 30, 60, 200},
+        // The server takes the request and never answers it: only the read time-out ends the transfer.
+        {"no answer", server.url("/hold"), 30, 1, 0},
+        // The connection is never taken: only the connect time-out ends it.
+        {"stalled connect", "http://127.0.0.1:" + std::to_string(silent.port()) + "/serverConfig.php", 1, 60, 0},
+    };
+    for (const Case& c : cases) {
+        client->setTimeoutForConnect(c.connectSeconds);
+        client->setTimeoutForRead(c.readSeconds);
+        get(c.url, c.tag);
     }
-    EXPECT_EQ(answers[0].tag, "0"); // one worker, in the order sent
-    EXPECT_EQ(answers[1].code, 404);
-    EXPECT_TRUE(logs.contains("HttpClient: request \"0\" failed"));
+    ASSERT_TRUE(runUntilAnswered(std::size(cases)));
+    ASSERT_EQ(answers.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const Answer& a = answers[i];
+        EXPECT_EQ(a.tag, c.tag); // one worker, in the order sent
+        EXPECT_FALSE(a.succeeded) << c.tag;
+        EXPECT_TRUE(a.body.empty()) << c.tag;
+        EXPECT_EQ(a.code, c.code) << c.tag;
+        EXPECT_TRUE(logs.contains(std::string("HttpClient: request \"") + c.tag + "\" failed")) << c.tag;
+    }
+    EXPECT_EQ(client->getPendingCount(), 0u);
     EXPECT_FALSE(logs.contains("serverConfig.php")); // URLs stay out of the log
 }
 

@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -21,6 +16,7 @@
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/ShortTransferLimits.h"
+#include "Tests/Support/SilentListener.h"
 
 namespace {
 
@@ -252,40 +248,11 @@ TEST_F(HttpQueue, AStalledOrCrawlingAnswerFailsAtTheLowSpeedLimitAndASteadyOneFi
     EXPECT_TRUE(logs.contains("failed: Timeout was reached"));
 }
 
-// A loopback listener that never accepts, its one-place queue filled by a connection of its own: a further
-// connection attempt gets no answer to its opening packet, as from a host that has gone silent.
-class SilentListener {
-public:
-    SilentListener() {
-        m_listen = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(m_listen, 0) != 0 ||
-            getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            return;
-        m_port = ntohs(address.sin_port);
-        m_filler = socket(AF_INET, SOCK_STREAM, 0);
-        if (connect(m_filler, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) m_port = 0;
-    }
-    ~SilentListener() {
-        if (m_filler >= 0) close(m_filler);
-        if (m_listen >= 0) close(m_listen);
-    }
-    int port() const { return m_port; }
-
-private:
-    int m_listen = -1;
-    int m_filler = -1;
-    int m_port = 0;
-};
-
 TEST_F(HttpQueue, AHostThatNeverAnswersTheConnectionFailsAtTheConnectTimeOut) {
     testing_support::ShortTransferLimits limits;
     limits.limits().connectSeconds = 1;
     limits.limits().lowSpeedSeconds = 30; // the low-speed limit plays no part before the connection
-    SilentListener silent;
+    testing_support::SilentListener silent;
     ASSERT_NE(silent.port(), 0);
     NetworkOperation* operation = new NetworkOperation("http://127.0.0.1:" + std::to_string(silent.port()) + "/");
     operation->setDelegate(&delegate);
