@@ -376,6 +376,35 @@ TEST(TextHelpers, FilterEmojiRemovesItsSequences) {
     EXPECT_EQ(cell, kept);
 }
 
+// Every continuation byte after each lead byte the filter knows, the sequence whole and between two letters:
+// exactly the listed second bytes make it go, every other sequence comes back unchanged.
+TEST(TextHelpers, FilterEmojiRemovesExactlyItsSecondBytesAfterEachLead) {
+    struct Lead {
+        unsigned char lead;
+        std::size_t length;                                           // the sequence's bytes, lead included
+        std::vector<std::pair<unsigned char, unsigned char>> removed; // ranges of second bytes
+    };
+    const Lead leads[] = {
+        {0xC2, 2, {{0xA9, 0xA9}, {0xAE, 0xAE}}}, // © and ® only
+        {0xE2, 3, {{0x84, 0x84}, {0x86, 0x86}, {0x8F, 0x8F}, {0x96, 0x9E}, {0xAC, 0xAD}}},
+        {0xE3, 3, {{0x80, 0x80}, {0x8A, 0x8A}}},
+        {0xF0, 4, {{0x9F, 0x9F}}},
+    };
+    for (const Lead& l : leads) {
+        for (int second = 0x80; second <= 0xBF; ++second) {
+            std::string sequence(1, static_cast<char>(l.lead));
+            sequence += static_cast<char>(second);
+            sequence.append(l.length - 2, '\x80');
+            bool removed = false;
+            for (const auto& range : l.removed)
+                removed = removed || (second >= range.first && second <= range.second);
+            std::string text = "a" + sequence + "b";
+            FilterEmoji(text);
+            EXPECT_EQ(text, removed ? "ab" : "a" + sequence + "b") << std::hex << int(l.lead) << " " << second;
+        }
+    }
+}
+
 // --- random numbers ---
 
 TEST(RandomNumbers, RangeNeverReachesItsTop) {
