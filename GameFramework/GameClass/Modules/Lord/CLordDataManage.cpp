@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "Engine/Log.h"
 #include "GameFramework/GameClass/DataManage/BuildKey.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
@@ -241,6 +242,12 @@ int CLordDataManage::RemoveEquipInfo(int slot) {
 }
 
 void CLordDataManage::AssignPropertyCount(int assigned, int n) {
+    // The count and the property come from the server's answer: a negative count would make free points out of
+    // nothing, and another property would take them away into something else.
+    if (n < 0 || assigned < 5316 || assigned > 5319) {
+        engine::log("CLordDataManage: %d points cannot be assigned to property %d; nothing changes", n, assigned);
+        return;
+    }
     if (GetPlayerProperty(5308) < n) return;
     SetPlayerProperty(OperateType_Add, 5308, -static_cast<double>(n));
     SetPlayerProperty(OperateType_Add, assigned, n);

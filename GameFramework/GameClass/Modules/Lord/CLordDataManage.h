@@ -60,7 +60,7 @@ public:
     void getEquipInfoList(std::map<int, CEquipInfo*>& out) const { out = m_equipBySlot; }
 
     // Moves n free points (5308) to an assigned property (5316 to 5319) and raises its attribute; nothing when fewer
-    // are free.
+    // are free, and nothing (with a log line) for a negative n or another property.
     void AssignPropertyCount(int assigned, int n);
     // Gives assigned points back to the free points and takes their attribute bonuses off: 5308 all four, 5316 to
     // 5319 that one.

@@ -16,6 +16,7 @@
 #include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "Tests/GameFramework/GameClass/Modules/Storage/StorageProtocolFixture.h"
+#include "Tests/Support/LogCapture.h"
 
 namespace {
 
@@ -406,6 +407,38 @@ TEST_F(LordData, PointsAreAssignedFromTheFreeOnesAndResetBack) {
     expectValues(values(), {{5308, 11}}, "all reset");
     lord->ResetPropertyCount(5304);
     EXPECT_DOUBLE_EQ(lordGet(5308), 11) << "not a point property";
+}
+
+// An assignment takes up to all the free points; more, a negative count or a property that is not an assigned-point
+// one changes nothing. Each row starts with 2 points already on the property and its attribute at 10.
+TEST_F(LordData, AnAssignmentTakesUpToAllTheFreePointsAndNothingElse) {
+    struct Case {
+        double free;
+        int property;
+        int asked;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {5, 5316, 4, true},   {5, 5316, 5, true},  {5, 5316, 6, false}, {1, 5319, 1, true},
+        {1, 5319, 2, false},  {0, 5317, 1, false}, {0, 5318, 0, true},  {5, 5318, 0, true},
+        {5, 5317, -3, false}, {5, 5315, 2, false}, {5, 5321, 2, false},
+    };
+    testing_support::LogCapture logs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "free " << c.free << ", " << c.asked << " on " << c.property);
+        freshLord();
+        lordSet(5308, c.free);
+        lordSet(c.property, 2);
+        lordSet(c.property - 12, 10);
+        lord->AssignPropertyCount(c.property, c.asked);
+        const int moved = c.accepted ? c.asked : 0;
+        EXPECT_DOUBLE_EQ(lordGet(5308), c.free - moved);
+        EXPECT_DOUBLE_EQ(lordGet(c.property), 2 + moved);
+        EXPECT_DOUBLE_EQ(lordGet(c.property - 12), 10 + moved);
+    }
+    EXPECT_TRUE(logs.contains("-3 points cannot be assigned to property 5317"));
+    EXPECT_TRUE(logs.contains("2 points cannot be assigned to property 5321"));
+    EXPECT_FALSE(logs.contains("to property 5316")) << "too few free points is no malformed answer";
 }
 
 TEST_F(LordData, ACampChangeMovesEachAttributeByLevelTimesTheGrowthDifference) {
