@@ -150,7 +150,11 @@ TEST_F(HttpClientTest, EveryFailedTransferCompletesWithoutDataAndLeavesNothingPe
         client->setTimeoutForRead(c.readSeconds);
         get(c.url, c.tag);
     }
-    ASSERT_TRUE(runUntilAnswered(std::size(cases)));
+    const bool allAnswered = runUntilAnswered(std::size(cases));
+    std::string answered;
+    for (const Answer& a : answers)
+        answered += " [" + a.tag + "]";
+    ASSERT_TRUE(allAnswered) << "only these ended:" << answered;
     ASSERT_EQ(answers.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
