@@ -2,7 +2,8 @@
 // pause and resume, and what the desktop host needs besides: the resource root and writable directory, the
 // wall clock, the frame interval, typed text and keys, finding a node by tag, the scene dump and the screen
 // picture. Touch arrays from Java are read up to the shortest of the three and at most
-// TouchDispatcher::kMaxTouches entries; null arrays are ignored; null strings read as "". Rendering thread.
+// TouchDispatcher::kMaxTouches entries; null arrays are ignored; null strings read as "". A path holding a NUL
+// character is refused. Rendering thread.
 #include <jni.h>
 
 #include <algorithm>
@@ -55,6 +56,15 @@ void one(TouchPhase phase, jint id, jfloat x, jfloat y) {
 
 std::string text(JNIEnv* env, jstring value) {
     return env && value ? JniHelper::jstringToString(env, value) : std::string();
+}
+
+// A path from the shell into `out`; false, with a log line, for one holding a NUL character, which every
+// file call would take as its end.
+bool pathText(JNIEnv* env, jstring value, const char* what, std::string& out) {
+    out = text(env, value);
+    if (out.find('\0') == std::string::npos) return true;
+    LOGD("%s: a path holding a NUL character is refused (\"%s\" before it)", what, out.c_str());
+    return false;
 }
 
 // The first node with the tag under `node` (itself included), depth first in drawing order.
@@ -119,13 +129,14 @@ JNIEXPORT jstring JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeDumpSc
     return JniHelper::newJavaString(env, NodeDump::dump(Director::shared()->getRunningScene()));
 }
 
-// Where the packaged files are and where the game writes; before the first nativeInit. Empty keeps a setting.
+// Where the packaged files are and where the game writes; before the first nativeInit. Empty, or a path
+// holding a NUL, keeps a setting.
 JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeSetResourcePaths(JNIEnv* env, jclass,
                                                                                         jstring root,
                                                                                         jstring writable) {
-    const std::string r = text(env, root), w = text(env, writable);
-    if (!r.empty()) FileUtils::shared()->setResourceRoot(r);
-    if (!w.empty()) FileUtils::shared()->setWritablePath(w);
+    std::string r, w;
+    if (pathText(env, root, "nativeSetResourcePaths", r) && !r.empty()) FileUtils::shared()->setResourceRoot(r);
+    if (pathText(env, writable, "nativeSetResourcePaths", w) && !w.empty()) FileUtils::shared()->setWritablePath(w);
 }
 
 // Frames, actions and the game's calendar follow the wall clock (on) or the manual clock (off).
@@ -179,11 +190,13 @@ JNIEXPORT jfloatArray JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeNo
     return out;
 }
 
-// The running scene as a PNG picture of the frame; false (with a log line) when it cannot be written.
+// The running scene as a PNG picture of the frame; false (with a log line) when it cannot be written or the
+// path holds a NUL.
 JNIEXPORT jboolean JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeScreenshot(JNIEnv* env, jclass,
                                                                                      jstring path) {
-    const std::string file = text(env, path);
-    return !file.empty() && SnapshotRenderer::writeRunningScene(file) ? JNI_TRUE : JNI_FALSE;
+    std::string file;
+    if (!pathText(env, path, "nativeScreenshot", file) || file.empty()) return JNI_FALSE;
+    return SnapshotRenderer::writeRunningScene(file) ? JNI_TRUE : JNI_FALSE;
 }
 
 // The desktop shell's log lines (com.quenbrok.tarnwickHD.ShellLog), into the same log as the library's, at

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "Engine/Clock.h"
@@ -17,11 +18,13 @@
 #include "Platform/Android/JniHelper.h"
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/JvmFixture.h"
+#include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempDir.h"
 
 using namespace engine;
 using testing_support::EngineDriver;
 using testing_support::JvmFixture;
+using testing_support::LogCapture;
 using testing_support::TempDir;
 
 namespace {
@@ -180,6 +183,52 @@ TEST_F(EngineJniTest, TheHostFindsTagsTypesAndTakesPictures) {
     jstring bad = JniHelper::newJavaString(e, dir.file("missing/dir/shot.png"));
     EXPECT_FALSE(e->CallStaticBooleanMethod(renderer, method("nativeScreenshot", "(Ljava/lang/String;)Z"), bad));
     e->DeleteLocalRef(bad);
+}
+
+// A NUL in a path would end it early for every file call: the screenshot would go to "shot", the player's
+// files into one file named after the writable directory's first part.
+TEST_F(EngineJniTest, APathHoldingANulIsRefusedAndKeepsTheSettingItWouldReplace) {
+    EngineDriver driver(960, 640);
+    driver.runScene();
+    TempDir dir;
+    const std::string root = FileUtils::shared()->getResourceRoot(), writable = FileUtils::shared()->getWritablePath();
+    const struct {
+        std::string path;
+        bool taken;
+    } cases[] = {
+        {dir.file("shot.png"), true},
+        {dir.file(std::string("shot\0x.png", 10)), false},
+        {dir.file(std::string("\0shot.png", 9)), false},
+        {dir.file(std::string("shot.png\0", 9)), false},
+        {std::string("\0", 1), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.substr(c.path.rfind('/') + 1));
+        const std::string prefix = c.path.substr(0, c.path.find('\0'));
+        LogCapture log;
+        jstring path = JniHelper::newJavaString(e, c.path);
+        const jboolean shot =
+            e->CallStaticBooleanMethod(renderer, method("nativeScreenshot", "(Ljava/lang/String;)Z"), path);
+        EXPECT_FALSE(takeException(e));
+        EXPECT_EQ(shot == JNI_TRUE, c.taken);
+        Size size;
+        EXPECT_EQ(readImageSize(prefix, size), c.taken); // the picture, or nothing at the part before the NUL
+
+        jstring paths[2] = {JniHelper::newJavaString(e, c.path), JniHelper::newJavaString(e, "")};
+        const jmethodID set = method("nativeSetResourcePaths", "(Ljava/lang/String;Ljava/lang/String;)V");
+        e->CallStaticVoidMethod(renderer, set, paths[0], paths[1]);
+        EXPECT_FALSE(takeException(e));
+        EXPECT_EQ(FileUtils::shared()->getResourceRoot() == root, !c.taken);
+        FileUtils::shared()->setResourceRoot(root);
+        e->CallStaticVoidMethod(renderer, set, paths[1], paths[0]);
+        EXPECT_FALSE(takeException(e));
+        EXPECT_EQ(FileUtils::shared()->getWritablePath() == writable, !c.taken);
+        FileUtils::shared()->setWritablePath(writable);
+        EXPECT_EQ(log.count("a path holding a NUL character is refused"), c.taken ? 0 : 3) << log.dump();
+        for (jstring s : {path, paths[0], paths[1]})
+            e->DeleteLocalRef(s);
+        std::remove(prefix.c_str());
+    }
 }
 
 TEST_F(EngineJniTest, TheHostSetsPathsTheClockAndReadsTheFrameInterval) {
