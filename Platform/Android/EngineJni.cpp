@@ -2,12 +2,15 @@
 // pause and resume, and what the desktop host needs besides: the resource root and writable directory, the
 // wall clock, the frame interval, typed text and keys, finding a node by tag, the scene dump and the screen
 // picture. Touch arrays from Java are read up to the shortest of the three and at most
-// TouchDispatcher::kMaxTouches entries; null arrays are ignored; null strings read as "". A path holding a NUL
-// character is refused. Rendering thread.
+// TouchDispatcher::kMaxTouches entries; null arrays are ignored; null strings read as "". A touch whose position
+// is not finite is dropped (a finger that is down is cancelled where it last was), and one farther off the
+// surface than kMaxTouchPixels is held at that bound. A path holding a NUL character is refused. Rendering thread.
 #include <jni.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "Engine/Application.h"
 #include "Engine/Array.h"
@@ -19,6 +22,7 @@
 #include "Engine/NodeDump.h"
 #include "Engine/Scene.h"
 #include "Engine/SnapshotRenderer.h"
+#include "Engine/Touch.h"
 #include "Engine/TouchDispatcher.h"
 #include "Platform/Android/AndroidLog.h"
 #include "Platform/Android/AppDelegate.h"
@@ -27,6 +31,45 @@
 using namespace engine;
 
 namespace {
+
+// How far off the surface's origin a finger may be, in frame pixels, on either axis: twice the largest surface.
+// A finite position beyond it is held there, since a move to 1e38 would give a scroll view a speed beyond a
+// float's range and glide it to infinity.
+constexpr float kMaxTouchPixels = 2.0f * AppDelegate::kMaxSurfaceSide;
+
+float heldOnSurface(int id, float value) {
+    const float held = std::max(-kMaxTouchPixels, std::min(kMaxTouchPixels, value));
+    if (held != value) LOGD("touch %d at %g is too far off the surface: held at %g", id, value, held);
+    return held;
+}
+
+// Hands the fingers to the GL view. One whose position is not finite is no position: it is dropped, and when
+// it is down (a later phase than began) it is cancelled at the last position it had.
+void deliver(TouchPhase phase, int count, const int ids[], const float xs[], const float ys[]) {
+    TouchDispatcher* dispatcher = Director::shared()->getTouchDispatcher();
+    int kept = 0;
+    int keptIds[TouchDispatcher::kMaxTouches];
+    float keptXs[TouchDispatcher::kMaxTouches], keptYs[TouchDispatcher::kMaxTouches];
+    std::vector<int> lost;
+    for (int i = 0; i < count && i < static_cast<int>(TouchDispatcher::kMaxTouches); ++i) {
+        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
+            const bool down = phase != TouchPhase::Began && dispatcher->activeTouch(ids[i]);
+            LOGD("touch %d at (%g, %g) is not a position: %s", ids[i], xs[i], ys[i], down ? "cancelled" : "dropped");
+            if (down) lost.push_back(ids[i]);
+            continue;
+        }
+        keptIds[kept] = ids[i];
+        keptXs[kept] = heldOnSurface(ids[i], xs[i]);
+        keptYs[kept] = heldOnSurface(ids[i], ys[i]);
+        ++kept;
+    }
+    if (kept > 0) GLView::shared()->handleTouches(phase, kept, keptIds, keptXs, keptYs);
+    std::vector<TouchInput> cancels;
+    for (int id : lost)
+        if (const Touch* touch = dispatcher->activeTouch(id)) // still down after the fingers above
+            cancels.push_back(TouchInput{id, touch->getLocationInView(), touch->getTimestamp()});
+    if (!cancels.empty()) dispatcher->injectTouches(TouchPhase::Cancelled, cancels);
+}
 
 void touches(JNIEnv* env, TouchPhase phase, jintArray ids, jfloatArray xs, jfloatArray ys) {
     if (!env || !ids || !xs || !ys) return;
@@ -45,13 +88,13 @@ void touches(JNIEnv* env, TouchPhase phase, jintArray ids, jfloatArray xs, jfloa
     }
     int idInts[TouchDispatcher::kMaxTouches];
     std::copy(idBuf, idBuf + n, idInts);
-    GLView::shared()->handleTouches(phase, n, idInts, xBuf, yBuf);
+    deliver(phase, n, idInts, xBuf, yBuf);
 }
 
 void one(TouchPhase phase, jint id, jfloat x, jfloat y) {
     const int ids[1] = {id};
     const float xs[1] = {x}, ys[1] = {y};
-    GLView::shared()->handleTouches(phase, 1, ids, xs, ys);
+    deliver(phase, 1, ids, xs, ys);
 }
 
 std::string text(JNIEnv* env, jstring value) {
