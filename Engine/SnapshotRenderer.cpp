@@ -117,7 +117,12 @@ std::unique_ptr<SnapshotRenderer> SnapshotRenderer::forWindow() {
     GLView* view = Director::shared()->getOpenGLView();
     if (!view) return nullptr;
     const Size& frame = view->getFrameSize();
-    if (frame.width < 1 || frame.height < 1) return nullptr;
+    // Tested so that a NaN fails too, before the sides become integers.
+    const auto drawable = [](float side) { return side >= 1 && side <= kMaxSide; };
+    if (!drawable(frame.width) || !drawable(frame.height)) {
+        log("SnapshotRenderer: a frame of %g x %g pixels cannot be drawn", frame.width, frame.height);
+        return nullptr;
+    }
     const Rect& port = view->getViewPortRect();
     return std::make_unique<SnapshotRenderer>(static_cast<int>(frame.width), static_cast<int>(frame.height),
                                               view->getScaleX(), view->getScaleY(), port.origin);

@@ -51,7 +51,7 @@ public:
     SnapshotRenderer& operator=(const SnapshotRenderer&) = delete;
 
     // The renderer of the director's window: the GL view's frame in pixels, its scale and viewport. Null
-    // without a GL view or frame.
+    // without a GL view, or with a frame side below 1 or beyond 8192 pixels.
     static std::unique_ptr<SnapshotRenderer> forWindow();
 
     // Clears the picture to `background` and draws the tree under `root` (nothing for a null root).

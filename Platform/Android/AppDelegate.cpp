@@ -27,7 +27,7 @@ constexpr float kFixedHeightRatio = 1.5f;
 void AppDelegate::initRenderer(int width, int height) {
     Director* director = Director::shared();
     if (!director->getOpenGLView()) {
-        if (width <= 0 || height <= 0) {
+        if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) {
             log("AppDelegate::initRenderer: surface %d x %d ignored", width, height);
             return;
         }

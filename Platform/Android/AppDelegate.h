@@ -16,6 +16,8 @@ public:
     // The design resolution and the size the images are drawn for.
     static constexpr float kDesignWidth = 480, kDesignHeight = 320;
     static constexpr float kResourceWidth = 960, kResourceHeight = 640;
+    // The largest surface side, in pixels, that the renderer's initialisation takes (as the desktop host).
+    static constexpr int kMaxSurfaceSide = 8192;
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
@@ -25,7 +27,7 @@ public:
     static engine::ResolutionPolicy policyForFrame(float width, float height);
 
     // What the renderer's initialisation entry point does: the first call in the process sets the frame size
-    // and launches the application; a later one (the GL context was lost) rebuilds the GL state and posts
-    // "event_come_to_foreground", without a second launch.
+    // and launches the application (a side of 0 or less, or beyond kMaxSurfaceSide, is logged and ignored); a later one
+    // (the GL context was lost) rebuilds the GL state and posts "event_come_to_foreground", without a second launch.
     static void initRenderer(int width, int height);
 };

@@ -2,11 +2,15 @@
 // pause and resume, and what the desktop host needs besides: the resource root and writable directory, the
 // wall clock, the frame interval, typed text and keys, finding a node by tag, the scene dump and the screen
 // picture. Touch arrays from Java are read up to the shortest of the three and at most
-// TouchDispatcher::kMaxTouches entries; null arrays are ignored; null strings read as "". Rendering thread.
+// TouchDispatcher::kMaxTouches entries; null arrays are ignored; null strings read as "". A touch whose position
+// is not finite is dropped (a finger that is down is cancelled where it last was), and one farther off the
+// surface than kMaxTouchPixels is held at that bound. A path holding a NUL character is refused. Rendering thread.
 #include <jni.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "Engine/Application.h"
 #include "Engine/Array.h"
@@ -18,6 +22,7 @@
 #include "Engine/NodeDump.h"
 #include "Engine/Scene.h"
 #include "Engine/SnapshotRenderer.h"
+#include "Engine/Touch.h"
 #include "Engine/TouchDispatcher.h"
 #include "Platform/Android/AndroidLog.h"
 #include "Platform/Android/AppDelegate.h"
@@ -26,6 +31,45 @@
 using namespace engine;
 
 namespace {
+
+// How far off the surface's origin a finger may be, in frame pixels, on either axis: twice the largest surface.
+// A finite position beyond it is held there, since a move to 1e38 would give a scroll view a speed beyond a
+// float's range and glide it to infinity.
+constexpr float kMaxTouchPixels = 2.0f * AppDelegate::kMaxSurfaceSide;
+
+float heldOnSurface(int id, float value) {
+    const float held = std::max(-kMaxTouchPixels, std::min(kMaxTouchPixels, value));
+    if (held != value) LOGD("touch %d at %g is too far off the surface: held at %g", id, value, held);
+    return held;
+}
+
+// Hands the fingers to the GL view. One whose position is not finite is no position: it is dropped, and when
+// it is down (a later phase than began) it is cancelled at the last position it had.
+void deliver(TouchPhase phase, int count, const int ids[], const float xs[], const float ys[]) {
+    TouchDispatcher* dispatcher = Director::shared()->getTouchDispatcher();
+    int kept = 0;
+    int keptIds[TouchDispatcher::kMaxTouches];
+    float keptXs[TouchDispatcher::kMaxTouches], keptYs[TouchDispatcher::kMaxTouches];
+    std::vector<int> lost;
+    for (int i = 0; i < count && i < static_cast<int>(TouchDispatcher::kMaxTouches); ++i) {
+        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
+            const bool down = phase != TouchPhase::Began && dispatcher->activeTouch(ids[i]);
+            LOGD("touch %d at (%g, %g) is not a position: %s", ids[i], xs[i], ys[i], down ? "cancelled" : "dropped");
+            if (down) lost.push_back(ids[i]);
+            continue;
+        }
+        keptIds[kept] = ids[i];
+        keptXs[kept] = heldOnSurface(ids[i], xs[i]);
+        keptYs[kept] = heldOnSurface(ids[i], ys[i]);
+        ++kept;
+    }
+    if (kept > 0) GLView::shared()->handleTouches(phase, kept, keptIds, keptXs, keptYs);
+    std::vector<TouchInput> cancels;
+    for (int id : lost)
+        if (const Touch* touch = dispatcher->activeTouch(id)) // still down after the fingers above
+            cancels.push_back(TouchInput{id, touch->getLocationInView(), touch->getTimestamp()});
+    if (!cancels.empty()) dispatcher->injectTouches(TouchPhase::Cancelled, cancels);
+}
 
 void touches(JNIEnv* env, TouchPhase phase, jintArray ids, jfloatArray xs, jfloatArray ys) {
     if (!env || !ids || !xs || !ys) return;
@@ -44,17 +88,26 @@ void touches(JNIEnv* env, TouchPhase phase, jintArray ids, jfloatArray xs, jfloa
     }
     int idInts[TouchDispatcher::kMaxTouches];
     std::copy(idBuf, idBuf + n, idInts);
-    GLView::shared()->handleTouches(phase, n, idInts, xBuf, yBuf);
+    deliver(phase, n, idInts, xBuf, yBuf);
 }
 
 void one(TouchPhase phase, jint id, jfloat x, jfloat y) {
     const int ids[1] = {id};
     const float xs[1] = {x}, ys[1] = {y};
-    GLView::shared()->handleTouches(phase, 1, ids, xs, ys);
+    deliver(phase, 1, ids, xs, ys);
 }
 
 std::string text(JNIEnv* env, jstring value) {
     return env && value ? JniHelper::jstringToString(env, value) : std::string();
+}
+
+// A path from the shell into `out`; false, with a log line, for one holding a NUL character, which every
+// file call would take as its end.
+bool pathText(JNIEnv* env, jstring value, const char* what, std::string& out) {
+    out = text(env, value);
+    if (out.find('\0') == std::string::npos) return true;
+    LOGD("%s: a path holding a NUL character is refused (\"%s\" before it)", what, out.c_str());
+    return false;
 }
 
 // The first node with the tag under `node` (itself included), depth first in drawing order.
@@ -119,13 +172,14 @@ JNIEXPORT jstring JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeDumpSc
     return JniHelper::newJavaString(env, NodeDump::dump(Director::shared()->getRunningScene()));
 }
 
-// Where the packaged files are and where the game writes; before the first nativeInit. Empty keeps a setting.
+// Where the packaged files are and where the game writes; before the first nativeInit. Empty, or a path
+// holding a NUL, keeps a setting.
 JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeSetResourcePaths(JNIEnv* env, jclass,
                                                                                         jstring root,
                                                                                         jstring writable) {
-    const std::string r = text(env, root), w = text(env, writable);
-    if (!r.empty()) FileUtils::shared()->setResourceRoot(r);
-    if (!w.empty()) FileUtils::shared()->setWritablePath(w);
+    std::string r, w;
+    if (pathText(env, root, "nativeSetResourcePaths", r) && !r.empty()) FileUtils::shared()->setResourceRoot(r);
+    if (pathText(env, writable, "nativeSetResourcePaths", w) && !w.empty()) FileUtils::shared()->setWritablePath(w);
 }
 
 // Frames, actions and the game's calendar follow the wall clock (on) or the manual clock (off).
@@ -179,11 +233,13 @@ JNIEXPORT jfloatArray JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeNo
     return out;
 }
 
-// The running scene as a PNG picture of the frame; false (with a log line) when it cannot be written.
+// The running scene as a PNG picture of the frame; false (with a log line) when it cannot be written or the
+// path holds a NUL.
 JNIEXPORT jboolean JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeScreenshot(JNIEnv* env, jclass,
                                                                                      jstring path) {
-    const std::string file = text(env, path);
-    return !file.empty() && SnapshotRenderer::writeRunningScene(file) ? JNI_TRUE : JNI_FALSE;
+    std::string file;
+    if (!pathText(env, path, "nativeScreenshot", file) || file.empty()) return JNI_FALSE;
+    return SnapshotRenderer::writeRunningScene(file) ? JNI_TRUE : JNI_FALSE;
 }
 
 // The desktop shell's log lines (com.quenbrok.tarnwickHD.ShellLog), into the same log as the library's, at

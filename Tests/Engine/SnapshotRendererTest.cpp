@@ -2,10 +2,13 @@
 
 #include <cairo.h>
 
+#include <climits>
+#include <limits>
 #include <string>
 
 #include "Engine/FileUtils.h"
 #include "Engine/GLState.h"
+#include "Engine/GLView.h"
 #include "Engine/ImageInfo.h"
 #include "Engine/LabelTTF.h"
 #include "Engine/Layer.h"
@@ -269,6 +272,29 @@ TEST_F(SnapshotRendererTest, TheRunningSceneIsWrittenAsAPngOfTheFrame) {
     EXPECT_EQ(row[0], 0xFFFF0000u);
     cairo_surface_destroy(back);
     EXPECT_FALSE(renderer->writePng(dir.file("no/such/dir/x.png")));
+}
+
+// The window's picture is the frame only for sides from 1 to 8192 pixels; beyond, there is no picture (the side
+// is not turned into an integer it cannot be).
+TEST_F(SnapshotRendererTest, TheWindowIsDrawnOnlyAtAFrameOfAPictureSize) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float width, height;
+        bool drawn;
+    } cases[] = {
+        {8192, 640, true},   {960, 1, true},   {8193, 640, false}, {960, 0.5f, false}, {float(INT_MAX), 640, false},
+        {960, 1e30f, false}, {inf, inf, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        GLView::shared()->setFrameSize(c.width, c.height);
+        const std::unique_ptr<SnapshotRenderer> window = SnapshotRenderer::forWindow();
+        ASSERT_EQ(window != nullptr, c.drawn);
+        if (window) {
+            EXPECT_EQ(window->width(), c.width);
+            EXPECT_EQ(window->height(), c.height);
+        }
+        EXPECT_EQ(SnapshotRenderer::writeRunningScene(dir.file("frame.png")), c.drawn);
+    }
 }
 
 // A 2 × 2 isometric map of 40 × 20 pixel tiles (20 × 10 points) from the tileset "tiles.png": GID 1 red, GID 2

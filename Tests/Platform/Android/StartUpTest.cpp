@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Engine/FileUtils.h"
 #include "Engine/GLState.h"
 #include "Engine/GLView.h"
+#include "Engine/ImageInfo.h"
 #include "Engine/NotificationCenter.h"
 #include "Engine/Scene.h"
 #include "Engine/Scheduler.h"
@@ -23,6 +25,7 @@
 #include "Platform/Android/JniHelper.h"
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/ShellRecorder.h"
+#include "Tests/Support/TempDir.h"
 #include "Tools/AssetBuilder/PlistValue.h"
 
 using namespace engine;
@@ -140,6 +143,49 @@ TEST_F(StartUpTest, TheFirstSurfaceLaunchesTheGameAndALaterOneOnlyRebuildsTheGlS
     const std::vector<AudioEngine::Record> music{{AudioEngine::Call::PauseBackgroundMusic, "", false},
                                                  {AudioEngine::Call::ResumeBackgroundMusic, "", false}};
     EXPECT_EQ(AudioEngine::shared()->calls(), music);
+}
+
+// A first surface is taken only with both sides from 1 to 8192 pixels; the screen picture is then the frame.
+// Each case starts with no GL view, as a new process would (the game launches once per process, so the picture
+// is taken of a scene of its own once the director has the view, as launch gives it).
+TEST_F(StartUpTest, AFirstSurfaceBeyondTheSideBoundIsIgnoredAsOneWithoutSize) {
+    Director* director = Director::shared();
+    GLView* view = GLView::shared();
+    TempDir dir;
+    const Size before(480, 320);
+    const int sides[] = {0, -1, 1, 8192, 8193, INT_MAX};
+    for (const int side : sides)
+        for (const bool wide : {true, false}) {
+            const int width = wide ? side : 960, height = wide ? 640 : side;
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+            const bool taken = side >= 1 && side <= 8192;
+            director->end();
+            director->setOpenGLView(nullptr);
+            view->setFrameSize(before.width, before.height);
+            log->clear();
+            initRenderer(width, height);
+            const std::string ignored = "AppDelegate::initRenderer: surface " + std::to_string(width) + " x " +
+                                        std::to_string(height) + " ignored";
+            EXPECT_EQ(log->hasLine(ignored), !taken);
+            const Size frame = taken ? Size(static_cast<float>(width), static_cast<float>(height)) : before;
+            EXPECT_EQ(view->getFrameSize(), frame);
+
+            director->setOpenGLView(view);
+            driver->runScene();
+            JNIEnv* e = env();
+            jclass renderer = JniHelper::findClass(e, "com/quenbrok/tarnwickHD/GameRenderer");
+            ASSERT_NE(renderer, nullptr);
+            jstring path = JniHelper::newJavaString(e, dir.file("shot.png"));
+            const jboolean shot = e->CallStaticBooleanMethod(
+                renderer, JniHelper::getStaticMethodID(e, renderer, "nativeScreenshot", "(Ljava/lang/String;)Z"), path);
+            EXPECT_FALSE(takeException(e));
+            e->DeleteLocalRef(path);
+            e->DeleteLocalRef(renderer);
+            ASSERT_TRUE(shot);
+            Size picture;
+            ASSERT_TRUE(readImageSize(dir.file("shot.png"), picture));
+            EXPECT_EQ(picture, frame);
+        }
 }
 
 } // namespace
