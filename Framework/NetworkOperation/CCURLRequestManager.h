@@ -1,6 +1,8 @@
 // The game's entry to the HTTP request queue: a single engine node, never added to a scene, that the engine
 // director's scheduler ticks every 0.1 s (unpaused, for ever) to run its queue, so that requests end, and
-// are reported to their delegates, on the rendering thread. Rendering thread only.
+// are reported to their delegates, on the rendering thread. The manager and its queue live until the process ends,
+// so a worker still running then (a canceled one ends at its next progress report) never outlives its request.
+// Rendering thread only.
 #pragma once
 
 #include "Engine/Node.h"

@@ -26,10 +26,12 @@ void NetworkOperation::start() {
     ensureCurlGlobalInit();
     _maxResponseSize = transferLimits().maxAnswerBytes;
     _status.store(NetworkOperationStatusExecuting);
+    _workerRunning.store(true);
     if (pthread_create(&_thread, nullptr, &NetworkOperation::startThread, this) != 0) {
         // Without a worker the request would hold one of the queue's running places for ever.
         engine::log("NetworkOperation: no worker thread could be started for %p; the request fails",
                     static_cast<void*>(this));
+        _workerRunning.store(false);
         _status.store(NetworkOperationStatusFailed);
         return;
     }
@@ -41,7 +43,6 @@ void NetworkOperation::stop() {
         printf("canceling an already finished operation: %p\n", static_cast<void*>(this));
     _status.store(NetworkOperationStatusCanceled);
     printf("canceling %p\n", static_cast<void*>(this));
-    joinWorker();
 }
 
 void NetworkOperation::joinWorker() {
@@ -102,6 +103,8 @@ void NetworkOperation::execute() {
     int executing = NetworkOperationStatusExecuting;
     _status.compare_exchange_strong(executing, NetworkOperationStatusFinished);
     pthread_mutex_unlock(&_mutex);
+    // The request may be freed from here on: nothing of it is touched after this.
+    _workerRunning.store(false);
 }
 
 size_t NetworkOperation::writeProxy(char* data, size_t size, size_t count, void* request) {

@@ -11,11 +11,12 @@
 // https.
 //
 // Threads: the status is the one value both threads touch while the request runs; the worker publishes the
-// final status (finished or failed) as its last act, and the response is read only after that. `stop` (the
-// rendering thread) cancels: the transfer is aborted at its next progress report, the status stays canceled
-// whatever the transfer's outcome, and `stop` waits for the worker to end. The destructor also waits for a
-// started worker, so a request is never freed under its thread. A worker that cannot be started leaves the
-// request failed.
+// final status (finished or failed) near its end, and the response is read only after that. `stop` (the
+// rendering thread) cancels without waiting: the status becomes canceled and stays so whatever the transfer's
+// outcome, and the worker, which touches nothing but its request, aborts the transfer at its next progress report
+// (about once a second on an idle link) and ends by itself. The worker's very last act is to mark its end
+// (`workerEnded`); the destructor waits for a started worker, a wait that is momentary once that mark is set, so a
+// request is never freed under its thread. A worker that cannot be started leaves the request failed.
 #pragma once
 
 #include <pthread.h>
@@ -41,7 +42,7 @@ class NetworkOperation {
 public:
     // A GET of the url with no parameters and no delegate, ready to start.
     explicit NetworkOperation(const std::string& url);
-    // Waits for a started worker to end.
+    // Waits for a started worker to end (at once when `workerEnded`).
     ~NetworkOperation();
     NetworkOperation(const NetworkOperation&) = delete;
     NetworkOperation& operator=(const NetworkOperation&) = delete;
@@ -68,8 +69,10 @@ public:
 
     // Precondition: ready. Executing, with the worker started; failed when no worker can be started.
     void start();
-    // Cancels (see above). Rendering thread only.
+    // Cancels (see above) and returns at once. Rendering thread only.
     void stop();
+    // True unless a worker was started and has not yet let go of the request.
+    bool workerEnded() const { return !_workerRunning.load(); }
 
     static std::string urlEncode(const std::string& text);
     static std::string char2hex(unsigned char byte);
@@ -94,6 +97,8 @@ private:
     pthread_mutex_t _mutex;
     pthread_t _thread;
     bool _threadStarted = false;
+    // Set before the worker starts; the worker clears it as its last access to the request.
+    std::atomic<bool> _workerRunning{false};
     std::string _url;
     std::map<std::string, std::string> _parameters;
     std::string _response;

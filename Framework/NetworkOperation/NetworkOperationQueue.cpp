@@ -11,12 +11,14 @@ NetworkOperationQueue* NetworkOperationQueue::_instance = nullptr;
 NetworkOperationQueue::NetworkOperationQueue() : _maxRunning(10) {}
 
 NetworkOperationQueue::~NetworkOperationQueue() {
+    // Every worker is told to stop before the first wait, so the waits overlap.
     for (NetworkOperation* operation : _running) {
         if (operation->getStatus() == NetworkOperationStatusExecuting) operation->stop();
-        delete operation;
     }
-    for (NetworkOperation* operation : _waiting)
-        delete operation;
+    for (std::vector<NetworkOperation*>* list : {&_running, &_ending, &_waiting}) {
+        for (NetworkOperation* operation : *list)
+            delete operation;
+    }
 }
 
 NetworkOperationQueue* NetworkOperationQueue::sharedInstance() {
@@ -51,11 +53,27 @@ bool NetworkOperationQueue::settle(NetworkOperation* operation) {
     printf("%s%p\n", line, static_cast<void*>(operation));
     // The callback may have added requests (to the waiting list) but never reorders the running one.
     _running.erase(std::find(_running.begin(), _running.end(), operation));
-    delete operation;
+    // A finished or failed worker has published its status as it ends; a canceled one may still be in its transfer.
+    if (operation->workerEnded() || operation->getStatus() != NetworkOperationStatusCanceled)
+        delete operation;
+    else
+        _ending.push_back(operation);
     return true;
 }
 
+void NetworkOperationQueue::reapEnded() {
+    for (size_t i = 0; i < _ending.size();) {
+        if (!_ending[i]->workerEnded()) {
+            ++i;
+            continue;
+        }
+        delete _ending[i];
+        _ending.erase(_ending.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
 void NetworkOperationQueue::update() {
+    reapEnded();
     for (size_t i = 0; i < _running.size();) {
         if (!settle(_running[i])) ++i;
     }

@@ -15,6 +15,7 @@
 #include "Tests/Framework/NetworkOperation/ThreadCreateFailure.h"
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/LogLineHold.h"
 #include "Tests/Support/ShortTransferLimits.h"
 #include "Tests/Support/SilentListener.h"
 
@@ -104,10 +105,12 @@ public:
         ASSERT_EQ(queue->runningCount() + queue->waitingCount(), 0u);
     }
     void TearDown() override {
-        // Nothing of one test may outlive it: every request ends, is reported and destroyed.
+        // Nothing of one test may outlive it: every request ends, is reported and destroyed, and every canceled
+        // one's worker has ended.
         server.releaseAll();
-        EXPECT_TRUE(waitUntil([this] { return queue->runningCount() + queue->waitingCount() == 0; },
-                              [this] { tick(); }));
+        EXPECT_TRUE(
+            waitUntil([this] { return queue->runningCount() + queue->waitingCount() + queue->endingCount() == 0; },
+                      [this] { tick(); }));
     }
 
     NetworkOperation* request(const std::string& path, NetworkOperationDelegate* delegate,
@@ -337,7 +340,7 @@ TEST_F(HttpQueue, StoppedRequestsAreDroppedWithoutACallbackWhateverTheirTransfer
     ASSERT_EQ(finished->getStatus(), NetworkOperationStatusFinished);
     ASSERT_EQ(failed->getStatus(), NetworkOperationStatusFailed);
 
-    // stop() returns once the aborted transfer has returned; the held answer never comes.
+    // stop() returns at once; the held answer never comes.
     testing::internal::CaptureStdout();
     queue->cancelOperationsForDelegate(&delegate);
     const std::string out = testing::internal::GetCapturedStdout();
@@ -380,6 +383,59 @@ TEST_F(HttpQueue, CancelingADelegateStopsItsRunningRequestsAndSparesItsWaitingOn
     EXPECT_TRUE(delegate.reports[0].finished);
     EXPECT_EQ(delegate.reports[0].response, "later");
     EXPECT_EQ(other.finishes(), 7);
+}
+
+// A worker held after its transfer (a 404 it is about to report) until the test lets it go: cancelling its request
+// returns at once, its running place is free at the next tick while it is still held, and once it ends it is
+// destroyed unreported.
+TEST_F(HttpQueue, ACancelReturnsWithoutWaitingForTheWorkerWhoseEndIsDroppedLater) {
+    testing_support::LogLineHold hold("was answered with HTTP status 404");
+    NetworkOperation* held = request("/missing", &delegate);
+    manager->addNetworkOperation(held);
+    tick();
+    ASSERT_TRUE(hold.waitUntilHeld());
+
+    queue->cancelOperationsForDelegate(&delegate);
+    EXPECT_EQ(hold.holding(), 1) << "the cancel waited for the worker";
+    EXPECT_FALSE(hold.gaveUp());
+    EXPECT_EQ(held->getStatus(), NetworkOperationStatusCanceled);
+    EXPECT_FALSE(held->workerEnded());
+    tick();
+    EXPECT_EQ(queue->runningCount(), 0u);
+    EXPECT_EQ(queue->endingCount(), 1u) << "kept aside while its worker runs";
+    // Frames go on: another request of the same delegate runs and is reported meanwhile.
+    manager->addNetworkOperation(request("/text/meanwhile", &delegate));
+    ASSERT_TRUE(tickUntilReports(delegate, 1));
+    EXPECT_EQ(delegate.reports[0].response, "meanwhile");
+    EXPECT_EQ(hold.holding(), 1);
+
+    hold.release();
+    ASSERT_TRUE(waitUntil([this] { return queue->endingCount() == 0; }, [this] { tick(); }));
+    EXPECT_EQ(delegate.reports.size(), 1u) << "the canceled request is never reported";
+    EXPECT_FALSE(hold.gaveUp());
+}
+
+// A queue destroyed while it holds a canceled request whose worker is still ending and a running one whose answer
+// the server holds: it waits for both workers, so neither touches a freed request, and reports nothing.
+TEST_F(HttpQueue, ADestroyedQueueWaitsForTheWorkersItStillHolds) {
+    testing_support::LogLineHold hold("was answered with HTTP status 404");
+    RecordingDelegate canceled;
+    auto* own = new NetworkOperationQueue();
+    own->addOperation(request("/missing", &canceled));
+    own->addOperation(request("/hold/destroyed", &delegate));
+    own->update();
+    ASSERT_TRUE(hold.waitUntilHeld());
+    ASSERT_TRUE(server.waitForHeld(1));
+    own->cancelOperationsForDelegate(&canceled);
+    own->update();
+    ASSERT_EQ(own->endingCount(), 1u);
+    ASSERT_EQ(own->runningCount(), 1u);
+    hold.release();
+    delete own;
+    EXPECT_EQ(hold.holding(), 0);
+    EXPECT_EQ(server.heldCount(), 1) << "the running answer never came";
+    EXPECT_TRUE(canceled.reports.empty());
+    EXPECT_TRUE(delegate.reports.empty());
 }
 
 TEST_F(HttpQueue, AWorkerThatCannotStartFailsItsRequestAndFreesItsPlace) {

@@ -63,6 +63,10 @@ RankDataModule* RankDataModule::GetInstance() {
     return g_instance;
 }
 
+RankDataModule* RankDataModule::ExistingInstance() {
+    return g_instance;
+}
+
 void RankDataModule::DestoryIntance() {
     if (g_instance) g_instance->release();
     g_instance = nullptr;

@@ -9,7 +9,8 @@
 // leaves the cache alone; another replaces that page, the stored head and the time. Every answer reaches the
 // waiting screen; a failed transfer (the HTTP layer's limits and status included) and an answer that is not JSON
 // alert "获取列表失败", tell no one and change nothing. A screen that leaves withdraws (CancelDelegate): its request
-// is canceled, so no late answer reaches it. The log shows an answer's size and start only. Rendering thread only.
+// is canceled without waiting for its transfer, so no late answer reaches it and no frame stalls. The log shows an
+// answer's size and start only. Rendering thread only.
 #pragma once
 
 #include <set>
@@ -28,11 +29,14 @@ class RankDelegate;
 class RankDataModule : public engine::Node, public NetworkOperationDelegate {
 public:
     static RankDataModule* GetInstance();
+    // The module when one exists, else null (made by nothing).
+    static RankDataModule* ExistingInstance();
     static void DestoryIntance();
 
     void RequestRankList(RankDelegate* delegate, int page, RankItem kind);
     // The screen withdraws (only while it is the one waiting): its requests are stopped and dropped unreported, and
-    // the busy indicator they hold stops.
+    // the busy indicator they hold stops. Returns at once: a transfer still running ends by itself, its answer
+    // dropped.
     void CancelDelegate(RankDelegate* delegate);
     engine::Dictionary* GetRankPageData(int page) const;
     engine::Dictionary* GetRankHeadDic() const { return m_rankHeadDic.get(); }

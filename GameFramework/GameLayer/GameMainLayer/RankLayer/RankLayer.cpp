@@ -57,6 +57,10 @@ CCLabelTTFAutoResize* infoLabel(const char* text, const Size& box, engine::TextA
 
 } // namespace
 
+RankLayer::~RankLayer() {
+    withdraw();
+}
+
 bool RankLayer::init() {
     if (!Layer::init()) return false;
     loadRankData(1, RankItem_Lord);
@@ -286,7 +290,12 @@ void RankLayer::onEnter() {
 void RankLayer::onExit() {
     Layer::onExit();
     unschedule(engine::scheduleSelector(&RankLayer::update));
-    RankDataModule::GetInstance()->CancelDelegate(this);
+    withdraw();
+}
+
+void RankLayer::withdraw() {
+    // Only a module that exists can hold the window's request; none is made for it.
+    if (RankDataModule* ranks = RankDataModule::ExistingInstance()) ranks->CancelDelegate(this);
 }
 
 void RankLayer::registerWithTouchDispatcher() {

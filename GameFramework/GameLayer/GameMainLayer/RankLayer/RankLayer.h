@@ -3,8 +3,9 @@
 // slot tables; the rest is logged and left out), the page out of the page count, the own rank and the update
 // time. "UserName" cells are name buttons opening the action popup (FriendInfoDialog, tag 68). Answers arrive
 // from the rankings service and are drawn at the next 0.1 s update; leaving the scene withdraws from the
-// service, which cancels the window's request and stops its busy indicator, so no late answer reaches it.
-// Labels and name items are made once per slot and reused.
+// service, which cancels the window's request and stops its busy indicator, so no late answer reaches it; a window
+// made (which asks at once) and freed without ever entering a scene withdraws as it goes. Labels and name items
+// are made once per slot and reused.
 #pragma once
 
 #include <string>
@@ -30,6 +31,7 @@ public:
     static constexpr int kTouchPriority = -128;
 
     ENGINE_CREATE_FUNC(RankLayer)
+    ~RankLayer() override;
     bool init() override;
     void initView();
     void loadRankData(int page, RankItem kind);
@@ -66,6 +68,8 @@ public:
     bool needsReload() const { return m_needReload; }
 
 private:
+    // Withdraws from the rankings service when the window is the screen it waits for.
+    void withdraw();
     engine::LabelTTF* slotLabel(engine::RefPtr<engine::LabelTTF>& slot);
 
     engine::RefPtr<engine::LabelTTF> m_headLabels[kSlots];

@@ -4,6 +4,7 @@
 // serving answers by page and kind.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 #include "Tests/GameFramework/GameClass/Modules/Storage/StorageProtocolFixture.h"
 #include "Tests/Support/HttpTestServer.h"
+#include "Tests/Support/LogLineHold.h"
 #include "Tests/Support/TestWait.h"
 
 namespace rank_testing {
@@ -88,10 +90,32 @@ protected:
         return std::string(GAME_SECRET_WEB_PATH_TOKEN) + "/rank/rank.php?p=" + std::to_string(page) +
                "&t=" + std::to_string(kind) + "&id=" + std::to_string(kPlayer);
     }
+    // Frames until every request has been reported or dropped and every canceled one's worker has ended.
     bool settle() {
         NetworkOperationQueue* queue = CCURLRequestManager::SharedInstance()->getQueue();
-        return waitUntil([queue] { return queue->runningCount() + queue->waitingCount() == 0; },
-                                          [this] { driver->frame(0.1); });
+        return waitUntil([queue] { return queue->runningCount() + queue->waitingCount() + queue->endingCount() == 0; },
+                         [this] { driver->frame(0.1); });
+    }
+    // A screen that goes while its request's worker is held after its transfer (an error status it is about to
+    // report): `ask` sends the request, `go` makes the screen go. The going does not wait for the worker, the
+    // screen has withdrawn and the indicator stopped; once let go, the worker's end reaches no one.
+    void goWhileTheWorkerIsHeld(const std::function<void()>& ask, const std::function<void()>& go) {
+        testing_support::LogLineHold hold("was answered with HTTP status 503");
+        const std::string savedWeb = LOGIN_WEBNAME;
+        LOGIN_WEBNAME = "127.0.0.1:" + std::to_string(web.port()) + "/status/503";
+        ask();
+        LOGIN_WEBNAME = savedWeb;
+        ASSERT_TRUE(waitUntil([&hold] { return hold.holding() == 1; }, [this] { driver->frame(0.1); }));
+        EXPECT_TRUE(busy());
+        go();
+        EXPECT_EQ(hold.holding(), 1) << "the going waited for the worker";
+        EXPECT_FALSE(hold.gaveUp());
+        EXPECT_EQ(ranks->GetRankDelegate(), nullptr);
+        EXPECT_FALSE(busy());
+        hold.release();
+        ASSERT_TRUE(settle());
+        driver->runFor(0.2);
+        EXPECT_EQ(alertText(), "") << "the failed answer is dropped";
     }
     // Serves the body for the page and kind, asks for it and waits for the answer.
     void ask(int page, int kind, const std::string& body) {

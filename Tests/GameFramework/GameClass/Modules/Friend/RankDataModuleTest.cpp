@@ -2,7 +2,7 @@
 // of the answer (head order, rows with every head key and the fixed members, page count, own rank, update time,
 // stops at members of other types), the kind-0 cache and its update time, failures (of the transfer, an error
 // status, a stalled or oversized answer, an answer that is not JSON), the log of an answer, and a withdrawn screen
-// whose request is canceled.
+// whose request is canceled without waiting for its worker.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -294,6 +294,12 @@ TEST_F(RankService, AWithdrawnScreenCancelsItsRequestAndStopsTheIndicator) {
 } // namespace
 
 namespace {
+
+TEST_F(RankService, AWithdrawalReturnsWithoutWaitingForTheWorkerAndItsAnswerIsDropped) {
+    goWhileTheWorkerIsHeld([this] { ranks->RequestRankList(&recorder, 1, RankItem_Lord); },
+                           [this] { ranks->CancelDelegate(&recorder); });
+    EXPECT_EQ(recorder.calls, 0);
+}
 
 TEST_F(RankService, ARequestOutlivingTheModuleReportsToNoOne) {
     web.setFile(file(1, 1), Answer().menu({{"UserName", "名字"}}).count(2).text());

@@ -1,6 +1,7 @@
 // The ranking window against a loopback web host: its tabs and first request, the cached first page drawn before
 // the answer, the column steps and name buttons, the page labels and buttons, tab and page changes, the 10 × 10
-// limit of its slots, the action popup and its three actions, and a closed window's request canceled.
+// limit of its slots, the action popup and its three actions, and a closed or never entered window's request
+// canceled without waiting for its worker.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -244,6 +245,20 @@ TEST_F(RankWindow, ClosingTheWindowCancelsItsRequestAndStopsTheIndicator) {
     ASSERT_TRUE(settle());
     driver->runFor(0.2);
     EXPECT_EQ(alertText(), "");
+}
+
+// A window that goes while its request's worker is held: closed by its button, or made (it asks at once) and
+// freed without ever entering a scene.
+TEST_F(RankWindow, AWindowThatGoesWithdrawsWithoutWaitingForItsRequestsWorker) {
+    open(table(3, 1, 2));
+    goWhileTheWorkerIsHeld([this] { window->SwitchToNextPage(); },
+                           [this] {
+                               window->removeView();
+                               driver->runFor(0.4);
+                               EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagRankLayer), nullptr);
+                           });
+    engine::RefPtr<RankLayer> made;
+    goWhileTheWorkerIsHeld([&made] { made.reset(RankLayer::create()); }, [&made] { made.reset(); });
 }
 
 } // namespace
