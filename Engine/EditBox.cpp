@@ -133,16 +133,8 @@ void EditBox::insertText(const char* text, int length) {
     RefPtr<EditBox> keep(this);
     const std::string typed(text, static_cast<std::size_t>(length));
     const std::size_t newline = typed.find('\n');
-    std::string head = typed.substr(0, newline);
-    if (m_maxLength > 0) {
-        const std::size_t have = Utf8Text::codePointCount(m_text);
-        const std::size_t room = have < static_cast<std::size_t>(m_maxLength) ? m_maxLength - have : 0;
-        head = Utf8Text::firstCodePoints(head, room);
-    }
-    if (!head.empty()) {
-        m_text += head;
-        changed();
-    }
+    // The whole text is one change: the box takes what key presses would, then shows it and tells once.
+    if (Utf8Text::appendKeys(m_text, typed.substr(0, newline), static_cast<std::size_t>(m_maxLength))) changed();
     if (newline == std::string::npos || !isAttachedWithIME()) return;
     detachWithIME();
     if (m_delegate) m_delegate->editBoxReturn(this);

@@ -4,7 +4,9 @@
 // unless set, that swallows) opens the keyboard; the return key or `closeKeyboard` ends the editing. The input
 // mode, flag and return type describe the keyboard wanted (the fake keyboard types anything); the password flag
 // shows one "*" per character. The box has no length limit unless one is set (`setMaxLength`); screens cut the
-// text themselves with `setText` from `editBoxTextChanged`. Rendering thread only.
+// text themselves with `setText` from `editBoxTextChanged`. One insertion of the keyboard (a pasted or typed
+// text, up to its first "\n") is one change: the box takes what typing it key by key would (up to the length
+// limit), then shows the text and tells the delegate once. Rendering thread only.
 #pragma once
 
 #include <string>

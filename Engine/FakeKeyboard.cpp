@@ -1,9 +1,15 @@
 #include "Engine/FakeKeyboard.h"
 
+#include <climits>
+
 #include "Engine/IMEDispatcher.h"
-#include "Engine/TextMetrics.h"
 
 namespace engine {
+namespace {
+
+constexpr std::size_t kMaxInsertion = INT_MAX; // an insertion's length is an int
+
+} // namespace
 
 FakeKeyboard* FakeKeyboard::shared() {
     static FakeKeyboard keyboard;
@@ -15,13 +21,18 @@ bool FakeKeyboard::isShown() const {
 }
 
 void FakeKeyboard::type(const std::string& text) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t start = pos;
-        TextMetrics::nextCodePoint(text, pos);
-        if (pos <= start) break;
-        const std::string key = text.substr(start, pos - start);
-        IMEDispatcher::shared()->dispatchInsertText(key.c_str(), static_cast<int>(key.size()));
+    // A line and its "\n" in one insertion: the return may end the editing, and what follows goes to whatever
+    // has the keyboard then, as it would key by key.
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t newline = text.find('\n', start);
+        std::size_t end = newline == std::string::npos ? text.size() : newline + 1;
+        if (end - start > kMaxInsertion) { // in pieces that end before a character
+            end = start + kMaxInsertion;
+            for (int back = 0; back < 3 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; ++back)
+                --end;
+        }
+        IMEDispatcher::shared()->dispatchInsertText(text.data() + start, static_cast<int>(end - start));
+        start = end;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Engine/TextFieldTTF.h"
 
+#include <functional>
+
 #include "Engine/TextFieldDelegate.h"
 #include "Engine/Utf8Text.h"
 
@@ -44,7 +46,7 @@ void TextFieldTTF::show() {
 }
 
 void TextFieldTTF::setString(const std::string& text) {
-    m_input = text;
+    m_input = m_maxLength > 0 ? Utf8Text::firstCodePoints(text, static_cast<std::size_t>(m_maxLength)) : text;
     show();
 }
 
@@ -98,13 +100,13 @@ void TextFieldTTF::insertText(const char* text, int length) {
     RefPtr<TextFieldTTF> keep(this);
     const std::string typed(text, static_cast<std::size_t>(length));
     const std::size_t newline = typed.find('\n');
-    const std::string head = typed.substr(0, newline);
-    if (!head.empty()) {
-        if (m_delegate && m_delegate->onTextFieldInsertText(this, head.c_str(), static_cast<int>(head.size())))
-            return;
-        m_input += head;
-        show();
-    }
+    // Key by key, each asked of the delegate, and shown once.
+    std::function<bool(const std::string&)> allowed;
+    if (m_delegate)
+        allowed = [this](const std::string& key) {
+            return !(m_delegate && m_delegate->onTextFieldInsertText(this, key.c_str(), static_cast<int>(key.size())));
+        };
+    if (Utf8Text::appendKeys(m_input, typed.substr(0, newline), static_cast<std::size_t>(m_maxLength), allowed)) show();
     if (newline == std::string::npos) return;
     if (m_delegate && m_delegate->onTextFieldInsertText(this, "\n", 1)) return;
     detachWithIME();

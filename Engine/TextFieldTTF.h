@@ -1,8 +1,10 @@
 // A one- or multi-line text entry: a TTF label that shows the typed text (or, while it is empty, the
 // placeholder in the placeholder colour) and takes keyboard input while attached to the IME. Focus is the
 // caller's decision: `attachWithIME` and `detachWithIME`, each of which the delegate may refuse.
-// Typed keys are appended when the delegate allows them; the return key ("\n") detaches the field (unless the
-// delegate refuses the "\n"); backspace removes the last character. A secure field shows one "*" per character.
+// Typed keys are appended when the delegate allows them: a text of several characters (a paste) is asked of
+// the delegate character by character, as typing it would be, and shown once. The return key ("\n") detaches
+// the field (unless the delegate refuses the "\n"); backspace removes the last character. With a length limit
+// (`setMaxLength`, in characters) the field takes and holds no more. A secure field shows one "*" per character.
 // Dimensions (width, 0) wrap the text at the width with a free height. `getString` is the text typed, whatever
 // the label shows; setting it changes no delegate state. A field that leaves the scene gives the keyboard up.
 #pragma once
@@ -41,6 +43,9 @@ public:
     const Color3B& getTextColor() const { return m_textColor; }
     void setSecureTextEntry(bool secure);
     bool isSecureTextEntry() const { return m_secure; }
+    // In characters; 0 (the default) for none. Applies to what is typed and set afterwards.
+    void setMaxLength(int length) { m_maxLength = length < 0 ? 0 : length; }
+    int getMaxLength() const { return m_maxLength; }
 
     bool attachWithIME() override;
     bool detachWithIME() override;
@@ -61,6 +66,7 @@ private:
     Color3B m_placeholderColor{127, 127, 127};
     Color3B m_textColor{255, 255, 255};
     bool m_secure = false;
+    int m_maxLength = 0;
 };
 
 } // namespace engine

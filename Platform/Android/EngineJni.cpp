@@ -192,7 +192,7 @@ JNIEXPORT jdouble JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeGetAni
     return Director::shared()->getAnimationInterval();
 }
 
-// Text typed on the keyboard, one key per code point, into the field that has the keyboard (if any).
+// Text typed or pasted on the keyboard, into the field that has the keyboard (if any), in one insertion per line.
 JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_GameRenderer_nativeInsertText(JNIEnv* env, jclass, jstring value) {
     FakeKeyboard::shared()->type(text(env, value));
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Director.h"
 #include "Engine/EditBox.h"
 #include "Engine/EditBoxDelegate.h"
 #include "Engine/FakeKeyboard.h"
@@ -12,6 +13,8 @@
 #include "Engine/Scene.h"
 #include "Engine/TextFieldDelegate.h"
 #include "Engine/TextFieldTTF.h"
+#include "Engine/TextMetrics.h"
+#include "Engine/Utf8Text.h"
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/ResourceDirs.h"
@@ -68,16 +71,14 @@ TEST_F(TextInputTest, AnEditBoxWhoseDelegateCutsTheTextHoldsEightCharacters) {
     driver.tap(Point(270, 165));
     EXPECT_TRUE(box->isEditing());
     EXPECT_TRUE(keyboard->isShown());
-    keyboard->type("123456789");
+    keyboard->type("1234");
+    keyboard->type("56789"); // one change per insertion
     EXPECT_STREQ(box->getText(), "12345678");
     EXPECT_EQ(box->getLabel()->getString(), "12345678");
     keyboard->pressReturn();
     EXPECT_FALSE(box->isEditing());
     EXPECT_FALSE(keyboard->isShown());
-    EXPECT_EQ(cutter.journal,
-              (Journal{"begin", "changed:1", "changed:12", "changed:123", "changed:1234", "changed:12345",
-                       "changed:123456", "changed:1234567", "changed:12345678", "changed:123456789", "end:12345678",
-                       "return"}));
+    EXPECT_EQ(cutter.journal, (Journal{"begin", "changed:1234", "changed:123456789", "end:12345678", "return"}));
 }
 
 TEST_F(TextInputTest, AnEditBoxShowsItsPlaceholderMasksPasswordsAndClosesWithoutReturn) {
@@ -172,6 +173,137 @@ TEST_F(TextInputTest, SecureAndMultiLineFields) {
     EXPECT_GT(body->getLines().size(), 1u);
     EXPECT_EQ(body->getContentSize().width, 60);
     EXPECT_FLOAT_EQ(body->getContentSize().height, body->getLines().size() * 12.0f);
+}
+
+// Counts the box's changes and leaves the text as it is.
+struct Changes : EditBoxDelegate {
+    int count = 0;
+    void editBoxTextChanged(EditBox*, const std::string&) override { ++count; }
+};
+
+// A text field that counts the layouts of its label (one per text it shows).
+struct CountedField : TextFieldTTF {
+    int layouts = 0;
+    void setContentSize(const Size& size) override {
+        ++layouts;
+        TextFieldTTF::setContentSize(size);
+    }
+    static CountedField* make() {
+        auto* field = new CountedField();
+        field->initWithPlaceHolder("", Size(), TextAlignment::Left, "Arial", 12);
+        field->autorelease();
+        field->layouts = 0;
+        return field;
+    }
+};
+
+// Counts the keys a text field asks about (the return apart) and allows them all.
+struct Asked : TextFieldDelegate {
+    int keys = 0;
+    bool onTextFieldInsertText(TextFieldTTF*, const char* text, int) override {
+        if (text[0] != '\n') ++keys;
+        return false;
+    }
+};
+
+// How the keyboard used to type: one insertion per code point.
+void typeKeyByKey(const std::string& text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        TextMetrics::nextCodePoint(text, pos);
+        IMEDispatcher::shared()->dispatchInsertText(text.data() + start, static_cast<int>(pos - start));
+    }
+}
+
+struct TypingCase {
+    const char* what;
+    std::string before; // the text already there
+    int maxLength;
+    std::string typed;
+    std::string after;
+    int taken; // code points
+};
+
+TEST_F(TextInputTest, ATextTypedInOneInsertionLeavesWhatItsKeysWouldWithOneUpdate) {
+    const TypingCase cases[] = {
+        {"no limit", "", 0, "mail 例子", "mail 例子", 7},
+        {"cut at the limit, in characters", "ab", 5, "例子cdef", "ab例子c", 3},
+        {"a full box takes nothing", "abcde", 5, "xyz", "abcde", 0},
+        {"malformed bytes count one each", "", 4, "a\xFF\xE4\xBD\x62", "a\xFF\xE4\xBD", 4},
+        {"typed bytes complete a cut-off character", "\xE4\xBD", 3, "\xA0xyz", "\xE4\xBD\xA0xy", 3},
+        {"a return ends the line; the rest reaches nobody", "", 0, "ab\ncd", "ab", 2},
+    };
+    for (const TypingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool returns = c.typed.find('\n') != std::string::npos;
+        for (const bool oneInsertion : {false, true}) {
+            SCOPED_TRACE(oneInsertion ? "in one insertion" : "key by key");
+            EditBox* box = makeBox(Point(240, 160));
+            Changes changes;
+            box->setDelegate(&changes);
+            box->setMaxLength(c.maxLength);
+            box->setText(c.before);
+            box->openKeyboard();
+            oneInsertion ? keyboard->type(c.typed) : typeKeyByKey(c.typed);
+            EXPECT_EQ(box->getText(), c.after);
+            EXPECT_EQ(box->getLabel()->getString(), c.after);
+            EXPECT_EQ(changes.count, oneInsertion ? (c.taken > 0 ? 1 : 0) : c.taken);
+            EXPECT_EQ(box->isEditing(), !returns);
+            box->removeFromParentAndCleanup(true);
+
+            CountedField* field = CountedField::make();
+            scene->addChild(field);
+            Asked asked;
+            field->setDelegate(&asked);
+            field->setMaxLength(c.maxLength);
+            field->setString(c.before);
+            field->layouts = 0;
+            ASSERT_TRUE(field->attachWithIME());
+            oneInsertion ? keyboard->type(c.typed) : typeKeyByKey(c.typed);
+            EXPECT_EQ(field->getString(), c.after);
+            EXPECT_EQ(field->LabelTTF::getString(), c.after);
+            EXPECT_EQ(asked.keys, c.taken);
+            EXPECT_EQ(field->layouts, oneInsertion ? (c.taken > 0 ? 1 : 0) : c.taken);
+            EXPECT_EQ(field->isAttachedWithIME(), !returns);
+            field->removeFromParentAndCleanup(true);
+        }
+    }
+}
+
+TEST_F(TextInputTest, AMegabyteTypedInOneCallIsShownOnceWithinTheFrame) {
+    std::string text;
+    while (text.size() < (1u << 20))
+        text += "name@mail 例子 ";
+    const std::size_t characters = Utf8Text::codePointCount(text);
+    const unsigned int frames = Director::shared()->getTotalFrames();
+
+    EditBox* box = makeBox(Point(240, 160));
+    Changes changes;
+    box->setDelegate(&changes);
+    box->openKeyboard();
+    keyboard->type(text);
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_TRUE(box->getText() == text);
+    EXPECT_TRUE(box->getLabel()->getString() == text);
+
+    CountedField* password = CountedField::make();
+    password->setSecureTextEntry(true);
+    scene->addChild(password);
+    Asked asked;
+    password->setDelegate(&asked);
+    password->layouts = 0;
+    ASSERT_TRUE(password->attachWithIME());
+    keyboard->type(text);
+    EXPECT_EQ(password->layouts, 1);
+    EXPECT_EQ(asked.keys, static_cast<int>(characters)) << "each key is still the delegate's to refuse";
+    EXPECT_TRUE(password->getString() == text);
+    EXPECT_EQ(password->LabelTTF::getString().size(), characters);
+
+    driver.frame();
+    EXPECT_EQ(Director::shared()->getTotalFrames(), frames + 1) << "both insertions were done before the next frame";
+    EXPECT_TRUE(box->getText() == text);
+    box->removeFromParentAndCleanup(true); // before their delegates go
+    password->removeFromParentAndCleanup(true);
 }
 
 // Records the keyboard's notifications.

@@ -96,6 +96,7 @@ void LoginInputView::initView() {
     if (m_remember) m_rememberToggle->selected();
 
     m_accountField = field("输入Email帐号", engine::Point(240, 138), this);
+    m_accountField->setMaxLength(kAccountMaxLength);
     addChild(m_accountField, 2);
     m_passwordField = field("输入密码", engine::Point(240, 98), this);
     m_passwordField->setSecureTextEntry(true);

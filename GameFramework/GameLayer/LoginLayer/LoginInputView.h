@@ -27,6 +27,9 @@ class CCMenuItemButton;
 
 class LoginInputView : public TextEntryLayer {
 public:
+    // The account field holds at most this many characters: the longest e-mail address the shell's check takes.
+    static constexpr int kAccountMaxLength = 254;
+
     ENGINE_CREATE_FUNC(LoginInputView)
     bool init() override;
     void initView();

@@ -5,10 +5,12 @@
 
 #include "Engine/Array.h"
 #include "Engine/Dictionary.h"
+#include "Engine/Director.h"
 #include "Engine/FakeKeyboard.h"
 #include "Engine/MenuItemSprite.h"
 #include "Engine/String.h"
 #include "Engine/TextFieldTTF.h"
+#include "Engine/Utf8Text.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
 #include "GameFramework/GameClass/GeneralClass/ProtectPassword.h"
@@ -219,6 +221,41 @@ TEST_F(LoginFormsTest, TapsMoveTheKeyboardBetweenTheFieldsAndADragChangesNothing
     EXPECT_EQ(form->getActiveField(), nullptr);
     driver->runFor(0.3);
     EXPECT_EQ(form->getPosition(), Point(win.width / 2, win.height / 2));
+}
+
+TEST_F(LoginFormsTest, TheAccountFieldHoldsTheLongestAddressTheShellTakesAndAPasteKeepsTheFramesComing) {
+    std::string paste; // a megabyte of one- and three-byte characters
+    while (paste.size() < (1u << 20))
+        paste += "a例";
+    const std::string longest = engine::Utf8Text::firstCodePoints(paste, LoginInputView::kAccountMaxLength);
+    ASSERT_EQ(LoginInputView::kAccountMaxLength, 254);
+    ASSERT_EQ(longest.size(), 127u + 127u * 3) << "254 characters, not bytes";
+
+    const std::string rememberedName = paste.substr(0, 300 * 4);
+    remember("1", rememberedName.c_str(), ProtectPassword("pw"));
+    LoginInputView* form = openLoginForm();
+    engine::TextFieldTTF* account = form->getAccountField();
+    engine::TextFieldTTF* password = form->getPasswordField();
+    EXPECT_EQ(account->getString(), longest) << "a remembered name is held to the bound too";
+
+    account->setString("");
+    password->setString("");
+    driver->tap(onField(account));
+    ASSERT_TRUE(account->isAttachedWithIME());
+    const unsigned int frames = engine::Director::shared()->getTotalFrames();
+    engine::FakeKeyboard::shared()->type(paste);
+    EXPECT_EQ(account->getString(), longest);
+    EXPECT_EQ(account->LabelTTF::getString(), longest);
+    engine::FakeKeyboard::shared()->type("b");
+    EXPECT_EQ(account->getString(), longest) << "a full field takes no more";
+
+    driver->tap(onField(password));
+    ASSERT_TRUE(password->isAttachedWithIME());
+    engine::FakeKeyboard::shared()->type(paste);
+    EXPECT_TRUE(password->getString() == paste) << "the password has no bound of its own";
+    EXPECT_EQ(password->getCharCount(), paste.size() / 4 * 2);
+    driver->frame();
+    EXPECT_EQ(engine::Director::shared()->getTotalFrames(), frames + 1) << "the pastes took no frames of their own";
 }
 
 TEST_F(LoginFormsTest, RegisterHidesTheFormAndTheRegistrationFormBringsItBack) {
