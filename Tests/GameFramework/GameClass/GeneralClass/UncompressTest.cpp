@@ -150,6 +150,40 @@ TEST_F(Uncompress, AFailureMidwayLeavesNothingOfTheArchive) {
     EXPECT_FALSE(log.contains("end uncompressing"));
 }
 
+// The moves into place are all or nothing: when one fails, the files moved before it are taken out again and the
+// ones they replaced are back, byte for byte. The archive makes a directory where one of its files is to go, which
+// no move can replace (not even root's).
+TEST_F(Uncompress, AMoveIntoPlaceThatFailsPutsBackTheFilesMovedBeforeIt) {
+    const std::string oldFirst("old\0first\xff\r\n", 13);
+    const std::string oldSheet(70000, '\x7f');
+    dirs.addWritable("first.txt", oldFirst);
+    dirs.addWritable("Image_General/image2.plist", oldSheet);
+    const std::string zip = build({{"first.txt", "new first"},
+                                   {"Image_General/image2.plist", "new sheet"},
+                                   {"added.txt", "added"},
+                                   {"clash", "a file"},
+                                   {"clash/", ""},
+                                   {"clash/inner.txt", "inner"},
+                                   {"last.txt", "last"}});
+    EXPECT_FALSE(uncompress(zip, nullptr));
+    EXPECT_TRUE(log.hasLine("can not move the unpacked file into place: " + dirs.writable() + "clash")) << log.dump();
+    EXPECT_FALSE(log.contains("end uncompressing"));
+    EXPECT_EQ(listing(dirs.writable()),
+              (std::vector<std::string>{"Image_General", "Image_General/image2.plist", "first.txt"}));
+    EXPECT_EQ(TempDir::read(dirs.writable() + "first.txt"), oldFirst);
+    EXPECT_EQ(TempDir::read(dirs.writable() + "Image_General/image2.plist"), oldSheet);
+
+    // The same archive without the clash installs whole, and the staging directory goes.
+    ASSERT_TRUE(uncompress(
+        build({{"first.txt", "new first"}, {"Image_General/image2.plist", "new sheet"}, {"added.txt", "added"}}),
+        nullptr))
+        << log.dump();
+    EXPECT_EQ(listing(dirs.writable()),
+              (std::vector<std::string>{"Image_General", "Image_General/image2.plist", "added.txt", "first.txt"}));
+    EXPECT_EQ(TempDir::read(dirs.writable() + "first.txt"), "new first");
+    EXPECT_EQ(TempDir::read(dirs.writable() + "Image_General/image2.plist"), "new sheet");
+}
+
 TEST_F(Uncompress, AFileInPlaceOfADirectoryFailsBeforeAnythingIsMoved) {
     dirs.addWritable("Image_General/image2.plist", "old");
     const std::string zip = build({{"first.txt", "1"}, {"Image_General", "a file"}});
