@@ -177,10 +177,11 @@ bool namesARecord(const std::vector<std::string>& parts) {
     return false;
 }
 
-// Reads the current entry's information and name; false on a read failure.
-bool currentEntry(unzFile zip, unz_file_info& info, std::vector<char>& name) {
+// Reads the current entry's information (its sizes in 64 bits whatever the platform, as zip64 declares them) and
+// name; false on a read failure.
+bool currentEntry(unzFile zip, unz_file_info64& info, std::vector<char>& name) {
     name.assign(kMaxEntryName + 1, '\0');
-    if (unzGetCurrentFileInfo(zip, &info, name.data(), kMaxEntryName, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+    if (unzGetCurrentFileInfo64(zip, &info, name.data(), kMaxEntryName, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
     name[info.size_filename < kMaxEntryName ? info.size_filename : kMaxEntryName] = '\0';
     return true;
 }
@@ -194,7 +195,7 @@ bool isDirectoryEntry(const char* name) {
 // directory, replace one of the player's records or reach the unpack's own place, or when the sizes the entries
 // declare already pass `bound`. Logs as the unpack does for read failures.
 bool allEntriesAcceptable(unzFile zip, const std::string& zipPath, uLong entries, unsigned long long bound) {
-    unz_file_info info;
+    unz_file_info64 info;
     std::vector<char> name;
     unsigned long long declared = 0;
     for (uLong i = 0; i < entries; ++i) {
@@ -218,8 +219,7 @@ bool allEntriesAcceptable(unzFile zip, const std::string& zipPath, uLong entries
                         name.data());
             return false;
         }
-        if (!isDirectoryEntry(name.data())) declared += info.uncompressed_size;
-        if (declared > bound) {
+        if (!isDirectoryEntry(name.data()) && !addDeclaredSize(declared, info.uncompressed_size, bound)) {
             engine::log("refusing zip file %s: its entries declare more than the %llu bytes it may unpack to",
                         zipPath.c_str(), bound);
             return false;
@@ -438,6 +438,12 @@ bool isSafeArchiveEntryName(const std::string& name) {
     return true;
 }
 
+bool addDeclaredSize(unsigned long long& declared, unsigned long long size, unsigned long long bound) {
+    if (declared > bound || size > bound - declared) return false;
+    declared += size;
+    return true;
+}
+
 bool uncompress(const std::string& zipPath, const char* password) {
     unzFile zip = unzOpen(zipPath.c_str());
     if (!zip) {
@@ -463,7 +469,7 @@ bool uncompress(const std::string& zipPath, const char* password) {
         return false;
     }
     engine::log("start uncompressing");
-    unz_file_info info;
+    unz_file_info64 info;
     std::vector<char> name;
     for (uLong i = 0; i < global.number_entry; ++i) {
         if (!currentEntry(zip, info, name)) {

@@ -73,6 +73,10 @@ struct UnpackLimits {
 UnpackLimits& unpackLimits();
 // True when the entry name is one `uncompress` accepts (see the header comment).
 bool isSafeArchiveEntryName(const std::string& name);
+// Adds one entry's declared size to the sizes an archive declared so far (`declared`, within `bound`) when the sum
+// stays within `bound`; otherwise false and `declared` is left as it was. Sizes declared the zip64 way reach 2^64,
+// so the sum is checked without wrapping.
+bool addDeclaredSize(unsigned long long& declared, unsigned long long size, unsigned long long bound);
 // Unpacks the archive into the writable directory, decrypting with the password when one is given.
 bool uncompress(const std::string& zipPath, const char* password);
 

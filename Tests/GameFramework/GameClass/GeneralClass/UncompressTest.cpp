@@ -2,6 +2,7 @@
 #include "TestPaths.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -154,8 +155,8 @@ TEST_F(Uncompress, AFailureMidwayLeavesNothingOfTheArchive) {
 // ones they replaced are back, byte for byte. The archive makes a directory where one of its files is to go, which
 // no move can replace (not even root's).
 TEST_F(Uncompress, AMoveIntoPlaceThatFailsPutsBackTheFilesMovedBeforeIt) {
-    const std::string oldFirst("old\0first\xff\r\n", 13);
-    const std::string oldSheet(70000, '\x7f');
+    const std::string oldFirst("old\0first\xff\r\n", 12);
+    const std::string oldSheet = std::string(300, '\x7f') + "end";
     dirs.addWritable("first.txt", oldFirst);
     dirs.addWritable("Image_General/image2.plist", oldSheet);
     const std::string zip = build({{"first.txt", "new first"},
@@ -340,6 +341,32 @@ TEST_F(UnpackBudget, TheBytesWrittenCountNotTheDeclaredSizes) {
     EXPECT_TRUE(log.contains("can not unpack zeros.bin: the archive unpacks to more than the 100000 bytes it may take"))
         << log.dump();
     EXPECT_TRUE(listing(dirs.writable()).empty());
+}
+
+// The sum of the sizes an archive's entries declare is checked against the budget without wrapping: zip64 sizes
+// reach 2^64 (minizip reads them whole where its zip64 support is complete).
+TEST(DeclaredSizes, AddUpToTheBoundAndNeverWrapPastIt) {
+    const unsigned long long kMax = ULLONG_MAX;
+    const struct {
+        const char* what;
+        unsigned long long declared, size, bound;
+        bool fits;
+    } cases[] = {
+        {"up to the bound", 60000, 40000, 100000, true},
+        {"one byte past it", 60000, 40001, 100000, false},
+        {"a first size at the bound", 0, 100000, 100000, true},
+        {"a sum of 2^64", 10, kMax - 9, 100000, false},
+        {"a sum of 2^64 + 1", 10, kMax - 8, 100000, false},
+        {"the largest size", 10, kMax, 100000, false},
+        {"the largest size, with no bound", 10, kMax, kMax, false},
+        {"up to the largest sum, with no bound", 10, kMax - 10, kMax, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        unsigned long long declared = c.declared;
+        EXPECT_EQ(addDeclaredSize(declared, c.size, c.bound), c.fits);
+        EXPECT_EQ(declared, c.fits ? c.declared + c.size : c.declared);
+    }
 }
 
 TEST_F(UnpackBudget, TheFreeSpaceOfTheWritableDirectoryBoundsIt) {
