@@ -218,21 +218,34 @@ uint16_t le16At(const std::string& bytes, size_t at) {
 
 enum class Field { Crc, Size };
 
-// Sets the CRC or the uncompressed size of every entry (or of the one at `only`), in the central directory and in
-// the local header (unless the entry keeps them in a data descriptor), as an archive that lies consistently would.
-std::string withField(std::string bytes, Field field, uint32_t value, long only = -1) {
+// Sets the CRC or the uncompressed size of every entry (or of the one at `only`) to what `change` makes of it, in the
+// central directory and in the local header (unless the entry keeps them in a data descriptor), as an archive that
+// lies consistently would.
+std::string withField(std::string bytes, Field field, const std::function<uint32_t(uint32_t)>& change, long only = -1) {
     const size_t end = bytes.rfind(std::string("PK\x05\x06", 4));
     const size_t count = le16At(bytes, end + 10);
     size_t at = le32At(bytes, end + 16);
     for (size_t i = 0; i < count; ++i) {
         const size_t local = le32At(bytes, at + 42);
         if (only < 0 || static_cast<size_t>(only) == i) {
-            putLe32(bytes, at + (field == Field::Crc ? 16 : 24), value);
+            const size_t central = at + (field == Field::Crc ? 16 : 24);
+            const uint32_t value = change(le32At(bytes, central));
+            putLe32(bytes, central, value);
             if ((le16At(bytes, local + 6) & 8) == 0) putLe32(bytes, local + (field == Field::Crc ? 14 : 22), value);
         }
         at += 46 + le16At(bytes, at + 28) + le16At(bytes, at + 30) + le16At(bytes, at + 32);
     }
     return bytes;
+}
+std::string withField(std::string bytes, Field field, uint32_t value, long only = -1) {
+    return withField(
+        std::move(bytes), field, [value](uint32_t) { return value; }, only);
+}
+
+// Changes the low three bytes of every entry's CRC: the high byte, which an encrypted entry's password check
+// compares, stays.
+std::string withCrcLowBytesChanged(const std::string& bytes) {
+    return withField(bytes, Field::Crc, [](uint32_t crc) { return crc ^ 0x00a5a5a5u; });
 }
 
 // Flips one byte of the entry data, which starts behind the first local header.
@@ -298,7 +311,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"stored entries declaring fewer bytes than they hold", nullptr, 0,
                    [](const std::string& b) { return withField(b, Field::Size, 3); }, kCrcError},
         DamageCase{"encrypted entries declaring more bytes than they hold", "pw", 9,
-                   [](const std::string& b) { return withField(b, Field::Size, 70000); }, kCrcError}),
+                   [](const std::string& b) { return withField(b, Field::Size, 70000); }, kCrcError},
+        // minizip checks no CRC of an encrypted entry, which is read raw: the reader's own check must catch it.
+        DamageCase{"encrypted entries whose CRC is not their data's", "pw", 9, withCrcLowBytesChanged, kCrcError},
+        DamageCase{"stored encrypted entries whose CRC is not their data's", "pw", 0, withCrcLowBytesChanged,
+                   kCrcError}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return "Case" + std::to_string(info.index); });
 
 // ---- the budget of one unpack ----
