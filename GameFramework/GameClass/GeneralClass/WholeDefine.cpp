@@ -177,10 +177,11 @@ bool namesARecord(const std::vector<std::string>& parts) {
     return false;
 }
 
-// Reads the current entry's information and name; false on a read failure.
-bool currentEntry(unzFile zip, unz_file_info& info, std::vector<char>& name) {
+// Reads the current entry's information (its sizes in 64 bits whatever the platform, as zip64 declares them) and
+// name; false on a read failure.
+bool currentEntry(unzFile zip, unz_file_info64& info, std::vector<char>& name) {
     name.assign(kMaxEntryName + 1, '\0');
-    if (unzGetCurrentFileInfo(zip, &info, name.data(), kMaxEntryName, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+    if (unzGetCurrentFileInfo64(zip, &info, name.data(), kMaxEntryName, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
     name[info.size_filename < kMaxEntryName ? info.size_filename : kMaxEntryName] = '\0';
     return true;
 }
@@ -194,7 +195,7 @@ bool isDirectoryEntry(const char* name) {
 // directory, replace one of the player's records or reach the unpack's own place, or when the sizes the entries
 // declare already pass `bound`. Logs as the unpack does for read failures.
 bool allEntriesAcceptable(unzFile zip, const std::string& zipPath, uLong entries, unsigned long long bound) {
-    unz_file_info info;
+    unz_file_info64 info;
     std::vector<char> name;
     unsigned long long declared = 0;
     for (uLong i = 0; i < entries; ++i) {
@@ -218,8 +219,7 @@ bool allEntriesAcceptable(unzFile zip, const std::string& zipPath, uLong entries
                         name.data());
             return false;
         }
-        if (!isDirectoryEntry(name.data())) declared += info.uncompressed_size;
-        if (declared > bound) {
+        if (!isDirectoryEntry(name.data()) && !addDeclaredSize(declared, info.uncompressed_size, bound)) {
             engine::log("refusing zip file %s: its entries declare more than the %llu bytes it may unpack to",
                         zipPath.c_str(), bound);
             return false;
@@ -321,15 +321,20 @@ public:
         return ok;
     }
 
-    // Moves every staged file to its target; false (logged) when one cannot be moved.
+    // Moves every staged file to its target, all or nothing: the file a target replaces is kept aside in the staging
+    // directory until every move has succeeded. When one cannot be moved (logged), the files moved so far are taken
+    // out again and the old ones put back, and false is returned.
     bool commit() {
-        for (Staged& file : m_files) {
-            if (std::rename(file.temp.c_str(), file.target.c_str()) != 0) {
+        for (size_t i = 0; i < m_files.size(); ++i) {
+            Staged& file = m_files[i];
+            if (!moveIntoPlace(file, m_staging + "old" + std::to_string(i))) {
                 engine::log("can not move the unpacked file into place: %s", file.target.c_str());
+                rollBack(i);
                 return false;
             }
-            file.moved = true;
         }
+        for (const Staged& file : m_files)
+            if (file.keptOld) std::remove(file.old.c_str());
         m_made.clear();
         return true;
     }
@@ -339,12 +344,51 @@ private:
         std::string temp;
         std::string target;
         bool moved = false;
+        // The target's earlier file, while it is kept aside.
+        std::string old = {};
+        bool keptOld = false;
     };
 
+    // Puts the target's file (when there is one) aside under `old`, then the staged file in its place. A directory
+    // is never replaced.
+    static bool moveIntoPlace(Staged& file, const std::string& old) {
+        if (isDirectory(file.target)) return false;
+        struct stat info;
+        if (::lstat(file.target.c_str(), &info) == 0) {
+            if (std::rename(file.target.c_str(), old.c_str()) != 0) return false;
+            file.old = old;
+            file.keptOld = true;
+        }
+        if (std::rename(file.temp.c_str(), file.target.c_str()) != 0) return false;
+        file.moved = true;
+        return true;
+    }
+
+    // Undoes the moves of the files up to `failed` (included), the latest first, so that a target reached twice
+    // gets its first file back: the old file returns over the new one, and a target that had none is removed.
+    void rollBack(size_t failed) {
+        for (size_t i = failed + 1; i-- > 0;) {
+            Staged& file = m_files[i];
+            if (file.keptOld) {
+                if (std::rename(file.old.c_str(), file.target.c_str()) != 0) {
+                    // Left in the staging directory (discard() does not remove it) rather than lost.
+                    engine::log("can not put the old file back in place: %s (it is kept as %s)", file.target.c_str(),
+                                file.old.c_str());
+                    continue;
+                }
+                file.keptOld = false;
+            } else if (file.moved) {
+                std::remove(file.target.c_str());
+            }
+            file.moved = false;
+        }
+    }
+
+    // Every file this unpack put in the staging directory is known: the staged files not moved are removed, and the
+    // directory with them when nothing else is left in it.
     void discard() {
         for (const Staged& file : m_files)
             if (!file.moved) std::remove(file.temp.c_str());
-        clearStaging();
         ::rmdir((m_root + kStagingName).c_str());
         for (auto made = m_made.rbegin(); made != m_made.rend(); ++made)
             ::rmdir(made->c_str());
@@ -394,6 +438,12 @@ bool isSafeArchiveEntryName(const std::string& name) {
     return true;
 }
 
+bool addDeclaredSize(unsigned long long& declared, unsigned long long size, unsigned long long bound) {
+    if (declared > bound || size > bound - declared) return false;
+    declared += size;
+    return true;
+}
+
 bool uncompress(const std::string& zipPath, const char* password) {
     unzFile zip = unzOpen(zipPath.c_str());
     if (!zip) {
@@ -419,7 +469,7 @@ bool uncompress(const std::string& zipPath, const char* password) {
         return false;
     }
     engine::log("start uncompressing");
-    unz_file_info info;
+    unz_file_info64 info;
     std::vector<char> name;
     for (uLong i = 0; i < global.number_entry; ++i) {
         if (!currentEntry(zip, info, name)) {

@@ -12,8 +12,10 @@
 // update's own "UpdatePackage.plist". Every entry's CRC and size are checked as it is read, and what one archive
 // unpacks to is held to a budget (UnpackLimits: the bytes written, and the free space of the writable directory
 // found before writing; the sizes the entries declare are checked against it first). Files are written into a
-// staging directory (".unpacking") and moved into place only when every entry has been read whole and checked;
-// any failure removes what the unpack wrote (and the directories it made), so nothing of a failed archive stays.
+// staging directory (".unpacking") and moved into place only when every entry has been read whole and checked,
+// all or nothing: the files they replace are kept aside until the last move has succeeded, and put back when one
+// fails. Any failure removes what the unpack wrote (and the directories it made), so nothing of a failed archive
+// stays and the old files are as they were.
 #pragma once
 
 #include <string>
@@ -71,6 +73,10 @@ struct UnpackLimits {
 UnpackLimits& unpackLimits();
 // True when the entry name is one `uncompress` accepts (see the header comment).
 bool isSafeArchiveEntryName(const std::string& name);
+// Adds one entry's declared size to the sizes an archive declared so far (`declared`, within `bound`) when the sum
+// stays within `bound`; otherwise false and `declared` is left as it was. Sizes declared the zip64 way reach 2^64,
+// so the sum is checked without wrapping.
+bool addDeclaredSize(unsigned long long& declared, unsigned long long size, unsigned long long bound);
 // Unpacks the archive into the writable directory, decrypting with the password when one is given.
 bool uncompress(const std::string& zipPath, const char* password);
 

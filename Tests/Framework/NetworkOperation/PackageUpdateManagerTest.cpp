@@ -415,4 +415,44 @@ TEST_F(ResourceUpdate, AServerVersionOfZeroIsNeverStored) {
     EXPECT_EQ(storedVersion(), "2.3");
 }
 
+// A package one of whose files cannot be moved into place (the package makes a directory where the file is to go)
+// fails as a package that cannot be unpacked: the controller hears failure 2, the files the package replaced are
+// back byte for byte, and the stored version stays.
+TEST_F(BadPackage, APackageWhoseFileCannotBeMovedIntoPlaceLeavesTheOldFiles) {
+    storeVersion("1", "9");
+    serverVersion(server.url("/files/"), 2, 1);
+    const std::string oldSheet = std::string("the installed sheet\0\xfe", 22);
+    fs::create_directory(assets.writable() + "Image_General");
+    scratch.write("sheet.plist", oldSheet);
+    fs::copy_file(scratch.file("sheet.plist"), assets.writable() + "Image_General/sheet.plist");
+    const std::string package = scratch.file("Update2.0.zip");
+    std::string error;
+    ASSERT_TRUE(assetbuilder::writeZipArchive(package,
+                                              {{"Image_General/", ""},
+                                               {kGoodEntry, "fresh"},
+                                               {"Image_General/sheet.plist", "the new sheet"},
+                                               {"Image_General/clash", "a file"},
+                                               {"Image_General/clash/", ""}},
+                                              "", &error))
+        << error;
+    server.setFile("Update2.0.zip", testing_support::TempDir::read(package));
+    servePackage("Update2.1.zip", "second");
+
+    ASSERT_TRUE(manager.checkUpdateResource());
+    ASSERT_TRUE(manager.startDownloadResource());
+    ASSERT_TRUE(runToTheEnd()) << log.dump();
+    driver.frames(3, 0.2);
+    EXPECT_EQ(delegate.completions, 0);
+    EXPECT_EQ(intUpdateErrorID.load(), 2);
+    EXPECT_EQ(alertShown(), "更新失败,重新登陆!");
+    EXPECT_TRUE(log.hasLine("PackageUpdateManager: Update2.0.zip could not be unpacked; the update stops"));
+    EXPECT_EQ(storedVersion(), "1.9");
+    EXPECT_EQ(testing_support::TempDir::read(assets.writable() + "Image_General/sheet.plist"), oldSheet);
+    EXPECT_FALSE(exists(kGoodEntry));
+    EXPECT_FALSE(exists("Image_General/clash"));
+    EXPECT_FALSE(exists(".unpacking"));
+    EXPECT_TRUE(exists("Update2.0.zip"));
+    EXPECT_EQ(requested(), std::vector<std::string>{"/files/Update2.0.zip"});
+}
+
 } // namespace

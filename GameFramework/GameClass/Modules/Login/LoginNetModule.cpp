@@ -580,12 +580,6 @@ void LoginNetModule::onHttpRequestCompleted(engine::Node* /*node*/, engine::Http
 }
 
 int LoginNetModule::readServerConfig(engine::Dictionary* root, int kind) {
-    // An answer without a server to log in to is no answer: nothing of it is applied, and the player may retry.
-    engine::Dictionary* servers = usableServers(root->get<engine::Dictionary>("serverList"));
-    if (servers->count() == 0) {
-        engine::log("LoginNetModule: the server list answer names no usable server");
-        return CHECK_NO_DATA;
-    }
     int result = CHECK_OK;
     const int market = MarketAPI::GetSharedInstance()->getMarketType();
     const ChannelKeys keys = channelKeys(market);
@@ -596,6 +590,23 @@ int LoginNetModule::readServerConfig(engine::Dictionary* root, int kind) {
         // A missing version is never newer than the app's.
         if (!published.empty() && compareVersions(published, getGameVersion()) > 0)
             result = intOf(game, keys.forced) == 1 ? CHECK_FORCED_UPDATE : CHECK_OPTIONAL_UPDATE;
+    }
+
+    // The announcement's window is judged here and applied last; an update asked for above wins over it.
+    engine::Dictionary* notice = root->get<engine::Dictionary>("announcement");
+    const bool announced = notice && intOf(notice, "isMaintain") == 1;
+    const long sinceStart = announced ? secondsBetween(textOf(notice, "startTime"), textOf(notice, "serverTime")) : 0;
+    const long untilEnd = announced ? secondsBetween(textOf(notice, "serverTime"), textOf(notice, "endTime")) : 0;
+    const bool maintainNow = sinceStart > 0 && untilEnd > 0;
+    if (maintainNow && result == CHECK_OK) result = CHECK_MAINTAIN;
+
+    // Without a server to log in to, an answer that asks for no update and announces no maintenance is no answer:
+    // nothing of it is applied, and the player may retry. An update or a maintenance still reaches the player
+    // (a client too old to be listed is told to update), and the saved list stays.
+    engine::Dictionary* servers = usableServers(root->get<engine::Dictionary>("serverList"));
+    if (servers->count() == 0) {
+        engine::log("LoginNetModule: the server list answer names no usable server");
+        if (result == CHECK_OK) return CHECK_NO_DATA;
     }
 
     if (engine::Dictionary* update = root->get<engine::Dictionary>("updateVersion")) {
@@ -626,7 +637,7 @@ int LoginNetModule::readServerConfig(engine::Dictionary* root, int kind) {
         }
     }
 
-    {
+    if (servers->count() > 0) {
         GameRecordModule* records = GameRecordModule::SharedIntance();
         records->SaveServerListInfo(servers);
         const std::string chosenName = textOf(m_chosenServer, "Name");
@@ -654,17 +665,12 @@ int LoginNetModule::readServerConfig(engine::Dictionary* root, int kind) {
         }
     }
 
-    if (engine::Dictionary* notice = root->get<engine::Dictionary>("announcement")) {
-        if (intOf(notice, "isMaintain") == 1) {
-            setIsMainTain(false);
-            const long sinceStart = secondsBetween(textOf(notice, "startTime"), textOf(notice, "serverTime"));
-            const long untilEnd = secondsBetween(textOf(notice, "serverTime"), textOf(notice, "endTime"));
-            if (sinceStart > 0 && untilEnd > 0) {
-                m_maintainSeconds = clampToInt(untilEnd);
-                setIsMainTain(true);
-                m_maintainText = textOf(notice, "message");
-                if (result == CHECK_OK) result = CHECK_MAINTAIN;
-            }
+    if (announced) {
+        setIsMainTain(false);
+        if (maintainNow) {
+            m_maintainSeconds = clampToInt(untilEnd);
+            setIsMainTain(true);
+            m_maintainText = textOf(notice, "message");
         }
     }
     return result;

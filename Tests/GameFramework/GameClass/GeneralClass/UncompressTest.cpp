@@ -2,6 +2,7 @@
 #include "TestPaths.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -150,6 +151,40 @@ TEST_F(Uncompress, AFailureMidwayLeavesNothingOfTheArchive) {
     EXPECT_FALSE(log.contains("end uncompressing"));
 }
 
+// The moves into place are all or nothing: when one fails, the files moved before it are taken out again and the
+// ones they replaced are back, byte for byte. The archive makes a directory where one of its files is to go, which
+// no move can replace (not even root's).
+TEST_F(Uncompress, AMoveIntoPlaceThatFailsPutsBackTheFilesMovedBeforeIt) {
+    const std::string oldFirst("old\0first\xff\r\n", 12);
+    const std::string oldSheet = std::string(300, '\x7f') + "end";
+    dirs.addWritable("first.txt", oldFirst);
+    dirs.addWritable("Image_General/image2.plist", oldSheet);
+    const std::string zip = build({{"first.txt", "new first"},
+                                   {"Image_General/image2.plist", "new sheet"},
+                                   {"added.txt", "added"},
+                                   {"clash", "a file"},
+                                   {"clash/", ""},
+                                   {"clash/inner.txt", "inner"},
+                                   {"last.txt", "last"}});
+    EXPECT_FALSE(uncompress(zip, nullptr));
+    EXPECT_TRUE(log.hasLine("can not move the unpacked file into place: " + dirs.writable() + "clash")) << log.dump();
+    EXPECT_FALSE(log.contains("end uncompressing"));
+    EXPECT_EQ(listing(dirs.writable()),
+              (std::vector<std::string>{"Image_General", "Image_General/image2.plist", "first.txt"}));
+    EXPECT_EQ(TempDir::read(dirs.writable() + "first.txt"), oldFirst);
+    EXPECT_EQ(TempDir::read(dirs.writable() + "Image_General/image2.plist"), oldSheet);
+
+    // The same archive without the clash installs whole, and the staging directory goes.
+    ASSERT_TRUE(uncompress(
+        build({{"first.txt", "new first"}, {"Image_General/image2.plist", "new sheet"}, {"added.txt", "added"}}),
+        nullptr))
+        << log.dump();
+    EXPECT_EQ(listing(dirs.writable()),
+              (std::vector<std::string>{"Image_General", "Image_General/image2.plist", "added.txt", "first.txt"}));
+    EXPECT_EQ(TempDir::read(dirs.writable() + "first.txt"), "new first");
+    EXPECT_EQ(TempDir::read(dirs.writable() + "Image_General/image2.plist"), "new sheet");
+}
+
 TEST_F(Uncompress, AFileInPlaceOfADirectoryFailsBeforeAnythingIsMoved) {
     dirs.addWritable("Image_General/image2.plist", "old");
     const std::string zip = build({{"first.txt", "1"}, {"Image_General", "a file"}});
@@ -183,21 +218,34 @@ uint16_t le16At(const std::string& bytes, size_t at) {
 
 enum class Field { Crc, Size };
 
-// Sets the CRC or the uncompressed size of every entry (or of the one at `only`), in the central directory and in
-// the local header (unless the entry keeps them in a data descriptor), as an archive that lies consistently would.
-std::string withField(std::string bytes, Field field, uint32_t value, long only = -1) {
+// Sets the CRC or the uncompressed size of every entry (or of the one at `only`) to what `change` makes of it, in the
+// central directory and in the local header (unless the entry keeps them in a data descriptor), as an archive that
+// lies consistently would.
+std::string withField(std::string bytes, Field field, const std::function<uint32_t(uint32_t)>& change, long only = -1) {
     const size_t end = bytes.rfind(std::string("PK\x05\x06", 4));
     const size_t count = le16At(bytes, end + 10);
     size_t at = le32At(bytes, end + 16);
     for (size_t i = 0; i < count; ++i) {
         const size_t local = le32At(bytes, at + 42);
         if (only < 0 || static_cast<size_t>(only) == i) {
-            putLe32(bytes, at + (field == Field::Crc ? 16 : 24), value);
+            const size_t central = at + (field == Field::Crc ? 16 : 24);
+            const uint32_t value = change(le32At(bytes, central));
+            putLe32(bytes, central, value);
             if ((le16At(bytes, local + 6) & 8) == 0) putLe32(bytes, local + (field == Field::Crc ? 14 : 22), value);
         }
         at += 46 + le16At(bytes, at + 28) + le16At(bytes, at + 30) + le16At(bytes, at + 32);
     }
     return bytes;
+}
+std::string withField(std::string bytes, Field field, uint32_t value, long only = -1) {
+    return withField(
+        std::move(bytes), field, [value](uint32_t) { return value; }, only);
+}
+
+// Changes the low three bytes of every entry's CRC: the high byte, which an encrypted entry's password check
+// compares, stays.
+std::string withCrcLowBytesChanged(const std::string& bytes) {
+    return withField(bytes, Field::Crc, [](uint32_t crc) { return crc ^ 0x00a5a5a5u; });
 }
 
 // Flips one byte of the entry data, which starts behind the first local header.
@@ -263,7 +311,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"stored entries declaring fewer bytes than they hold", nullptr, 0,
                    [](const std::string& b) { return withField(b, Field::Size, 3); }, kCrcError},
         DamageCase{"encrypted entries declaring more bytes than they hold", "pw", 9,
-                   [](const std::string& b) { return withField(b, Field::Size, 70000); }, kCrcError}),
+                   [](const std::string& b) { return withField(b, Field::Size, 70000); }, kCrcError},
+        // minizip checks no CRC of an encrypted entry, which is read raw: the reader's own check must catch it.
+        DamageCase{"encrypted entries whose CRC is not their data's", "pw", 9, withCrcLowBytesChanged, kCrcError},
+        DamageCase{"stored encrypted entries whose CRC is not their data's", "pw", 0, withCrcLowBytesChanged,
+                   kCrcError}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return "Case" + std::to_string(info.index); });
 
 // ---- the budget of one unpack ----
@@ -306,6 +358,32 @@ TEST_F(UnpackBudget, TheBytesWrittenCountNotTheDeclaredSizes) {
     EXPECT_TRUE(log.contains("can not unpack zeros.bin: the archive unpacks to more than the 100000 bytes it may take"))
         << log.dump();
     EXPECT_TRUE(listing(dirs.writable()).empty());
+}
+
+// The sum of the sizes an archive's entries declare is checked against the budget without wrapping: zip64 sizes
+// reach 2^64 (minizip reads them whole where its zip64 support is complete).
+TEST(DeclaredSizes, AddUpToTheBoundAndNeverWrapPastIt) {
+    const unsigned long long kMax = ULLONG_MAX;
+    const struct {
+        const char* what;
+        unsigned long long declared, size, bound;
+        bool fits;
+    } cases[] = {
+        {"up to the bound", 60000, 40000, 100000, true},
+        {"one byte past it", 60000, 40001, 100000, false},
+        {"a first size at the bound", 0, 100000, 100000, true},
+        {"a sum of 2^64", 10, kMax - 9, 100000, false},
+        {"a sum of 2^64 + 1", 10, kMax - 8, 100000, false},
+        {"the largest size", 10, kMax, 100000, false},
+        {"the largest size, with no bound", 10, kMax, kMax, false},
+        {"up to the largest sum, with no bound", 10, kMax - 10, kMax, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        unsigned long long declared = c.declared;
+        EXPECT_EQ(addDeclaredSize(declared, c.size, c.bound), c.fits);
+        EXPECT_EQ(declared, c.fits ? c.declared + c.size : c.declared);
+    }
 }
 
 TEST_F(UnpackBudget, TheFreeSpaceOfTheWritableDirectoryBoundsIt) {

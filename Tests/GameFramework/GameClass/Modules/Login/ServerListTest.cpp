@@ -155,6 +155,38 @@ TEST_F(ServerList, EachCheckResultHasItsAlertAndItsCallBack) {
          AlertTypeConfirm,
          {},
          false},
+        // A client too old to be listed, or a maintenance of all servers, gives no usable server: the update and the
+        // maintenance still win over the failed check.
+        {"forced update, empty server list",
+         1,
+         object({{"gameVersion", forced}, {"serverList", "{}"}}),
+         "游戏版本过低,请下载最新版本",
+         AlertTypeConfirm,
+         {},
+         false},
+        {"optional update, no server list",
+         1,
+         object({{"gameVersion", optional}}),
+         "游戏版本过低,请下载最新版本",
+         AlertTypeConfirmCancel,
+         {"CheckVersionSuccess"},
+         true},
+        {"maintenance now, empty server list",
+         1,
+         object({{"announcement", now}, {"serverList", "{}"}}),
+         nullptr,
+         AlertTypeConfirm,
+         {"CheckVersionSuccess"},
+         true},
+        {"no update and a window that has ended, empty server list",
+         1,
+         object({{"gameVersion", object({{"androidversion", quoted("1.0")}})},
+                 {"announcement", announcement("1", "2024-05-01 10:00:00", "2024-05-01 11:00:00")},
+                 {"serverList", "{}"}}),
+         "版本检查失败,请重试",
+         AlertTypeConfirm,
+         {},
+         false},
     };
     for (const ResultCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -476,6 +508,31 @@ TEST_F(ServerList, AnAnswerWithoutAUsableServerAsksToTryAgainAndChangesNothing) 
         EXPECT_EQ(module()->getUpdateResourceUrl(), "http://old.test/");
         EXPECT_EQ(module()->getRemoteUpdateVersion(), 1);
     }
+}
+
+// An update or a maintenance announced with no usable server applies the rest of the answer, but keeps the saved
+// list and the chosen server.
+TEST_F(ServerList, AMaintenanceWithoutAUsableServerIsShownAndTheSavedListStays) {
+    answer(0, listOnly());
+    const std::string saved = TempDir::read(assets.writable() + "ServerList.plist");
+    module()->SelectServer(GameRecordModule::SharedIntance()->GetServerInfoByIndex(1));
+    module()->setIsMainTain(false);
+    layer->calls.clear();
+    answer(1, object({{"updateVersion",
+                       object({{"androidurl", quoted("http://new.test/")}, {"androidversion", quoted("2.7")}})},
+                      {"announcement", announcement("1", "2024-05-01 11:59:50", "2024-05-01 12:01:40")},
+                      {"serverList", object({{"server0", serverEntry("5", "Five", "")}})}}));
+    EXPECT_EQ(alertText(), "<no alert>");
+    EXPECT_EQ(layer->calls, std::vector<std::string>{"CheckVersionSuccess"});
+    EXPECT_TRUE(module()->IsMaintain());
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_EQ(notice()->getSeconds(), 100);
+    EXPECT_EQ(notice()->getMessage(), "all servers rest");
+    EXPECT_EQ(module()->getUpdateResourceUrl(), "http://new.test/");
+    EXPECT_EQ(module()->getRemoteUpdateVersion(), 2);
+    EXPECT_EQ(TempDir::read(assets.writable() + "ServerList.plist"), saved);
+    EXPECT_EQ(GameRecordModule::SharedIntance()->GetServerCount(), 2);
+    EXPECT_EQ(module()->GetTempSelectServer()->valueForKey("Name")->str(), "Two");
 }
 
 // Unusable entries are left out of a list that has usable ones; the rest keep their order, numbered again.
