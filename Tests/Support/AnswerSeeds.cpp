@@ -1691,12 +1691,21 @@ AnswerModule ruinMapModule() {
 AnswerModule ruinModule() {
     AnswerModule m = module(
         "Ruin", {4126}, [] { return registered(RuinNetModule::GetSharedInstance()); }, AnswerScene::World);
-    m.prepare = [] { RuinDataManage::DestroyInstance(); };
+    // No ruin held, a hundred infantry at home and room for a thousand, two items that buy an attack.
+    m.prepare = [] {
+        RuinDataManage::DestroyInstance();
+        hub()->GetMilitaryDataPointer()->InitPlayerArms(5102, 100, ArmsType_Home);
+        hub()->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5203, 1000);
+        hub()->GetPlayStorageDataPointer()->AddGood(24126, 2);
+    };
     m.dump = [] {
         std::ostringstream out;
         RuinDataManage* ruin = RuinDataManage::GetSharedInstatnce();
         out << commonDump() << "ruin=" << ruin->GetAttackCount() << "/" << ruin->GetCoolDown() << "/"
-            << ruin->GetRuinPos().ruinKey << "/" << ruin->GetSingleArmy().size();
+            << ruin->GetRuinPos().ruinKey << "/" << ruin->GetSingleArmy().size() << " home{";
+        for (int armsClass = 5102; armsClass <= 5106; ++armsClass)
+            out << hub()->GetMilitaryDataPointer()->GetArmsCountByClass(armsClass, ArmsType_Home) << ",";
+        out << "}";
         return out.str();
     };
     m.seeds = {
@@ -1704,10 +1713,15 @@ AnswerModule ruinModule() {
         answer(4126, 2, "i=3 i=0 b=1 i#=1 i#=1060 i=10 i=20 h*[i#=5102 in=100][i#=5103 in=50]")
             .posts("REQURST_PLAYER_RUIN_STATUS_BACK"),
         answer(4126, 2, "i=3 i=0 b=0", "unheld").posts("REQURST_PLAYER_RUIN_STATUS_BACK"),
-        answer(4126, 6, "h*[i#=20102 in=1] b=1 h*[i#=5102 in=50] t='1,2,3'").endsWait(),
-        answer(4126, 11, "b=0 h*[i#=5102 in=10 i#=5102 in=10]"),
-        answer(4126, 13, "b=0 h*[i#=5102 in=50]").shows(),
-        answer(4126, 16, "b=0"),
+        // A battle's prizes and the troops back, its report, and the status that follows it.
+        answer(4126, 6, "h*[i#=20102 in=1] b=1 h*[i#=5102 in=50] t='1,2,3' i=2 i=60 b=0")
+            .adding()
+            .expects({"goods{20102x1,24126x2,}", "ruin=2/60/", "home{150,"})
+            .posts("REQURST_PLAYER_RUIN_STATUS_BACK"),
+        // The troops placed in the ruin leave home; those withdrawn come back.
+        answer(4126, 11, "b=0 h*[i#=5102 in=10 i#=5102 in=10]").adding().expects({"home{90,"}),
+        answer(4126, 13, "b=0 h*[i#=5102 in=50]").shows().adding().expects({"home{150,"}),
+        answer(4126, 16, "b=0").adding().expects({"24126x1,", "ruin=1/"}),
     };
     return m;
 }
