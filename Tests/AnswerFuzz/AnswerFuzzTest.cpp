@@ -67,6 +67,10 @@ TEST_P(AnswerFuzz, EveryHandledAnswerHasWellFormedSeedRows) {
         for (unsigned short group : m.groups)
             ownGroup = ownGroup || group == seed.cmd;
         EXPECT_TRUE(ownGroup) << seedName(m, seed) << " is of no group of the module";
+        // Delivered twice, a grant or spend rightly changes the model again: only the amounts its row names show a
+        // grant doubled, dropped or given to another item.
+        EXPECT_TRUE(!seed.adds || !seed.expect.empty())
+            << seedName(m, seed) << " grants, spends or adds but names no amounts it leaves";
     }
     AnswerSession session(m.scene);
     ASSERT_TRUE(session.ready()) << session.error();

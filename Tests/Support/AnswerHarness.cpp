@@ -426,6 +426,11 @@ void AnswerSession::setUp(AnswerScene scene) {
     }
     for (engine::Node* child : children(p.scene))
         p.sceneChildren.emplace_back(child);
+    // Resources, money, gold and coupons to spend, so that a spend shows in the dumps as a grant does.
+    if (CCPlayerSceneData* city = hub->GetPlayerSceneDataPointer())
+        for (const auto& [property, amount] : std::vector<std::pair<int, int>>{
+                 {5001, 1000}, {5002, 1000}, {5003, 1000}, {5004, 1000}, {5005, 10000}, {5006, 1000}, {5027, 1000}})
+            city->SetPlayerProperty(OperateType_Set, property, amount);
     p.shared = keepShared();
 }
 
@@ -493,7 +498,7 @@ AnswerSession::Seen AnswerSession::deliverAsked(const AnswerModule& module, cons
     else
         indicator->StopRunning();
     if (asked && module.lock) module.lock();
-    NoticeCounter* notices = watch && seed.effect == AnswerSeed::Notifies ? new NoticeCounter(seed.notice) : nullptr;
+    NoticeCounter* notices = watch && !seed.notice.empty() ? new NoticeCounter(seed.notice) : nullptr;
     std::unique_ptr<SentCounter> sent(watch ? new SentCounter() : nullptr);
     deliver(seed.cmd, seed.action, body);
     if (notices) {
@@ -564,8 +569,7 @@ std::string AnswerSession::run(const AnswerModule& module, const AnswerSeed& see
         case AnswerSeed::Sends:
             if (seen.sent == 0) problems.push_back("the whole answer sent no command");
             break;
-        case AnswerSeed::Notifies:
-            if (seen.notices == 0) problems.push_back("the whole answer posted no \"" + seed.notice + "\"");
+        case AnswerSeed::Notifies: // the row's notification, below
             break;
         case AnswerSeed::EndsWait:
             if (!asked || seen.indicatorLeft) problems.push_back("the whole answer did not end the wait");
@@ -573,18 +577,22 @@ std::string AnswerSession::run(const AnswerModule& module, const AnswerSeed& see
         case AnswerSeed::Inert:
             break;
         }
-        for (const std::string& fragment : seed.expect)
-            if (after.find(fragment) == std::string::npos)
+        if (!seed.notice.empty() && seen.notices == 0)
+            problems.push_back("the whole answer posted no \"" + seed.notice + "\"");
+        for (const std::string& fragment : seed.expect) {
+            if (lifts.prepared.find(fragment) != std::string::npos)
+                problems.push_back("the prepared dump holds \"" + fragment + "\" already, so it shows nothing");
+            else if (after.find(fragment) == std::string::npos)
                 problems.push_back("the dump after the whole answer lacks \"" + fragment + "\"");
+        }
     }
     if (whole && asked && module.waits && !seed.unwaited && seen.indicatorLeft)
         problems.push_back("the whole answer left the busy indicator running");
-    // A flipped byte, or fields read from records past a list's count, may make another answer of the same
-    // command (another kind, another page), which may rightly leave the wait running; every other case must end
-    // it as the well-formed answer does.
-    const bool sameAnswer = answerCase.kind != AnswerCase::Flip && !answerCase.other;
-    if (sameAnswer && lifts.indicator && seen.indicatorLeft)
-        problems.push_back("the busy indicator was left running");
+    // A flipped byte, or on a paged row fields read from records past a list's count, may make another answer of
+    // the same command (another kind, another page), which may rightly leave the wait running; every other case
+    // must end it as the well-formed answer does.
+    const bool sameAnswer = answerCase.kind != AnswerCase::Flip && !(answerCase.other && seed.paged);
+    if (sameAnswer && lifts.indicator && seen.indicatorLeft) problems.push_back("the busy indicator was left running");
     if (sameAnswer && lifts.lock && seen.lockLeft) problems.push_back("the screen's lock was left up");
     const bool refusedWhole = refusal && whole;
     const bool cut = answerCase.incomplete || (refusal && answerCase.kind == AnswerCase::Cut);

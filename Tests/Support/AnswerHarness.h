@@ -13,12 +13,13 @@
 //   - every case starts from the state the row's first case started from (a module that keeps state from case to
 //     case would hide a cut that stores again what the whole answer stored);
 //   - the whole answer does what its row says: it changes the module's dump (and shows the fragments the row
-//     expects), or, for an answer that rightly changes nothing the dump holds, it shows a screen, sends a command,
-//     posts a notification or ends the wait; an answer awaited with the busy indicator stops it;
+//     expects, which the prepared dump lacks), or, for an answer that rightly changes nothing the dump holds, it
+//     shows a screen, sends a command, posts a notification or ends the wait; it posts the notification its row
+//     names; an answer awaited with the busy indicator stops it;
 //   - a refusal, whole or cut, leaves the dump as it was;
 //   - the busy indicator, running when the answer was asked for, is stopped afterwards whenever the well-formed
-//     answer stops it (unless the mutation made the body another answer of the pair: a flip, or fields read from
-//     a record written past the list's count);
+//     answer stops it (unless the mutation made the body another answer of the pair: a flip, or, on a paged row,
+//     fields read from a record written past the list's count);
 //   - a body cut before its end leaves the module's dump as it was;
 //   - an answer that replaces what it lists, delivered twice, leaves the dump it left once (AnswerSession::twice);
 //   - anything the sanitizers see ends the program with their report, after the name of the case it was running.
@@ -56,13 +57,20 @@ struct AnswerSeed {
     std::string body;
     Kind kind = Answer;
     Effect effect = Changes;
-    // Notifies: the name of the notification.
+    // The notification the whole answer posts: its act (Notifies), or, on a row of another effect, what it must
+    // post besides.
     std::string notice;
-    // Text the dump holds after the whole answer (values the row's fields must land in), besides the change.
+    // Text the dump holds after the whole answer (values the row's fields must land in), besides the change; the
+    // prepared dump holds none of it, so each fragment shows the answer's own work.
     std::vector<std::string> expect;
-    // Delivered twice, the answer rightly changes the model again (it grants, adds or appends); otherwise a body
-    // with a list must leave, delivered twice, the dump it left once.
+    // The answer grants, spends or adds to a list emptied by its request: delivered twice, it rightly changes the
+    // model again, and the row names the amounts its whole answer leaves (`expect`), so that a grant doubled,
+    // dropped or given to another item fails. Otherwise a body with a list must leave, delivered twice, the dump it
+    // left once.
     bool adds = false;
+    // Fields after a list may be read from records written past its count and make another answer of the pair
+    // (a page flag read from a record says another page follows), which may rightly leave the wait running.
+    bool paged = false;
     // An awaited answer whose request starts no busy indicator.
     bool unwaited = false;
     // The leading fields of this answer's refusal ("b=0"): the table adds a refusal row, the body with its first
@@ -72,10 +80,12 @@ struct AnswerSeed {
     AnswerSeed& shows() { return effect = Shows, *this; }
     AnswerSeed& sends() { return effect = Sends, *this; }
     AnswerSeed& notifies(std::string name) { return effect = Notifies, notice = std::move(name), *this; }
+    AnswerSeed& posts(std::string name) { return notice = std::move(name), *this; }
     AnswerSeed& endsWait() { return effect = EndsWait, *this; }
     AnswerSeed& inert() { return effect = Inert, *this; }
     AnswerSeed& expects(std::vector<std::string> fragments) { return expect = std::move(fragments), *this; }
     AnswerSeed& adding() { return adds = true, *this; }
+    AnswerSeed& pagedByRecords() { return paged = true, *this; }
     AnswerSeed& withoutWait() { return unwaited = true, *this; }
     AnswerSeed& refused(std::string lead = "b=0") { return refusedBy = std::move(lead), *this; }
 };

@@ -3,6 +3,7 @@
 #include "Tests/Support/AnswerHarness.h"
 
 #include <climits>
+#include <map>
 #include <sstream>
 
 #include "Engine/Dictionary.h"
@@ -69,6 +70,7 @@
 #include "Engine/Object.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmEventManage.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmModule.h"
+#include "GameFramework/GameClass/Modules/Farm/CFarmTreeStatus.h"
 #include "GameFramework/GameClass/Modules/Farm/FarmNetModule.h"
 #include "GameFramework/GameClass/Modules/Farm/FarmStruct.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
@@ -203,13 +205,22 @@ std::string farmDump() {
         out << "} tree{" << farm->GetMoneyTreeStatus() << "/" << farm->GetMoneyTreeBeginTime() << "/"
             << farm->GetMoneyTreeVisitCount() << "} ";
     }
+    // The money tree shown: its status and the seconds left of its countdown.
+    CFarmModule* scene = ModuleManager::GetInstance()->GetFarmModule();
+    if (const CFarmTreeStatus* tree = scene ? scene->GetMoneyTreePoint() : nullptr) {
+        int left = 0;
+        tree->GetLeftTime(left);
+        out << "shownTree=" << tree->GetStatus() << "/" << left << " ";
+    }
     if (CFarmEventManage* events = farmHub()->GetFarmEventPointer())
         out << "events=" << events->GetFarmEventListCount();
     return out.str();
 }
 
-// The soils, visits, tree and news as the snapshot had them (the records are changed in place: the map holds them).
+// The soils, visits, tree and news as the snapshot had them (the records are changed in place: the map holds them),
+// the shown tree counting down, and twenty of the player's people at work.
 void farmPrepare() {
+    hub()->GetPlayerSceneDataPointer()->SetPlayerProperty(OperateType_Set, 5009, 20);
     CFarmDataManage* farm = farmHub()->GetFarmDataPointer();
     if (!farm) return;
     const struct {
@@ -226,6 +237,9 @@ void farmPrepare() {
     farm->ClearAllFarmVisitRecord();
     farm->ClearMoneyTreeVisitRecord();
     if (CFarmEventManage* events = farmHub()->GetFarmEventPointer()) events->ClearFarmEvent();
+    CFarmModule* scene = ModuleManager::GetInstance()->GetFarmModule();
+    if (CFarmTreeStatus* tree = scene ? scene->GetMoneyTreePoint() : nullptr)
+        tree->ResetTreeStatus(MoneyTree_CountDown);
 }
 
 AnswerModule farmModule() {
@@ -235,31 +249,39 @@ AnswerModule farmModule() {
     m.prepare = farmPrepare;
     m.dump = farmDump;
     const char* start = "t='2014-03-05 10:00:00'";
+    // Harvests and thefts grant what they name; planting puts people to work and ploughing frees them.
+    const char* fourGranted = "5001=1001,5002=1002,5003=1003,5004=1004,";
     m.seeds = {
         answer(4103, 4, "b=1"),
         // A refused watering counts the player among the tree's waterers (the error byte only names a log line).
         answer(4103, 4, "b=0 | b=2", "refused"),
-        answer(4103, 6, "b=1 in=50").refused(),
+        answer(4103, 6, "b=1 in=50").refused().adding().expects({"5027=1050,", "shownTree=0/"}),
         refusal(4103, 6, "b=0 | b=3"),
-        answer(4103, 8, std::string("b=1 h#=1 h#=12001 b=1 ") + start).refused(),
+        answer(4103, 8, std::string("b=1 h#=1 h#=12001 b=1 ") + start).refused().adding().expects({"5009=30,"}),
         refusal(4103, 8, "b=4"),
-        answer(4103, 10, "b=1 h#=2").refused(),
-        answer(4103, 12, std::string("b=1 h#=3 h#=12002 b=2 ") + start + " in=300").refused(),
+        answer(4103, 10, "b=1 h#=2").refused().adding().expects({"5009=10,"}),
+        answer(4103, 12, std::string("b=1 h#=3 h#=12002 b=2 ") + start + " in=300")
+            .refused()
+            .adding()
+            .expects({"5002=1300,"}),
         refusal(4103, 12, "b=6"),
-        // Harvests grant what they list.
-        answer(4103, 14, std::string("b=1 h*[h#=3][h#=2] ") + start + " in=1 in=2 in=3 in=4").refused().adding(),
+        answer(4103, 14, std::string("b=1 h*[h#=3][h#=2] ") + start + " in=1 in=2 in=3 in=4")
+            .refused()
+            .adding()
+            .expects({fourGranted}),
         refusal(4103, 14, "b=6"),
-        answer(4103, 16, "i#=501 b=1 h#=3 in=20"),
+        answer(4103, 16, "i#=501 b=1 h#=3 in=20").adding().expects({"5002=1020,"}),
         refusal(4103, 16, "i#=501 b=0 | b=7"),
-        answer(4103, 18, "i#=501 b=1 h*[h#=3][h#=2] in=1 in=2 in=3 in=4").adding(),
+        answer(4103, 18, "i#=501 b=1 h*[h#=3][h#=2] in=1 in=2 in=3 in=4").adding().expects({fourGranted}),
         refusal(4103, 18, "i#=501 b=8"),
         answer(4103, 20,
                "i#=501 b=1 h*[b=1 t='2014-03-05 09:00:00' i#=7 h*[in=5]][b=0 t='2014-03-05 09:30:00' i#=8 "
                "h*[in=1][in=2][in=3][in=4]]")
-            .adding(), // the news are added to the list the news window emptied when it asked
+            .adding() // the news are added to the list the news window emptied when it asked
+            .expects({"events=2"}),
         answer(4103, 22, "b=1").refused().shows(),
         push(4103, 23, "i#=501 i#=2"),
-        push(4103, 24, "i#=501").inert(),
+        push(4103, 24, "i#=501").expects({"shownTree=2/0 "}),
     };
     return m;
 }
@@ -269,9 +291,9 @@ AnswerModule farmVisitModule() {
     AnswerModule m = farmModule();
     m.name = "FarmVisit";
     m.scene = AnswerScene::FarmVisit;
-    // The push of the own farm's tree visits finds no own farm shown.
+    // The ripeness pushes of the own farm find no own farm shown.
     for (AnswerSeed& seed : m.seeds)
-        if (seed.action == 23) seed.inert();
+        if (seed.action == 23 || seed.action == 24) seed.inert().expect.clear();
     return m;
 }
 
@@ -321,10 +343,10 @@ AnswerModule rouletteModule() {
     const char* prizes = "h*[i#=26001 in=2 b=0 i#=0][i#=26002 in=1 b=1 i#=1][i#=5027 in=100 b=0 i#=2]";
     m.seeds = {
         answer(4123, 2, std::string("b=0 i=3600 in=4 ") + prizes + " in=2 | i=600"),
-        answer(4123, 4, "b=0 i#=26001 in=2 i#=0 in=5 i=0 in=1 in=1"),
+        answer(4123, 4, "b=0 i#=26001 in=2 i#=0 in=5 i=0 in=1 in=1").adding().expects({"24124x1,"}), // a key spent
         refusal(4123, 4, "b=2"),
         // Takes the gold spent.
-        answer(4123, 6, std::string("b=0 i=3600 in=4 ") + prizes + " in=2 in=10 i=600").adding(),
+        answer(4123, 6, std::string("b=0 i=3600 in=4 ") + prizes + " in=2 in=10 i=600").adding().expects({"5006=90,"}),
         refusal(4123, 6, "b=1"),
     };
     return m;
@@ -348,7 +370,7 @@ void storagePrepare() {
     storage->ClearData();
     storage->setSellPassword("");
     for (const auto& [id, count] : std::vector<std::pair<int, int>>{
-             {kChest, 2}, {kChestKey, 2}, {20102, 5}, {22001, 2}, {27101, 1}, {27102, 1}, {21011, 4}, {26010, 10}})
+             {kChest, 2}, {kChestKey, 2}, {20102, 5}, {22001, 2}, {27101, 1}, {27102, 1}, {21011, 9}, {26010, 10}})
         storage->AddGood(id, count);
     storage->AddEquipFromID(7001);
     // No beasts: a pet chest may add one.
@@ -375,37 +397,52 @@ AnswerModule storageModule() {
     m.prepare = storagePrepare;
     m.dump = storageDump;
     const char* effect = "b=1 b*[h#=5105] i=10 i=0 t='2014-03-05 10:00:00' i=3600";
+    // The grants, spends and uses name what they leave: the goods (id x count), the equipment (id/level/gems) and
+    // the numbers (id=value) of the city and the lord.
     m.seeds = {
-        answer(4112, 2, "b=1 h#=21011 hn=2").refused().endsWait(),
+        // Four gems of a level make one of the next.
+        answer(4112, 2, "b=1 h#=21011 hn=2").refused().adding().expects({"21011x1,", "21012x2,"}),
         answer(4112, 4, "b=1 i#=7001 b=0 b=1 b=1 h#=21011 b*[b=1 h#=21011]").refused().endsWait(),
-        answer(4112, 6, "b=1 i#=20102 in=2 in=10 in=0 b=5 b=0").refused(),
-        answer(4112, 6, "b=1 i#=7001 in=1 in=10 in=0 b=4 b=0", "equipment").refused(),
-        answer(4112, 8, "b=1 i#=7001 b=0 b*[b=1 h#=21011] in=100 in=1").refused().adding(),
-        answer(4112, 10, "b=1 h#=20102 b=0").refused(),
-        answer(4112, 10, std::string("b=1 h#=22001 b=2 ") + effect, "effect").refused().adding(), // uses one up
+        answer(4112, 6, "b=1 i#=20102 in=2 in=10 in=0 b=5 b=0").refused().adding().expects({"5005=9990,", "20102x7,"}),
+        answer(4112, 6, "b=1 i#=7001 in=1 in=10 in=0 b=4 b=0", "equipment")
+            .refused()
+            .adding()
+            .expects({"5005=9990,", "equipment{7001/0/0,7001/0/0,}"}),
+        answer(4112, 8, "b=1 i#=7001 b=0 b*[b=1 h#=21011] in=100 in=1").refused().adding().expects({"5005=10100,"}),
+        answer(4112, 10, "b=1 h#=20102 b=0").refused().adding().expects({"20102x4,"}),
+        answer(4112, 10, std::string("b=1 h#=22001 b=2 ") + effect, "effect")
+            .refused()
+            .adding() // uses one up
+            .expects({"22001x1,", "5105=10,"}),
         answer(4112, 13, "b=1 b*[b=4 b*[h#=7001 bn=3]][b=0 in=500][b=1 in=20][b=2 in=40][b=3 b*[h#=20102 bn=2]]")
             .refused()
-            .adding() // the chest grants
-            .expects({"5005=500,", "5027=20,"}),
+            .adding() // the chest grants, and takes a chest
+            .expects({"5005=10500,", "5027=1020,", "lord{5303=40,}", "20102x7,", "27001x1,",
+                      "equipment{7001/0/0,7001/0/0,7001/0/0,7001/0/0,}"}),
         refusal(4112, 13, "b=0"),
-        answer(4112, 15, "b=1 h#=5001 in=10 in=2").refused(),
-        answer(4112, 17, "b=1 h#=20102 in=1").refused(),
+        answer(4112, 15, "b=1 h#=5001 in=10 in=2").refused().adding().expects({"5001=980,", "26005x2,"}),
+        answer(4112, 17, "b=1 h#=20102 in=1").refused().adding().expects({"20102x4,"}),
         answer(4112, 19, "b=1 i#=7001 b=0 b=1 b=1 h#=21011 b*[b=1 h#=21011] h#=24120 b=0").refused().endsWait(),
-        answer(4112, 21, "b=1 b=1 i#=7001 b=0 b* h#=26010 b=0").refused(),
+        answer(4112, 21, "b=1 b=1 i#=7001 b=0 b* h#=26010 b=0").refused().expects({"26010x9,", "equipment{7001/1/0,}"}),
         refusal(4112, 21, "b=0 b=5"),
-        answer(4112, 23, "b=1 i#=7001 b=0 b* hn=3").refused().adding(),
+        answer(4112, 23, "b=1 i#=7001 b=0 b* hn=3").refused().adding().expects({"26010x13,", "equipment{}"}),
         answer(4112, 25, "b=1 t=1234").refused(),
-        answer(4112, 33, "b=1 h#=20102 b=0 in=2").refused(),
+        answer(4112, 33, "b=1 h#=20102 b=0 in=2").refused().adding().expects({"20102x3,"}),
         refusal(4112, 33, "b=0 | b=1"),
-        answer(4112, 35, "b=1 in=10 in=5").refused().shows(),
+        answer(4112, 35, "b=1 in=10 in=5").refused().shows().adding().expects({"5006=995,"}),
         refusal(4112, 35, "b=0 | i=1"),
         answer(4112, 37, "b=1 i*[i#=20102 b=1 b=0][i#=20103 b=0 b=1]").refused().shows(),
-        answer(4112, 39, "b=1 i#=27101 i#=7001").refused(),
-        answer(4112, 41, "b=1 i#=27102 i=5 i#=20102 hn=2").refused(),
+        answer(4112, 39, "b=1 i#=27101 i#=7001")
+            .refused()
+            .adding()
+            .expects({"27001x2,27102x1,", "equipment{7001/0/0,7001/0/0,}"}),
+        answer(4112, 41, "b=1 i#=27102 i=5 i#=20102 hn=2").refused().adding().expects({"20102x7,", "27101x1,}"}),
         answer(4112, 41,
                "b=1 i#=27102 i=13 i#=0 hn=1 h*[i#=46101 i#=5 h*[h#=5501 f=3] b*[h#=3001 i=10 i=1 i=2] b*[h#=101 f=0.1] "
                "b*[b=1 h#=21601 b=2]][i#=46102 i#=6 h*[h#=5501 f=1] b* b* b*]",
-               "beasts").refused(),
+               "beasts")
+            .refused()
+            .expects({"27101x1,}", "beasts{46101/5:3,46102/6:1,}"}),
     };
     return m;
 }
@@ -568,9 +605,9 @@ AnswerModule giftsModule() {
         answer(4102, 50, "i*[i#=601][i#=602]"),
         answer(4102, 52, std::string("in=3 in=10 ") + list),
         answer(4102, 54, "i#=601"),
-        answer(4102, 56, "b=1 i#=601 t='2014-03-05 09:00:00' hn=2").refused(),
+        answer(4102, 56, "b=1 i#=601 t='2014-03-05 09:00:00' hn=2").refused().adding().expects({"5309=12,"}),
         refusal(4102, 56, "b=0"),
-        answer(4102, 58, list).adding(), // the gifts taken add their points
+        answer(4102, 58, list).adding().expects({"5309=13,"}), // the gifts taken add their points
     };
     return m;
 }
@@ -618,8 +655,8 @@ CPetManager* beasts() {
     return hub()->GetPetManage();
 }
 
-// Two beasts (one appointed), two war souls and five fragments in store, and the enhancement tab waiting for its
-// answer.
+// Two beasts (one appointed, with ten free points), two war souls and five fragments in store, five of each food
+// the beasts eat, and the enhancement tab waiting for its answer.
 void beastsPrepare() {
     CPetManager* manager = beasts();
     manager->ClearPlayerData();
@@ -629,6 +666,9 @@ void beastsPrepare() {
         pet->SetPlayerProperty(OperateType_Set, 5501, 12);
         manager->AddPet(key, pet);
     }
+    manager->GetPet(ObjectID(49001, 7))->SetPlayerProperty(OperateType_Set, 5505, 10);
+    for (int food : {20102, 20103})
+        hub()->GetPlayStorageDataPointer()->AddGood(food, 5);
     manager->setPetPosion(1, ObjectID(49001, 7));
     CPetStorageManage* store = manager->GetPetStorageManage();
     store->SetPetEquip(ObjectID(21601, 3), 2);
@@ -701,32 +741,50 @@ AnswerModule beastsModule() {
     m.leave = [] { enhancementTab().reset(); };
     const std::string two = std::string("h*[") + kBeastRecord + "][" + kPlainBeast + "]";
     const std::string one = std::string("h*[") + kBeastRecord + "]";
+    // The grants and spends name what they leave: the money (5005) and gold (5006), the souls and fragments in
+    // store, the stones (26006), the foods and a beast's free points (5505).
+    const char* soulBack = "souls{21601/3x3,}";
+    const char* soulTaken = "souls{21601/3x1,}";
     m.seeds = {
-        answer(4132, 2, "b=1 i=0 in=100 i=1 in=0 " + two).refused(),
-        answer(4132, 4, "b=1 i=0 in=100 i*[i#=21601 i#=3] i*[i#=49003 i#=9] " + one).refused().adding(),
-        answer(4132, 6, "b=1 i#=30001 in=2 " + one).refused().adding(),
-        answer(4132, 8, "b=1 b=0 in=100 h*[i#=21601 i#=3] h*[i#=49003 i#=9] " + one).refused().adding(),
-        answer(4132, 10, "b=1 in=20 in=50").refused(),
+        answer(4132, 2, "b=1 i=0 in=100 i=1 in=0 " + two).refused().adding().expects({"5005=9900,"}),
+        answer(4132, 4, "b=1 i=0 in=100 i*[i#=21601 i#=3] i*[i#=49003 i#=9] " + one)
+            .refused()
+            .adding()
+            .expects({"5005=9900,", soulBack}),
+        answer(4132, 6, "b=1 i#=30001 in=2 " + one).refused().adding().expects({"fragments{30001x3,}"}),
+        answer(4132, 8, "b=1 b=0 in=100 h*[i#=21601 i#=3] h*[i#=49003 i#=9] " + one)
+            .refused()
+            .adding()
+            .expects({"5005=9900,", soulBack}),
+        answer(4132, 10, "b=1 in=20 in=50").refused().adding().expects({"5006=950,", "size=20 "}),
         answer(4132, 12, "b=1 i#=49001 i#=7 i=1").refused(),
-        answer(4132, 14, "b=1 i*[i#=21601 i#=3] i#=49003 i#=9").refused().adding(),
-        answer(4132, 16, "b=1 i#=49001 i#=7 i#=3001 in=2 i=0 in=100").refused(),
-        answer(4132, 18, "b=1 i#=49001 i#=7 i*[i#=3001 in=2]").refused().adding(),
-        answer(4132, 20, "b=1 i#=49001 i#=7 in=10").refused().endsWait(),
-        answer(4132, 22, "b=1 i#=30001 in=1").refused(),
+        answer(4132, 14, "b=1 i*[i#=21601 i#=3] i#=49003 i#=9").refused().adding().expects({soulBack}),
+        answer(4132, 16, "b=1 i#=49001 i#=7 i#=3001 in=2 i=0 in=100").refused().adding().expects({"5005=9900,"}),
+        answer(4132, 18, "b=1 i#=49001 i#=7 i*[i#=3001 in=2]").refused().adding().expects({"5505=8,"}),
+        answer(4132, 20, "b=1 i#=49001 i#=7 in=10").refused().adding().expects({"5006=990,"}),
+        answer(4132, 22, "b=1 i#=30001 in=1").refused().adding().expects({"fragments{30001x4,}"}),
         answer(4132, 24, "b=1 i=0 i=1 i#=49001 i#=7 i#=21601 h#=3").refused(),
         answer(4132, 26, "b=1 b=0 i=1 i#=49001 i#=7 i#=21601 h#=3 i#=0 i#=0 i#=0").refused().endsWait(),
         refusal(4132, 26, "b=0 | b=22"),
-        answer(4132, 28, "b=1 i#=21601 h#=3 hn=4").refused(),
+        // The soul goes and its stones come.
+        answer(4132, 28, "b=1 i#=21601 h#=3 hn=4")
+            .refused()
+            .adding()
+            .expects({"goods{20102x5,20103x5,26006x4,}", soulTaken}),
         answer(4132, 30, "b=1 i*[i#=30001 in=5] i*[i#=21601 i#=3 in=2]").refused(),
-        answer(4132, 32, "b=1 i#=49001 i#=7 in=10 in=3").refused(),
-        answer(4132, 34, two + " b=0"),
+        answer(4132, 32, "b=1 i#=49001 i#=7 in=10 in=3").refused().adding().expects({"5006=990,"}),
+        // Fields after the list read from records past its count may say another page follows.
+        answer(4132, 34, two + " b=0").pagedByRecords(),
         push(4132, 35, "b=1 b=0 " + two),
         push(4132, 35, "b=1 b=1 i*[i#=49003 i#=9]", "removed"),
         answer(4132, 37, "b=1 i=1").refused(),
-        answer(4132, 39, "b=1 i#=49001 i#=7 in=100 i#=20102 in=1").refused(),
-        answer(4132, 41, "b=1 i#=49001 i#=7 in=50 i#=20103 in=1").refused(),
-        answer(4132, 43, "b=1 i#=21601 i#=3 in=1").refused(),
-        answer(4132, 45, "b=1 i#=49001 i#=7 in=10 in=5 h*[i#=3001 i=100 i=3]").refused().adding(),
+        answer(4132, 39, "b=1 i#=49001 i#=7 in=100 i#=20102 in=1").refused().adding().expects({"20102x4,"}),
+        answer(4132, 41, "b=1 i#=49001 i#=7 in=50 i#=20103 in=1").refused().adding().expects({"20103x4,"}),
+        answer(4132, 43, "b=1 i#=21601 i#=3 in=1").refused().adding().expects({soulTaken}),
+        answer(4132, 45, "b=1 i#=49001 i#=7 in=10 in=5 h*[i#=3001 i=100 i=3]")
+            .refused()
+            .adding()
+            .expects({"5006=990,", "5505=15,"}),
     };
     return m;
 }
@@ -770,7 +828,7 @@ AnswerModule goldMineModule() {
         answer(4131, 2, "b=1 i*[i=7 f=0.1] i*[in=100] b=1 i=7 in=100 in=20 i=5 in=10 b=1", "mining").refused(),
         answer(4131, 4, "b=1 b=1 i=1 in=100 in=0 i=6 in=10 b=0").refused(),
         refusal(4131, 4, "b=0 | b=4"),
-        answer(4131, 6, "b=1 in=10 b=1 i=7 in=100 in=30 i=4 in=10 b=1").refused(),
+        answer(4131, 6, "b=1 in=10 b=1 i=7 in=100 in=30 i=4 in=10 b=1").refused().adding().expects({"5006=1010,"}),
         refusal(4131, 6, "b=0 | b=6"),
     };
     return m;
@@ -790,7 +848,7 @@ AnswerModule eggsModule() {
     };
     m.seeds = {
         answer(4130, 2, "b=1 i=1 i=2 i=3 i=4 i=5 i=6 i=7").refused(),
-        answer(4130, 4, "b=1 i=1 i=1 i#=20102 in=2").refused(),
+        answer(4130, 4, "b=1 i=1 i=1 i#=20102 in=2").refused().adding().expects({"goods{20102x2,}"}),
         refusal(4130, 4, "b=0 | b=2"),
     };
     return m;
@@ -800,6 +858,7 @@ AnswerModule eggsModule() {
 
 AnswerModule rechargeModule() {
     AnswerModule m = module("Recharge", {4119}, [] { return registered(MoremoneyNetManage::GetsharedInstance()); });
+    // The offer of 600 silver for 10 gold, no extended offers.
     m.prepare = [] {
         CMoreMoneyDataManage* data = hub()->GetMoreMoneyDataManage();
         data->ClearData();
@@ -808,24 +867,36 @@ AnswerModule rechargeModule() {
             extra.push_back(entry.first);
         for (int id : extra)
             data->RemoveRechargeInfoExt(id);
+        auto* offer = new RechargeInfo();
+        offer->id = 1;
+        offer->price = 10;
+        offer->amount = 600;
+        data->AddRechargeInfo(offer->id, offer);
     };
     m.waits = false; // the screens that ask end the wait
     m.dump = [] {
         std::ostringstream out;
         CMoreMoneyDataManage* data = hub()->GetMoreMoneyDataManage();
+        const auto offers = [&out](const std::map<int, RechargeInfo*>& list) {
+            for (const auto& [id, offer] : list)
+                out << id << ":" << offer->type << "/" << offer->price << "/" << offer->amount << "/" << offer->text
+                    << ",";
+        };
         out << commonDump() << "offers{";
-        for (const auto& entry : data->GetRechargeInfoList())
-            out << entry.first << ",";
+        offers(data->GetRechargeInfoList());
         out << "} extra{";
-        for (const auto& entry : data->GetRechargeInfoExtList())
-            out << entry.first << ",";
+        offers(data->GetRechargeInfoExtList());
         out << "}";
         return out.str();
     };
     const char* offers = "b=1 h*[i#=1 b=0 f=0.99 f=60][i#=2 b=1 f=4.99 f=300 t=pack]";
     m.seeds = {
-        answer(4119, 2, offers),        answer(4119, 4, "i=12345").shows(), answer(4119, 6, "b=1 i#=1").refused().endsWait(),
-        answer(4119, 10, "b=1 in=100").refused(), answer(4119, 12, offers),
+        answer(4119, 2, offers),
+        answer(4119, 4, "i=12345").shows(),
+        // The offer bought: its gold spent, its silver granted.
+        answer(4119, 6, "b=1 i#=1").refused().adding().expects({"5005=10600,5006=990,"}),
+        answer(4119, 10, "b=1 in=100").refused().adding().expects({"5006=1100,"}),
+        answer(4119, 12, offers),
     };
     return m;
 }
@@ -865,8 +936,11 @@ AnswerModule groupBuyModule() {
     const char* discount = "i#=20103 b=1 b=0 i=50 i=100 i=10 i=5 t='' t='2014-03-06 10:00:00' in=0 in=2 i=0";
     m.seeds = {
         answer(4116, 4, std::string("b=1 b*[h#=1 ") + offer + "][h#=2 " + discount + "]").refused(),
-        answer(4116, 6, "b=1 b=0 b=0 in=100").refused().endsWait(),
-        answer(4116, 6, "b=1 b=1 b=6 in=50 h#=20103 h=1", "discount").refused(),
+        answer(4116, 6, "b=1 b=0 b=0 in=100").refused().adding().expects({"5005=9900,"}),
+        answer(4116, 6, "b=1 b=1 b=6 in=50 h#=20103 h=1", "discount")
+            .refused()
+            .adding()
+            .expects({"5006=950,", "20103x1,"}),
         refusal(4116, 6, "b=0 | b=3"),
     };
     return m;
@@ -890,8 +964,9 @@ std::string cityDump() {
     return out.str();
 }
 
-// No building on any site (the session's city has none), no smithy list.
+// No building on any site (the session's city has none), no smithy list, two items that move a building.
 void cityPrepare() {
+    hub()->GetPlayStorageDataPointer()->AddGood(20124, 2);
     CCPlayerSceneData* city = hub()->GetPlayerSceneDataPointer();
     std::vector<int> sites;
     if (CCPlayerSceneData::CityBuilds* builds = city->GetCityBuildsInfo(0))
@@ -918,8 +993,15 @@ AnswerModule cityModule() {
     const char* start = "t='2014-03-05 10:00:00'";
     const std::string s = start;
     m.seeds = {
-        answer(4104, 4, "b=1 b=0 b=3 h#=1003 " + s + " i=60").refused(),
-        answer(4104, 6, "b=1 b=0 b=1 " + s + " i=60").refused(),
+        // Building and upgrading spend the resources.
+        answer(4104, 4, "b=1 b=0 b=3 h#=1003 " + s + " i=60")
+            .refused()
+            .adding()
+            .expects({"5001=500,5002=920,5003=960,5004=940,"}),
+        answer(4104, 6, "b=1 b=0 b=1 " + s + " i=60")
+            .refused()
+            .adding()
+            .expects({"5001=600,5002=600,5003=600,5004=600,"}),
         answer(4104, 8, "b=1 b=0 b=1").refused(),
         answer(4104, 10, "b=1 b=0 b=1").refused().endsWait(),
         answer(4104, 12, "b=1 b=0 b=1 i=30 in=5 b=6").refused().endsWait(),
@@ -932,16 +1014,17 @@ AnswerModule cityModule() {
         answer(4104, 27, "b=1 h#=5109 in=1").refused(),
         answer(4104, 29, "b=1").refused(),
         push(4104, 35, s).inert(),
-        push(4104, 38, "i#=5001 in=100"),
-        answer(4104, 54, "b=1 h#=5031 in=100 in=10").refused(),
+        push(4104, 38, "i#=5001 in=100").adding().expects({"5001=1100,"}),
+        answer(4104, 54, "b=1 h#=5031 in=100 in=10").refused().adding().expects({"5001=1010,", "5031=100,"}),
         refusal(4104, 54, "b=0 | b=1"),
         answer(4104, 57, "b=1 t=fb1 t=Name").refused().endsWait(),
         answer(4104, 65, "i=1 t=fb1 t=Name").shows(),
         answer(4104, 67, "b=1 t=fb1 t=Name").refused().shows(),
         answer(4104, 69, s + " i*[i#=7001][i#=7002]"),
         answer(4104, 71, "b=1 " + s + " i*[i#=7001][i#=7002]").refused(),
-        answer(4104, 73, "b=1 i#=7001 in=100").refused(),
-        answer(4104, 86, "b=1 i#=1 i#=2").refused().endsWait(),
+        answer(4104, 73, "b=1 i#=7001 in=100").refused().adding().expects({"5005=9900,", "equipment{7001/0/0,}"}),
+        // The barracks go to site 2 for an item.
+        answer(4104, 86, "b=1 i#=1 i#=2").refused().adding().expects({"sites{2:1004/1/0/,}", "20124x1,"}),
         refusal(4104, 86, "b=0 | b=2"),
     };
     return m;
@@ -976,7 +1059,7 @@ AnswerModule lordModule() {
     m.seeds = {
         answer(4115, 2, "b=1 b=1").refused().endsWait(),
         answer(4115, 4, "b=1 b=1 i#=7001 b=0 b*[b=1 h#=21011]").refused(),
-        answer(4115, 6, "b=1 h#=5316 hn=2").refused().expects({"5308=3,", "5316=2,"}),
+        answer(4115, 6, "b=1 h#=5316 hn=2").refused().adding().expects({"5308=3,", "5316=2,"}),
     };
     return m;
 }
@@ -1033,8 +1116,11 @@ AnswerModule questModule() {
     m.seeds = {
         answer(4109, 2, "b=1 h*[i#=101 b=0][i#=102 b=1]").refused().shows(),
         // The growth and lord lists are added to the lists emptied when they were asked for.
-        answer(4109, 4, "b=1 h*[i#=301 b=1][i#=302 b=0]").refused().adding(),
-        answer(4109, 6, "b=1 h*[i#=201 b=1 t='2014-03-05 09:55:00' i=0][i#=202 b=0 t='' i=0]").refused().adding(),
+        answer(4109, 4, "b=1 h*[i#=301 b=1][i#=302 b=0]").refused().adding().expects({"growth{301/1,302/0,}"}),
+        answer(4109, 6, "b=1 h*[i#=201 b=1 t='2014-03-05 09:55:00' i=0][i#=202 b=0 t='' i=0]")
+            .refused()
+            .adding()
+            .expects({"lord{201/1/2014-03-05 09:55:00/0,202/0//0,}"}),
         answer(4109, 8, "b=1 i#=101").refused().shows(),
         push(4109, 9, "i#=301 b=1").inert(),
         answer(4109, 11, "b=1 i#=301").refused().shows(),
@@ -1063,8 +1149,17 @@ AnswerModule mailModule() {
         std::vector<CMail*> mails, messages;
         mail->GetAllMail(0, 1000, mails);
         mail->GetAllMessage(0, 1000, messages);
-        out << commonDump() << "mails=" << mails.size() << " messages=" << messages.size()
-            << " sizes=" << mail->GetMailSize() << "/" << mail->GetMessageSize() << "/" << mail->GetNewMailSize();
+        // Each mail and message by its id, sender and title.
+        const auto list = [&out](const char* name, const std::vector<CMail*>& entries) {
+            out << name << "{";
+            for (const CMail* entry : entries)
+                out << entry->m_mailId << ":" << entry->m_senderId << "/" << entry->m_title << ",";
+            out << "} ";
+        };
+        out << commonDump();
+        list("mails", mails);
+        list("messages", messages);
+        out << "sizes=" << mail->GetMailSize() << "/" << mail->GetMessageSize() << "/" << mail->GetNewMailSize();
         return out.str();
     };
     const char* mailEntry = "i#=1 i#=601 t=Hello t=Body h=0 t='2014-03-05 09:00:00' i#=20102 in=1 h=0";
@@ -1072,8 +1167,10 @@ AnswerModule mailModule() {
     m.seeds = {
         answer(4106, 2,
                std::string("b=1 h*[") + mailEntry +
-                   "][i#=3 i#=602 t=Hi t=Text h=1 t='2014-03-05 09:10:00' i#=0 in=0 h=0]").refused(),
-        answer(4106, 4, std::string("b=1 h*[") + messageEntry + "]").refused(),
+                   "][i#=3 i#=602 t=Hi t=Text h=1 t='2014-03-05 09:10:00' i#=0 in=0 h=0]")
+            .refused()
+            .expects({"mails{3:602/Hi,1:601/Hello,}"}),
+        answer(4106, 4, std::string("b=1 h*[") + messageEntry + "]").refused().expects({"messages{2:0/,}"}),
         answer(4106, 6, "b=1").refused().shows(),
         answer(4106, 9, "b=1").refused().shows(),
         answer(4106, 13, "b=1").refused().shows(),
@@ -1265,7 +1362,7 @@ AnswerModule allianceModule() {
         answer(4108, 122, two).shows(),
         answer(4108, 146, two).shows(),
         answer(4108, 148, "h*[i#=601 t=Other b=1][i#=602 t=Third b=0]"),
-        answer(4108, 150, "b=1 i=1 i#=20102 i=0").refused(),
+        answer(4108, 150, "b=1 i=1 i#=20102 i=0").refused().adding().expects({"5005=10005,"}),
         refusal(4108, 150, "b=0 b=2"),
     };
     return m;
@@ -1314,11 +1411,15 @@ AnswerModule duelsModule() {
         answer(4120, 2, "h*[b=1 i#=601 in=3 in=1 h=10][b=2 i#=602 in=0 in=4 h=12]"),
         answer(4110, 65, "b=1 b=0 i#=601 hn=5 hn=10 h*[b=5 i#=20102 hn=1] h*[b=0 b=1 h=100][b=1 b=2 h=50] i=600")
             .refused()
-            .adding(),
+            .adding()
+            .expects({"lord{5303=10,5320=5,}"}),
         refusal(4110, 65, "b=0"),
         answer(4110, 67, "i=600").shows(),
         answer(4104, 80, "hn=10 h=0 hn=3 h*[i#=20102 i=1][i#=20103 i=2]"),
-        answer(4104, 82, "b=1 i=5 i#=20102 in=1 in=10 in=20 hn=2").refused(),
+        answer(4104, 82, "b=1 i=5 i#=20102 in=1 in=10 in=20 hn=2")
+            .refused()
+            .adding()
+            .expects({"5006=990,", "goods{20102x1,}"}),
         refusal(4104, 82, "b=2"),
     };
     return m;
@@ -1330,7 +1431,11 @@ AnswerModule teamFightModule() {
     AnswerModule m =
         module("TeamFightNet", {20483}, [] { return registered(TeamFightNetModule::GetsharedInstance()); });
     m.waits = false; // the screens that ask end the wait
-    m.prepare = [] { TeamFightDataModule::GetsharedInstance()->ClearRewardMap(); };
+    // A hundred medals to spend.
+    m.prepare = [] {
+        TeamFightDataModule::GetsharedInstance()->ClearRewardMap();
+        hub()->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5323, 100);
+    };
     // Besides the numbers and goods: the troops at home and on the wall, and the medal shop's offer.
     m.dump = [] {
         std::ostringstream out;
@@ -1349,9 +1454,12 @@ AnswerModule teamFightModule() {
         answer(20483, 4, "b=1 h*[i#=5102 in=10][i#=5103 in=5]").refused().shows(),
         refusal(20483, 4, "b=0 b=1"),
         answer(20483, 6, "h*[i#=5102 in=10]").shows(),
-        answer(20483, 8, "b=1 h*[i#=5102 in=10] i*[i#=20102 in=1][i#=5027 in=100]").refused().adding(),
+        answer(20483, 8, "b=1 h*[i#=5102 in=10] i*[i#=20102 in=1][i#=5027 in=100]")
+            .refused()
+            .adding()
+            .expects({"goods{5027x100,20102x1,}"}),
         answer(20483, 10, "h*[i#=1 i#=20102 in=1 in=10][i#=2 i#=7001 in=1 in=50]"),
-        answer(20483, 12, "b=1 i#=20102 in=1 in=10").refused(),
+        answer(20483, 12, "b=1 i#=20102 in=1 in=10").refused().adding().expects({"lord{5323=90,}", "goods{20102x1,}"}),
         refusal(20483, 12, "b=0 | b=1"),
     };
     return m;
@@ -1487,7 +1595,8 @@ AnswerModule challengeModule() {
         m.seeds.push_back(answer(group, 6, "b=1 b=0 h=5"));
         m.seeds.push_back(answer(group, 8, "b=1 i=60 in=10 in=10 in=10 in=10 in=10").refused());
         m.seeds.push_back(refusal(group, 8, "b=0 b=1"));
-        m.seeds.push_back(push(group, 10, result).adding()); // each fight grants its rewards
+        // Each fight grants its rewards.
+        m.seeds.push_back(push(group, 10, result).adding().expects({"goods{20102x1,}"}));
         m.seeds.push_back(answer(group, 12, "").shows());
         m.silent.emplace_back(group, 12);
     }
@@ -1537,11 +1646,15 @@ AnswerModule saintModule() {
         return out.str();
     };
     m.seeds = {
-        answer(4124, 2, "h*[h*[i#=1 in=2][i#=3 in=1] i#=101 h*[i=5102][i=5103]][h*[i#=4 in=1] i#=102 h*]"),
-        answer(4124, 4, "b=0 i#=101 i#=7001"),
+        answer(4124, 2, "h*[h*[i#=1 in=2][i#=3 in=1] i#=101 h*[i=5102][i=5103]][h*[i#=4 in=1] i#=102 h*]")
+            .posts("REQUEST_RELICLIST_BACK"),
+        // The suit's piece is granted.
+        answer(4124, 4, "b=0 i#=101 i#=7001").posts("EXCHANGE_EQUIP_BACK").adding().expects({"equipment{7001/0/0,}"}),
         refusal(4124, 4, "b=1"),
-        answer(4124, 6, "h*[b=1 i#=1 i#=601 t='2014-03-05 09:00:00'][b=2 i#=3 i#=602 t='2014-03-05 09:10:00']"),
-        answer(4124, 8, "").endsWait(),
+        answer(4124, 6, "h*[b=1 i#=1 i#=601 t='2014-03-05 09:00:00'][b=2 i#=3 i#=602 t='2014-03-05 09:10:00']")
+            .posts("REQUEST_RELIC_EVENT_LIST_BACK"),
+        // The log tab empties itself; the stored log stays.
+        answer(4124, 8, "").notifies("DELETE_RELIC_EVENT_LIST_BACK"),
     };
     m.silent = {{4124, 8}};
     return m;
@@ -1578,21 +1691,37 @@ AnswerModule ruinMapModule() {
 AnswerModule ruinModule() {
     AnswerModule m = module(
         "Ruin", {4126}, [] { return registered(RuinNetModule::GetSharedInstance()); }, AnswerScene::World);
-    m.prepare = [] { RuinDataManage::DestroyInstance(); };
+    // No ruin held, a hundred infantry at home and room for a thousand, two items that buy an attack.
+    m.prepare = [] {
+        RuinDataManage::DestroyInstance();
+        hub()->GetMilitaryDataPointer()->InitPlayerArms(5102, 100, ArmsType_Home);
+        hub()->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5203, 1000);
+        hub()->GetPlayStorageDataPointer()->AddGood(24126, 2);
+    };
     m.dump = [] {
         std::ostringstream out;
         RuinDataManage* ruin = RuinDataManage::GetSharedInstatnce();
         out << commonDump() << "ruin=" << ruin->GetAttackCount() << "/" << ruin->GetCoolDown() << "/"
-            << ruin->GetRuinPos().ruinKey << "/" << ruin->GetSingleArmy().size();
+            << ruin->GetRuinPos().ruinKey << "/" << ruin->GetSingleArmy().size() << " home{";
+        for (int armsClass = 5102; armsClass <= 5106; ++armsClass)
+            out << hub()->GetMilitaryDataPointer()->GetArmsCountByClass(armsClass, ArmsType_Home) << ",";
+        out << "}";
         return out.str();
     };
     m.seeds = {
-        answer(4126, 2, "i=3 i=0 b=1 i#=1 i#=1060 i=10 i=20 h*[i#=5102 in=100][i#=5103 in=50]"),
-        answer(4126, 2, "i=3 i=0 b=0", "unheld"),
-        answer(4126, 6, "h*[i#=20102 in=1] b=1 h*[i#=5102 in=50] t='1,2,3'").endsWait(),
-        answer(4126, 11, "b=0 h*[i#=5102 in=10 i#=5102 in=10]"),
-        answer(4126, 13, "b=0 h*[i#=5102 in=50]").shows(),
-        answer(4126, 16, "b=0"),
+        // The status tells the ruin's screens under the name they listen for.
+        answer(4126, 2, "i=3 i=0 b=1 i#=1 i#=1060 i=10 i=20 h*[i#=5102 in=100][i#=5103 in=50]")
+            .posts("REQURST_PLAYER_RUIN_STATUS_BACK"),
+        answer(4126, 2, "i=3 i=0 b=0", "unheld").posts("REQURST_PLAYER_RUIN_STATUS_BACK"),
+        // A battle's prizes and the troops back, its report, and the status that follows it.
+        answer(4126, 6, "h*[i#=20102 in=1] b=1 h*[i#=5102 in=50] t='1,2,3' i=2 i=60 b=0")
+            .adding()
+            .expects({"goods{20102x1,24126x2,}", "ruin=2/60/", "home{150,"})
+            .posts("REQURST_PLAYER_RUIN_STATUS_BACK"),
+        // The troops placed in the ruin leave home; those withdrawn come back.
+        answer(4126, 11, "b=0 h*[i#=5102 in=10 i#=5102 in=10]").adding().expects({"home{90,"}),
+        answer(4126, 13, "b=0 h*[i#=5102 in=50]").shows().adding().expects({"home{150,"}),
+        answer(4126, 16, "b=0").adding().expects({"24126x1,", "ruin=1/"}),
     };
     return m;
 }
@@ -1670,7 +1799,10 @@ AnswerModule barracksModule() {
     const char* date = "t='2014-03-05 10:00:00'";
     const std::string d = date;
     m.seeds = {
-        answer(4110, 2, "b=1 in=100 in=50 h#=5102 in=10").refused(),
+        answer(4110, 2, "b=1 in=100 in=50 h#=5102 in=10")
+            .refused()
+            .adding()
+            .expects({"5001=900,", "5005=9950,", "home{10,"}),
         refusal(4110, 2, "b=0"),
         answer(4110, 4, "b=1 in=1 in=2 in=3 in=4 in=5").refused().endsWait(),
         answer(4110, 6, "b=0 i*[i#=601 i=3][i#=602 i=1]"),
@@ -1727,22 +1859,24 @@ AnswerModule generalModule() {
     const std::string army = "b=1 i=100 i=10 b=1 i=100 i=10 b=1 i=100 i=10 b=1 i=100 i=10 b=1 i=100 i=10";
     const std::string d = "t='2014-03-05 10:00:00'";
     m.seeds = {
-        push(4104, 33, "in=30"),
+        push(4104, 33, "in=30").adding().expects({"5009=30,"}),
         push(4106, 22, "hn=2"),
-        push(4116, 2, "b=1 i#=20102 hn=1"),
-        push(4116, 2, "b=0 b=1 in=10", "refused"),
+        push(4116, 2, "b=1 i#=20102 hn=1").adding().expects({"goods{20102x1,}"}),
+        push(4116, 2, "b=0 b=1 in=10", "refused").adding().expects({"5027=1010,"}), // the coupons come back
         push(4117, 2, "b=3 b*[i=0 hn=100][i=20102 hn=1]").inert(),
         push(4110, 20,
              "i#=601 " + d + " i#=501 b=1 " + army +
                  " i#=601 b=0 b*[b=1 i=100 i=10][b=1 i=50 i=5] b*[i=100 i=10] "
                  "i=5 i=100 i=90 i=1 i=2 i=3 i=4 i=10 i=20 b*[b=5 i#=20102 hn=1] h*[i#=602 " +
                  army + "] i=3").inert(),
-        push(4110, 25, "i#=601 " + d + " in=1 in=2 in=3 in=4 in=5"),
+        push(4110, 25, "i#=601 " + d + " in=1 in=2 in=3 in=4 in=5").adding().expects({"home{1,2,3,4,5,}"}),
         push(4110, 37, "i#=601"),
         push(4110, 38, "i#=601 " + d),
         push(4110, 39, ""),
         push(4110, 40, "i#=601 " + d),
-        push(4110, 41, "i#=601 " + d + " i=60 b*[in=10 b=1][in=5 b=2]").adding(), // another support army
+        push(4110, 41, "i#=601 " + d + " i=60 b*[in=10 b=1][in=5 b=2]")
+            .adding() // another support army
+            .expects({"allies[601:3/0/2014-03-05 09:00:00,601:3/0/2014-03-05 10:00:00,]"}),
         push(4110, 48, "i#=601"),
         push(4110, 49, "").shows(),
         push(4110, 51, ""),
@@ -1865,13 +1999,15 @@ AnswerModule snapshotsModule() {
                "i=0 i*[i#=1 b=0][i#=2 b=1 h#=12001 h=1 t='2014-03-05 09:59:00'][i#=3 b=2 h#=12002 h=2 i*[i#=7][i#=8]] "
                "b=0 i*[i#=7] " +
                    now + " i=10 i=1")
-            .adding(),
+            .adding()
+            .expects({"soils{1:12014/1/0//0,2:12001/1/1/2014-03-05 09:59:00/0,3:12002/2/2//2,}", "tree{0//1}"}),
         answer(4104, 2,
                "b=0 " + now + " " + now +
                    " h*[h*[b=1 h#=1001 b=3 b=0][b=2 h#=1002 b=3 b=0]] h* h* h*[h#=5230 f=1] "
                    "i*[h#=5301 f=10] t=Aldo b* i=0 i=0 b* i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 b=0 h=0 " +
                    now)
-            .adding(),
+            .adding()
+            .expects({"5230=1,", "5301=10,", "builds{1:1001/3/0,2:1002/3/0,}", "lord=Aldo"}),
         // Every section carries entries, and the optional sell lock and extra places follow.
         answer(4104, 2,
                "b=0 " + now + " " + now +
@@ -1886,7 +2022,10 @@ AnswerModule snapshotsModule() {
                    "i=10 b*[h#=5263 f=2] h*[i#=601][i#=602] " +
                    earlier + " i=1200 " + now + " | t=lock i=40",
                "full")
-            .adding(),
+            .adding()
+            .expects({"5233=7,", "5263=2,", "goods{5027x5,20102x3,}", "equipment{7001/2/0,}",
+                      "builds{1:1001/3/0,2:1002/3/1,}", "research=3 timers=3", "worn{0:7001/2,}", "lock=4 places=40",
+                      "arms{1/2,3/4,5/6,7/8,9/10,} trade=2", "beasts=7"}),
         answer(4104, 67, "b=1 t=fb1 t=Name").refused().shows(),
         answer(4113, 6, "i*[i#=601 h=10 h=20][i#=602 h=30 h=40]").shows(),
         answer(4114, 4, "b=1 t=Lord b=1 b=2 h=10 h=20").refused(),

@@ -311,7 +311,13 @@ void FarmNetModule::pourWaterBack(CommandMessage* message) {
 void FarmNetModule::harvestTreeBack(CommandMessage* message) {
     if (message->ReadByte() == 1) {
         const int coupons = message->ReadInt();
-        if (m_farm && !message->CheckError()) m_farm->HarvestMoneyTree(coupons);
+        // A success cut before its coupons grants nothing, but ends the tree's progress as a failure does.
+        if (message->CheckError()) {
+            engine::log("FarmNetModule: money-tree harvest answer 4103/6 is cut short; not applied\n");
+            if (m_farm) m_farm->FailedOperate(false);
+            return;
+        }
+        if (m_farm) m_farm->HarvestMoneyTree(coupons);
         return;
     }
     if (message->ReadByte() == 3) engine::log("FarmNetModule 摇钱树当前状态不可收获\n");

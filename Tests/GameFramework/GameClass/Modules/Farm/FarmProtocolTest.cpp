@@ -494,6 +494,35 @@ TEST_F(FarmProtocolTest, ATreeHarvestGrantsTheCouponsAndFloatsTheShownAmountWith
     EXPECT_TRUE(floated);
 }
 
+// Whichever way the tree-harvest answer ends, the tree's operating progress goes; only a whole success grants the
+// coupons and starts the tree over.
+TEST_F(FarmProtocolTest, EveryTreeHarvestAnswerEndsTheTreesProgressAndOnlyAWholeSuccessGrants) {
+    const struct {
+        const char* road;
+        std::vector<Field> body;
+        bool grants;
+    } cases[] = {
+        {"empty", {}, false},
+        {"a success cut before its coupons", {b(1)}, false},
+        {"a success cut inside its coupons", {b(1), s(60)}, false},
+        {"a whole success", {b(1), i(60)}, true},
+        {"a refusal", {b(0), b(3)}, false},
+        {"a refusal without its error", {b(0)}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        enterOwn();
+        farm()->GetMoneyTreePoint()->ResetTreeStatus(MoneyTree_Ripe);
+        mapLayer()->ShowTreeOperateProgress(mapLayer()->GetMoneyTreePosition());
+        ASSERT_TRUE(operationBarShown());
+        const double before = get(5027);
+        reply(6, fields(c.body));
+        EXPECT_FALSE(operationBarShown());
+        EXPECT_EQ(get(5027), before + (c.grants ? 60 : 0));
+        EXPECT_EQ(farm()->GetMoneyTreePoint()->GetStatus(), c.grants ? MoneyTree_Watering : MoneyTree_Ripe);
+    }
+}
+
 TEST_F(FarmProtocolTest, NewsFillTheShownFarmsEventsAndTellTheOpenScreen) {
     enterFriend();
     reply(20, fields({i(0), b(1), s(2), b(3), t("2024-01-01 10:00:00"), i(5), s(1), i(9), b(1),
