@@ -29,9 +29,11 @@
 #include "Engine/NodeDump.h"
 #include "Engine/Scene.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
+#include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 #include "Platform/Android/JniHelper.h"
 #include "Tests/Support/DevServerProcess.h"
 #include "Tests/Support/GameSession.h"
@@ -248,12 +250,17 @@ TEST_F(ReconnectTest, MalformedPackagesAreDroppedHostileOnesHandledAndALostServe
     // 1. Malformed packages after the profile answer: each dropped whole, none of their commands queued
     // (group 4133, action 99), and the client goes on.
     ASSERT_TRUE(runUntil([&] { return first.log().find("send malformed packages") != std::string::npos; }, 30));
-    int bad = -1;
-    for (int stable = 0; stable < 20; bad = log->count("received bad pkg")) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        frame();
-        stable = log->count("received bad pkg") == bad ? stable + 1 : 0;
-    }
+    // The server answers a connection's requests in order, so a platform report sent now is answered after the
+    // malformed packages: once every report sent has its answer, the shell has read each of them.
+    LoginNetModule::getSharedInstance()->CTS_SendPlatformAndVersion(1, getGameVersion());
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return log->count("Javasocket received CommandMessage: cmd=1001, action=e") ==
+                   log->count("javasocket Send Message: cmd=1001, action=d");
+        },
+        30))
+        << first.log().substr(0, 8000);
+    const int bad = log->count("received bad pkg");
     EXPECT_GT(bad, 300);
     EXPECT_EQ(log->count("Javasocket received CommandMessage: cmd=1025, action=63"), 0);
     EXPECT_EQ(log->count("which names no package"), 0); // every malformed package had a length of 8 or more
