@@ -125,7 +125,8 @@ TEST(MainRoadTest, AStalledRankingsAnswerEndsInTheFailureAlertWithTheIndicatorSt
     const std::string script =
         dir.write("rankings.script", TempDir::read(kMainRoadScript) +
                                          "# the rankings button of the bottom bar, then a tree while the answer stalls\n"
-                                         "tap 770 600\nwait-for-tag 66 10\nwait 0.5\ndump\nwait 8\n");
+                                         "tap 770 600\nwait-for-tag 66 10\nwait 0.5\ndump\n"
+                                         "# then until the failure alert (tag 55)\nwait-for-tag 55 30\n");
 
     testing_support::DesktopHostRun run;
     std::string error;

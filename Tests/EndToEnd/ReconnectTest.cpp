@@ -6,9 +6,13 @@
 // back before the second try, which logs in and enters the game again; that server sends intact packages with
 // hostile values, each handled without a sanitizer report while frames run on and the city stays, then cuts a
 // package short and closes, and the client logs in again on it and takes its hostile city snapshot; killed once
-// more, two tries fail and the alert follows. The application launches once per process, so the run is one
-// test.
+// more, two tries fail and the alert follows. The servers listen on ports the test holds for the whole run, so
+// that between two servers no other program can take them and a try meets a refused connection, whatever else
+// runs on the machine. The application launches once per process, so the run is one test.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -25,9 +29,11 @@
 #include "Engine/NodeDump.h"
 #include "Engine/Scene.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
+#include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 #include "Platform/Android/JniHelper.h"
 #include "Tests/Support/DevServerProcess.h"
 #include "Tests/Support/GameSession.h"
@@ -44,6 +50,42 @@ namespace {
 constexpr double kFrame = 1.0 / 30;
 const char kBusyText[] = "text=\"登录中,请稍等...\"";
 const char kLostAlert[] = "网络断开,请重新登录!";
+
+// Three loopback ports bound with address reuse and never listened on, for as long as it lives. The test's
+// server, which binds with address reuse too, listens on them beside it; while none does, a connection to one is
+// refused, and the system gives none of them to another program asking for a free port.
+class HeldPorts {
+public:
+    HeldPorts() {
+        int* ports[] = {&m_ports.http, &m_ports.login, &m_ports.gateway};
+        for (int i = 0; i < 3; ++i) {
+            m_fds[i] = ::socket(AF_INET, SOCK_STREAM, 0);
+            const int on = 1;
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t length = sizeof address;
+            if (m_fds[i] < 0 || ::setsockopt(m_fds[i], SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+                ::bind(m_fds[i], reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+                ::getsockname(m_fds[i], reinterpret_cast<sockaddr*>(&address), &length) != 0)
+                return;
+            *ports[i] = ntohs(address.sin_port);
+        }
+    }
+    ~HeldPorts() {
+        for (int fd : m_fds)
+            if (fd >= 0) ::close(fd);
+    }
+    HeldPorts(const HeldPorts&) = delete;
+    HeldPorts& operator=(const HeldPorts&) = delete;
+    bool held() const { return m_ports.http > 0 && m_ports.login > 0 && m_ports.gateway > 0; }
+    // The options that put a server on them.
+    std::vector<std::string> serverOptions() const { return DevServerProcess::samePorts(m_ports); }
+
+private:
+    int m_fds[3] = {-1, -1, -1};
+    DevServerPorts m_ports;
+};
 
 class ReconnectTest : public GameSession {
 protected:
@@ -144,8 +186,8 @@ protected:
         EXPECT_TRUE(shows("text=\"3级城堡\"")) << NodeDump::dump(running());
         EXPECT_FALSE(hasTag(54)) << NodeDump::dump(running());
     }
-    // The calendar second at which a log line holding `text` first appears, from now on; -1 when it does not
-    // come within `seconds`.
+    // The calendar second of the manual clock at which a log line holding `text` first appears, from now on; -1
+    // when it does not come within `seconds`.
     long whenLogged(const std::string& text, double seconds) {
         const int before = log->count(text);
         if (!runUntil([&] { return log->count(text) > before; }, seconds)) return -1;
@@ -185,6 +227,7 @@ protected:
 
     TempDir dir;
     ShellClassSwap swap;
+    HeldPorts ports;
 
 private:
     int m_points = 0;
@@ -193,7 +236,10 @@ private:
 };
 
 TEST_F(ReconnectTest, MalformedPackagesAreDroppedHostileOnesHandledAndALostServerIsReconnectedThenGivenUp) {
-    DevServerProcess first(dir.path(), "devserver1", {"--malformed-after-profile"});
+    ASSERT_TRUE(ports.held());
+    std::vector<std::string> firstOptions = ports.serverOptions();
+    firstOptions.push_back("--malformed-after-profile");
+    DevServerProcess first(dir.path(), "devserver1", firstOptions);
     ASSERT_TRUE(first.ready()) << first.log();
     installAssets(first.ports().http);
     launch();
@@ -204,12 +250,17 @@ TEST_F(ReconnectTest, MalformedPackagesAreDroppedHostileOnesHandledAndALostServe
     // 1. Malformed packages after the profile answer: each dropped whole, none of their commands queued
     // (group 4133, action 99), and the client goes on.
     ASSERT_TRUE(runUntil([&] { return first.log().find("send malformed packages") != std::string::npos; }, 30));
-    int bad = -1;
-    for (int stable = 0; stable < 20; bad = log->count("received bad pkg")) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        frame();
-        stable = log->count("received bad pkg") == bad ? stable + 1 : 0;
-    }
+    // The server answers a connection's requests in order, so a platform report sent now is answered after the
+    // malformed packages: once every report sent has its answer, the shell has read each of them.
+    LoginNetModule::getSharedInstance()->CTS_SendPlatformAndVersion(1, getGameVersion());
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return log->count("Javasocket received CommandMessage: cmd=1001, action=e") ==
+                   log->count("javasocket Send Message: cmd=1001, action=d");
+        },
+        30))
+        << first.log().substr(0, 8000);
+    const int bad = log->count("received bad pkg");
     EXPECT_GT(bad, 300);
     EXPECT_EQ(log->count("Javasocket received CommandMessage: cmd=1025, action=63"), 0);
     EXPECT_EQ(log->count("which names no package"), 0); // every malformed package had a length of 8 or more
@@ -228,7 +279,7 @@ TEST_F(ReconnectTest, MalformedPackagesAreDroppedHostileOnesHandledAndALostServe
     EXPECT_TRUE(log->contains("开始自动连接...."));
     EXPECT_TRUE(shows(kBusyText)) << NodeDump::dump(running());
     // It comes back on the same ports before the second try, which connects, logs in and enters the game again.
-    std::vector<std::string> secondOptions = DevServerProcess::samePorts(first.ports());
+    std::vector<std::string> secondOptions = ports.serverOptions();
     secondOptions.push_back("--hostile-after-profile");
     DevServerProcess second(dir.path(), "devserver2", secondOptions);
     ASSERT_TRUE(second.ready()) << second.log();
@@ -311,9 +362,11 @@ TEST_F(ReconnectTest, MalformedPackagesAreDroppedHostileOnesHandledAndALostServe
     again = running();
 
     // 4. Gone again, for good: two tries 31 whole seconds apart, then the alert as many seconds later, and no
-    // third try.
+    // third try. Neither try reaches a server, so the reconnect is stopped once: by the give-up.
     runFor(5);
     expectCastleKeptItsLevel(); // the rebuilt city, after its own level checks
+    const int reached = log->count("登陆服务器连上");
+    const int stopped = log->count("关闭自动连接");
     second.kill();
     const long retry1 = whenLogged("开始第1次自动连接", 30);
     ASSERT_GE(retry1, 0);
@@ -323,6 +376,8 @@ TEST_F(ReconnectTest, MalformedPackagesAreDroppedHostileOnesHandledAndALostServe
     EXPECT_EQ(retry2 - retry1, 31);
     const long gaveUp = whenLogged("关闭自动连接", 40);
     ASSERT_GE(gaveUp, 0);
+    EXPECT_EQ(log->count("登陆服务器连上"), reached) << "a try reached a server";
+    EXPECT_EQ(log->count("关闭自动连接"), stopped + 1);
     EXPECT_EQ(gaveUp - retry2, 31);
     EXPECT_TRUE(shows(kLostAlert)) << NodeDump::dump(running());
     runFor(40);

@@ -169,21 +169,14 @@ void HttpTestServer::answer(int fd, const Request& request) {
         sendAll(fd, response(200, "OK", "slow"));
     } else if (startsWith(target, "/hold")) {
         hold();
-        sendAll(fd, response(200, "OK", "held"));
+        if (startsWith(target, "/hold/files/"))
+            sendFile(fd, target.substr(12));
+        else
+            sendAll(fd, response(200, "OK", "held"));
     } else if (startsWith(target, "/bytes/")) {
         sendAll(fd, response(200, "OK", std::string(std::strtoul(target.c_str() + 7, nullptr, 10), 'z')));
     } else if (startsWith(target, "/files/")) {
-        std::string body;
-        bool found = false;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            auto file = m_files.find(target.substr(7));
-            if (file != m_files.end()) {
-                body = file->second;
-                found = true;
-            }
-        }
-        sendAll(fd, found ? response(200, "OK", body) : response(404, "Not Found", "no such page"));
+        sendFile(fd, target.substr(7));
     } else if (startsWith(target, "/goto/")) {
         sendAll(fd, response(302, "Found", "", "Location: " + target.substr(6) + "\r\n"));
     } else if (startsWith(target, "/status/")) {
@@ -234,6 +227,20 @@ void HttpTestServer::answer(int fd, const Request& request) {
     } else {
         sendAll(fd, response(404, "Not Found", "no such page"));
     }
+}
+
+void HttpTestServer::sendFile(int fd, const std::string& name) {
+    std::string body;
+    bool found = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto file = m_files.find(name);
+        if (file != m_files.end()) {
+            body = file->second;
+            found = true;
+        }
+    }
+    sendAll(fd, found ? response(200, "OK", body) : response(404, "Not Found", "no such page"));
 }
 
 void HttpTestServer::hold() {

@@ -5,7 +5,8 @@
 //   /missing        404 with the body "no such page"
 //   /redirect/<n>   302 to /redirect/<n-1>; /redirect/0 answers 200 "arrived"
 //   /slow           200 "slow" after a fifth of a second
-//   /hold...        waits until the test releases it (or the server stops), then 200 "held"
+//   /hold...        waits until the test releases it (or the server stops), then 200 "held"; /hold/files/<name>
+//                   then answers as /files/<name> does
 //   /bytes/<n>      200 with <n> bytes of 'z', its length announced
 //   /files/<name>   200 with the body given to setFile for the name (404 "no such page" without one)
 //   /goto/<address> 302 to the address (any scheme), e.g. /goto/file:///etc/hostname
@@ -61,6 +62,8 @@ private:
     void acceptLoop();
     void serve(int fd);
     void answer(int fd, const Request& request);
+    // The body given to setFile for the name (404 "no such page" without one).
+    void sendFile(int fd, const std::string& name);
     void hold();
     // Blocks the connection's thread until the server stops.
     void stallUntilStopped();

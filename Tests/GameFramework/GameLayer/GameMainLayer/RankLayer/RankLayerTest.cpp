@@ -122,12 +122,15 @@ TEST_F(RankWindow, TheCachedFirstPageIsDrawnAtTheNextUpdateThenTheAnswer) {
     open(table(3, 2, 2));
     GeneralLayerManager::getInstance()->closeLayer(window, true);
     web.setFile(file(1, 0), table(3, 4, 2, true, "T2"));
+    // The web host holds the answer until the cached page has been looked at.
+    LOGIN_WEBNAME = "127.0.0.1:" + std::to_string(web.port()) + "/hold/files";
     window = RankLayer::create();
     GeneralLayerManager::getInstance()->AddLayerToCurScene(window, 2, kTagRankLayer);
     EXPECT_TRUE(window->needsReload());
     driver->frame(0.1);
     driver->frame(0.1);
     EXPECT_EQ(window->getRowCount(), 2) << "the cached page";
+    web.release();
     ASSERT_TRUE(settle());
     driver->runFor(0.2);
     EXPECT_EQ(window->getRowCount(), 4) << "then the answer";
