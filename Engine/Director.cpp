@@ -1,5 +1,10 @@
 #include "Engine/Director.h"
 
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 #include "Engine/ActionManager.h"
 #include "Engine/Clock.h"
 #include "Engine/GLView.h"
@@ -11,6 +16,23 @@
 
 namespace engine {
 
+// The rendering thread and the tasks handed to it. `posted` is shared with other threads under `lock`; `ends`
+// (the number of ends so far) is the rendering thread's own.
+struct Director::Threads {
+    std::atomic<std::thread::id> rendering{std::thread::id()};
+    std::mutex lock;
+    std::vector<std::function<void()>> posted;
+    unsigned long ends = 0;
+};
+
+namespace {
+
+void logDropped(std::size_t count) {
+    if (count > 0) log("the director ended: %zu task(s) for the rendering thread dropped", count);
+}
+
+} // namespace
+
 Director* Director::shared() {
     // Never destroyed: nodes released during static destruction still reach their scheduler.
     static Director* director = new Director();
@@ -19,10 +41,51 @@ Director* Director::shared() {
 
 Director::Director()
     : m_scheduler(new Scheduler()), m_actionManager(new ActionManager()), m_touchDispatcher(new TouchDispatcher()),
-      m_lastFrameTime(Clock::shared().now()) {}
+      m_threads(new Threads()), m_lastFrameTime(Clock::shared().now()) {}
 
 void Director::setOpenGLView(GLView* view) {
+    becomeRenderingThread();
     m_view = view;
+}
+
+void Director::becomeRenderingThread() {
+    m_threads->rendering.store(std::this_thread::get_id());
+}
+
+bool Director::isRenderingThread() const {
+    const std::thread::id rendering = m_threads->rendering.load();
+    return rendering == std::thread::id() || rendering == std::this_thread::get_id();
+}
+
+void Director::runOnRenderingThread(std::function<void()> task) {
+    if (!task) return;
+    if (isRenderingThread()) {
+        task();
+        return;
+    }
+    std::lock_guard<std::mutex> guard(m_threads->lock);
+    m_threads->posted.push_back(std::move(task));
+}
+
+void Director::runPostedTasks() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard<std::mutex> guard(m_threads->lock);
+        batch.swap(m_threads->posted);
+    }
+    const unsigned long ends = m_threads->ends;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        if (m_threads->ends != ends) {
+            logDropped(batch.size() - i);
+            return;
+        }
+        batch[i]();
+    }
+}
+
+void Director::addEndListener(EndListener listener) {
+    if (listener && std::find(m_endListeners.begin(), m_endListeners.end(), listener) == m_endListeners.end())
+        m_endListeners.push_back(listener);
 }
 
 Size Director::getWinSize() const {
@@ -121,6 +184,18 @@ void Director::end() {
     m_scheduler->unscheduleAll();
     m_touchDispatcher->removeAllDelegates();
     m_touchDispatcher->cancelAllTouches();
+    std::vector<std::function<void()>> waiting;
+    {
+        std::lock_guard<std::mutex> guard(m_threads->lock);
+        waiting.swap(m_threads->posted);
+    }
+    ++m_threads->ends;
+    logDropped(waiting.size());
+    waiting.clear();
+    // A copy: a listener may add another.
+    const std::vector<EndListener> listeners = m_endListeners;
+    for (EndListener listener : listeners)
+        listener();
     AutoreleasePool::shared().drain();
     m_paused = false;
     m_lastFrameTime = Clock::shared().now();
@@ -131,6 +206,8 @@ void Director::setAnimationInterval(double seconds) {
 }
 
 void Director::mainLoop() {
+    becomeRenderingThread();
+    runPostedTasks();
     const double now = Clock::shared().now();
     const double dt = now > m_lastFrameTime ? now - m_lastFrameTime : 0;
     m_lastFrameTime = now;

@@ -6,8 +6,17 @@
 // autorelease pool is drained. Pausing stops timers and actions (no catch-up after `resume`).
 //
 // Sizes: the window size in points is the GL view's design size after its policy; in pixels it is that
-// times the content scale factor. Without a GL view both are 0 × 0. Rendering thread only.
+// times the content scale factor. Without a GL view both are 0 × 0.
+//
+// Threads: everything runs on the rendering thread, the thread that last ran a frame or gave the director its
+// GL view (before either, every thread counts as it), except `isRenderingThread` and `runOnRenderingThread`,
+// which any thread may call. A task handed over from another thread runs at the start of the next frame, before
+// the timers, in the order handed over; `end` drops the tasks still waiting (with a log line), also those of
+// the frame whose task ended the director, so no task outlives the run it was meant for.
 #pragma once
+
+#include <functional>
+#include <vector>
 
 #include "Engine/Geometry.h"
 
@@ -47,9 +56,12 @@ public:
     void resume();
     bool isPaused() const { return m_paused; }
     // Stops everything: the running and next scenes leave (onExit, clean-up, release), every timer, action
-    // and touch handler goes, fingers down are forgotten, the pool is drained. The director can run a scene again
-    // afterwards.
+    // and touch handler goes, fingers down are forgotten, the tasks waiting for the rendering thread are dropped,
+    // the end listeners are called, the pool is drained. The director can run a scene again afterwards.
     void end();
+    // Called by every `end`, in the order added, once the scenes have left; a listener added twice is kept once.
+    using EndListener = void (*)();
+    void addEndListener(EndListener listener);
 
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return m_animationInterval; }
@@ -63,15 +75,26 @@ public:
     ActionManager* getActionManager() const { return m_actionManager; }
     TouchDispatcher* getTouchDispatcher() const { return m_touchDispatcher; }
 
+    // Any thread: whether the caller is the rendering thread.
+    bool isRenderingThread() const;
+    // Any thread: runs the task at once on the rendering thread, else queues it for the start of the next frame.
+    void runOnRenderingThread(std::function<void()> task);
+
 private:
+    struct Threads;
+
     Director();
     void setNextScene();
     void leaveScene(Scene*& scene);
+    void becomeRenderingThread();
+    void runPostedTasks();
 
     GLView* m_view = nullptr;
     Scheduler* m_scheduler;
     ActionManager* m_actionManager;
     TouchDispatcher* m_touchDispatcher;
+    Threads* m_threads;
+    std::vector<EndListener> m_endListeners;
     Scene* m_runningScene = nullptr;
     Scene* m_nextScene = nullptr;
     float m_contentScale = 1;

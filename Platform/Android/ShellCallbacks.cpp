@@ -2,10 +2,14 @@
 
 #include <jni.h>
 
+#include <array>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
+#include <vector>
 
 #include "Engine/Dictionary.h"
+#include "Engine/Director.h"
 #include "Engine/Log.h"
 #include "Engine/String.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
@@ -31,28 +35,62 @@ std::string text(JNIEnv* env, jstring value) {
     return JniHelper::jstringToString(env, value);
 }
 
+// Runs the part of a callback that acts on the game: at once on the rendering thread; from another thread before
+// the next frame, with the Java arguments already read into values.
+void onRenderingThread(std::function<void()> task) {
+    engine::Director::shared()->runOnRenderingThread(std::move(task));
+}
+
+// A callback that must answer at once reads the game's state only on the rendering thread; elsewhere it logs and
+// gives an empty answer.
+bool mayReadGameState(const char* call) {
+    if (engine::Director::shared()->isRenderingThread()) return true;
+    LOGD("%s called off the rendering thread: an empty answer", call);
+    return false;
+}
+
 // The left panel of the city's main screen when it is open, else null.
 ccGameMainLeftView* openLeftPanel() {
     auto* main = dynamic_cast<ccGameMainView*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagccGameMainView));
     return main ? main->getLeftView() : nullptr;
 }
 
-// Entries of the events board: groups of five texts (key, title, content, start, end); a shorter tail is ignored.
-void storeCampaignData(JNIEnv* env, jobjectArray array) {
+// Entries of the events board as the shell hands them over: groups of five texts (key, title, content, start,
+// end); a shorter tail is ignored. An array whose reading failed keeps the groups read before (`whole` false).
+struct CampaignData {
+    std::vector<std::array<std::string, 5>> groups;
+    bool whole = true;
+};
+
+CampaignData readCampaignData(JNIEnv* env, jobjectArray array) {
+    CampaignData data;
     const jsize length = array ? env->GetArrayLength(array) : 0;
     const jsize groups = length / 5;
-    static const char* const kKeys[4] = {"t", "c", "s", "e"};
     for (jsize group = 0; group < groups; ++group) {
-        std::string values[5];
+        std::array<std::string, 5> values;
         for (jsize i = 0; i < 5; ++i) {
             auto element = static_cast<jstring>(env->GetObjectArrayElement(array, group * 5 + i));
             if (env->ExceptionCheck()) {
                 env->ExceptionClear();
-                return;
+                data.whole = false;
+                return data;
             }
             values[i] = text(env, element);
             if (element) env->DeleteLocalRef(element);
         }
+        data.groups.push_back(std::move(values));
+    }
+    return data;
+}
+
+// Stores the entries in the open main screen's left panel, then lets it show the board (rendering thread).
+void storeCampaignData(const CampaignData& data) {
+    if (!GeneralLayerManager::getInstance()->getCurrScene()) {
+        LOGD("campaign data with no scene: dropped");
+        return;
+    }
+    static const char* const kKeys[4] = {"t", "c", "s", "e"};
+    for (const std::array<std::string, 5>& values : data.groups) {
         ccGameMainLeftView* panel = openLeftPanel();
         if (!panel) continue;
         engine::Dictionary* entry = engine::Dictionary::create();
@@ -60,11 +98,13 @@ void storeCampaignData(JNIEnv* env, jobjectArray array) {
             entry->setObject(engine::String::create(values[k + 1]), kKeys[k]);
         panel->setCampainData(entry, values[0]);
     }
+    if (!data.whole) return;
     if (ccGameMainLeftView* panel = openLeftPanel()) panel->ShowCampaingnWhenLogin();
 }
 
-// The chat window's friends as a java.util.ArrayList of com.quenbrok.tarnwickHD.Friend, or null.
-jobject chatFriendList(JNIEnv* env) {
+// The chat window's friends as a java.util.ArrayList of com.quenbrok.tarnwickHD.Friend, or null; without
+// `withFriends` the list stays empty.
+jobject chatFriendList(JNIEnv* env, bool withFriends) {
     if (!env) return nullptr;
     jclass listClass = JniHelper::findClass(env, "java/util/ArrayList");
     jclass friendClass = JniHelper::findClass(env, "com/quenbrok/tarnwickHD/Friend");
@@ -76,7 +116,8 @@ jobject chatFriendList(JNIEnv* env) {
         jfieldID id = env->GetFieldID(friendClass, "playerID", "I");
         jfieldID name = env->GetFieldID(friendClass, "name", "Ljava/lang/String;");
         if (make && add && level && id && name) list = env->NewObject(listClass, make);
-        std::vector<chatfriend*> friends = GameChatView::GetsharedInstance()->getChatFriendList();
+        std::vector<chatfriend*> friends;
+        if (withFriends) friends = GameChatView::GetsharedInstance()->getChatFriendList();
         for (chatfriend* record : friends) {
             if (list && record) {
                 jobject item = env->AllocObject(friendClass);
@@ -125,37 +166,38 @@ extern "C" {
 
 JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_ChatView_SendOneMessage(JNIEnv* env, jobject, jstring line,
                                                                             jint playerId) {
-    GameChatView::GetsharedInstance()->SendOneMessage(text(env, line), playerId);
+    onRenderingThread(
+        [value = text(env, line), playerId] { GameChatView::GetsharedInstance()->SendOneMessage(value, playerId); });
 }
 
 JNIEXPORT jobject JNICALL Java_com_quenbrok_tarnwickHD_ChatView_getChatFriendList(JNIEnv* env, jobject) {
-    return chatFriendList(env);
+    return chatFriendList(env, mayReadGameState("getChatFriendList"));
 }
 
 JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_ChatView_SelectChatType(JNIEnv*, jobject, jint channel) {
-    GameChatView::GetsharedInstance()->SelectChatType(channel);
+    onRenderingThread([channel] { GameChatView::GetsharedInstance()->SelectChatType(channel); });
 }
 
 // ---- the purchase helpers ----
 
 JNIEXPORT void JNICALL Java_org_mopay_PayActivity_stopRunning(JNIEnv*, jobject) {
     LOGD("-----------stoprunning----");
-    CustomIndicator::sharedInstance()->StopRunning();
+    onRenderingThread([] { CustomIndicator::sharedInstance()->StopRunning(); });
 }
 
 JNIEXPORT void JNICALL Java_org_keslamt_utils_PurchaseHelper_stopRunning(JNIEnv*, jobject) {
     LOGD("-----------stoprunning----");
-    CustomIndicator::sharedInstance()->StopRunning();
+    onRenderingThread([] { CustomIndicator::sharedInstance()->StopRunning(); });
 }
 
 // ---- com.quenbrok.tarnwickHD.KelmoreActivity ----
 
 JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_StopRuning(JNIEnv*, jobject) {
-    CustomIndicator::sharedInstance()->StopRunning();
+    onRenderingThread([] { CustomIndicator::sharedInstance()->StopRunning(); });
 }
 
 JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_StartRuning(JNIEnv*, jobject) {
-    CustomIndicator::sharedInstance()->StartRunningWithoutText();
+    onRenderingThread([] { CustomIndicator::sharedInstance()->StartRunningWithoutText(); });
 }
 
 JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_HandleError(JNIEnv* env, jobject, jstring error) {
@@ -166,7 +208,7 @@ JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_HandleError(
 }
 
 JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_ExitGame(JNIEnv*, jobject) {
-    CGamePlayer::GetInstance()->ExitGame();
+    onRenderingThread([] { CGamePlayer::GetInstance()->ExitGame(); });
 }
 
 JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_ChatTip(JNIEnv* env, jobject, jstring link) {
@@ -179,7 +221,7 @@ JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_LogoutGame(J
 
 JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_RequestCampaignDataCallBack(JNIEnv* env, jobject,
                                                                                                 jobjectArray array) {
-    storeCampaignData(env, array);
+    onRenderingThread([data = readCampaignData(env, array)] { storeCampaignData(data); });
 }
 
 JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_NotifyVersionUpdate(JNIEnv* env, jobject,
@@ -192,6 +234,7 @@ JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_NotifyVersio
 }
 
 JNIEXPORT jstring JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_GetLastServerIP(JNIEnv* env, jobject) {
+    if (!mayReadGameState("GetLastServerIP")) return nullptr;
     engine::Dictionary* server = LoginNetModule::getSharedInstance()->GetLastSelectServer();
     const engine::String* ip = server ? server->get<engine::String>("Ip") : nullptr;
     if (!server || server->count() == 0 || !ip) return nullptr;
@@ -212,13 +255,14 @@ JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_UserDialog_intoFarmScene(JNI
 
 JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_UserDialog_addFriend(JNIEnv*, jobject, jint playerId) {
     LOGD("***Add Friend***");
-    FriendNetManage::GetsharedInstance()->AddFriend(playerId);
+    onRenderingThread([playerId] { FriendNetManage::GetsharedInstance()->AddFriend(playerId); });
 }
 
 // ---- com.quenbrok.tarnwickHD.GamePayInterface ----
 
 JNIEXPORT jstring JNICALL Java_com_quenbrok_tarnwickHD_GamePayInterface_GetEmailLoginAccount(JNIEnv* env, jobject) {
     LOGD("***************** JNI GetEmailLoginAccount!!!!********************");
+    if (!mayReadGameState("GetEmailLoginAccount")) return JniHelper::newJavaString(env, "");
     return JniHelper::newJavaString(env, LoginNetModule::getSharedInstance()->getStrUserName());
 }
 
@@ -245,7 +289,7 @@ JNIEXPORT void JNICALL Java_org_keslamt_utils_LoginHelper_BindAccountBack(JNIEnv
         ACCOUNT_BIND_USERNAME = name;
     }
     engine::log("account bind fb id=%s,username=%s,", id.c_str(), name.c_str());
-    CustomIndicator::sharedInstance()->StartRunningWithoutText();
+    onRenderingThread([] { CustomIndicator::sharedInstance()->StartRunningWithoutText(); });
 }
 
 } // extern "C"

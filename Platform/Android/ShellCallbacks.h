@@ -6,8 +6,12 @@
 // the read replaces the first.
 //
 // Threads: the profile, farm-visit, chat-tip, logout, error, version-update and store-login callbacks may come
-// on any shell thread and only leave values for the controller's schedule; all others act at once and must come
-// on the rendering thread. Texts from the shell are read within their own length; a null string is "".
+// on any shell thread and only leave values for the controller's schedule. All others act on the game on the
+// rendering thread: called there they act at once, as before; called from another thread, the chat line, chat
+// channel, add-friend, busy-indicator, stop-running, exit and campaign-data callbacks (and the busy indicator of
+// the account binding) run there before the next frame, their arguments read at the call, while the calls that
+// answer at once (chat friend list, last server address, e-mail account) log and answer empty (an empty list,
+// null, ""). Texts from the shell are read within their own length; a null string is "".
 #pragma once
 
 #include <string>

@@ -1,7 +1,9 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 
 #include "Engine/Array.h"
+#include "Engine/Director.h"
 #include "Engine/Layer.h"
+#include "Engine/Log.h"
 #include "Engine/Scene.h"
 
 namespace {
@@ -25,17 +27,36 @@ const int GeneralLayerManager::kUpdateTags[kUpdateCount] = {28, 4,  3, 100, 7,  
 GeneralLayerManager* GeneralLayerManager::s_instance = nullptr;
 
 GeneralLayerManager* GeneralLayerManager::getInstance() {
-    if (!s_instance) s_instance = new GeneralLayerManager();
+    if (!s_instance) {
+        s_instance = new GeneralLayerManager();
+        engine::Director::shared()->addEndListener(&GeneralLayerManager::directorEnded);
+    }
     return s_instance;
 }
 
 void GeneralLayerManager::destroyInstance() {
-    delete s_instance;
+    // Forgotten first: screens freed with the scene find no half-deleted manager.
+    GeneralLayerManager* instance = s_instance;
     s_instance = nullptr;
+    delete instance;
+}
+
+GeneralLayerManager::~GeneralLayerManager() {
+    SetCurScene(nullptr);
+}
+
+void GeneralLayerManager::directorEnded() {
+    if (!s_instance || !s_instance->m_curScene) return;
+    engine::log("the director ended: no current scene for the screens");
+    s_instance->SetCurScene(nullptr);
 }
 
 void GeneralLayerManager::SetCurScene(engine::Scene* scene) {
+    // The new scene is recorded before the old one goes, so that screens freed with it see the new one.
+    if (scene) scene->retain();
+    engine::Scene* old = m_curScene;
     m_curScene = scene;
+    if (old) old->release();
 }
 
 void GeneralLayerManager::AddLayerToCurScene(engine::Node* layer, int zOrder, int tag) {

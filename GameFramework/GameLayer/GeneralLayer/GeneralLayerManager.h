@@ -1,7 +1,9 @@
 // The one place that knows the current scene: screens are added to it under their screen tag (UILayerTag),
 // found again by that tag and closed, and a fixed list of 17 screens is refreshed once a game second. The
-// manager owns no screen and does not retain the scene (the director owns it); with no scene recorded every
-// operation is a no-op (additions dropped, lookups null, nothing covered). Rendering thread only.
+// manager owns no screen. It holds a reference to the recorded scene, dropped when another is recorded, when the
+// director ends (the game outlives the director's end and then finds no scene) and with the manager; with no
+// scene recorded every operation is a no-op (additions dropped, lookups null, nothing covered). Rendering thread
+// only.
 //
 // The per-second list, in its order: 28, 4, 3, 100, 7, 5, 10, 2, 6, 17, 29, 8, 16, 23, 25, 40, 51. Each
 // screen class of the list hands the manager its refresh operation for its tag (SetLayerUpdate): `Update()`
@@ -27,7 +29,7 @@ public:
     // Deletes the manager; a later getInstance makes a fresh one.
     static void destroyInstance();
 
-    // Records the scene that screens go into (called before the director runs it).
+    // Records the scene that screens go into (called before the director runs it); null records none.
     void SetCurScene(engine::Scene* scene);
     engine::Scene* getCurrScene() const { return m_curScene; }
 
@@ -50,6 +52,11 @@ public:
 
 private:
     GeneralLayerManager() = default;
+    ~GeneralLayerManager();
+    GeneralLayerManager(const GeneralLayerManager&) = delete;
+    GeneralLayerManager& operator=(const GeneralLayerManager&) = delete;
+    // The director's end: the scene it ended is no longer recorded.
+    static void directorEnded();
 
     static GeneralLayerManager* s_instance;
     engine::Scene* m_curScene = nullptr;

@@ -27,6 +27,7 @@
 #include "Platform/Android/JniHelper.h"
 #include "Platform/Android/ShellCallbacks.h"
 #include "Tests/Support/GameSession.h"
+#include "Tests/Support/ShellRecorder.h"
 
 using namespace testing_support;
 
@@ -34,6 +35,7 @@ namespace {
 
 const char kActivity[] = "com/quenbrok/tarnwickHD/KelmoreActivity";
 const char kDialog[] = "com/quenbrok/tarnwickHD/UserDialog";
+const char kChat[] = "com/quenbrok/tarnwickHD/ChatView";
 
 class ShellCallbacksTest : public GameSession {
 protected:
@@ -63,6 +65,40 @@ protected:
     }
 
     static std::string text(const engine::Dictionary* entry, const char* key) { return entry->valueForKey(key)->str(); }
+
+    // Makes the server at the address the last one selected; its record is returned.
+    static engine::Dictionary* recordLastServer(const std::string& ip) {
+        engine::Dictionary* server = engine::Dictionary::create();
+        server->setObject(engine::String::create(ip), "Ip");
+        engine::Dictionary* logins = engine::Dictionary::create();
+        logins->setObject(engine::String::create("1--" + ip), "lastKey");
+        logins->setObject(server, "1--" + ip);
+        GameRecordModule::SharedIntance()->getGameSettings()->setObject(logins, "loginInfo");
+        return server;
+    }
+
+    static bool indicatorRunning() { return CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator(); }
+
+    // The size of the chat window's friend list as the calling thread gets it (-1 for null).
+    static int chatFriendCount() {
+        jobject list = callShellObject(kChat, "getChatFriendList", "()Ljava/util/ArrayList;");
+        if (!list) return -1;
+        JNIEnv* e = env();
+        jclass listClass = e->GetObjectClass(list);
+        const int size = e->CallIntMethod(list, e->GetMethodID(listClass, "size", "()I"));
+        e->DeleteLocalRef(listClass);
+        e->DeleteLocalRef(list);
+        return size;
+    }
+
+    // A Java text answer of the calling thread ("<null>" for null).
+    static std::string textAnswer(const char* cls, const char* method) {
+        auto answer = static_cast<jstring>(callShellObject(cls, method, "()Ljava/lang/String;"));
+        if (!answer) return "<null>";
+        const std::string value = JniHelper::jstringToString(env(), answer);
+        env()->DeleteLocalRef(answer);
+        return value;
+    }
 };
 
 TEST_F(ShellCallbacksTest, CallbacksFromAnotherThreadOnlyLeaveValuesThatTheScheduleCarriesOut) {
@@ -160,12 +196,7 @@ TEST_F(ShellCallbacksTest, TheVersionUpdateKeepsANumberAndItsFlag) {
 
 TEST_F(ShellCallbacksTest, TheLastServerAddressIsItsIpOrNull) {
     EXPECT_EQ(callShellObject(kActivity, "GetLastServerIP", "()Ljava/lang/String;"), nullptr);
-    engine::Dictionary* server = engine::Dictionary::create();
-    server->setObject(engine::String::create("10.1.2.3"), "Ip");
-    engine::Dictionary* logins = engine::Dictionary::create();
-    logins->setObject(engine::String::create("1--10.1.2.3"), "lastKey");
-    logins->setObject(server, "1--10.1.2.3");
-    GameRecordModule::SharedIntance()->getGameSettings()->setObject(logins, "loginInfo");
+    engine::Dictionary* server = recordLastServer("10.1.2.3");
     auto ip = static_cast<jstring>(callShellObject(kActivity, "GetLastServerIP", "()Ljava/lang/String;"));
     EXPECT_EQ(JniHelper::jstringToString(env(), ip), "10.1.2.3");
     if (ip) env()->DeleteLocalRef(ip);
@@ -258,6 +289,121 @@ TEST_F(ShellCallbacksTest, ExitEndsTheDirector) {
     callShell(kActivity, "ExitGame", "()V");
     EXPECT_TRUE(log->hasLine("==============PEPARE EXITING==========="));
     EXPECT_EQ(engine::Director::shared()->getRunningScene(), nullptr);
+}
+
+TEST_F(ShellCallbacksTest, AfterTheExitCampaignDataFindsNoSceneAndDoesNothing) {
+    openMainScreen();
+    callShell(kActivity, "ExitGame", "()V");
+    const int shown = log->count("ShowCampaingnWhenLogin");
+    campaign({"k1", "t1", "c1", "s1", "e1"});
+    EXPECT_EQ(GeneralLayerManager::getInstance()->getCurrScene(), nullptr);
+    EXPECT_TRUE(log->hasLine("campaign data with no scene: dropped"));
+    EXPECT_FALSE(log->contains("活动公告 返回"));
+    EXPECT_EQ(log->count("ShowCampaingnWhenLogin"), shown);
+    // The schedule's popups find no scene either.
+    isOpenUserInfo.store(true);
+    player->schudleUpdates(1.0f / 15);
+    EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagFriendInfoLayer), nullptr);
+}
+
+TEST_F(ShellCallbacksTest, CallsThatActFromAnotherThreadRunOnTheRenderingThreadBeforeTheNextFrame) {
+    ccGameMainLeftView* panel = openMainScreen();
+    driver->frame(); // this thread runs the frames
+    const int shown = log->count("ShowCampaingnWhenLogin 没有新手引导");
+    const int channel = GameChatView::GetsharedInstance()->GetCurrentChatType();
+    ASSERT_NE(channel, 1);
+    ShellRecorder::clear();
+    onOtherThread([this] {
+        campaign({"k1", "t1", "c1", "s1", "e1"});
+        callShell(kActivity, "StartRuning", "()V");
+        callShell(kChat, "SelectChatType", "(I)V", {javaInt(1)});
+        callShell(kChat, "SendOneMessage", "(Ljava/lang/String;I)V", {javaText("hello"), javaInt(0)});
+        callShell(kDialog, "addFriend", "(I)V", {javaInt(9)});
+    });
+    // Nothing of the game was touched by the other thread.
+    EXPECT_EQ(panel->ReturnCampaignList()->count(), 0u);
+    EXPECT_FALSE(indicatorRunning());
+    EXPECT_EQ(GameChatView::GetsharedInstance()->GetCurrentChatType(), channel);
+    EXPECT_EQ(GameChatView::GetsharedInstance()->GetLastLine(), "");
+    EXPECT_TRUE(sentCommands().empty());
+    EXPECT_TRUE(log->hasLine("***Add Friend***"));
+
+    driver->frame();
+    EXPECT_EQ(panel->ReturnCampaignList()->keys(), std::vector<std::string>{"k1"});
+    EXPECT_EQ(log->count("ShowCampaingnWhenLogin 没有新手引导"), shown + 1);
+    EXPECT_TRUE(indicatorRunning());
+    EXPECT_EQ(GameChatView::GetsharedInstance()->GetCurrentChatType(), 1);
+    EXPECT_EQ(GameChatView::GetsharedInstance()->GetLastLine(), "hello");
+    const std::vector<std::string> names = sentCommandNames();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "4102/3");
+
+    // The stop callbacks and the account binding's indicator wait for the frame too.
+    const struct {
+        const char* cls;
+        const char* method;
+        const char* signature;
+        bool running;
+    } calls[] = {{kActivity, "StopRuning", "()V", false},
+                 {"org/keslamt/utils/LoginHelper", "BindAccountBack", "(Ljava/lang/String;Ljava/lang/String;)V", true},
+                 {"org/mopay/PayActivity", "stopRunning", "()V", false},
+                 {kActivity, "StartRuning", "()V", true},
+                 {"org/keslamt/utils/PurchaseHelper", "stopRunning", "()V", false}};
+    for (const auto& call : calls) {
+        const bool before = indicatorRunning();
+        onOtherThread([&call] {
+            std::vector<jvalue> args;
+            if (std::string(call.method) == "BindAccountBack") args = {javaText("fb-4"), javaText("Di")};
+            callShell(call.cls, call.method, call.signature, args);
+        });
+        EXPECT_EQ(indicatorRunning(), before) << call.method;
+        driver->frame();
+        EXPECT_EQ(indicatorRunning(), call.running) << call.method;
+    }
+}
+
+TEST_F(ShellCallbacksTest, AnExitFromAnotherThreadEndsTheDirectorAtTheNextFrameAndDropsWhatFollows) {
+    openMainScreen();
+    driver->frame();
+    onOtherThread([this] {
+        callShell(kActivity, "ExitGame", "()V");
+        campaign({"k1", "t1", "c1", "s1", "e1"});
+    });
+    EXPECT_NE(engine::Director::shared()->getRunningScene(), nullptr);
+    EXPECT_FALSE(log->contains("==============PEPARE EXITING==========="));
+    driver->frame();
+    EXPECT_TRUE(log->hasLine("==============PEPARE EXITING==========="));
+    EXPECT_EQ(engine::Director::shared()->getRunningScene(), nullptr);
+    EXPECT_EQ(GeneralLayerManager::getInstance()->getCurrScene(), nullptr);
+    EXPECT_TRUE(log->hasLine("the director ended: 1 task(s) for the rendering thread dropped"));
+    EXPECT_FALSE(log->contains("活动公告 返回"));
+}
+
+TEST_F(ShellCallbacksTest, CallsThatAnswerAtOnceFromAnotherThreadGetAnEmptyAnswer) {
+    GeneralDataManage::GetIntance()->GetPlayFriendDataPointer()->AddFriend(41, 12, 0);
+    recordLastServer("10.1.2.3");
+    LoginNetModule::getSharedInstance()->setStrUserName("me@example.test");
+    driver->frame(); // this thread runs the frames
+
+    int friends = 0;
+    std::string ip, account;
+    onOtherThread([&] {
+        friends = chatFriendCount();
+        ip = textAnswer(kActivity, "GetLastServerIP");
+        account = textAnswer("com/quenbrok/tarnwickHD/GamePayInterface", "GetEmailLoginAccount");
+    });
+    EXPECT_EQ(friends, 0);
+    EXPECT_EQ(ip, "<null>");
+    EXPECT_EQ(account, "");
+    for (const char* call : {"getChatFriendList", "GetLastServerIP", "GetEmailLoginAccount"})
+        EXPECT_TRUE(log->hasLine(std::string(call) + " called off the rendering thread: an empty answer")) << call;
+
+    // On the rendering thread they answer from the game.
+    log->clear();
+    EXPECT_EQ(chatFriendCount(), 1);
+    EXPECT_EQ(textAnswer(kActivity, "GetLastServerIP"), "10.1.2.3");
+    EXPECT_EQ(textAnswer("com/quenbrok/tarnwickHD/GamePayInterface", "GetEmailLoginAccount"), "me@example.test");
+    EXPECT_FALSE(log->contains("called off the rendering thread"));
 }
 
 TEST_F(ShellCallbacksTest, TheBusyIndicatorCallbacksStartAndStopIt) {

@@ -190,7 +190,9 @@ TEST_F(CustomIndicatorTest, TheBackgroundVariantsShowThePictureAndTheTip) {
 TEST_F(CustomIndicatorTest, ARunningIndicatorGoesOnInTheNextScene) {
     busy()->StartRunningWithoutText();
     driver.runFor(100, 0.5);
+    // Recorded, then shown, as the game switches scenes.
     engine::Scene* next = engine::Scene::create();
+    manager()->SetCurScene(next);
     engine::Director::shared()->replaceScene(next);
     driver.frame(0.5);
     EXPECT_EQ(layer()->getParent(), nullptr);
@@ -198,7 +200,6 @@ TEST_F(CustomIndicatorTest, ARunningIndicatorGoesOnInTheNextScene) {
     EXPECT_EQ(next->getChildByTag(24124), layer());
     driver.runFor(1, 0.5);
     EXPECT_NE(layer()->getSpinner(0)->getRotation(), 0);
-    manager()->SetCurScene(next);
     driver.runFor(19.5, 0.5);
     EXPECT_EQ(disconnects(), 1u);
     EXPECT_EQ(next->getChildByTag(24124), nullptr);

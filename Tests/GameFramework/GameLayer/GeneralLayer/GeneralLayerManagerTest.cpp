@@ -258,4 +258,44 @@ TEST_F(GeneralLayerManagerTest, ScreensLeaveWithTheirScene) {
     EXPECT_EQ(manager()->GetUILayerByTag(kTagccGameMainView), nullptr);
 }
 
+TEST_F(GeneralLayerManagerTest, AfterTheDirectorEndsThereIsNoSceneToFindOrFill) {
+    manager()->AddLayerToCurScene(ccGameMainView::create(), 1, kTagccGameMainView);
+    manager()->AddLayerToCurScene(BarracksLayer::create(), 2, kTagBarracksLayer);
+    engine::Director::shared()->end();
+    EXPECT_EQ(manager()->getCurrScene(), nullptr);
+    EXPECT_EQ(manager()->GetUILayerByTag(kTagccGameMainView), nullptr);
+    EXPECT_EQ(manager()->GetUILayerByTag(kTagBarracksLayer), nullptr);
+    EXPECT_FALSE(manager()->isMapCoveredUI());
+    manager()->SetBottomLayerTouchAble(false, -1);
+    manager()->Update();
+    EXPECT_TRUE(refreshed.empty());
+    engine::Layer* late = engine::Layer::create();
+    manager()->AddLayerToCurScene(late, 2, kTagShopLayer);
+    EXPECT_EQ(late->getParent(), nullptr);
+
+    // The next scene recorded takes screens again.
+    engine::Scene* next = driver.runScene();
+    manager()->SetCurScene(next);
+    manager()->AddLayerToCurScene(BarracksLayer::create(), 2, kTagBarracksLayer);
+    manager()->Update();
+    EXPECT_EQ(refreshed, std::vector<std::string>{"BarracksLayer::Update"});
+    EXPECT_TRUE(manager()->isMapCoveredUI());
+}
+
+TEST_F(GeneralLayerManagerTest, ARecordedSceneLastsUntilAnotherIsRecorded) {
+    // Recorded, not yet run: the pool drained by a frame does not take it away.
+    engine::Scene* pending = engine::Scene::create();
+    manager()->SetCurScene(pending);
+    engine::Layer* shop = add(kTagShopLayer);
+    shop->retain();
+    driver.frame();
+    EXPECT_EQ(manager()->GetUILayerByTag(kTagShopLayer), shop);
+    EXPECT_EQ(shop->getParent(), pending);
+    // Recording another lets it go, and its screens with it.
+    manager()->SetCurScene(scene);
+    EXPECT_EQ(shop->getParent(), nullptr);
+    EXPECT_EQ(manager()->GetUILayerByTag(kTagShopLayer), nullptr);
+    shop->release();
+}
+
 } // namespace
