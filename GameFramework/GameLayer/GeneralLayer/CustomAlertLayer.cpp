@@ -100,9 +100,7 @@ bool CustomAlertLayer::init() {
 }
 
 void CustomAlertLayer::MessageTitleType(const char* text, int type) {
-    m_target = nullptr;
-    m_okMethod = nullptr;
-    m_cancelMethod = nullptr;
+    clearCallbacks();
     const std::string message = text ? text : "";
     m_label->setString(message);
     m_type = static_cast<Alert_Type>(type);
@@ -129,7 +127,7 @@ void CustomAlertLayer::MessageTitleType(const char* text, int type) {
 
 void CustomAlertLayer::setDelegateOKMethCancelMeth(engine::Object* target, engine::SEL_CallFuncO okMethod,
                                                    engine::SEL_CallFuncO cancelMethod) {
-    m_target = target;
+    m_target.reset(target);
     m_okMethod = okMethod;
     m_cancelMethod = cancelMethod;
 }
@@ -156,7 +154,20 @@ void CustomAlertLayer::closeAfterDismiss() {
     closeButtonCallBack(this);
 }
 
+void CustomAlertLayer::clearCallbacks() {
+    m_target.reset();
+    m_okMethod = nullptr;
+    m_cancelMethod = nullptr;
+}
+
+void CustomAlertLayer::answer(engine::SEL_CallFuncO method) {
+    const engine::RefPtr<engine::Object> target = m_target;
+    clearCallbacks();
+    if (target && method) engine::invokeSelector(target.get(), method, this);
+}
+
 void CustomAlertLayer::closeButtonCallBack(engine::Object*) {
+    clearCallbacks();
     engine::Director::shared()->getTouchDispatcher()->removeDelegate(this);
     removeFromParentAndCleanup(true);
     if (s_instance == this) forget();
@@ -168,6 +179,7 @@ void CustomAlertLayer::DestroyInstance() {
 
 void CustomAlertLayer::forget() {
     if (!s_instance) return;
+    s_instance->clearCallbacks();
     // Released at the end of the frame: the caller may still be running on the instance.
     s_instance->autorelease();
     s_instance = nullptr;
@@ -176,7 +188,7 @@ void CustomAlertLayer::forget() {
 void CustomAlertLayer::BtnOKAction(engine::Object*) {
     engine::RefPtr<CustomAlertLayer> keep(this);
     playWAV(kClickSound);
-    if (m_target && m_okMethod) engine::invokeSelector(m_target, m_okMethod, this);
+    answer(m_okMethod);
     NoviceGuide::canStartStep(kGuideStep);
     if (!m_keepOpen) dismissAlertView();
     m_keepOpen = false;
@@ -184,7 +196,7 @@ void CustomAlertLayer::BtnOKAction(engine::Object*) {
 
 void CustomAlertLayer::BtnCancelAction(engine::Object*) {
     engine::RefPtr<CustomAlertLayer> keep(this);
-    if (m_target && m_cancelMethod) engine::invokeSelector(m_target, m_cancelMethod, this);
+    answer(m_cancelMethod);
     closeButtonCallBack(this);
     playWAV(kClickSound);
 }

@@ -6,7 +6,10 @@
 // One shared instance: created by the first GetsharedInstance (holding its own reference, so it stays valid
 // outside any scene), gone when closed (closeButtonCallBack) or forgotten (DestroyInstance); the next
 // GetsharedInstance builds a fresh one with the default titles. MessageTitleType clears the callbacks, so
-// callers set them after it. Confirm: click sound, confirm callback, novice-guide step 41 offered, then the
+// callers set them after it. The callback target is retained while its question is shown and let go when the
+// question ends: at the answer (before the callback runs, so a callback may ask a further question), at the close,
+// when the instance is forgotten and when the next message replaces the question. A target may so outlive its
+// screen; what acts from an answer acts on values it kept and looks its records up again. Confirm: click sound, confirm callback, novice-guide step 41 offered, then the
 // panel shrinks for 0.3 s and the alert closes, unless the callback asked to keep it open
 // (SetViewHideWhenDoubleView) for a further message. Cancel: cancel callback, closed at once, click sound.
 // A message shown while the panel is shrinking stops the shrinking, so it is not closed by the earlier press.
@@ -70,11 +73,15 @@ public:
 private:
     // The end of the shrinking.
     void closeAfterDismiss();
+    // Lets the question's target go and forgets its methods.
+    void clearCallbacks();
+    // Ends the question and runs its answer on the target, which stays alive for the call.
+    void answer(engine::SEL_CallFuncO method);
     // Hands the shared instance's own reference to the pool and clears the pointer.
     static void forget();
 
     static CustomAlertLayer* s_instance;
-    engine::Object* m_target = nullptr;
+    engine::RefPtr<engine::Object> m_target;
     engine::SEL_CallFuncO m_okMethod = nullptr;
     engine::SEL_CallFuncO m_cancelMethod = nullptr;
     engine::Sprite* m_sprite = nullptr;

@@ -278,4 +278,65 @@ TEST_F(CustomAlertLayerTest, AForgottenAlertStaysInItsSceneAndANewOneIsMadeNext)
     EXPECT_NE(alert(), old);
 }
 
+// A screen that asks and is then freed by its owner while the question is shown; it records its own end.
+class LeavingAsker : public engine::Object {
+public:
+    explicit LeavingAsker(bool* gone) : m_gone(gone) {}
+    ~LeavingAsker() override { *m_gone = true; }
+    void confirmed(engine::Object*) { events.push_back(std::string("confirmed, alive ") + (*m_gone ? "no" : "yes")); }
+    void cancelled(engine::Object*) { events.push_back(std::string("cancelled, alive ") + (*m_gone ? "no" : "yes")); }
+
+private:
+    bool* m_gone;
+};
+
+TEST_F(CustomAlertLayerTest, TheTargetLivesWhileItsQuestionIsShownAndIsLetGoWhenTheQuestionEnds) {
+    enum class End { Confirm, Cancel, Close, Forget, Replace };
+    struct Case {
+        const char* name;
+        End end;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"confirm", End::Confirm, {"confirmed, alive yes", "step 41"}},
+        {"cancel", End::Cancel, {"cancelled, alive yes"}},
+        {"closed", End::Close, {}},
+        {"forgotten", End::Forget, {}},
+        {"replaced", End::Replace, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        bool gone = false;
+        auto* asker = new LeavingAsker(&gone);
+        alert()->MessageTitleType("Sure?", 0);
+        alert()->setDelegateOKMethCancelMeth(asker, engine::callfuncOSelector(&LeavingAsker::confirmed),
+                                             engine::callfuncOSelector(&LeavingAsker::cancelled));
+        // Its screen lets it go while the question is shown.
+        asker->release();
+        driver.frames(3);
+        EXPECT_FALSE(gone);
+        switch (c.end) {
+        case End::Confirm: press(alert()->getConfirmButton()); break;
+        case End::Cancel: press(alert()->getCancelButton()); break;
+        case End::Close: alert()->closeButtonCallBack(nullptr); break;
+        case End::Forget: alert()->DestroyInstance(); break;
+        case End::Replace: alert()->MessageTitleType("another", 1); break;
+        }
+        EXPECT_EQ(events, c.events);
+        driver.runFor(0.5, 0.1);
+        EXPECT_TRUE(gone);
+        if (CustomAlertLayer* open = CustomAlertLayer::sharedInstance()) open->closeButtonCallBack(nullptr);
+        driver.frame();
+    }
+}
+
+TEST_F(CustomAlertLayerTest, ASecondPressDuringTheShrinkingAnswersNothingMore) {
+    asker.ask("Sure?", 0);
+    press(alert()->getConfirmButton());
+    driver.tap(centreOf(alert()->getConfirmButton()));
+    driver.tap(centreOf(alert()->getCancelButton()));
+    EXPECT_EQ(events, (std::vector<std::string>{"confirmed alert after the click", "step 41", "step 41"}));
+}
+
 } // namespace
