@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
+#include <iterator>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "Engine/ActionManager.h"
 #include "Engine/Clock.h"
@@ -16,12 +19,14 @@
 
 namespace engine {
 
-// The rendering thread and the tasks handed to it. `posted` is shared with other threads under `lock`; `ends`
-// (the number of ends so far) is the rendering thread's own.
+// The rendering thread (none while it holds the empty id) and the tasks handed to it. `posted` and `refused`
+// (the posts refused since the rendering thread last logged them) are shared with other threads under `lock`;
+// `ends` (the number of ends so far) is the rendering thread's own.
 struct Director::Threads {
     std::atomic<std::thread::id> rendering{std::thread::id()};
     std::mutex lock;
-    std::vector<std::function<void()>> posted;
+    std::deque<std::function<void()>> posted;
+    std::size_t refused = 0;
     unsigned long ends = 0;
 };
 
@@ -29,6 +34,10 @@ namespace {
 
 void logDropped(std::size_t count) {
     if (count > 0) log("the director ended: %zu task(s) for the rendering thread dropped", count);
+}
+
+void logRefused(std::size_t count) {
+    if (count > 0) log("%zu task(s) for the rendering thread refused: the queue was full", count);
 }
 
 } // namespace
@@ -44,35 +53,52 @@ Director::Director()
       m_threads(new Threads()), m_lastFrameTime(Clock::shared().now()) {}
 
 void Director::setOpenGLView(GLView* view) {
-    becomeRenderingThread();
+    if (view)
+        recordRenderingThread();
+    else
+        m_threads->rendering.store(std::thread::id());
     m_view = view;
 }
 
-void Director::becomeRenderingThread() {
+void Director::recordRenderingThread() {
     m_threads->rendering.store(std::this_thread::get_id());
 }
 
 bool Director::isRenderingThread() const {
     const std::thread::id rendering = m_threads->rendering.load();
-    return rendering == std::thread::id() || rendering == std::this_thread::get_id();
+    return rendering != std::thread::id() && rendering == std::this_thread::get_id();
 }
 
-void Director::runOnRenderingThread(std::function<void()> task) {
-    if (!task) return;
+bool Director::runOnRenderingThread(std::function<void()> task) {
+    if (!task) return false;
     if (isRenderingThread()) {
         task();
-        return;
+        return true;
     }
-    std::lock_guard<std::mutex> guard(m_threads->lock);
-    m_threads->posted.push_back(std::move(task));
+    {
+        std::lock_guard<std::mutex> guard(m_threads->lock);
+        if (m_threads->posted.size() < kMaxWaitingTasks) {
+            m_threads->posted.push_back(std::move(task));
+            return true;
+        }
+        ++m_threads->refused;
+    }
+    return false; // the task goes here, outside the lock
 }
 
 void Director::runPostedTasks() {
     std::vector<std::function<void()>> batch;
+    std::size_t refused = 0;
     {
         std::lock_guard<std::mutex> guard(m_threads->lock);
-        batch.swap(m_threads->posted);
+        std::deque<std::function<void()>>& posted = m_threads->posted;
+        const std::size_t count = std::min(posted.size(), kPostedTasksPerFrame);
+        batch.reserve(count);
+        std::move(posted.begin(), posted.begin() + static_cast<std::ptrdiff_t>(count), std::back_inserter(batch));
+        posted.erase(posted.begin(), posted.begin() + static_cast<std::ptrdiff_t>(count));
+        refused = std::exchange(m_threads->refused, 0);
     }
+    logRefused(refused);
     const unsigned long ends = m_threads->ends;
     for (std::size_t i = 0; i < batch.size(); ++i) {
         if (m_threads->ends != ends) {
@@ -184,12 +210,15 @@ void Director::end() {
     m_scheduler->unscheduleAll();
     m_touchDispatcher->removeAllDelegates();
     m_touchDispatcher->cancelAllTouches();
-    std::vector<std::function<void()>> waiting;
+    std::deque<std::function<void()>> waiting;
+    std::size_t refused = 0;
     {
         std::lock_guard<std::mutex> guard(m_threads->lock);
         waiting.swap(m_threads->posted);
+        refused = std::exchange(m_threads->refused, 0);
     }
     ++m_threads->ends;
+    logRefused(refused);
     logDropped(waiting.size());
     waiting.clear();
     // A copy: a listener may add another.
@@ -206,7 +235,7 @@ void Director::setAnimationInterval(double seconds) {
 }
 
 void Director::mainLoop() {
-    becomeRenderingThread();
+    recordRenderingThread();
     runPostedTasks();
     const double now = Clock::shared().now();
     const double dt = now > m_lastFrameTime ? now - m_lastFrameTime : 0;

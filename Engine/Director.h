@@ -8,13 +8,19 @@
 // Sizes: the window size in points is the GL view's design size after its policy; in pixels it is that
 // times the content scale factor. Without a GL view both are 0 × 0.
 //
-// Threads: everything runs on the rendering thread, the thread that last ran a frame or gave the director its
-// GL view (before either, every thread counts as it), except `isRenderingThread` and `runOnRenderingThread`,
-// which any thread may call. A task handed over from another thread runs at the start of the next frame, before
-// the timers, in the order handed over; `end` drops the tasks still waiting (with a log line), also those of
-// the frame whose task ended the director, so no task outlives the run it was meant for.
+// Threads: everything runs on the rendering thread, the thread that last ran a frame, initialised the renderer
+// (`recordRenderingThread`) or gave the director its GL view, except `isRenderingThread` and
+// `runOnRenderingThread`, which any thread may call. Until a thread is recorded (and again once the GL view is
+// taken away), no thread counts as the rendering thread: every task is handed over and the first frame runs it.
+// A task handed over from another thread runs at the start of a later frame, before the timers, in the order
+// handed over: each frame runs at most kPostedTasksPerFrame of them and the rest wait for the next, so a flood
+// of calls cannot stop the frames. At most kMaxWaitingTasks wait; a task handed over beyond that is refused
+// (destroyed on the calling thread without running), and the rendering thread logs how many were refused at its
+// next frame. `end` drops the tasks still waiting (with a log line), also those of the frame whose task ended
+// the director, so no task outlives the run it was meant for.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -32,6 +38,7 @@ class Director {
 public:
     static Director* shared();
 
+    // Also records the calling thread as the rendering thread; a null view forgets it.
     void setOpenGLView(GLView* view);
     GLView* getOpenGLView() const { return m_view; }
 
@@ -75,10 +82,17 @@ public:
     ActionManager* getActionManager() const { return m_actionManager; }
     TouchDispatcher* getTouchDispatcher() const { return m_touchDispatcher; }
 
-    // Any thread: whether the caller is the rendering thread.
+    // The tasks handed over from other threads that one frame runs, and the most that may wait.
+    static constexpr std::size_t kPostedTasksPerFrame = 256;
+    static constexpr std::size_t kMaxWaitingTasks = 8192;
+
+    // The calling thread becomes the rendering thread (the renderer's initialisation, on every new surface).
+    void recordRenderingThread();
+    // Any thread: whether the caller is the rendering thread; false for every thread while none is recorded.
     bool isRenderingThread() const;
-    // Any thread: runs the task at once on the rendering thread, else queues it for the start of the next frame.
-    void runOnRenderingThread(std::function<void()> task);
+    // Any thread: runs the task at once on the rendering thread, else queues it for the start of a later frame.
+    // False when the task is empty or refused because kMaxWaitingTasks wait already.
+    bool runOnRenderingThread(std::function<void()> task);
 
 private:
     struct Threads;
@@ -86,7 +100,6 @@ private:
     Director();
     void setNextScene();
     void leaveScene(Scene*& scene);
-    void becomeRenderingThread();
     void runPostedTasks();
 
     GLView* m_view = nullptr;

@@ -26,6 +26,8 @@ constexpr float kFixedHeightRatio = 1.5f;
 
 void AppDelegate::initRenderer(int width, int height) {
     Director* director = Director::shared();
+    // A new surface may come on a new GL thread: what is posted from now on waits for this one.
+    director->recordRenderingThread();
     if (!director->getOpenGLView()) {
         if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) {
             log("AppDelegate::initRenderer: surface %d x %d ignored", width, height);

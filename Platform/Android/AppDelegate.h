@@ -26,7 +26,8 @@ public:
     // Fixed width below a width / height of 1.5 (a frame without height counts as wide), fixed height from it.
     static engine::ResolutionPolicy policyForFrame(float width, float height);
 
-    // What the renderer's initialisation entry point does: the first call in the process sets the frame size
+    // What the renderer's initialisation entry point does: every call makes the calling thread the director's
+    // rendering thread (a new surface may come on a new GL thread); the first call in the process sets the frame size
     // and launches the application (a side of 0 or less, or beyond kMaxSurfaceSide, is logged and ignored); a later one
     // (the GL context was lost) rebuilds the GL state and posts "event_come_to_foreground", without a second launch.
     static void initRenderer(int width, int height);

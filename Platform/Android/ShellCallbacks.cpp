@@ -30,13 +30,18 @@ std::string g_errorText;
 int g_alertKind = 0;
 float g_version = 0;
 bool g_versionPending = false;
+std::string g_account;
+bool g_lastServerKnown = false;
+std::string g_lastServerIp;
 
 std::string text(JNIEnv* env, jstring value) {
     return JniHelper::jstringToString(env, value);
 }
 
-// Runs the part of a callback that acts on the game: at once on the rendering thread; from another thread before
-// the next frame, with the Java arguments already read into values.
+// Runs the part of a callback that acts on the game: at once on the rendering thread; from another thread at the
+// start of a later frame, with the Java arguments already read into values, so a task refused by the director's
+// full queue is dropped on the calling thread (the director counts it in its log) without holding anything of the
+// game or of the caller's Java frame.
 void onRenderingThread(std::function<void()> task) {
     engine::Director::shared()->runOnRenderingThread(std::move(task));
 }
@@ -143,6 +148,17 @@ jobject chatFriendList(JNIEnv* env, bool withFriends) {
 
 } // namespace
 
+void QGShareEmailLoginAccount(const std::string& account) {
+    std::lock_guard<std::mutex> lock(CGamePlayer::SharedValuesLock());
+    g_account = account;
+}
+
+void QGShareLastServerIp(bool known, const std::string& ip) {
+    std::lock_guard<std::mutex> lock(CGamePlayer::SharedValuesLock());
+    g_lastServerKnown = known;
+    g_lastServerIp = known ? ip : std::string();
+}
+
 int QGGetISNeedAlert(std::string& out) {
     std::lock_guard<std::mutex> lock(CGamePlayer::SharedValuesLock());
     const int kind = g_alertKind;
@@ -234,11 +250,15 @@ JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_NotifyVersio
 }
 
 JNIEXPORT jstring JNICALL Java_com_quenbrok_tarnwickHD_KelmoreActivity_GetLastServerIP(JNIEnv* env, jobject) {
-    if (!mayReadGameState("GetLastServerIP")) return nullptr;
-    engine::Dictionary* server = LoginNetModule::getSharedInstance()->GetLastSelectServer();
-    const engine::String* ip = server ? server->get<engine::String>("Ip") : nullptr;
-    if (!server || server->count() == 0 || !ip) return nullptr;
-    return JniHelper::newJavaString(env, ip->str());
+    // The rendering thread reads the saved record again, which renews the module's copy; any thread answers it.
+    if (engine::Director::shared()->isRenderingThread()) LoginNetModule::getSharedInstance()->GetLastSelectServer();
+    std::string ip;
+    {
+        std::lock_guard<std::mutex> lock(CGamePlayer::SharedValuesLock());
+        if (!g_lastServerKnown) return nullptr;
+        ip = g_lastServerIp;
+    }
+    return JniHelper::newJavaString(env, ip);
 }
 
 // ---- com.quenbrok.tarnwickHD.UserDialog ----
@@ -262,8 +282,12 @@ JNIEXPORT void JNICALL Java_com_quenbrok_tarnwickHD_UserDialog_addFriend(JNIEnv*
 
 JNIEXPORT jstring JNICALL Java_com_quenbrok_tarnwickHD_GamePayInterface_GetEmailLoginAccount(JNIEnv* env, jobject) {
     LOGD("***************** JNI GetEmailLoginAccount!!!!********************");
-    if (!mayReadGameState("GetEmailLoginAccount")) return JniHelper::newJavaString(env, "");
-    return JniHelper::newJavaString(env, LoginNetModule::getSharedInstance()->getStrUserName());
+    std::string account;
+    {
+        std::lock_guard<std::mutex> lock(CGamePlayer::SharedValuesLock());
+        account = g_account;
+    }
+    return JniHelper::newJavaString(env, account);
 }
 
 // ---- com.vondu.MarketInterface.MarketInterface ----

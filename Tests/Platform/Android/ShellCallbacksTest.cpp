@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Engine/Dictionary.h"
 #include "Engine/Director.h"
+#include "Engine/GLView.h"
 #include "Engine/Scene.h"
 #include "Engine/String.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
@@ -379,31 +381,129 @@ TEST_F(ShellCallbacksTest, AnExitFromAnotherThreadEndsTheDirectorAtTheNextFrameA
     EXPECT_FALSE(log->contains("活动公告 返回"));
 }
 
-TEST_F(ShellCallbacksTest, CallsThatAnswerAtOnceFromAnotherThreadGetAnEmptyAnswer) {
+TEST_F(ShellCallbacksTest, TheChatFriendListFromAnotherThreadIsEmpty) {
     GeneralDataManage::GetIntance()->GetPlayFriendDataPointer()->AddFriend(41, 12, 0);
-    recordLastServer("10.1.2.3");
-    LoginNetModule::getSharedInstance()->setStrUserName("me@example.test");
     driver->frame(); // this thread runs the frames
 
-    int friends = 0;
-    std::string ip, account;
-    onOtherThread([&] {
-        friends = chatFriendCount();
-        ip = textAnswer(kActivity, "GetLastServerIP");
-        account = textAnswer("com/quenbrok/tarnwickHD/GamePayInterface", "GetEmailLoginAccount");
-    });
+    int friends = -2;
+    onOtherThread([&] { friends = chatFriendCount(); });
     EXPECT_EQ(friends, 0);
-    EXPECT_EQ(ip, "<null>");
-    EXPECT_EQ(account, "");
-    for (const char* call : {"getChatFriendList", "GetLastServerIP", "GetEmailLoginAccount"})
-        EXPECT_TRUE(log->hasLine(std::string(call) + " called off the rendering thread: an empty answer")) << call;
+    EXPECT_TRUE(log->hasLine("getChatFriendList called off the rendering thread: an empty answer"));
 
-    // On the rendering thread they answer from the game.
+    // On the rendering thread it answers from the game.
     log->clear();
     EXPECT_EQ(chatFriendCount(), 1);
-    EXPECT_EQ(textAnswer(kActivity, "GetLastServerIP"), "10.1.2.3");
-    EXPECT_EQ(textAnswer("com/quenbrok/tarnwickHD/GamePayInterface", "GetEmailLoginAccount"), "me@example.test");
     EXPECT_FALSE(log->contains("called off the rendering thread"));
+}
+
+TEST_F(ShellCallbacksTest, TheAccountAndTheLastServerAddressAnswerWhatTheLoginModuleLastWroteOnAnyThread) {
+    LoginNetModule* module = LoginNetModule::getSharedInstance();
+    driver->frame(); // this thread runs the frames
+    const auto server = [](int id, const char* ip) {
+        engine::Dictionary* record = engine::Dictionary::create();
+        record->setObject(engine::String::create(std::to_string(id)), "ID");
+        record->setObject(engine::String::create(ip), "Ip");
+        record->setObject(engine::String::create("8000"), "Port");
+        return record;
+    };
+    const struct {
+        const char* step;
+        std::function<void()> write; // on the rendering thread
+        const char* account;
+        const char* ip;
+    } steps[] = {
+        {"nothing written", [] {}, "", "<null>"},
+        {"the login form's account", [&] { module->SetLoginInfoWithType("me@example.test", "secret1", 3); },
+         "me@example.test", "<null>"},
+        {"a passed check saves the server",
+         [&] {
+             module->SelectServer(server(7, "10.1.2.3"));
+             module->SaveLastSelectServer();
+         },
+         "me@example.test", "10.1.2.3"},
+        {"another server saved",
+         [&] {
+             module->SelectServer(server(8, "10.4.5.6"));
+             module->SaveLastSelectServer();
+         },
+         "me@example.test", "10.4.5.6"},
+        {"a new login screen empties the account", [&] { module->InitModule(); }, "", "10.4.5.6"},
+        {"the shell's platform login", [&] { module->SetLoginInfoWithType("u-77", "", 4); }, "u-77", "10.4.5.6"},
+    };
+    // The account and the address as the calling thread gets them.
+    const auto answers = [] {
+        return std::vector<std::string>{textAnswer("com/quenbrok/tarnwickHD/GamePayInterface", "GetEmailLoginAccount"),
+                                        textAnswer(kActivity, "GetLastServerIP")};
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.write();
+        std::vector<std::string> there;
+        onOtherThread([&] { there = answers(); });
+        const std::vector<std::string> expected{step.account, step.ip};
+        EXPECT_EQ(there, expected);
+        EXPECT_EQ(answers(), expected);
+    }
+    EXPECT_FALSE(log->contains("called off the rendering thread"));
+
+    // Without the module, no account and no address.
+    LoginNetModule::destroyInstance();
+    std::vector<std::string> there;
+    onOtherThread([&] { there = answers(); });
+    EXPECT_EQ(there, (std::vector<std::string>{"", "<null>"}));
+}
+
+TEST_F(ShellCallbacksTest, BeforeTheFirstFrameEveryCallbackWaitsForItAndTheFriendListIsEmpty) {
+    GeneralDataManage::GetIntance()->GetPlayFriendDataPointer()->AddFriend(41, 12, 0);
+    engine::Director* director = engine::Director::shared();
+    director->setOpenGLView(nullptr); // no thread recorded, as before the renderer's first initialisation
+    const int channel = GameChatView::GetsharedInstance()->GetCurrentChatType();
+    ASSERT_NE(channel, 1);
+    ShellRecorder::clear();
+    int friendsThere = -2;
+    onOtherThread([&] { // the shell's UI thread
+        callShell(kChat, "SelectChatType", "(I)V", {javaInt(1)});
+        callShell(kActivity, "StartRuning", "()V");
+        friendsThere = chatFriendCount();
+    });
+    callShell(kChat, "SendOneMessage", "(Ljava/lang/String;I)V", {javaText("hello"), javaInt(0)});
+    EXPECT_EQ(friendsThere, 0);
+    EXPECT_EQ(chatFriendCount(), 0);
+    EXPECT_EQ(log->count("getChatFriendList called off the rendering thread: an empty answer"), 2);
+    EXPECT_EQ(GameChatView::GetsharedInstance()->GetCurrentChatType(), channel);
+    EXPECT_FALSE(indicatorRunning());
+    EXPECT_EQ(GameChatView::GetsharedInstance()->GetLastLine(), "");
+    EXPECT_TRUE(sentCommands().empty());
+
+    driver->frame();
+    EXPECT_EQ(GameChatView::GetsharedInstance()->GetCurrentChatType(), 1);
+    EXPECT_TRUE(indicatorRunning());
+    EXPECT_EQ(GameChatView::GetsharedInstance()->GetLastLine(), "hello");
+    EXPECT_EQ(chatFriendCount(), 1);
+    director->setOpenGLView(engine::GLView::shared());
+}
+
+TEST_F(ShellCallbacksTest, ARendererInitialisationOnANewThreadMakesItTheRenderingThread) {
+    GeneralDataManage::GetIntance()->GetPlayFriendDataPointer()->AddFriend(41, 12, 0);
+    driver->frame(); // this thread runs the frames
+    ASSERT_NE(GameChatView::GetsharedInstance()->GetCurrentChatType(), 1);
+    int channelThere = -1, friendsThere = -2;
+    onOtherThread([&] { // a new GL thread, with a new surface
+        callShell("com/quenbrok/tarnwickHD/GameRenderer", "nativeInit", "(II)V", {javaInt(960), javaInt(640)});
+        callShell(kChat, "SelectChatType", "(I)V", {javaInt(1)});
+        channelThere = GameChatView::GetsharedInstance()->GetCurrentChatType();
+        friendsThere = chatFriendCount();
+    });
+    EXPECT_EQ(channelThere, 1);
+    EXPECT_EQ(friendsThere, 1);
+
+    // This thread is another thread now, until it runs a frame.
+    callShell(kChat, "SelectChatType", "(I)V", {javaInt(2)});
+    EXPECT_EQ(GameChatView::GetsharedInstance()->GetCurrentChatType(), 1);
+    EXPECT_EQ(chatFriendCount(), 0);
+    driver->frame();
+    EXPECT_EQ(GameChatView::GetsharedInstance()->GetCurrentChatType(), 2);
+    EXPECT_EQ(chatFriendCount(), 1);
 }
 
 TEST_F(ShellCallbacksTest, TheBusyIndicatorCallbacksStartAndStopIt) {

@@ -38,6 +38,7 @@
 #include "Platform/Android/AppsFlyerTracking.h"
 #include "Platform/Android/JniCallJava.h"
 #include "Platform/Android/MarketAPI.h"
+#include "Platform/Android/ShellCallbacks.h"
 
 std::string LOGIN_HOSTNAME;
 int LOGIN_PORT = 0;
@@ -236,7 +237,21 @@ LoginNetModule::LoginNetModule() {
     m_chosenServer = new engine::Dictionary();
 }
 
+void LoginNetModule::setUserName(const std::string& name) {
+    m_userName = name;
+    QGShareEmailLoginAccount(name);
+}
+
+void LoginNetModule::shareLastServerIp() {
+    const engine::String* ip =
+        m_lastServer && m_lastServer->count() > 0 ? m_lastServer->get<engine::String>("Ip") : nullptr;
+    QGShareLastServerIp(ip != nullptr, ip ? ip->str() : std::string());
+}
+
 LoginNetModule::~LoginNetModule() {
+    // The shell's copies follow the module away.
+    QGShareEmailLoginAccount(std::string());
+    QGShareLastServerIp(false, std::string());
     delete m_txHeader;
     if (m_lastServer) m_lastServer->release();
     if (m_chosenServer) m_chosenServer->release();
@@ -268,7 +283,7 @@ void LoginNetModule::InitModule() {
     }
     engine::Dictionary* settings = GameRecordModule::SharedIntance()->getGameSettings();
     m_loginType = intOf(settings, "lastLoginType");
-    m_userName.clear();
+    setUserName(std::string());
     m_sentPassword.clear();
     m_versionChecked = false;
     m_connectPurpose = PURPOSE_LOGIN;
@@ -300,7 +315,7 @@ void LoginNetModule::replaceLastServer(engine::Dictionary* server) {
 
 void LoginNetModule::SetLoginInfoWithType(const std::string& user, const std::string& password, int type) {
     m_loginType = type;
-    m_userName = user;
+    setUserName(user);
     // A platform login sends its user id in the password's place: the login server expects it.
     m_password = type != kMailLoginType ? user : password;
     char* cipher = RC4Encrypt::Encrypt(m_password.c_str());
@@ -513,7 +528,7 @@ void LoginNetModule::UpdateResourceComplete() {
         const std::string sentPassword = m_sentPassword;
         if (LoginLayer* layer = LoginLayer::create())
             GeneralLayerManager::getInstance()->AddLayerToCurScene(layer, kLoginLayerZ, kLoginLayerTag);
-        m_userName = userName;
+        setUserName(userName);
         m_sentPassword = sentPassword;
     }
     QGStopProgressBar();
@@ -845,6 +860,7 @@ bool LoginNetModule::SaveLastSelectServer() {
     records->saveGameSettings();
     records->SaveLoginInfoSetInfo(m_loginType, m_startServerId, textOf(logins->get<engine::Dictionary>(key), "Ip"),
                                   m_userName, m_playerId);
+    GetLastSelectServer(); // the new last server, and the copy of its address
     return true;
 }
 
@@ -894,6 +910,7 @@ engine::Dictionary* LoginNetModule::GetLastSelectServer() {
     const engine::String* lastKey = logins ? logins->get<engine::String>("lastKey") : nullptr;
     engine::Dictionary* entry = lastKey ? logins->get<engine::Dictionary>(lastKey->str()) : nullptr;
     if (entry) replaceLastServer(entry->copy());
+    shareLastServerIp();
     return m_lastServer;
 }
 

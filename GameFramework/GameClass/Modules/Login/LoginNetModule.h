@@ -35,7 +35,9 @@
 // short, else as a prefix and their size.
 //
 // Rendering thread only (commands and reports come from the socket manager's tick, answers from the HTTP
-// client's poll, the update's end from the download's poll).
+// client's poll, the update's end from the download's poll). Whenever the module writes its user name or reads the
+// last server again, it hands a copy of the name or of the server's address to the shell's callbacks, which answer
+// them from any thread (QGShareEmailLoginAccount, QGShareLastServerIp).
 #pragma once
 
 #include <cstdint>
@@ -115,7 +117,7 @@ public:
     virtual LoginLayer* getLoginLayer() { return m_loginLayer; }
     virtual void setLoginLayer(LoginLayer* layer) { m_loginLayer = layer; }
     virtual std::string getStrUserName() { return m_userName; }
-    virtual void setStrUserName(const std::string& name) { m_userName = name; }
+    virtual void setStrUserName(const std::string& name) { setUserName(name); }
 
     // --- PackageUpdateDelegate: the resource update has ended; enters the game ---
     void UpdateResourceComplete() override;
@@ -242,6 +244,10 @@ private:
     void alertKey(const char* key);
     // A one-button alert by the plain login answer's error code.
     void loginRefused(int errorCode);
+    // The user name, and the shell's copy of it.
+    void setUserName(const std::string& name);
+    // The shell's copy of the last server's address ("Ip" of the record GetLastSelectServer answers).
+    void shareLastServerIp();
     // Retain the new dictionary and release the one it replaces.
     void replaceChosenServer(engine::Dictionary* server);
     void replaceLastServer(engine::Dictionary* server);
