@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/LabelTTF.h"
+#include "Engine/Log.h"
 #include "Engine/ScrollView.h"
 #include "Engine/Sprite.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -363,7 +364,7 @@ void EmailMessageDetail::pressBTNWriteBack(engine::Object*) {
     const int id = m_mail->m_mailId;
     switch (m_mail->m_messageType) {
     case 101:
-        ask("同意该好友请求.", this, engine::callfuncOSelector(&EmailMessageDetail::AgreeFriendInvite));
+        askAboutInvite("同意该好友请求.", engine::callfuncOSelector(&EmailMessageDetail::AgreeFriendInvite));
         break;
     case 202:
     case 203:
@@ -396,7 +397,7 @@ void EmailMessageDetail::pressBTNRefuse(engine::Object*) {
     if (!acting() || !m_mail) return;
     playWAV(kClick);
     if (m_mail->m_mailType == MailType_Message && m_mail->m_messageType == 101)
-        ask("拒绝该好友请求.", this, engine::callfuncOSelector(&EmailMessageDetail::RefuseFriendInvite));
+        askAboutInvite("拒绝该好友请求.", engine::callfuncOSelector(&EmailMessageDetail::RefuseFriendInvite));
 }
 
 void EmailMessageDetail::AgreeFriendInvite(engine::Object*) {
@@ -407,16 +408,36 @@ void EmailMessageDetail::RefuseFriendInvite(engine::Object*) {
     answerInvite(false);
 }
 
+void EmailMessageDetail::askAboutInvite(const char* key, engine::SEL_CallFuncO answer) {
+    m_askedMailId = m_mail->m_mailId;
+    m_askedIndex = m_index;
+    ask(key, this, answer);
+}
+
 void EmailMessageDetail::answerInvite(bool accept) {
-    if (m_inviteAnswered) return;
+    // A list answer may have moved the detail on to another record while the question was shown.
+    const bool shown = m_mail && m_mail->m_mailId == m_askedMailId;
+    if (shown && m_inviteAnswered) return;
     CCPlayerMailManager* store = mailStore();
-    if (m_mail && m_list && store && store->ValidateFriend(m_mail->m_mailId, accept)) {
-        const int id = m_mail->m_mailId;
-        // The deletion frees the record: the detail keeps its texts and uses it no more.
-        m_mail = nullptr;
-        m_list->deleteMesByMailID(id, m_index);
-        if (m_index > 0) m_list->lowerCurrentIndex();
+    if (!store || !store->GetMessage(m_askedMailId)) {
+        engine::log("EmailMessageDetail::answerInvite: message %d is gone, nothing sent", m_askedMailId);
+        return;
     }
+    if (m_list && store->ValidateFriend(m_askedMailId, accept)) {
+        // The deletion frees the record: the detail keeps its texts and uses it no more.
+        if (shown) m_mail = nullptr;
+        m_list->deleteMesByMailID(m_askedMailId, m_askedIndex);
+        if (shown) {
+            if (m_askedIndex > 0) m_list->lowerCurrentIndex();
+        } else {
+            // The shown record moves up one place when it came after the deleted one.
+            if (m_index > m_askedIndex) --m_index;
+            m_list->setCurrentMes(m_mail, m_index);
+            setUpDownMesState();
+        }
+    }
+    // The buttons are the shown record's.
+    if (!shown) return;
     m_mainButton->setIsEnabled(false);
     m_refuseButton->setIsEnabled(false);
     m_inviteAnswered = true;

@@ -3,7 +3,9 @@
 // refuse. The main action replies to a player mail, claims an attachment, answers a friend request, asks the
 // alliance for support or opens the report view of a battle, help, ruin or team-fight message. The list drives
 // it (setCMail) and it steps and deletes through the list. Records stay the store's; after a friend answer has
-// deleted its record the detail keeps its texts and uses no record until another one is shown.
+// deleted its record the detail keeps its texts and uses no record until another one is shown. A friend question
+// answers for the message it asked about (by id), even when a list answer has moved the detail on to another
+// record meanwhile, and for nothing once the store has lost it.
 #pragma once
 
 #include <string>
@@ -83,6 +85,8 @@ private:
     void setMainButton(bool shown, bool enabled, const char* title);
     void removeItemTip();
     void answerInvite(bool accept);
+    // Shows a friend question about the shown message.
+    void askAboutInvite(const char* key, engine::SEL_CallFuncO answer);
     // Whether the buttons act: the detail is visible and holds a record.
     bool acting() const;
 
@@ -105,4 +109,7 @@ private:
     engine::LabelTTF* m_attachmentCountLabel = nullptr;
     PopupItemButton* m_itemTip = nullptr;
     bool m_inviteAnswered = false;
+    // The friend request the question is about, and its place in the list then.
+    int m_askedMailId = 0;
+    int m_askedIndex = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "Engine/Director.h"
 #include "Engine/LabelTTF.h"
+#include "Engine/Log.h"
 #include "Engine/Sprite.h"
 #include "Engine/Touch.h"
 #include "Engine/TouchDispatcher.h"
@@ -10,6 +11,7 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/Modules/Friend/CCPlayerMailManager.h"
 #include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailMessageLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/EmailLayer/MessageScrollLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -129,6 +131,8 @@ void EmailSingleMessage::pressBTN(engine::Object*) {
     if (!m_parentList || !m_mail || !m_parentList->objectIsShow(m_index)) return;
     playWAV(kClick);
     const bool unclaimed = m_mail->HasWaitingAttachment();
+    m_askedMailId = m_mail->m_mailId;
+    m_askedIndex = m_index;
     CustomAlertLayer* alert = CustomAlertLayer::GetsharedInstance();
     alert->MessageTitleType(
         localized(unclaimed ? "该邮件中有未领取的附件,你确定要删除该邮件吗?" : "要删除该邮件吗?"),
@@ -137,8 +141,22 @@ void EmailSingleMessage::pressBTN(engine::Object*) {
 }
 
 void EmailSingleMessage::deleteMail(engine::Object*) {
+    // The list may have been rebuilt while the question was shown, leaving this row out of it.
+    GeneralDataManage* hub = GeneralDataManage::GetIntance();
+    const CCPlayerMailManager* store = hub ? hub->GetPlayerMailManagerPointer() : nullptr;
+    const CMail* mail = !store                        ? nullptr
+                        : m_listType == MailType_Mail ? store->GetMail(m_askedMailId)
+                                                      : store->GetMessage(m_askedMailId);
+    auto* window = dynamic_cast<EmailLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagEmailLayer));
+    EmailMessageLayer* tab = !window                       ? nullptr
+                             : m_listType == MailType_Mail ? window->getMailTab()
+                                                           : window->getMessageTab();
+    if (!mail || !tab) {
+        engine::log("EmailSingleMessage::deleteMail: mail %d is gone, nothing sent", m_askedMailId);
+        return;
+    }
     // The list's rebuild frees its rows: this one stays alive until the frame ends.
     retain();
     autorelease();
-    if (m_parentList && m_mail) m_parentList->deleteMesByMailID(m_mail->m_mailId, m_index);
+    tab->getList()->deleteMesByMailID(m_askedMailId, m_askedIndex);
 }

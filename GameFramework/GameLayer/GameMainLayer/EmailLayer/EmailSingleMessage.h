@@ -1,6 +1,8 @@
 // One row of a mail list: envelope, title, time, separator and delete button, coloured by read state (a
 // system message with an unclaimed attachment in red). A tap in the row's 32-point band on the list's current
-// page marks the record read and opens it in the detail; the delete button asks first.
+// page marks the record read and opens it in the detail; the delete button asks first. The question outlives the
+// row (an answer may rebuild the list): it deletes the mail it asked about, looked up in the store by id, through
+// the open window's list of the row's kind, and nothing when the mail or the window is gone.
 #pragma once
 
 #include "Engine/Layer.h"
@@ -44,6 +46,9 @@ private:
     MailType m_listType = MailType_Message;
     CMail* m_mail = nullptr;                  // the store's
     MessageScrollLayer* m_parentList = nullptr; // the parent list
+    // The mail the delete question is about, and its place in the list then.
+    int m_askedMailId = 0;
+    int m_askedIndex = 0;
     engine::LabelTTF* m_titleLabel = nullptr;
     engine::LabelTTF* m_timeLabel = nullptr;
     engine::Sprite* m_envelope = nullptr;

@@ -1,8 +1,10 @@
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/AddFriendLayer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "Engine/ActionInterval.h"
 #include "Engine/Director.h"
@@ -133,15 +135,22 @@ void AddFriendLayer::closeButtonCallBack(engine::Object*) {
 }
 
 void AddFriendLayer::pressScrollLayer(engine::Object*) {
+    SinglePlayerLayer* tile = m_playerList ? m_playerList->getSelectedPlayer() : nullptr;
+    m_askedPlayerId = tile ? tile->getPlayerID() : 0;
     CustomAlertLayer* shown = CustomAlertLayer::GetsharedInstance();
     shown->MessageTitleType(localized("是否添加该好友?"), 0);
     shown->setDelegateOKMethCancelMeth(this, engine::callfuncOSelector(&AddFriendLayer::pressAlertOK), nullptr);
 }
 
 void AddFriendLayer::pressAlertOK(engine::Object*) {
-    SinglePlayerLayer* tile = m_playerList ? m_playerList->getSelectedPlayer() : nullptr;
-    if (!tile) return;
-    GeneralDataManage::GetIntance()->GetPlayFriendDataPointer()->RequestAddFriend(tile->getPlayerID());
+    CFriendInfoDataManage* friends = GeneralDataManage::GetIntance()->GetPlayFriendDataPointer();
+    std::vector<int> neighbours;
+    if (friends) friends->GetNeighborList(neighbours);
+    if (m_askedPlayerId == 0 || std::find(neighbours.begin(), neighbours.end(), m_askedPlayerId) == neighbours.end()) {
+        engine::log("AddFriendLayer::pressAlertOK: neighbour %d is gone, nothing sent", m_askedPlayerId);
+        return;
+    }
+    friends->RequestAddFriend(m_askedPlayerId);
     CustomIndicator::sharedInstance()->StartRunningWithoutText();
 }
 

@@ -1,7 +1,9 @@
 // The add-friend popup (z-order 4, no tag, at most one, opened by the friends window's list tab): a player id
 // typed into a digits-only field and checked before it is sent, and a neighbours tab whose tiles offer a friend
 // request. The keyboard raises the popup and lowers it back. While built it is the profile module's add-friend
-// screen; it withdraws when it goes (only while it is still the one registered).
+// screen; it withdraws when it goes (only while it is still the one registered). The neighbour question asks about
+// the pressed tile's player and, at OK, invites him while he is still a neighbour: a neighbours' answer may rebuild
+// the list meanwhile and move the selection to another tile.
 #pragma once
 
 #include <string>
@@ -61,6 +63,8 @@ private:
     PlayerListLayer* m_playerList = nullptr;
     engine::TextFieldTTF* m_textField = nullptr;
     int m_neighborPage = 0;
+    // The neighbour the question is about (0 for none).
+    int m_askedPlayerId = 0;
     bool m_isKeyboardUp = false;
     bool m_built = false;
     engine::Point m_touchBeganPoint = engine::Point(-1, -1);

@@ -4,6 +4,7 @@
 
 #include "Engine/Director.h"
 #include "Engine/LabelTTF.h"
+#include "Engine/Log.h"
 #include "Engine/Menu.h"
 #include "Engine/Scale9Sprite.h"
 #include "Engine/ScrollView.h"
@@ -162,6 +163,10 @@ void EnergyPlayerInfo::receiveButtonPressed(engine::Object*) {
               this, engine::callfuncOSelector(&EnergyPlayerInfo::sendReceiveFriend));
 }
 
+bool EnergyPlayerInfo::showsGift(const Friendinteraction& gift) const {
+    return m_hasGift && m_gift.playID == gift.playID && m_gift.giftTime == gift.giftTime;
+}
+
 void EnergyPlayerInfo::sendReceiveFriend(engine::Object*) {
     if (m_energyView && m_hasGift) m_energyView->sendReceiveFriend(&m_gift, m_infoID);
 }
@@ -265,7 +270,18 @@ void FriendEnergyView::reloadPage() {
     m_scrollView->setContentOffset(Point(0, kScrollHeight - height));
 }
 
+int FriendEnergyView::rowOf(int senderId, const std::string& giftTime) const {
+    Friendinteraction gift;
+    gift.playID = senderId;
+    gift.giftTime = giftTime;
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i]->showsGift(gift)) return static_cast<int>(i);
+    return -1;
+}
+
 void FriendEnergyView::receiveSuccess() {
+    // The rows may have been rebuilt since the request: the taken gift's row is found by the gift.
+    m_receivingRow = rowOf(m_receivingSender, m_receivingTime);
     if (m_receivingRow >= 0 && static_cast<std::size_t>(m_receivingRow) < m_rows.size()) {
         EnergyPlayerInfo* taken = m_rows[static_cast<std::size_t>(m_receivingRow)];
         m_rows.erase(m_rows.begin() + m_receivingRow);
@@ -295,10 +311,19 @@ void FriendEnergyView::SetPopMessageView(const std::string& text) {
     addChild(bubble, 4);
 }
 
-void FriendEnergyView::sendReceiveFriend(Friendinteraction* gift, int rowIndex) {
+void FriendEnergyView::sendReceiveFriend(Friendinteraction* gift, int /*rowIndex*/) {
     if (!gift) return;
+    // A row asks after its question; the rows may have been rebuilt without its gift meanwhile.
+    const int row = rowOf(gift->playID, gift->giftTime);
+    if (row < 0) {
+        engine::log("FriendEnergyView::sendReceiveFriend: the gift of %d at %s is gone, nothing sent", gift->playID,
+                    gift->giftTime.c_str());
+        return;
+    }
     FriendInteractionNetManage::GetsharedInstance()->CTS_SendReceiveFriend(gift->playID, gift->giftTime);
-    m_receivingRow = rowIndex;
+    m_receivingRow = row;
+    m_receivingSender = gift->playID;
+    m_receivingTime = gift->giftTime;
 }
 
 void FriendEnergyView::sendReceiveAll(engine::Object*) {

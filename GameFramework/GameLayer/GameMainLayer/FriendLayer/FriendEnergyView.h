@@ -2,6 +2,8 @@
 // (EnergyPlayerInfo), taken one at a time or all at once within the day's receipts and without passing the lord's
 // action-point cap (5309 against 5215). Opening registers the gift module and asks for the list; closing waits for
 // the exit animation, unregisters the module and withdraws from the profile module. Modal (priority -130).
+// A gift is taken by its sender and send time, which name it: a take asked for by a row the rows were rebuilt
+// without sends nothing, and the taken gift's row is found by them when the answer comes.
 #pragma once
 
 #include <string>
@@ -32,6 +34,8 @@ public:
     void setEnableReceive(bool enabled);
     void setInfoID(int index) { m_infoID = index; }
     int getInfoID() const { return m_infoID; }
+    // Whether the row shows the gift of that sender and send time.
+    bool showsGift(const Friendinteraction& gift) const;
     CCMenuItemButton* getReceiveButton() const { return m_receiveButton; }
     engine::LabelTTF* getNameLabel() const { return m_nameLabel; }
     engine::Sprite* getHead() const { return m_head; }
@@ -100,6 +104,11 @@ private:
     int m_maxCount = 0;
     std::vector<EnergyPlayerInfo*> m_rows;
     int m_receivingRow = 0;
+    // The gift being taken: its sender (0 for none) and send time.
+    int m_receivingSender = 0;
+    std::string m_receivingTime;
+    // The shown row of that gift, -1 when none.
+    int rowOf(int senderId, const std::string& giftTime) const;
     engine::LabelTTF* m_leftLabel = nullptr;
     engine::LabelTTF* m_limitLabel = nullptr;
     engine::LabelTTF* m_hintLabel = nullptr;

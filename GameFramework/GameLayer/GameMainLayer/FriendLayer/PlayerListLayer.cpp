@@ -277,6 +277,8 @@ void PlayerListLayer::PlayerInfoQueueInitError(std::vector<int>) {
 
 void PlayerListLayer::addScrollLayer() {
     ++m_rebuilds;
+    // The tiles go: the answer to a gift under way marks none of the new ones.
+    m_sendingPlayerId = 0;
     m_friendList = friendStore() ? friendStore()->GetFriendList(0, friendStore()->GetFriendSize())
                                 : std::vector<friendsort*>();
     const std::size_t count = m_playerListType == FRIEND      ? m_friendList.size()
@@ -467,30 +469,35 @@ void PlayerListLayer::pressBTNUpDownPage(engine::Object* sender) {
 
 // ---- actions ----
 
-void PlayerListLayer::sendPlayer(int playerId, SinglePlayerLayer* tile) {
-    m_sendingPlayer = tile;
+void PlayerListLayer::sendPlayer(int playerId, SinglePlayerLayer*) {
+    m_sendingPlayerId = playerId;
     FriendInteractionNetManage::GetsharedInstance()->CTS_SendFriend(playerId);
 }
 
-void PlayerListLayer::sendPlayerSuccess() {
-    if (!m_sendingPlayer) return;
-    // The tile must still be on a page of this list: a rebuild frees the old tiles, so the remembered pointer
-    // is only compared, never followed, until it is found among the current ones.
-    bool present = false;
-    for (int page = 0; page < m_pageCount && !present; ++page) {
+SinglePlayerLayer* PlayerListLayer::tileOf(int playerId) const {
+    for (int page = 0; page < m_pageCount; ++page) {
         engine::Layer* layer = pageLayer(page);
         if (!layer || !layer->getChildren()) continue;
-        for (engine::Object* child : *layer->getChildren())
-            if (dynamic_cast<SinglePlayerLayer*>(child) == m_sendingPlayer) present = true;
+        for (engine::Object* child : *layer->getChildren()) {
+            auto* tile = dynamic_cast<SinglePlayerLayer*>(child);
+            if (tile && tile->getPlayerID() == playerId) return tile;
+        }
     }
-    if (!present) {
-        m_sendingPlayer = nullptr;
+    return nullptr;
+}
+
+void PlayerListLayer::sendPlayerSuccess() {
+    if (m_sendingPlayerId == 0) return;
+    SinglePlayerLayer* tile = tileOf(m_sendingPlayerId);
+    if (!tile) {
+        engine::log("PlayerListLayer::sendPlayerSuccess: friend %d has no tile", m_sendingPlayerId);
+        m_sendingPlayerId = 0;
         return;
     }
     playWAV("Sound_Android/sendEnergy.ogg");
     SetPopMessageView(localized("赠送成功!"));
-    m_sendingPlayer->setData();
-    m_sendingPlayer->setEnableSend(false);
+    tile->setData();
+    tile->setEnableSend(false);
 }
 
 void PlayerListLayer::deletePlayer(int playerId) {

@@ -79,6 +79,7 @@ public:
     void scrollLayerScrolledToPageNumber(CCScrollLayer* sender, unsigned int page) override;
 
     // Actions.
+    // Sends a gift to the friend; the tile is not kept (the list may be rebuilt before the answer).
     void sendPlayer(int playerId, SinglePlayerLayer* tile);
     void sendPlayerSuccess();
     void deletePlayer(int playerId);
@@ -106,6 +107,8 @@ public:
     std::vector<SinglePlayerLayer*> tiles() const;
     // A press on the shown tile of that player (the frame button's path); false when no such tile is shown.
     bool pressPlayer(int playerId);
+    // The built tile of that player on any page, or null.
+    SinglePlayerLayer* tileOf(int playerId) const;
     int getLoadCount() const { return m_loads; }
     int getNeighbourReplies() const { return m_neighbourReplies; }
     const std::vector<unsigned char>& getQQFriendReports() const { return m_qqFriendReports; }
@@ -146,7 +149,9 @@ private:
     engine::Size m_contentSize;
     engine::LabelTTF* m_pageLabel = nullptr;
     engine::LabelTTF* m_emptyLabel = nullptr;
-    SinglePlayerLayer* m_sendingPlayer = nullptr;
+    // The friend whose gift request is under way (0 for none, and after a rebuild): his tile is looked up by his id
+    // when the gift succeeds, never told apart by its address.
+    int m_sendingPlayerId = 0;
     bool m_refreshSendState = false;
     engine::Object* m_target = nullptr; // not retained: the owner
     engine::SEL_Menu m_selector = nullptr;

@@ -139,7 +139,7 @@ void PlayerKillLayer::initView() {
     close->setPosition(466, 269);
     CCMenuItemButton* exchange =
         titledButton("兑换", this, engine::menuSelector(&PlayerKillLayer::exchangeButtonCallBack), 330, 235);
-    CCMenuItemButton* refresh =
+    CCMenuItemButton* refresh = m_refreshButton =
         titledButton("刷新", this, engine::menuSelector(&PlayerKillLayer::refreshButtonCallBack), 418, 235);
     CCMenuItemButton* tab = CCMenuItemButton::itemFromFrameAndTitle(
         "shop_inside_2.png", "shop_inside_1.png", "shop_inside_1.png", localized("挑战").c_str(), 12, nullptr,
@@ -247,7 +247,10 @@ void PlayerKillLayer::setView() {
 
 void PlayerKillLayer::loadPKList() {
     CPlayerKillDataManage* data = duels();
-    m_opponents = data ? data->getPKList() : std::vector<PlayerKillInfo*>();
+    m_opponents.clear();
+    if (data)
+        for (const PlayerKillInfo* entry : data->getPKList())
+            m_opponents.push_back(*entry);
     const std::vector<int> missing = data ? data->GetPKNotInitPlayerInfoList() : std::vector<int>();
     if (!missing.empty()) {
         CustomIndicator::sharedInstance()->StartRunningWithoutText();
@@ -318,8 +321,7 @@ unsigned int PlayerKillLayer::numberOfCellsInTableView(engine::TableView* /*tabl
 
 engine::TableViewCell* PlayerKillLayer::tableCellAtIndex(engine::TableView* /*table*/, unsigned int idx) {
     PlayerKillTableCell* cell = PlayerKillTableCell::create("cell-identifier");
-    cell->setPlayerKillLayer(this);
-    if (idx < m_opponents.size()) cell->setPlayerKillInfo(m_opponents[idx]);
+    if (idx < m_opponents.size()) cell->setPlayerKillInfo(&m_opponents[idx]);
     cell->setTag(static_cast<int>(idx));
     return cell;
 }

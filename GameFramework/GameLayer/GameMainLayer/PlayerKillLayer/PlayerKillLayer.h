@@ -15,11 +15,12 @@
 #include "Engine/TableViewDataSource.h"
 #include "Engine/TableViewDelegate.h"
 #include "GameFramework/GameClass/GamePlayer/PlayerInfoQueueInitDelegate.h"
+#include "GameFramework/GameClass/Modules/Military/PlayerKillInfo.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCPRTLayer.h"
 
-struct PlayerKillInfo;
 struct PKBattleRecord;
+class CCMenuItemButton;
 class PlayerKillTableCell;
 
 class PlayerKillLayer : public CCPRTLayer,
@@ -78,6 +79,7 @@ public:
     // Own standing: 0 title, 1 hit points, 2 honour, 3 record, 4 tickets needed, 5 tickets owned, 6 cool-down.
     CCLabelTTFAutoResize* getStandingLabel(int index) const;
     engine::TableView* getTable() const { return m_table; }
+    CCMenuItemButton* getRefreshButton() const { return m_refreshButton; }
     engine::ScrollView* getEventsView() const { return m_eventsView; }
     engine::LabelTTF* getEventsLabel() const { return m_eventsLabel; }
     const std::string& getEventsText() const { return m_eventsText; }
@@ -92,12 +94,14 @@ private:
 
     CCLabelTTFAutoResize* m_standing[kStandingLabels] = {};
     engine::TableView* m_table = nullptr;
+    CCMenuItemButton* m_refreshButton = nullptr;
     std::string m_captions[kStandingLabels];
     int m_playIndex = 0;
     int m_playerBlood = 0;
     int m_enemyBlood = 0;
     std::string m_eventsText;
-    std::vector<PlayerKillInfo*> m_opponents;
+    // Copies of the opponents: a list answer frees the duel data's entries.
+    std::vector<PlayerKillInfo> m_opponents;
     engine::LabelTTF* m_eventsLabel = nullptr;
     engine::Layer* m_eventsLayer = nullptr;
     engine::ScrollView* m_eventsView = nullptr;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Engine/Log.h"
 #include "Engine/Menu.h"
 #include "Engine/Sprite.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -93,9 +94,12 @@ CCLabelTTFAutoResize* PlayerKillTableCell::label(int index, float width, float x
     return m_labels[index];
 }
 
-void PlayerKillTableCell::setPlayerKillInfo(PlayerKillInfo* info) {
-    m_info = info;
-    if (!info) return;
+void PlayerKillTableCell::setPlayerKillInfo(const PlayerKillInfo* info) {
+    if (!info) {
+        m_info.reset();
+        return;
+    }
+    m_info = *info;
     const CGamePlayerInfoManage* profiles = GeneralDataManage::GetIntance()->GetPlayerInfoDataPointer();
     const PlayerInfo* profile = profiles ? profiles->GetPlayInfo(info->playerId) : nullptr;
     const std::string name = localized("名称:");
@@ -137,18 +141,28 @@ void PlayerKillTableCell::selectButtonCallBack(engine::Object* /*sender*/) {
                                            nullptr);
         return;
     }
+    m_askedOpponent = m_info->playerId;
+    m_askedGrade = m_info->grade;
     alert->MessageTitleType(localized("确定挑战该玩家?").c_str(), AlertTypeConfirmCancel);
     alert->setDelegateOKMethCancelMeth(this, engine::callfuncOSelector(&PlayerKillTableCell::pressAlertOK),
                                        engine::callfuncOSelector(&PlayerKillTableCell::pressAlertCancel));
 }
 
 void PlayerKillTableCell::pressAlertOK(engine::Object* /*sender*/) {
-    playWAV(kSwordSound);
     CPlayerKillDataManage* data = duels();
-    if (!m_info || !data) return;
-    PlayerPKNetModule::GetsharedInstance()->CTS_SEND_PKBattle_Begin(m_info->playerId,
-                                                                    data->getTicketCount(m_info->grade));
-    if (m_owner) m_owner->selectKillCell(this);
+    if (!data) return;
+    // A list answer may have replaced the duel list, and this row's table, while the question was shown.
+    const PlayerKillInfo* opponent = data->getPKInfo(m_askedOpponent);
+    if (!opponent || opponent == data->getLordPKInfo()) {
+        engine::log("PlayerKillTableCell::pressAlertOK: opponent %d is gone, nothing sent", m_askedOpponent);
+        return;
+    }
+    playWAV(kSwordSound);
+    PlayerPKNetModule::GetsharedInstance()->CTS_SEND_PKBattle_Begin(m_askedOpponent,
+                                                                    data->getTicketCount(m_askedGrade));
+    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
+    if (auto* arena = dynamic_cast<PlayerKillLayer*>(screens->GetUILayerByTag(kTagPlayerKillLayer)))
+        arena->selectKillCell(this);
 }
 
 void PlayerKillTableCell::openTicketExchange(engine::Object* /*sender*/) {

@@ -1,13 +1,17 @@
 // One row of the arena's opponent table (435 × 40): the opponent's head (opening his profile), name, level, title
 // with record and win rate, hit points, and the challenge button with its checks (cool-down, tickets) and the
-// confirmation that sends the duel request. The entry and the owning window are not owned.
+// confirmation that sends the duel request. The row keeps a copy of the entry it shows, since a list answer frees
+// the duel data's entries; the confirmation acts on the opponent and grade it asked about, and only while the duel
+// list still holds him. The owner told of a challenge is the open arena window, looked up when it is told: the row
+// may have left it.
 #pragma once
 
+#include <optional>
+
 #include "Engine/TableViewCell.h"
+#include "GameFramework/GameClass/Modules/Military/PlayerKillInfo.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 
-struct PlayerKillInfo;
-class PlayerKillLayer;
 class CCMenuItemButton;
 
 class PlayerKillTableCell : public engine::TableViewCell {
@@ -17,8 +21,8 @@ public:
     // A new autoreleased cell.
     static PlayerKillTableCell* create(const char* identifier);
 
-    void setPlayerKillLayer(PlayerKillLayer* layer) { m_owner = layer; }
-    void setPlayerKillInfo(PlayerKillInfo* info);
+    // Shows a copy of the entry (nothing for null).
+    void setPlayerKillInfo(const PlayerKillInfo* info);
     void setContentByStruct(int) {}
 
     void selectButtonCallBack(engine::Object* sender);
@@ -40,6 +44,8 @@ private:
     CCLabelTTFAutoResize* m_labels[4] = {};
     CCMenuItemButton* m_challenge = nullptr;
     engine::Node* m_separator = nullptr;
-    PlayerKillInfo* m_info = nullptr;
-    PlayerKillLayer* m_owner = nullptr;
+    std::optional<PlayerKillInfo> m_info;
+    // The opponent and grade the challenge question is about.
+    int m_askedOpponent = 0;
+    int m_askedGrade = 0;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Tests/GameFramework/GameLayer/GameMainLayer/EmailLayer/MailWindowFixture.h"
+#include "Tests/Support/QuestionRoad.h"
 
 using engine::Point;
 
@@ -316,6 +317,105 @@ TEST_F(MailWindow, AnAnswerThatStillCannotServeTheAwaitedPageShowsTheFailureOnce
     mailPage(ids(1, 2));
     EXPECT_EQ(rowIds(list, 2), (std::vector<int>{2, 1}));
     EXPECT_EQ(driver->dump().find("更新失败!"), std::string::npos);
+}
+
+// Questions outlive what asked them: a list row is freed when the answer to an earlier delete rebuilds the list,
+// and the detail moves on to another record when the page its earlier step waited for arrives. Each answer acts on
+// the mail asked about, while the store still holds it.
+TEST_F(MailWindow, AQuestionActsOnTheMailItAskedAbout) {
+    using testing_support::QuestionRoad;
+    constexpr int kSender = 777;
+    MessageScrollLayer* list = nullptr;
+    EmailMessageDetail* detail = nullptr;
+    const auto centre = [](engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return node->convertToWorldSpace(Point(size.width / 2, size.height / 2));
+    };
+    const auto tapDelete = [&](std::size_t row) { driver->tap(centre(list->rowsOfPage(0)[row]->getDeleteButton())); };
+    // Three mails; the top one is deleted (OK), then the new top row asks.
+    const auto askAfterADelete = [&] {
+        open();
+        list = mailTab()->getList();
+        total(1, 3);
+        mailPage(ids(1, 3));
+        tapDelete(0);
+        driver->runFor(0.2);
+        driver->tap(centre(CustomAlertLayer::sharedInstance()->getConfirmButton()));
+        driver->runFor(0.4);
+        ASSERT_EQ(rowIds(list, 0), (std::vector<int>{2, 1}));
+        tapDelete(0);
+    };
+    // Twelve messages, ten held; message 3 (the oldest held, index 9) is a friend request. Its detail steps on to
+    // the next record, which waits for its page; another answer stops the indicator; then the request is answered.
+    const auto askAboutARequest = [&](bool accept) {
+        return [&, accept] {
+            open();
+            list = window->getMessageTab()->getList();
+            total(0, 12);
+            messagePage(ids(3, 12));
+            store->GetMessage(3)->m_messageType = 101;
+            store->GetMessage(3)->m_senderId = kSender;
+            list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 1);
+            driver->tap(list->rowsOfPage(1)[4]->convertToWorldSpace(Point(100, 16)));
+            detail = window->getMessageTab()->getDetail();
+            ASSERT_NE(detail, nullptr);
+            ASSERT_EQ(detail->getCMail()->m_mailId, 3);
+            driver->tap(centre(detail->getNextButton()));
+            ASSERT_TRUE(busy());
+            push(4116, 2, [](CommandMessage& m) { m.WriteUByte(2); });
+            ASSERT_FALSE(busy());
+            driver->tap(centre(accept ? detail->getMainButton() : detail->getRefuseButton()));
+        };
+    };
+    const auto deleteAnswer = [&] { push(4106, 9, [](CommandMessage& m) { m.WriteUByte(1); }); };
+    const auto awaitedPage = [&] {
+        messagePage({1, 2});
+        ASSERT_EQ(detail->getCMail()->m_mailId, 2) << "the detail moved on";
+    };
+    const auto deleted = [&](int id) {
+        ASSERT_FALSE(sentMail().empty());
+        EXPECT_EQ(sentMail().back().body, body([&](CommandMessage& m) {
+                      m.WriteUShort(1);
+                      m.WriteInt(id);
+                  }));
+    };
+    const auto answered = [&](bool accept) {
+        return [&, accept] {
+            const std::vector<testing_support::SentCommand> answers = sentOf(4102);
+            ASSERT_EQ(answers.size(), 1u);
+            EXPECT_EQ(answers[0].body, body([&](CommandMessage& m) {
+                          m.WriteInt(kSender);
+                          m.WriteUByte(accept ? 1 : 0);
+                      }));
+            deleted(3);
+            EXPECT_EQ(store->GetMessage(3), nullptr);
+            // The shown record keeps its buttons and moves up into the freed place.
+            ASSERT_NE(detail->getCMail(), nullptr);
+            EXPECT_EQ(detail->getCMail()->m_mailId, 2);
+            EXPECT_EQ(detail->getIndex(), 9);
+            EXPECT_EQ(list->getCurrentIndex(), 9);
+            EXPECT_FALSE(detail->isInviteAnswered());
+        };
+    };
+    const std::vector<QuestionRoad> roads = {
+        {"row: the earlier delete is answered", askAfterADelete, "要删除该邮件吗?", deleteAnswer, QuestionRoad::Tap::Ok,
+         {"4106/8"}, [&] {
+             deleted(2);
+             EXPECT_EQ(store->GetMail(2), nullptr);
+             EXPECT_EQ(rowIds(list, 0), std::vector<int>{1});
+         }},
+        {"detail: a friend request accepted after the step's page", askAboutARequest(true), "同意该好友请求.",
+         awaitedPage, QuestionRoad::Tap::Ok, {"4102/15", "4106/8"}, answered(true)},
+        {"detail: a friend request refused after the step's page", askAboutARequest(false), "拒绝该好友请求.",
+         awaitedPage, QuestionRoad::Tap::Ok, {"4102/15", "4106/8"}, answered(false)},
+    };
+    for (const QuestionRoad& road : roads) {
+        testing_support::runQuestionRoad(road, *driver);
+        window->removeView(nullptr);
+        driver->runFor(0.4);
+        tick();
+        store->ClearData();
+    }
 }
 
 TEST_F(MailWindow, ClosingUnregistersAfterTheExitAnimation) {

@@ -17,7 +17,9 @@
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/Friend/FriendInteractionNetManage.h"
+#include "GameFramework/GameClass/Modules/Friend/CFriendInteractionDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfoModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/AddFriendLayer.h"
@@ -28,9 +30,12 @@
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/PlayerListLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/GameFramework/GameClass/Modules/Storage/StorageProtocolFixture.h"
+#include "Tests/Support/QuestionRoad.h"
 
 namespace {
 
@@ -311,6 +316,169 @@ TEST_F(FriendsWindow, ANeighbourTileAsksThenSendsAndTheTabRebuildsOnTheSavedPage
     EXPECT_TRUE(log->contains("点击邻居Tab页"));
     EXPECT_NE(add->getPlayerList(), nullptr);
     EXPECT_EQ(add->getPlayerList()->getCurPage(), 0);
+}
+
+// Questions outlive what they were asked about. The neighbour question: a friend list, the answer to an earlier
+// neighbours' request and the profiles that answer asked for rebuild the popup's list, and the selection falls back
+// to the tile at the kept index. The gift question: the answer to an earlier take-all rebuilds the gift rows. Each
+// OK acts on the neighbour or gift asked about, or on nothing when it is gone.
+TEST_F(FriendsWindow, AQuestionActsOnTheNeighbourOrGiftItAskedAbout) {
+    using testing_support::QuestionRoad;
+    constexpr int kA = 2000011, kB = 2000012, kC = 2000013, kD = 2000014;
+    for (int id : {kA, kB, kC}) {
+        PlayerInfo info;
+        info.playerID = id;
+        info.mName = "N" + std::to_string(id);
+        hub->GetPlayerInfoDataPointer()->AddPlayInfo(&info);
+    }
+    const auto centre = [](engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    };
+    const auto stopIndicator = [&] { push(4116, 2, [](CommandMessage& m) { m.WriteUByte(2); }); };
+    const auto neighbours = [&](const std::vector<int>& ids) {
+        push(4102, 12, [&](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteUShort(static_cast<unsigned short>(ids.size()));
+            for (int id : ids)
+                m.WriteInt(id);
+        });
+    };
+    AddFriendLayer* add = nullptr;
+    // Two neighbours' requests are under way (the popup opened twice while none was known); the first answer
+    // shows A, B, C and the player presses C, the third tile.
+    const auto askAboutC = [&] {
+        open();
+        popup()->closeButtonCallBack();
+        stopIndicator();
+        add = popup();
+        stopIndicator();
+        ASSERT_EQ(of4102(), (std::vector<std::string>{"4102/49", "4102/11", "4102/11"}));
+        neighbours({kA, kB, kC});
+        std::vector<SinglePlayerLayer*> tiles = add->getPlayerList()->tiles();
+        ASSERT_EQ(tiles.size(), 3u);
+        driver->tap(centre(tiles[2]->getFrameItem()));
+    };
+    // The friend list empties the neighbours, the second answer brings a new list whose first neighbour has no
+    // profile yet, and the profiles' answer rebuilds the list from it.
+    const auto newNeighbours = [&](const std::vector<int>& ids) {
+        return [&, ids] {
+            push(4102, 2, [](CommandMessage& m) {
+                m.WriteUByte(1);
+                m.WriteUShort(3);
+                for (int id : {2000001, 2000002, 2000003})
+                    m.WriteInt(id);
+            });
+            neighbours(ids);
+            push(4114, 21, [](CommandMessage& m) { m.WriteInt(0); });
+            ASSERT_EQ(add->getPlayerList()->tiles().size(), ids.size());
+        };
+    };
+    const auto invited = [&](int id) {
+        return [&, id] {
+            const std::vector<SentCommand> sent = sentOf(4102);
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].body, bodyOf([&](CommandMessage& m) {
+                          m.WriteInt(kPlayer);
+                          m.WriteInt(id);
+                      }));
+            EXPECT_TRUE(busy());
+        };
+    };
+
+    // The gifts of A, B and C (1, 1 and 5 points) with 6 of 10 action points: taking all asks, and so does C.
+    FriendEnergyView* gifts = nullptr;
+    const auto askAboutCsGiftUnderTakeAll = [&] {
+        open();
+        push(4102, 50, [](CommandMessage& m) { m.WriteInt(0); });
+        driver->tap(centre(tab()->getReceiveButton()));
+        gifts = dynamic_cast<FriendEnergyView*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagFriendEnergyView));
+        ASSERT_NE(gifts, nullptr);
+        push(4102, 52, [&](CommandMessage& m) {
+            m.WriteInt(5);
+            m.WriteInt(10);
+            m.WriteInt(3);
+            for (int id : {kA, kB, kC}) {
+                m.WriteInt(id);
+                m.WriteString("t");
+                m.WriteInt(0);
+                m.WriteShort(id == kC ? 5 : 1);
+            }
+        });
+        hub->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5309, 6);
+        hub->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5215, 10);
+        driver->runFor(0.4);
+        driver->tap(centre(gifts->getAllReceiveButton()));
+        ASSERT_EQ(alertText(), "确认领取7行动力吗?(领取行动力不可超过行动力上限)");
+        driver->runFor(0.2);
+        driver->tap(centre(CustomAlertLayer::sharedInstance()->getConfirmButton()));
+        driver->runFor(0.4);
+        stopIndicator();
+        ASSERT_EQ(gifts->getRows().size(), 3u);
+        driver->tap(centre(gifts->getRows()[2]->getReceiveButton()));
+    };
+    const auto tookAll = [&](const std::vector<int>& ids) {
+        return [&, ids] {
+            push(4102, 58, [&](CommandMessage& m) {
+                m.WriteInt(static_cast<int>(ids.size()));
+                for (int id : ids) {
+                    m.WriteInt(id);
+                    m.WriteString("t");
+                    m.WriteInt(0);
+                    m.WriteShort(1);
+                }
+            });
+        };
+    };
+    const auto tookC = [&] {
+        const std::vector<SentCommand> sent = sentOf(4102);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].body, bodyOf([&](CommandMessage& m) {
+                      m.WriteInt(kC);
+                      m.WriteString("t");
+                  }));
+        push(4102, 56, [&](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteInt(kC);
+            m.WriteString("t");
+            m.WriteShort(5);
+        });
+        EXPECT_TRUE(gifts->getRows().empty()) << "the taken gift's row goes";
+    };
+    const auto nothing = [&](const char* line) {
+        return [&, line] {
+            EXPECT_TRUE(log->contains(line));
+            EXPECT_FALSE(busy());
+        };
+    };
+
+    const std::vector<QuestionRoad> roads = {
+        {"neighbour: the kept index now shows B, C moved on", askAboutC, "是否添加该好友?",
+         newNeighbours({kD, kA, kB, kC}), QuestionRoad::Tap::Ok, {"4102/3"}, invited(kC)},
+        {"neighbour: C is no neighbour any more", askAboutC, "是否添加该好友?", newNeighbours({kD, kA}),
+         QuestionRoad::Tap::Ok, {}, nothing("AddFriendLayer::pressAlertOK: neighbour 2000013 is gone, nothing sent")},
+        {"gift: take-all left C's gift, at another place", askAboutCsGiftUnderTakeAll,
+         "您的行动力未耗尽,确认领取5行动力吗?(领取行动力不可超过行动力上限)", tookAll({kA, kB}), QuestionRoad::Tap::Ok,
+         {"4102/55"}, tookC},
+        {"gift: take-all took C's gift too", askAboutCsGiftUnderTakeAll,
+         "您的行动力未耗尽,确认领取5行动力吗?(领取行动力不可超过行动力上限)", tookAll({kA, kB, kC}),
+         QuestionRoad::Tap::Ok, {},
+         nothing("FriendEnergyView::sendReceiveFriend: the gift of 2000013 at t is gone, nothing sent")},
+    };
+    for (const QuestionRoad& road : roads) {
+        log->clear();
+        testing_support::runQuestionRoad(road, *driver);
+        CustomIndicator::sharedInstance()->StopRunning();
+        if (gifts) gifts->closeAfterAnimation();
+        gifts = nullptr;
+        if (AddFriendLayer* shown = tab()->getAddFriendLayer()) shown->closeButtonCallBack();
+        window->closeAfterAnimation();
+        tick();
+        friends->ClearData();
+        for (int id : {2000001, 2000002, 2000003})
+            friends->AddFriend(id, 1, 0);
+        hub->GetFriendInteraction()->clearData();
+    }
 }
 
 TEST(AddFriendId, ParsedWithAnOverflowCheck) {

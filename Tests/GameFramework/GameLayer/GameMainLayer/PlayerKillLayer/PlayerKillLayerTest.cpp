@@ -18,11 +18,13 @@
 #include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PlayerKillExchange.h"
 #include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PlayerKillLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PlayerKillTableCell.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/Support/CityScreenSession.h"
 #include "Tests/Support/GameAssets.h"
+#include "Tests/Support/QuestionRoad.h"
 #include "Tests/Support/ShellRecorder.h"
 
 namespace {
@@ -101,6 +103,33 @@ protected:
         last->SetBattleResult(result);
         for (std::size_t i = 0; i < records.size(); ++i)
             last->AddNewBattleResult(records[i][0], static_cast<int>(i), records[i][1], records[i][2]);
+    }
+
+    // A command of the server delivered through the shell's socket and dispatched.
+    void push(unsigned short cmd, unsigned short action, const testing_support::BodyWriter& write) {
+        deliver(cmd, action, write);
+        tick();
+        tick();
+    }
+    // The refreshed list (4120/2): the own entry first, then the opponents (id, grade).
+    void refreshedList(const std::vector<std::pair<int, int>>& opponents) {
+        push(4120, 2, [&](CommandMessage& m) {
+            m.WriteShort(static_cast<short>(opponents.size() + 1));
+            const auto entry = [&](int id, int grade) {
+                m.WriteByte(static_cast<char>(grade));
+                m.WriteInt(id);
+                m.WriteInt(0);
+                m.WriteInt(0);
+                m.WriteShort(4);
+            };
+            entry(kPlayer, 2);
+            for (const auto& [id, grade] : opponents)
+                entry(id, grade);
+        });
+    }
+    // The table's shown row of the opponent.
+    PlayerKillTableCell* shownRow(PlayerKillLayer* arena, unsigned idx) {
+        return dynamic_cast<PlayerKillTableCell*>(arena->getTable()->cellAtIndex(idx));
     }
 
     CPlayerKillDataManage* duels = nullptr;
@@ -305,6 +334,79 @@ TEST_F(Arena, NoPlaybackWithoutTheOpponentOrTheOwnEntry) {
     duelWith(600, 0, {});
     arena->startPK();
     EXPECT_NE(screen(kTagPKResultLayer), nullptr) << "no records: the result at once";
+}
+
+// The challenge question outlives the row that asked: a list answer frees the duel list's entries and, after a
+// refresh, the table with its rows. OK acts on the opponent and grade asked about while the list still holds him.
+TEST_F(Arena, AChallengeQuestionActsOnTheOpponentItAskedAbout) {
+    using testing_support::QuestionRoad;
+    PlayerKillLayer* arena = nullptr;
+    // Opens the arena on the kept list, every profile known, and lets its refresh come due.
+    const auto openAged = [&] {
+        keptList();
+        PlayerInfo profile;
+        profile.playerID = 600;
+        profile.mName = "Al";
+        hub->GetPlayerInfoDataPointer()->AddPlayInfo(&profile);
+        storage->AddGood(kTicket, 5 - storage->GetGoodCount(kTicket));
+        arena = openArena();
+        while (duels->getTimeCount() <= 300)
+            duels->Update();
+    };
+    // Presses refresh, lets another answer stop the indicator, then asks about the first row (600).
+    const auto askUnderRefresh = [&] {
+        openAged();
+        tap(arena->getRefreshButton());
+        ASSERT_EQ(sentNames(), std::vector<std::string>{"4120/1"});
+        push(4116, 2, [](CommandMessage& m) { m.WriteUByte(2); });
+        ASSERT_FALSE(busy());
+        tap(shownRow(arena, 0)->getChallengeButton());
+    };
+    // Asks about the first row of the kept list; an answer to an earlier arena's request lands meanwhile.
+    const auto askOnTheKeptList = [&] {
+        openAged();
+        tap(shownRow(arena, 0)->getChallengeButton());
+    };
+    // A list answer with opponents whose profiles are missing keeps the table, and the indicator is stopped: the
+    // old rows stand while the list holds other entries.
+    const auto askOnAStaleRow = [&] {
+        openAged();
+        refreshedList({{605, 1}});
+        CustomIndicator::sharedInstance()->StopRunning();
+        tap(shownRow(arena, 0)->getChallengeButton());
+    };
+    const auto sentFor = [](int opponent, int tickets) {
+        return [=] {
+            const std::vector<testing_support::SentCommand> sent = testing_support::sentCommands();
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].body, bodyOf([&](CommandMessage& m) {
+                          m.WriteInt(opponent);
+                          m.WriteShort(static_cast<short>(tickets));
+                      }));
+        };
+    };
+    const auto nothingFor600 = [&] {
+        EXPECT_TRUE(log->contains("PlayerKillTableCell::pressAlertOK: opponent 600 is gone, nothing sent"));
+    };
+    const std::vector<QuestionRoad> roads = {
+        // The asked grade (2) sets the tickets, whatever grade the new list gives him.
+        {"refreshed: the new list still holds him, at another place", askUnderRefresh, "确定挑战该玩家?",
+         [&] { refreshedList({{601, 1}, {600, 1}}); }, QuestionRoad::Tap::Ok, {"4110/64"}, sentFor(600, 3)},
+        {"refreshed: the new list lost him", askUnderRefresh, "确定挑战该玩家?", [&] { refreshedList({{602, 1}}); },
+         QuestionRoad::Tap::Ok, {}, nothingFor600},
+        {"not refreshed: the table stays while the new list lacks profiles", askOnTheKeptList, "确定挑战该玩家?",
+         [&] { refreshedList({{603, 1}, {604, 2}}); }, QuestionRoad::Tap::Ok, {}, nothingFor600},
+        {"a row a list answer left standing asks about its copy", askOnAStaleRow, "确定挑战该玩家?", nullptr,
+         QuestionRoad::Tap::Ok, {}, nothingFor600},
+    };
+    for (const QuestionRoad& road : roads) {
+        log->clear();
+        testing_support::runQuestionRoad(road, *driver);
+        CustomIndicator::sharedInstance()->StopRunning();
+        arena->closeButtonCallBack();
+        duels->ClearPKList();
+        driver->frame();
+    }
 }
 
 } // namespace
