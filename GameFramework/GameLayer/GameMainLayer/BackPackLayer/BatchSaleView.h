@@ -3,9 +3,10 @@
 // (silver value 5005 × 0.3, truncated) and the count; the sell button sends one sale request (4112/7) and the
 // popup goes at once. It keeps a copy of the piece, not the piece: an answer landing while it is open may delete
 // the storage's pieces. When the storage held equal pieces at the opening, the sale is checked against those it
-// still holds: none left sends nothing (a log line says so) and the popup goes. Its discard mode (initData) throws away goods (4112/16, then the popup goes), war-beast
-// fragments 50000 to 59999 (4132/21) or the war soul set with setWarSoulObjectID for ids 21601 to 21998 (4132/42),
-// the popup staying for those two. Its count box takes touches at -129. Rendering thread only.
+// still holds: none left sends nothing (a log line says so) and the popup goes. Its discard mode (initData) throws
+// away goods (4112/16, then the popup goes), war-beast fragments 50000 to 59999 (4132/21) or the war soul set with
+// setWarSoulObjectID for ids 21601 to 21998 (4132/42), the popup staying for those two. Its count box takes touches
+// at -129. Rendering thread only.
 #pragma once
 
 #include <memory>

@@ -253,7 +253,9 @@ TEST_F(FarmModuleTest, ThePloughQuestionPloughsOnlyASoilThatStillBearsSomething)
         tapSoil(2);
     };
     const std::vector<testing_support::QuestionRoad> roads = {
-        {"the first plough's answer empties the soil", askAgain, "确定要拆除当前资源建筑?",
+        {"the first plough's answer empties the soil",
+         askAgain,
+         "确定要拆除当前资源建筑?",
          [&] {
              deliver(4103, 10, [](CommandMessage& m) {
                  m.WriteByte(1);
@@ -263,7 +265,8 @@ TEST_F(FarmModuleTest, ThePloughQuestionPloughsOnlyASoilThatStillBearsSomething)
              tick();
              ASSERT_EQ(soil(2)->GetSoilStatus(), 0);
          },
-         testing_support::QuestionRoad::Tap::Ok, {},
+         testing_support::QuestionRoad::Tap::Ok,
+         {},
          [&] { EXPECT_TRUE(log->contains("FarmNetModule::PlayerBreakGround: soil 2 is empty, nothing sent")); }},
     };
     for (const testing_support::QuestionRoad& road : roads)

@@ -661,14 +661,24 @@ TEST_F(Backpack, TheItemQuestionsActOnTheGoodsTheyAskedAbout) {
         tap(backpack->getBPIV()->getUseButton());
     };
     const std::vector<testing_support::QuestionRoad> roads = {
-        {"discarding goods the use answer took", discardWhileUsed, "确定丢弃该物品?", [&] { useAnswer(20200); },
-         testing_support::QuestionRoad::Tap::Ok, {},
+        {"discarding goods the use answer took",
+         discardWhileUsed,
+         "确定丢弃该物品?",
+         [&] { useAnswer(20200); },
+         testing_support::QuestionRoad::Tap::Ok,
+         {},
          [&] {
              EXPECT_TRUE(log->contains("BackPackItemView::commitDiscardCallBack: goods 20200 is gone, nothing sent"));
          }},
-        {"replacing with goods the first use took", replaceAgain, "同种效果的Harvest正在使用中,确定替换吗?",
-         [&] { useAnswer(20201); }, testing_support::QuestionRoad::Tap::Ok, {},
-         [&] { EXPECT_TRUE(log->contains("StorageNetModule::onReplaceConfirmed: goods 20201 is gone, nothing sent")); }},
+        {"replacing with goods the first use took",
+         replaceAgain,
+         "同种效果的Harvest正在使用中,确定替换吗?",
+         [&] { useAnswer(20201); },
+         testing_support::QuestionRoad::Tap::Ok,
+         {},
+         [&] {
+             EXPECT_TRUE(log->contains("StorageNetModule::onReplaceConfirmed: goods 20201 is gone, nothing sent"));
+         }},
     };
     for (const testing_support::QuestionRoad& road : roads) {
         testing_support::runQuestionRoad(road, *driver);

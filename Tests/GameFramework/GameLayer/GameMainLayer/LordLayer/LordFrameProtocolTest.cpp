@@ -42,6 +42,13 @@ protected:
         tick();
         return screen;
     }
+    // The own profile in the cache, with that head icon.
+    void ownProfileWithIcon(int icon) {
+        PlayerInfo own;
+        own.playerID = hub->GetPlayID();
+        own.headIcon = icon;
+        hub->GetPlayerInfoDataPointer()->AddPlayInfo(&own);
+    }
     static BodyWriter removed(int slot) {
         return [slot](CommandMessage& m) {
             m.WriteUByte(1);
@@ -71,10 +78,7 @@ TEST_F(LordFrame, LordAnswersCountFromTheBuildingToTheDestructor) {
 }
 
 TEST_F(LordFrame, TheChosenHeadIsAskedSentOnceAndStoredOnTheAnswer) {
-    PlayerInfo own;
-    own.playerID = hub->GetPlayID();
-    own.headIcon = 3;
-    hub->GetPlayerInfoDataPointer()->AddPlayInfo(&own);
+    ownProfileWithIcon(3);
     CCLord* screen = open();
     CCLordAttr* tab = screen->getAttrTab();
     EXPECT_EQ(tab->getAvatar()->getResourceName(), "EP3.jpg");
@@ -105,10 +109,7 @@ TEST_F(LordFrame, TheChosenHeadIsAskedSentOnceAndStoredOnTheAnswer) {
 }
 
 TEST_F(LordFrame, AnIconAnswerUnderALaterQuestionStoresTheIconItsRequestCarried) {
-    PlayerInfo own;
-    own.playerID = hub->GetPlayID();
-    own.headIcon = 3;
-    hub->GetPlayerInfoDataPointer()->AddPlayInfo(&own);
+    ownProfileWithIcon(3);
     CCLord* screen = nullptr;
     CCScrollAvatar* picker = nullptr;
     const auto touchAvatar = [&](unsigned int index) {
@@ -144,10 +145,19 @@ TEST_F(LordFrame, AnIconAnswerUnderALaterQuestionStoresTheIconItsRequestCarried)
         EXPECT_EQ(screen->getAttrTab()->getAvatar()->getResourceName(), "EP14002.jpg");
     };
     const std::vector<testing_support::QuestionRoad> roads = {
-        {"the second question cancelled", askSecond, "使用当前选定的头像?", firstAnswer,
-         testing_support::QuestionRoad::Tap::Cancel, {}, storedTwenty},
-        {"the second question confirmed", askSecond, "使用当前选定的头像?", firstAnswer,
-         testing_support::QuestionRoad::Tap::Ok, {"4114/5"},
+        {"the second question cancelled",
+         askSecond,
+         "使用当前选定的头像?",
+         firstAnswer,
+         testing_support::QuestionRoad::Tap::Cancel,
+         {},
+         storedTwenty},
+        {"the second question confirmed",
+         askSecond,
+         "使用当前选定的头像?",
+         firstAnswer,
+         testing_support::QuestionRoad::Tap::Ok,
+         {"4114/5"},
          [&] {
              storedTwenty();
              EXPECT_EQ(sentOf(4114).at(0).body, (std::vector<unsigned char>{5}));
@@ -164,10 +174,7 @@ TEST_F(LordFrame, AnIconAnswerUnderALaterQuestionStoresTheIconItsRequestCarried)
 }
 
 TEST_F(LordFrame, ARefusedIconChangeNoLongerWaitsForItsAnswer) {
-    PlayerInfo own;
-    own.playerID = hub->GetPlayID();
-    own.headIcon = 3;
-    hub->GetPlayerInfoDataPointer()->AddPlayInfo(&own);
+    ownProfileWithIcon(3);
     CCLord* screen = open();
     screen->initHeadViewAlertView(20);
     CustomAlertLayer::sharedInstance()->BtnOKAction(nullptr);

@@ -370,24 +370,33 @@ TEST_F(WheelScreen, TheRenewalQuestionRenewsOnlyThePrizesItAskedAbout) {
     };
     const std::string question = "您需要花费20金币才能刷新,确定吗?";
     const std::vector<testing_support::QuestionRoad> roads = {
-        {"the spin's result lands", askDuringSpinRequest, question, [&] { spin(5); },
-         testing_support::QuestionRoad::Tap::Ok, {},
-         [&] {
-             EXPECT_TRUE(log->contains("RouletteRewardView::RefreshReward: the wheel is spinning, nothing sent"));
-         }},
-        {"the wheel resets and waits for its list", askBeforeReset, question, [&] { driver->runFor(3.0); },
-         testing_support::QuestionRoad::Tap::Ok, {},
+        {"the spin's result lands",
+         askDuringSpinRequest,
+         question,
+         [&] { spin(5); },
+         testing_support::QuestionRoad::Tap::Ok,
+         {},
+         [&] { EXPECT_TRUE(log->contains("RouletteRewardView::RefreshReward: the wheel is spinning, nothing sent")); }},
+        {"the wheel resets and waits for its list",
+         askBeforeReset,
+         question,
+         [&] { driver->runFor(3.0); },
+         testing_support::QuestionRoad::Tap::Ok,
+         {},
          [&] {
              EXPECT_TRUE(RouletteRewardDataManage::m_RouletteRewardDataIsNull);
              EXPECT_TRUE(
                  log->contains("RouletteRewardView::RefreshReward: the prizes asked about are gone, nothing sent"));
          }},
-        {"the reset's new list is shown", askBeforeReset, question,
+        {"the reset's new list is shown",
+         askBeforeReset,
+         question,
          [&] {
              driver->runFor(3.0);
              list(ring({0}));
          },
-         testing_support::QuestionRoad::Tap::Ok, {},
+         testing_support::QuestionRoad::Tap::Ok,
+         {},
          [&] {
              EXPECT_TRUE(
                  log->contains("RouletteRewardView::RefreshReward: the prizes asked about are gone, nothing sent"));

@@ -345,16 +345,22 @@ TEST_F(Shop, TheExchangeQuestionActsOnTheHonourRecordItAskedAbout) {
     // A second list (the tab asked twice before the first came) replaces the records under the question, and the
     // rebuilt grid selects its first record.
     const std::vector<testing_support::QuestionRoad> roads = {
-        {"the list comes again in another order", askExchange, "确定要使用荣誉点兑换吗?",
-         [&] { push(4110, 69, [](CommandMessage& m) { honours(m, {4, 3}); }); },
-         testing_support::QuestionRoad::Tap::Ok, {"4110/54"},
+        {"the list comes again in another order",
+         askExchange,
+         "确定要使用荣誉点兑换吗?",
+         [&] { push(4110, 69, [](CommandMessage& m) {
+                   honours(m, {4, 3});
+               }); },
+         testing_support::QuestionRoad::Tap::Ok,
+         {"4110/54"},
          [&] { EXPECT_EQ(sent().at(0).body, bodyOf([](CommandMessage& m) { m.WriteShort(3); })); }},
-        {"the list comes again without it", askExchange, "确定要使用荣誉点兑换吗?",
-         [&] { push(4110, 69, [](CommandMessage& m) { honours(m, {4}); }); }, testing_support::QuestionRoad::Tap::Ok,
+        {"the list comes again without it",
+         askExchange,
+         "确定要使用荣誉点兑换吗?",
+         [&] { push(4110, 69, [](CommandMessage& m) { honours(m, {4}); }); },
+         testing_support::QuestionRoad::Tap::Ok,
          {},
-         [&] {
-             EXPECT_TRUE(log->contains("ShopLayer::alertOkButtonPressed: honour offer 3 is gone, nothing sent"));
-         }},
+         [&] { EXPECT_TRUE(log->contains("ShopLayer::alertOkButtonPressed: honour offer 3 is gone, nothing sent")); }},
     };
     for (const testing_support::QuestionRoad& road : roads) {
         testing_support::runQuestionRoad(road, *driver);
