@@ -1,6 +1,6 @@
 // The shop window: its three tabs and grids (the honour tab waiting for the honour list), the count box kept to
 // what can be paid, the purchase checks and confirmations with their requests, the currency choice and the ways
-// to the recharge, special-offer and backpack windows, and the exchange question acting on the record it asked about.
+// to the recharge, special-offer and backpack windows, and the purchase questions acting on what they asked about.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -331,7 +331,7 @@ TEST_F(Shop, AnHonourExchangeChecksThePointsAndSendsTheRecord) {
     EXPECT_EQ(storage->GetEquipCount(), 1);
 }
 
-TEST_F(Shop, TheExchangeQuestionActsOnTheHonourRecordItAskedAbout) {
+TEST_F(Shop, ThePurchaseQuestionsActOnWhatTheyAskedAbout) {
     lord->SetPlayerProperty(OperateType_Set, 5320, 600);
     ShopLayer* shop = nullptr;
     // The honour tab asked for its list; the list came, the first record is chosen and its exchange asked.
@@ -342,8 +342,19 @@ TEST_F(Shop, TheExchangeQuestionActsOnTheHonourRecordItAskedAbout) {
         ASSERT_EQ(shop->getSelectedHonor()->honorId, 3);
         tap(shop->getBuyButton());
     };
+    // The honour tab asked for its list and, before it came, the player went back to the domestic offers and asked
+    // to buy the first one.
+    const auto askPurchaseBeforeTheList = [&] {
+        shop = openShop();
+        tap(shop->getTabButton(2));
+        push(4116, 2, [](CommandMessage& m) { m.WriteUByte(2); });
+        ASSERT_FALSE(busy());
+        tap(shop->getTabButton(0));
+        ASSERT_EQ(shop->getSelectedGoodsId(), 20101);
+        tap(shop->getBuyButton());
+    };
     // A second list (the tab asked twice before the first came) replaces the records under the question, and the
-    // rebuilt grid selects its first record.
+    // rebuilt grid selects its first record; a first list selects the honour grid's first record.
     const std::vector<testing_support::QuestionRoad> roads = {
         {"the list comes again in another order",
          askExchange,
@@ -361,6 +372,22 @@ TEST_F(Shop, TheExchangeQuestionActsOnTheHonourRecordItAskedAbout) {
          testing_support::QuestionRoad::Tap::Ok,
          {},
          [&] { EXPECT_TRUE(log->contains("ShopLayer::alertOkButtonPressed: honour offer 3 is gone, nothing sent")); }},
+        {"the honour list comes under a purchase",
+         askPurchaseBeforeTheList,
+         "确定要使用金币购买吗?",
+         [&] { push(4110, 69, [](CommandMessage& m) {
+                   honours(m, {3, 4});
+               }); },
+         testing_support::QuestionRoad::Tap::Ok,
+         {"4112/5"},
+         [&] {
+             EXPECT_EQ(sent().at(0).body, bodyOf([](CommandMessage& m) {
+                           m.WriteInt(20101);
+                           m.WriteInt(1);
+                           m.WriteUByte(5);
+                           m.WriteUByte(6);
+                       }));
+         }},
     };
     for (const testing_support::QuestionRoad& road : roads) {
         testing_support::runQuestionRoad(road, *driver);
