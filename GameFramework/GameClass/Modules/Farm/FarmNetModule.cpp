@@ -180,12 +180,19 @@ void FarmNetModule::FarmSoil_BreakGround(int soilId) {
 }
 
 void FarmNetModule::PlayerBreakGround(engine::Object*) {
+    const int soil = m_ploughSoil;
     CFarmModule* farm = ModuleManager::GetInstance()->GetFarmModule();
-    if (CFarmSoilStatus* status = farm ? farm->GetSoilStatusByID(m_ploughSoil) : nullptr) {
+    CFarmSoilStatus* status = farm ? farm->GetSoilStatusByID(soil) : nullptr;
+    // The question was asked about a soil bearing something: an answer may have emptied it since.
+    if (status && (status->GetSoilStatus() == 0 || status->GetSoilStatus() == 3)) {
+        engine::log("FarmNetModule::PlayerBreakGround: soil %d is empty, nothing sent", soil);
+        return;
+    }
+    if (status) {
         status->SetSelectedStatus(true);
         status->ShowPlantCCProgress();
     }
-    const int own = ownId(), soil = m_ploughSoil;
+    const int own = ownId();
     sendCommand(kGroup, 9, OwnPlayerTargetID(), [&](CommandMessage& m) {
         m.WriteInt(own);
         m.WriteShort(static_cast<short>(soil));

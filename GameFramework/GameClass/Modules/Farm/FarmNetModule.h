@@ -42,7 +42,7 @@ public:
     // Keeps the soil and asks "确定要拆除当前资源建筑?" (OK and Cancel); OK runs PlayerBreakGround.
     void FarmSoil_BreakGround(int soilId);
     // The soil's status (when the farm module has one) is selected and shows its operation bar; then 9: int own,
-    // short soil.
+    // short soil. Nothing is sent (a log line says so) when an answer emptied the soil asked about meanwhile.
     void PlayerBreakGround(engine::Object* sender = nullptr);
     int GetPendingPloughSoil() const { return m_ploughSoil; }
     // 11: int own, short soil.

@@ -252,6 +252,7 @@ void PlayerInfoModule::STC_ModifyPlayerIconBack(CommandMessage* message) {
             return;
         }
     }
+    if (CCLord* lordScreen = openScreen<CCLord>(kTagCCLord)) lordScreen->STC_SetPlayerIconFailed();
     alert("修改用户头像失败", "PlayerInfoModule提示");
     CustomIndicator::sharedInstance()->StopRunning();
 }

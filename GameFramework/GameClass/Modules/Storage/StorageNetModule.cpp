@@ -490,9 +490,19 @@ void StorageNetModule::CTS_UseProperty(int goodsId) {
     question->MessageTitleType(text.c_str(), AlertTypeConfirmCancel);
     question->setDelegateOKMethCancelMeth(this, engine::callfuncOSelector(&StorageNetModule::onReplaceConfirmed),
                                           nullptr);
+    const CStorageDataManage* held = storage();
+    m_askedItemId = goodsId;
+    m_askedItemHeld = held && held->GetGoodCount(goodsId) > 0;
 }
 
 void StorageNetModule::onReplaceConfirmed(engine::Object* /*sender*/) {
+    const int goodsId = m_askedItemId;
+    const CStorageDataManage* held = storage();
+    if (m_askedItemHeld && (!held || held->GetGoodCount(goodsId) <= 0)) {
+        engine::log("StorageNetModule::onReplaceConfirmed: goods %d is gone, nothing sent", goodsId);
+        return;
+    }
+    m_lastItemId = goodsId;
     CTS_Property();
 }
 

@@ -51,7 +51,9 @@ public:
     void CTS_expandStorageCount(int slots);
     void CTS_RequestCanBuyList();
 
-    // Uses the goods: asks first when an effect of the same kind runs (OK goes on), else goes on at once.
+    // Uses the goods: asks first when an effect of the same kind runs (OK goes on with the goods asked about, unless
+    // an answer used up the goods the storage held when it asked: then nothing is sent and a log line says so),
+    // else goes on at once.
     void CTS_UseProperty(int goodsId);
     // The client-side dispatch of lastItemId and the use request.
     void CTS_Property();
@@ -117,4 +119,7 @@ private:
 
     int m_lastItemId = 0;
     int m_openChestId = 0;
+    // The goods the replacement question asked about and whether the storage held any of them then.
+    int m_askedItemId = 0;
+    bool m_askedItemHeld = false;
 };

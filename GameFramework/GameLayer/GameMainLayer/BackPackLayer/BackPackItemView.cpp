@@ -469,11 +469,20 @@ void BackPackItemView::discardButtonCallBack(engine::Object* /*sender*/) {
     alert->MessageTitleType(localized("确定丢弃该物品?").c_str(), AlertTypeConfirmCancel);
     alert->setDelegateOKMethCancelMeth(this, engine::callfuncOSelector(&BackPackItemView::commitDiscardCallBack),
                                        nullptr);
+    m_discardId = m_goodsId;
 }
 
 void BackPackItemView::commitDiscardCallBack(engine::Object* /*sender*/) {
-    if (m_goodsId == 0) return;
-    StorageNetModule::GetsharedInstance()->CTS_DiscardProGood(m_goodsId, m_goodsCount);
+    const int id = m_discardId;
+    m_discardId = 0;
+    if (id == 0) return;
+    const CStorageDataManage* store = storage();
+    const int held = store ? store->GetGoodCount(id) : 0;
+    if (held <= 0) {
+        engine::log("BackPackItemView::commitDiscardCallBack: goods %d is gone, nothing sent", id);
+        return;
+    }
+    StorageNetModule::GetsharedInstance()->CTS_DiscardProGood(id, held);
 }
 
 void BackPackItemView::commitThrowItem() {

@@ -5,7 +5,9 @@
 //
 // The use button opens chests (by key, plainly, with equipment or pets), uses goods (one or, for batch-usable
 // goods, through the batch use popup) or sells equipment (through the batch sale popup, behind the sell
-// password in store channel 509 for ids above 7999). Discarding asks first and throws the whole count away.
+// password in store channel 509 for ids above 7999). Discarding asks first and throws the whole count away: the
+// question keeps the goods it asked about and, at OK, throws away what the storage then holds of them, or
+// nothing (a log line says so) when an answer took them meanwhile.
 // Rendering thread only.
 #pragma once
 
@@ -113,6 +115,8 @@ private:
 
     int m_goodsId = 0;
     int m_goodsCount = 0;
+    // The goods the discard question asked about.
+    int m_discardId = 0;
     CEquipInfo* m_equipment = nullptr;
     BKSingleGoods* m_slot = nullptr;
     int m_fontSize = 10;

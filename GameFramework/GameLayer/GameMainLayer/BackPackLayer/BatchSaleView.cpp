@@ -1,5 +1,6 @@
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BatchSaleView.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Engine/ActionInterval.h"
@@ -35,6 +36,16 @@ const Point kPictureAt(180, 200);
 int storageCount(int goodsId) {
     const CStorageDataManage* store = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer();
     return store ? store->GetGoodCount(goodsId) : 0;
+}
+
+// The storage's pieces equal to the piece.
+int storedPieces(const CEquipInfo& piece) {
+    const CStorageDataManage* store = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer();
+    if (!store) return 0;
+    int equal = 0;
+    for (const CEquipInfo* held : store->GetEquipList())
+        if (held && held->isEqual(piece)) ++equal;
+    return equal;
 }
 
 CPetStorageManage* petStorage() {
@@ -96,7 +107,8 @@ void BatchSaleView::showPrice(int first, int second) {
 
 void BatchSaleView::initEquip(CEquipInfo* equipment, int heldCount) {
     if (!equipment) return;
-    m_equipment = equipment;
+    m_piece = std::make_unique<CEquipInfo>(*equipment);
+    m_storedAtOpen = storedPieces(*m_piece);
     m_mode = kModeSale;
     m_goodsId = equipment->GetEquipID();
     m_heldCount = heldCount;
@@ -169,13 +181,24 @@ void BatchSaleView::BtnSellPressed(engine::Object* /*sender*/) {
         return;
     }
     if (m_mode == kModeSale) {
-        if (m_heldCount < count || !m_equipment) {
+        int held = m_heldCount;
+        if (m_piece && m_storedAtOpen > 0) {
+            // An answer may have sold or used up the pieces since the popup opened.
+            const int stored = storedPieces(*m_piece);
+            if (stored == 0) {
+                engine::log("BatchSaleView::BtnSellPressed: equipment %d is gone, nothing sent", m_goodsId);
+                disappear();
+                return;
+            }
+            held = std::min(held, stored);
+        }
+        if (held < count || !m_piece) {
             batch_popup::alert("装备不足", "提示");
             return;
         }
         StorageNetModule* net = StorageNetModule::GetsharedInstance();
         net->IntoDealNetCommand();
-        net->CTS_SellEquipment(m_equipment, count);
+        net->CTS_SellEquipment(m_piece.get(), count);
         disappear();
         return;
     }

@@ -172,6 +172,7 @@ void CCLord::pressAlertOK(engine::Object*) {
     if (m_chosenIcon == 0) return;
     CustomIndicator::sharedInstance()->StartRunningWithoutText();
     PlayerInfoModule::GetsharedInstance()->CTS_ModifyPlayerIcon(m_chosenIcon);
+    m_sentIcons.push_back(m_chosenIcon);
 }
 
 void CCLord::pressAlertCancel(engine::Object*) {}
@@ -191,11 +192,21 @@ void CCLord::STC_ClearPropertyBack() {
     if (m_attrTab) m_attrTab->ReloadProperty();
 }
 
+void CCLord::STC_SetPlayerIconFailed() {
+    if (!m_sentIcons.empty()) m_sentIcons.pop_front();
+}
+
 void CCLord::STC_SetPlayerIconSuc() {
     GeneralDataManage* hub = GeneralDataManage::GetIntance();
     CGamePlayerInfoManage* profiles = hub->GetPlayerInfoDataPointer();
     // Without a cached own profile there is nothing to store the icon in.
-    if (PlayerInfo* own = profiles ? profiles->GetPlayInfo(hub->GetPlayID()) : nullptr) own->headIcon = m_chosenIcon;
-    if (m_chosenIcon != kHeadPhoto && m_attrTab) m_attrTab->setHeadImvSuc(m_chosenIcon);
+    // The answer is the oldest request's; without one sent from this screen, the remembered icon.
+    int icon = m_chosenIcon;
+    if (!m_sentIcons.empty()) {
+        icon = m_sentIcons.front();
+        m_sentIcons.pop_front();
+    }
+    if (PlayerInfo* own = profiles ? profiles->GetPlayInfo(hub->GetPlayID()) : nullptr) own->headIcon = icon;
+    if (icon != kHeadPhoto && m_attrTab) m_attrTab->setHeadImvSuc(icon);
     CustomIndicator::sharedInstance()->StopRunning();
 }

@@ -5,10 +5,13 @@
 // only while the screen exists. The screen claims and swallows every touch at -128.
 // The answers it is told of are relayed to the tab they concern and also kept in order (DealEquipSuc with whether
 // a piece came off, AssignPropertySuc with the attribute, the point resets); the head icon chosen in the avatar
-// picker is confirmed by a question, sent on OK and stored in the own profile when the server agrees.
+// picker is confirmed by a question, sent on OK and stored in the own profile when the server agrees. The icons
+// sent wait in order for their answers, so that an answer landing under a later question stores the icon its
+// request carried, not the one now asked about.
 // Rendering thread only.
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "Engine/Layer.h"
@@ -44,6 +47,8 @@ public:
     void setChosenIcon(int icon) { m_chosenIcon = icon; }
     int getChosenIcon() const { return m_chosenIcon; }
     void STC_SetPlayerIconSuc();
+    // A refused icon change: its icon no longer waits.
+    void STC_SetPlayerIconFailed();
     void STC_ClearPropertyBack();
     int getPropertyClears() const { return m_propertyClears; }
     const std::vector<bool>& getEquipAnswers() const { return m_equipAnswers; }
@@ -75,5 +80,7 @@ private:
     std::vector<bool> m_equipAnswers;
     std::vector<int> m_assigned;
     int m_chosenIcon = 0;
+    // The icons sent whose answers are awaited, oldest first.
+    std::deque<int> m_sentIcons;
     int m_propertyClears = 0;
 };

@@ -373,12 +373,14 @@ float CCLordAttr::calculateScaleWithPoint(int value) {
 
 void CCLordAttr::receive_m_imgTmp_Tag(const std::string& name, int id) {
     m_imgTmp = name;
+    m_imgTmpId = id;
     m_iconTag = id;
 }
 
 void CCLordAttr::setHeadImvSuc(int id) {
     m_iconTag = id;
-    if (!m_imgTmp.empty()) showFrame(m_avatar, m_imgTmp);
+    // The picture last touched in the picker, unless the accepted avatar is another one touched before it.
+    if (!m_imgTmp.empty()) showFrame(m_avatar, id == m_imgTmpId ? m_imgTmp : GetIconImvByTag(id));
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     if (auto* main = dynamic_cast<ccGameMainView*>(screens->GetUILayerByTag(kTagccGameMainView)))
         if (ccGameMainUpView* up = main->getUpView()) up->SetHeadImg();

@@ -100,6 +100,8 @@ private:
     int m_barMaximum = kStartMaximum;
     CLordDataManage* m_lord = nullptr;
     std::string m_imgTmp;
+    // The avatar id m_imgTmp was handed over with.
+    int m_imgTmpId = 0;
     int m_iconTag = 0;
     PopupActiveAreaView* m_tipAreas[kAttributes] = {};
     PopupActiveAreaView* m_campTip = nullptr;

@@ -7,6 +7,7 @@
 #include "Engine/ActionInterval.h"
 #include "Engine/Array.h"
 #include "Engine/Director.h"
+#include "Engine/Log.h"
 #include "Engine/Menu.h"
 #include "Engine/Scale9Sprite.h"
 #include "Engine/Selector.h"
@@ -278,6 +279,7 @@ void RouletteRewardView::keyCountText() {
 }
 
 void RouletteRewardView::showRewardList() {
+    ++m_listsShown;
     initLeftViewData();
     initRightViewData();
     if (m_lightAll) {
@@ -551,9 +553,21 @@ void RouletteRewardView::pressBTNRefresh(engine::Object*) {
     const int cost = LocalDataManage::GetIntance()->getRouletteRefreshCost();
     alert(CheckedFormat(localized("您需要花费%d金币才能刷新,确定吗?"), {cost}), AlertTypeConfirmCancel,
           engine::callfuncOSelector(&RouletteRewardView::RefreshReward));
+    m_askedList = m_listsShown;
 }
 
 void RouletteRewardView::RefreshReward(engine::Object*) {
+    // The question renews the prizes it showed, on a wheel at rest.
+    const int asked = m_askedList;
+    m_askedList = -1;
+    if (m_isRunning) {
+        engine::log("RouletteRewardView::RefreshReward: the wheel is spinning, nothing sent");
+        return;
+    }
+    if (RouletteRewardDataManage::m_RouletteRewardDataIsNull || asked != m_listsShown) {
+        engine::log("RouletteRewardView::RefreshReward: the prizes asked about are gone, nothing sent");
+        return;
+    }
     const int cost = LocalDataManage::GetIntance()->getRouletteRefreshCost();
     TaskDataProvideModule* task = GeneralDataManage::GetIntance()->GetTaskDataProvideModulePointer();
     const int gold = task ? IntegerPart(task->GetMoney(6)) : 0;

@@ -3,8 +3,9 @@
 // won prize, the key-of-fate count and the renew, spin, buy-key and close buttons on the right. It is the wheel
 // model's delegate while it exists and asks for the list on opening (and on a touch while none is held). A spin
 // runs a light one slot clockwise every 0.1 s, two turns and the way to the won position; a one-second tick
-// counts the wheel's reset and the next free key down and asks for a new list when they run out. Touches at -128,
-// swallowed. Rendering thread only.
+// counts the wheel's reset and the next free key down and asks for a new list when they run out. The renewal
+// question renews the prizes it was asked about: at OK nothing is sent while a spin runs, while a new list is
+// awaited or once another list has been shown. Touches at -128, swallowed. Rendering thread only.
 #pragma once
 
 #include <string>
@@ -118,6 +119,9 @@ private:
     bool m_isScheduled = false;
     std::string m_keyCountFormat;
     bool m_lightAll = false;
+    // Lists shown so far, and the count when the renewal question was asked.
+    int m_listsShown = 0;
+    int m_askedList = -1;
     int m_runTimes = 0;
     int m_runIndex = 0;
     int m_rewardCount = kRingSize;

@@ -1,6 +1,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/ShopLayer/ShopLayer.h"
 
 #include "Engine/Director.h"
+#include "Engine/Log.h"
 #include "Engine/Sprite.h"
 #include "Engine/Touch.h"
 #include "Engine/TouchDispatcher.h"
@@ -318,6 +319,14 @@ void ShopLayer::editBoxTextChanged(engine::EditBox* box, const std::string& text
 }
 
 void ShopLayer::confirm(const char* key) {
+    m_asked = Asked();
+    if (m_honour) {
+        m_asked.honourId = m_honour->honorId;
+    } else {
+        m_asked.goodsId = m_itemView->getGoodsId();
+        m_asked.count = m_buyCount;
+        m_asked.payType = m_payWithGold ? kGoldMoney : kVoucherMoney;
+    }
     CustomAlertLayer* prompt = CustomAlertLayer::GetsharedInstance();
     prompt->MessageTitleType(localized(key).c_str(), AlertTypeConfirmCancel);
     prompt->setDelegateOKMethCancelMeth(this, engine::callfuncOSelector(&ShopLayer::alertOkButtonPressed), nullptr);
@@ -356,12 +365,18 @@ void ShopLayer::buyButtonCallBack(engine::Object* /*sender*/) {
 }
 
 void ShopLayer::alertOkButtonPressed(engine::Object* /*sender*/) {
-    if (m_honour) {
-        BarbackNetModule::GetsharedInstance()->CTS_RechargeEquipment(m_honour->honorId);
+    const Asked asked = m_asked;
+    m_asked = Asked();
+    if (asked.honourId != 0) {
+        if (!LocalDataManage::GetIntance()->GetHonorInfoByID(asked.honourId)) {
+            engine::log("ShopLayer::alertOkButtonPressed: honour offer %d is gone, nothing sent", asked.honourId);
+            return;
+        }
+        BarbackNetModule::GetsharedInstance()->CTS_RechargeEquipment(asked.honourId);
         return;
     }
-    StorageNetModule::GetsharedInstance()->CTS_OperateGoods(m_itemView->getGoodsId(), m_buyCount,
-                                                           m_payWithGold ? kGoldMoney : kVoucherMoney);
+    if (asked.goodsId == 0) return;
+    StorageNetModule::GetsharedInstance()->CTS_OperateGoods(asked.goodsId, asked.count, asked.payType);
 }
 
 void ShopLayer::GotoBackPack(engine::Object* /*sender*/) {

@@ -3,9 +3,10 @@
 // 6 slots a page in 2 lines, each made when its tab is first shown; the honour grid waits for the honour list,
 // asked for the first time its tab is shown). The chosen offer is shown in a compact detail panel; a count box,
 // the choice of gold or vouchers and the buy button complete the purchase, after the checks of the count, the
-// storage room and the balance and a confirmation. The military module calls loadHonorInfoSuccess after the
-// honour list arrived and showHonor after an honour exchange. Touches are swallowed at -128. Rendering thread
-// only.
+// storage room and the balance and a confirmation. The confirmation acts on what it asked about, taken when it
+// asked (the offer, the count and the pay type, or the honour record's id, looked up again at OK: an honour list
+// that arrived meanwhile replaced the records). The military module calls loadHonorInfoSuccess after the honour
+// list arrived and showHonor after an honour exchange. Touches are swallowed at -128. Rendering thread only.
 #pragma once
 
 #include "Engine/EditBox.h"
@@ -89,7 +90,16 @@ private:
     int priceOf(int goodsId, bool gold) const;
     static int moneyHeld(bool gold);
     static int honourHeld();
+    // Asks the confirmation for what the purchase or the exchange is about.
     void confirm(const char* key);
+
+    // What the open confirmation asked about: an honour record's id, or an offer with its count and pay type.
+    struct Asked {
+        int honourId = 0;
+        int goodsId = 0;
+        int count = 0;
+        int payType = 0;
+    };
 
     CCMenuItemButton* m_tabs[kTabs] = {};
     BKScrollLayer* m_currentGrid = nullptr;
@@ -110,4 +120,5 @@ private:
     SelectedButton* m_voucherChoice = nullptr;
     SelectedButton* m_currentChoice = nullptr;
     bool m_payWithGold = true;
+    Asked m_asked;
 };

@@ -18,8 +18,10 @@
 #include "GameFramework/GameClass/Modules/Farm/CFarmTreeStatus.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuideCheck.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameMapLayer/FarmMap/CFarmMapOperate.h"
@@ -29,6 +31,7 @@
 #include "Tests/GameFramework/GameLayer/GameMainLayer/NoviceGuide/GuideFixture.h"
 #include "Tests/Support/FarmMapAssets.h"
 #include "Tests/Support/FarmSession.h"
+#include "Tests/Support/QuestionRoad.h"
 #include "Tests/Support/ShellRecorder.h"
 
 using testing_support::bodyOf;
@@ -232,6 +235,42 @@ TEST_F(FarmModuleTest, PloughingAsksOnTheOwnFarmOnly) {
     tapSoil(2);
     EXPECT_EQ(alertText(), "");
     EXPECT_TRUE(sentCommands().empty());
+}
+
+TEST_F(FarmModuleTest, ThePloughQuestionPloughsOnlyASoilThatStillBearsSomething) {
+    // Soil 2 ploughed (OK tapped, 4103/9 sent) and, before the answer, tapped again: the question once more.
+    const auto askAgain = [&] {
+        ASSERT_NE(enterFarm(), nullptr);
+        farm()->FarmOperateStatus(OperateStatus_Plough);
+        tapSoil(2);
+        ASSERT_EQ(alertText(), "确定要拆除当前资源建筑?");
+        driver->runFor(0.2, 0.1);
+        CCMenuItemButton* ok = CustomAlertLayer::sharedInstance()->getConfirmButton();
+        const engine::Size size = ok->getContentSize();
+        driver->tap(ok->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2)));
+        driver->runFor(0.4, 0.1);
+        ASSERT_EQ(alertText(), "");
+        tapSoil(2);
+    };
+    const std::vector<testing_support::QuestionRoad> roads = {
+        {"the first plough's answer empties the soil",
+         askAgain,
+         "确定要拆除当前资源建筑?",
+         [&] {
+             deliver(4103, 10, [](CommandMessage& m) {
+                 m.WriteByte(1);
+                 m.WriteShort(2);
+             });
+             tick();
+             tick();
+             ASSERT_EQ(soil(2)->GetSoilStatus(), 0);
+         },
+         testing_support::QuestionRoad::Tap::Ok,
+         {},
+         [&] { EXPECT_TRUE(log->contains("FarmNetModule::PlayerBreakGround: soil 2 is empty, nothing sent")); }},
+    };
+    for (const testing_support::QuestionRoad& road : roads)
+        testing_support::runQuestionRoad(road, *driver);
 }
 
 TEST_F(FarmModuleTest, HarvestingNeedsMoreThanHalfTheGrowth) {

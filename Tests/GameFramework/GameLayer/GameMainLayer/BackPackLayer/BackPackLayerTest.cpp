@@ -1,6 +1,7 @@
 // The goods detail panel (both layouts, what each kind of content shows, the buttons and what they send, the
 // sell-password gate) and the backpack window (tabs, capacity, expansion, the refreshes the storage answers call
-// and the goods-obtained popup they open).
+// and the goods-obtained popup they open); the questions and the sale popup acting on what they asked about when
+// an answer lands under them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "Engine/AudioEngine.h"
+#include "Engine/FakeKeyboard.h"
 #include "Engine/LabelTTF.h"
 #include "Engine/MenuItem.h"
 #include "Engine/ScrollView.h"
@@ -16,11 +18,14 @@
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
+#include "GameFramework/GameClass/DataManage/BuildKey.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/HonorInfo.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
+#include "GameFramework/GameClass/Modules/Lord/CPropertyTimerModule.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
+#include "GameFramework/GameClass/Modules/Storage/EquipmentDescription.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackItemView.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BatchSaleView.h"
@@ -31,6 +36,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupItemButton.h"
@@ -40,6 +46,7 @@
 #include "Platform/Android/MarketAPI.h"
 #include "Tests/Support/CityScreenSession.h"
 #include "Tests/Support/GameAssets.h"
+#include "Tests/Support/QuestionRoad.h"
 #include "Tests/Support/ShellRecorder.h"
 
 namespace {
@@ -136,6 +143,45 @@ protected:
         testing_support::ShellRecorder::answer("getMarketType", std::to_string(market));
         MarketAPI::GetSharedInstance()->initMarket();
         testing_support::ShellRecorder::clear();
+    }
+
+    // A command of the server through the shell's socket, dispatched.
+    void push(unsigned short cmd, unsigned short action, const testing_support::BodyWriter& write) {
+        deliver(cmd, action, write);
+        tick();
+        tick();
+    }
+    // The answer that stops the shared busy indicator while another request is pending.
+    void otherAnswerStopsTheIndicator() {
+        push(4116, 2, [](CommandMessage& m) { m.WriteUByte(2); });
+        ASSERT_FALSE(busy());
+    }
+    void useAnswer(int id) {
+        push(4112, 10, [id](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteShort(static_cast<short>(id));
+            m.WriteUByte(0);
+        });
+    }
+    void saleAnswer(int equipId, int count) {
+        push(4112, 8, [=](CommandMessage& m) {
+            m.WriteUByte(1);
+            WriteEquipmentDescription(m, CEquipInfo(equipId, 0));
+            m.WriteInt(100);
+            m.WriteInt(count);
+        });
+    }
+    // The backpack open on a tab, its first slot pressed.
+    BackPackLayer* openOnTab(int tab) {
+        BackPackLayer* backpack = openBackpack();
+        tap(backpack->getTabButton(tab));
+        return backpack;
+    }
+    static void type(engine::EditBox* box, const std::string& text) {
+        box->setText("");
+        box->openKeyboard();
+        engine::FakeKeyboard::shared()->type(text);
+        box->closeKeyboard();
     }
 
     LocalDataManage* config = nullptr;
@@ -576,6 +622,120 @@ TEST_F(Backpack, UsingGoodsKeepsOrDropsTheSelection) {
     backpack->getBPIV()->useButtonCallBack();
     backpack->getBPIV()->commitDiscardCallBack();
     EXPECT_TRUE(sent().empty()) << "nothing is shown, nothing is sent";
+}
+
+TEST_F(Backpack, TheItemQuestionsActOnTheGoodsTheyAskedAbout) {
+    // 20201 is of the kind of the running 20200 ("Harvest").
+    config->SetSingleKeyProperty(20201, {{5017, 1}});
+    auto* kind = new BuildKey();
+    kind->id = 20201;
+    config->AddLimitProperty(kind, {{5015, "1,5030"}});
+    BackPackLayer* backpack = nullptr;
+    // Using the last 20200 (4112/9 sent), another answer stopped the indicator, then discarding it.
+    const auto discardWhileUsed = [&] {
+        storage->AddGood(20200, 1);
+        backpack = openOnTab(1);
+        tap(backpack->getBPIV()->getUseButton());
+        ASSERT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{"4112/9"});
+        otherAnswerStopsTheIndicator();
+        tap(backpack->getBPIV()->getDiscardButton());
+    };
+    // Replacing the running effect with the last 20201 (OK, 4112/9 sent), then asking to replace it again.
+    const auto replaceAgain = [&] {
+        auto* effect = new PropertyTimeStruct();
+        effect->effectId = 20200;
+        effect->store = 1;
+        effect->propertyIds = {5030};
+        effect->startTime = "2099-01-01 00:00:00";
+        effect->remainTime = 1000;
+        hub->GetProTimerPointer()->AddTimerList(effect);
+        storage->AddGood(20201, 1);
+        backpack = openOnTab(1);
+        tap(backpack->getBPIV()->getUseButton());
+        ASSERT_EQ(alertText(), "同种效果的Harvest正在使用中,确定替换吗?");
+        settle();
+        tap(CustomAlertLayer::sharedInstance()->getConfirmButton());
+        settle();
+        ASSERT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{"4112/9"});
+        otherAnswerStopsTheIndicator();
+        tap(backpack->getBPIV()->getUseButton());
+    };
+    const std::vector<testing_support::QuestionRoad> roads = {
+        {"discarding goods the use answer took",
+         discardWhileUsed,
+         "确定丢弃该物品?",
+         [&] { useAnswer(20200); },
+         testing_support::QuestionRoad::Tap::Ok,
+         {},
+         [&] {
+             EXPECT_TRUE(log->contains("BackPackItemView::commitDiscardCallBack: goods 20200 is gone, nothing sent"));
+         }},
+        {"replacing with goods the first use took",
+         replaceAgain,
+         "同种效果的Harvest正在使用中,确定替换吗?",
+         [&] { useAnswer(20201); },
+         testing_support::QuestionRoad::Tap::Ok,
+         {},
+         [&] {
+             EXPECT_TRUE(log->contains("StorageNetModule::onReplaceConfirmed: goods 20201 is gone, nothing sent"));
+         }},
+    };
+    for (const testing_support::QuestionRoad& road : roads) {
+        testing_support::runQuestionRoad(road, *driver);
+        GeneralLayerManager::getInstance()->closeLayer(backpack, true);
+        CustomIndicator::sharedInstance()->StopRunning();
+        storage->GetAllStorageGoods().clear();
+    }
+}
+
+TEST_F(Backpack, TheSalePopupSellsOnlyPiecesTheStorageStillHolds) {
+    // A sale of some of the pieces was sent, another answer stopped the indicator, the sale popup opened again.
+    const struct {
+        const char* what;
+        int pieces;
+        int firstSale;
+        const char* typed;
+        const char* alert;
+        const char* logged;
+    } roads[] = {
+        {"the first sale took every piece", 2, 2, "1", "",
+         "BatchSaleView::BtnSellPressed: equipment 7101 is gone, nothing sent"},
+        {"the first sale took two of three", 3, 2, "2", "装备不足", ""},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        for (int i = 0; i < road.pieces; ++i)
+            storage->AddEquipFromID(7101);
+        storage->refreshEquipCategory();
+        BackPackLayer* backpack = openOnTab(2);
+        tap(backpack->getBPIV()->getUseButton());
+        auto* sale = dynamic_cast<BatchSaleView*>(screen(kTagBatchSaleView));
+        ASSERT_NE(sale, nullptr);
+        type(sale->getCountBox(), std::to_string(road.firstSale));
+        tap(sale->getActionButton());
+        ASSERT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{"4112/7"});
+        otherAnswerStopsTheIndicator();
+        tap(backpack->getBPIV()->getUseButton());
+        sale = dynamic_cast<BatchSaleView*>(screen(kTagBatchSaleView));
+        ASSERT_NE(sale, nullptr);
+        type(sale->getCountBox(), road.typed);
+
+        saleAnswer(7101, road.firstSale);
+        testing_support::ShellRecorder::clear();
+        log->clear();
+        tap(sale->getActionButton());
+        EXPECT_TRUE(testing_support::sentCommandNames().empty());
+        EXPECT_EQ(alertText(), road.alert);
+        if (*road.logged) {
+            EXPECT_TRUE(log->contains(road.logged));
+            EXPECT_EQ(screen(kTagBatchSaleView), nullptr) << "the popup goes";
+        }
+        closeAlert();
+        for (int tag : {kTagBatchSaleView, kTagBackPackLayer})
+            if (engine::Node* shown = screen(tag)) GeneralLayerManager::getInstance()->closeLayer(shown, true);
+        CustomIndicator::sharedInstance()->StopRunning();
+        storage->ClearData();
+    }
 }
 
 TEST_F(Backpack, AChestAnswerShowsOrRefillsTheGoodsObtainedPopup) {

@@ -1,7 +1,7 @@
 // The wheel-of-fortune screen and its prize slots, driven as the player and the game server drive them: opening asks
 // for the list, the list's deliveries fill the ring, spins run the light to the won position on the 0.1 s steps,
-// the free keys and the countdowns, the alerts of a full storage, of no key and of renewing, and the slot's
-// pictures and touches.
+// the free keys and the countdowns, the alerts of a full storage, of no key and of renewing (which renews only the
+// prizes it asked about), and the slot's pictures and touches.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,9 +28,11 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCSpriteAnimationLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/Support/CityScreenSession.h"
+#include "Tests/Support/QuestionRoad.h"
 #include "Tests/Support/ShellRecorder.h"
 
 namespace {
@@ -339,6 +341,73 @@ TEST_F(WheelScreen, RenewingAsksAndChecksTheGold) {
         EXPECT_FALSE(view->getRingSlot(i)->getSelectSprite()->isVisible()) << i;
     view->showRewardList();
     EXPECT_FALSE(view->getRingSlot(0)->getSelectSprite()->isVisible()) << "only the list after a renewal";
+}
+
+TEST_F(WheelScreen, TheRenewalQuestionRenewsOnlyThePrizesItAskedAbout) {
+    set(5006, 20);
+    RouletteRewardView* view = nullptr;
+    // Each road opens the wheel without a list, so that it asks for one (and the closing of the last road left
+    // the socket).
+    const auto openWithoutList = [&] {
+        RouletteRewardDataManage::m_RouletteRewardDataIsNull = true;
+        view = openWheel();
+    };
+    // A spin was asked for, another answer stopped the busy indicator, and renewing was asked before the result.
+    const auto askDuringSpinRequest = [&] {
+        openWithoutList();
+        list(ring());
+        tap(view->getStartButton());
+        deliver(4116, 2, [](CommandMessage& m) { m.WriteUByte(2); });
+        driver->runFor(1.0);
+        ASSERT_FALSE(busy());
+        tap(view->getRefreshButton());
+    };
+    // Renewing asked on a list whose reset is two seconds away.
+    const auto askBeforeReset = [&] {
+        openWithoutList();
+        list(ring(), 3);
+        tap(view->getRefreshButton());
+    };
+    const std::string question = "您需要花费20金币才能刷新,确定吗?";
+    const std::vector<testing_support::QuestionRoad> roads = {
+        {"the spin's result lands",
+         askDuringSpinRequest,
+         question,
+         [&] { spin(5); },
+         testing_support::QuestionRoad::Tap::Ok,
+         {},
+         [&] { EXPECT_TRUE(log->contains("RouletteRewardView::RefreshReward: the wheel is spinning, nothing sent")); }},
+        {"the wheel resets and waits for its list",
+         askBeforeReset,
+         question,
+         [&] { driver->runFor(3.0); },
+         testing_support::QuestionRoad::Tap::Ok,
+         {},
+         [&] {
+             EXPECT_TRUE(RouletteRewardDataManage::m_RouletteRewardDataIsNull);
+             EXPECT_TRUE(
+                 log->contains("RouletteRewardView::RefreshReward: the prizes asked about are gone, nothing sent"));
+         }},
+        {"the reset's new list is shown",
+         askBeforeReset,
+         question,
+         [&] {
+             driver->runFor(3.0);
+             list(ring({0}));
+         },
+         testing_support::QuestionRoad::Tap::Ok,
+         {},
+         [&] {
+             EXPECT_TRUE(
+                 log->contains("RouletteRewardView::RefreshReward: the prizes asked about are gone, nothing sent"));
+         }},
+    };
+    for (const testing_support::QuestionRoad& road : roads) {
+        log->clear();
+        testing_support::runQuestionRoad(road, *driver);
+        view->pressBTNCloseBtn();
+        CustomIndicator::sharedInstance()->StopRunning();
+    }
 }
 
 TEST_F(WheelScreen, PrizeTextsByKind) {

@@ -1,6 +1,6 @@
 // The shop window: its three tabs and grids (the honour tab waiting for the honour list), the count box kept to
 // what can be paid, the purchase checks and confirmations with their requests, the currency choice and the ways
-// to the recharge, special-offer and backpack windows.
+// to the recharge, special-offer and backpack windows, and the purchase questions acting on what they asked about.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +31,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/SelectedButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/Support/CityScreenSession.h"
+#include "Tests/Support/QuestionRoad.h"
 #include "Tests/Support/ShellRecorder.h"
 
 namespace {
@@ -84,15 +85,22 @@ protected:
     }
     static std::vector<SentCommand> sent() { return testing_support::sentCommands(); }
     void honourList() {
-        handTo(BarbackNetModule::GetsharedInstance(), 4110, 69, [](CommandMessage& m) {
-            m.WriteShort(2);
-            m.WriteShort(3);
-            m.WriteInt(500);
-            m.WriteInt(8101);
-            m.WriteShort(4);
-            m.WriteInt(900);
-            m.WriteInt(8201);
-        });
+        handTo(BarbackNetModule::GetsharedInstance(), 4110, 69, [](CommandMessage& m) { honours(m, {3, 4}); });
+    }
+    // Honour entries: id, cost 500 (the first) or 900, equipment 8101 or 8201.
+    static void honours(CommandMessage& m, const std::vector<int>& ids) {
+        m.WriteShort(static_cast<short>(ids.size()));
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            m.WriteShort(static_cast<short>(ids[i]));
+            m.WriteInt(i == 0 ? 500 : 900);
+            m.WriteInt(i == 0 ? 8101 : 8201);
+        }
+    }
+    // A command of the server through the shell's socket, dispatched.
+    void push(unsigned short cmd, unsigned short action, const testing_support::BodyWriter& write) {
+        deliver(cmd, action, write);
+        tick();
+        tick();
     }
 
     LocalDataManage* config = nullptr;
@@ -321,6 +329,71 @@ TEST_F(Shop, AnHonourExchangeChecksThePointsAndSendsTheRecord) {
     });
     EXPECT_EQ(shop->getHonorLabel()->getString(), "拥有荣誉点:100");
     EXPECT_EQ(storage->GetEquipCount(), 1);
+}
+
+TEST_F(Shop, ThePurchaseQuestionsActOnWhatTheyAskedAbout) {
+    lord->SetPlayerProperty(OperateType_Set, 5320, 600);
+    ShopLayer* shop = nullptr;
+    // The honour tab asked for its list; the list came, the first record is chosen and its exchange asked.
+    const auto askExchange = [&] {
+        shop = openShop();
+        tap(shop->getTabButton(2));
+        push(4110, 69, [](CommandMessage& m) { honours(m, {3, 4}); });
+        ASSERT_EQ(shop->getSelectedHonor()->honorId, 3);
+        tap(shop->getBuyButton());
+    };
+    // The honour tab asked for its list and, before it came, the player went back to the domestic offers and asked
+    // to buy the first one.
+    const auto askPurchaseBeforeTheList = [&] {
+        shop = openShop();
+        tap(shop->getTabButton(2));
+        push(4116, 2, [](CommandMessage& m) { m.WriteUByte(2); });
+        ASSERT_FALSE(busy());
+        tap(shop->getTabButton(0));
+        ASSERT_EQ(shop->getSelectedGoodsId(), 20101);
+        tap(shop->getBuyButton());
+    };
+    // A second list (the tab asked twice before the first came) replaces the records under the question, and the
+    // rebuilt grid selects its first record; a first list selects the honour grid's first record.
+    const std::vector<testing_support::QuestionRoad> roads = {
+        {"the list comes again in another order",
+         askExchange,
+         "确定要使用荣誉点兑换吗?",
+         [&] { push(4110, 69, [](CommandMessage& m) {
+                   honours(m, {4, 3});
+               }); },
+         testing_support::QuestionRoad::Tap::Ok,
+         {"4110/54"},
+         [&] { EXPECT_EQ(sent().at(0).body, bodyOf([](CommandMessage& m) { m.WriteShort(3); })); }},
+        {"the list comes again without it",
+         askExchange,
+         "确定要使用荣誉点兑换吗?",
+         [&] { push(4110, 69, [](CommandMessage& m) { honours(m, {4}); }); },
+         testing_support::QuestionRoad::Tap::Ok,
+         {},
+         [&] { EXPECT_TRUE(log->contains("ShopLayer::alertOkButtonPressed: honour offer 3 is gone, nothing sent")); }},
+        {"the honour list comes under a purchase",
+         askPurchaseBeforeTheList,
+         "确定要使用金币购买吗?",
+         [&] { push(4110, 69, [](CommandMessage& m) {
+                   honours(m, {3, 4});
+               }); },
+         testing_support::QuestionRoad::Tap::Ok,
+         {"4112/5"},
+         [&] {
+             EXPECT_EQ(sent().at(0).body, bodyOf([](CommandMessage& m) {
+                           m.WriteInt(20101);
+                           m.WriteInt(1);
+                           m.WriteUByte(5);
+                           m.WriteUByte(6);
+                       }));
+         }},
+    };
+    for (const testing_support::QuestionRoad& road : roads) {
+        testing_support::runQuestionRoad(road, *driver);
+        GeneralLayerManager::getInstance()->closeLayer(shop, true);
+        CustomIndicator::sharedInstance()->StopRunning();
+    }
 }
 
 TEST_F(Shop, RechargeClosesTheShopAndTheOtherWaysKeepIt) {
