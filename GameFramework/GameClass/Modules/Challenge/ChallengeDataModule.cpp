@@ -52,6 +52,11 @@ bool ChallengeDataModule::GetPetResultDataWithLevel(int level, CChallengeResultD
     return false;
 }
 
+bool ChallengeDataModule::TopFloorWon() const {
+    return std::any_of(m_results.begin(), m_results.end(),
+                       [this](const CChallengeResultData& r) { return r.GetResult() && r.GetLevel() == m_top; });
+}
+
 int ChallengeDataModule::getUnLockLevel() const {
     int level = 1;
     if (m_record == 1)

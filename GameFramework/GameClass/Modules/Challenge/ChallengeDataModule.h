@@ -87,6 +87,9 @@ public:
     // The sky city keeps one report per floor: an earlier report of the floor goes, the new one is appended.
     void InsertPetChallResultData(const CChallengeResultData& report);
     bool GetPetResultDataWithLevel(int level, CChallengeResultData& out) const;
+    // Whether the results hold a won report of the top floor: the climb is over (the net module gives it up on
+    // its own), until the give-up answer empties the results.
+    bool TopFloorWon() const;
     // The highest floor that may be chosen: the current floor while the record is 1, else record + 1; 1 for a
     // record below 1; never above 50.
     int getUnLockLevel() const;

@@ -6,6 +6,7 @@
 
 #include "Engine/ActionInterval.h"
 #include "Engine/Director.h"
+#include "Engine/Log.h"
 #include "Engine/Menu.h"
 #include "Engine/ScrollView.h"
 #include "Engine/TextFieldTTF.h"
@@ -402,6 +403,7 @@ void AllianceBaseInfoLayer::STC_loadNeighorBack(unsigned char result) {
 
 void AllianceBaseInfoLayer::pressBTNExit(engine::Object*) {
     if (!buttonUsable()) return;
+    noteStanding();
     switch (job) {
     case Job_Member:
         confirm(localized("你要退出联盟吗?"), this, engine::callfuncOSelector(&AllianceBaseInfoLayer::ExitAlliance),
@@ -421,17 +423,32 @@ void AllianceBaseInfoLayer::pressBTNExit(engine::Object*) {
     }
 }
 
+void AllianceBaseInfoLayer::noteStanding() {
+    askedAlliance = allianceManager->CachedAID();
+    askedPosition = allianceManager->GetAPos();
+}
+
+bool AllianceBaseInfoLayer::standsAsAsked(const char* operation) const {
+    if (allianceManager->CachedAID() == askedAlliance && allianceManager->GetAPos() == askedPosition) return true;
+    engine::log("AllianceBaseInfoLayer::%s: the player's standing in alliance %u has changed, nothing sent", operation,
+                askedAlliance);
+    return false;
+}
+
 void AllianceBaseInfoLayer::ExitAlliance(engine::Object*) {
+    if (!standsAsAsked("ExitAlliance")) return;
     allianceManager->WithdrawFromAlliance();
     waitForAnswer();
 }
 
 void AllianceBaseInfoLayer::ManagerResign(engine::Object*) {
+    if (!standsAsAsked("ManagerResign")) return;
     allianceManager->ManagerResign();
     waitForAnswer();
 }
 
 void AllianceBaseInfoLayer::DismissAlliance(engine::Object*) {
+    if (!standsAsAsked("DismissAlliance")) return;
     allianceManager->DismissAlliance();
     waitForAnswer();
 }

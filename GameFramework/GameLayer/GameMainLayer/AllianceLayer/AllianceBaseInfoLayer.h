@@ -3,7 +3,8 @@
 // the notice and the introduction), read from the alliance cache. The president and the managers edit the
 // notice and the introduction (a tap in their area attaches the field and raises the window; saving sends the
 // text when it is at most 255 bytes), the president upgrades the alliance, both open the invitations popup,
-// a member leaves, a manager resigns and a president alone dismisses the alliance. The tab waits on the cache
+// a member leaves, a manager resigns and a president alone dismisses the alliance, each after a question that
+// sends nothing when an answer has changed the player's standing meanwhile. The tab waits on the cache
 // as its data observer with the busy indicator, and leaves that slot when it goes. Its touch handler sits at
 // -158 and swallows nothing; it claims touches only while the player may edit. Rendering thread only.
 #pragma once
@@ -121,6 +122,10 @@ private:
     void openInvitations(bool approve);
     // Upgrade, invite, approve and exit do nothing while the tab's touches are off; the click sound otherwise.
     bool buttonUsable();
+    // Notes the player's alliance and standing as the leave, resign or dismiss question asks; true at the answer
+    // while the cache still shows them, else a log line naming the operation (nothing is to be sent).
+    void noteStanding();
+    bool standsAsAsked(const char* operation) const;
     void saveText(engine::TextFieldTTF* field, bool notice);
     // Unregisters the tab and stops the busy indicator: the first step of every answer.
     void answered();
@@ -147,6 +152,8 @@ private:
     AllianceInfo allianceInfo;
     ALevelDataStr levelData;
     int job = Job_Member;
+    unsigned int askedAlliance = 0;
+    int askedPosition = 0;
     AInitDataStr allianceInitData;
     AWarInfo warInfo;
     bool isKeyboardShown = false;

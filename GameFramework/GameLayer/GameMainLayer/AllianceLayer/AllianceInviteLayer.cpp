@@ -6,6 +6,7 @@
 
 #include "Engine/ActionInterval.h"
 #include "Engine/Director.h"
+#include "Engine/Log.h"
 #include "Engine/Sprite.h"
 #include "Engine/TextFieldTTF.h"
 #include "Engine/Touch.h"
@@ -403,19 +404,25 @@ void AllianceInviteLayer::pressInvitePlayer(engine::Object*) {
     InvitePlayer(selectedPlayerId);
 }
 
+bool AllianceInviteLayer::stillListed(const std::vector<int>& ids, const char* operation) const {
+    if (std::find(ids.begin(), ids.end(), selectedPlayerId) != ids.end()) return true;
+    engine::log("AllianceInviteLayer::%s: player %d is no longer listed, nothing sent", operation, selectedPlayerId);
+    return false;
+}
+
 void AllianceInviteLayer::pressBtnApprove(engine::Object*) {
     playClick();
-    ApproveApp(selectedPlayerId);
+    if (stillListed(appliedIds, "pressBtnApprove")) ApproveApp(selectedPlayerId);
 }
 
 void AllianceInviteLayer::pressBtnReject(engine::Object*) {
     playClick();
-    RejectApp(selectedPlayerId);
+    if (stillListed(appliedIds, "pressBtnReject")) RejectApp(selectedPlayerId);
 }
 
 void AllianceInviteLayer::pressCancelInvited(engine::Object*) {
     playClick();
-    CancelInvite(selectedPlayerId);
+    if (stillListed(invitedIds, "pressCancelInvited")) CancelInvite(selectedPlayerId);
 }
 
 // ---- operations ----

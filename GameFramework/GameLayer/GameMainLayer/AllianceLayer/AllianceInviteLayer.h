@@ -6,7 +6,8 @@
 // one request). One list exists at a time; each tab keeps the page it showed for the popup's life. The popup
 // takes every touch at -128 and swallows it; its menu sits at -138. Leaving the scene it clears the cache's
 // data observer and the profile queue's delegate where they still point at it; closing it gives the window and
-// the information tab their touches back. Rendering thread only.
+// the information tab their touches back. An approval, rejection or withdrawal confirmed after a reload of its list
+// dropped the player sends nothing. Rendering thread only.
 #pragma once
 
 #include <vector>
@@ -111,6 +112,8 @@ private:
     // The ids the cache answered: 0 from memory, 1 requested.
     void loadIds(bool invitations);
     void forgetQueueDelegate();
+    // Whether the player a question asked about is still in the list it was tapped in; a log line when not.
+    bool stillListed(const std::vector<int>& ids, const char* operation) const;
 
     CCMenuItemButton* btnTabInvite = nullptr;
     CCMenuItemButton* btnTabApprove = nullptr;

@@ -1,6 +1,10 @@
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/MemberOperateLayer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Engine/Director.h"
+#include "Engine/Log.h"
 #include "Engine/Sprite.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceLayer.h"
@@ -111,7 +115,24 @@ void MemberOperateLayer::BtnCancelAction(engine::Object*) {
     GeneralLayerManager::getInstance()->closeLayer(this, true);
 }
 
+bool MemberOperateLayer::targetStillMember() const {
+    const CAllianceInfoDataManage* cache = CAllianceInfoDataManage::GetIntance();
+    // Lists not cached: nothing to check against; the server decides.
+    if (cache->mInfo.mMembersReqState != 2) return true;
+    const AllianceInfo& info = cache->mInfo.mInfo;
+    const auto listed = [this](const std::vector<unsigned int>& ids) {
+        return std::find(ids.begin(), ids.end(), m_target) != ids.end();
+    };
+    if (info.mHeadPID == m_target || listed(info.mManagerIDs) || listed(info.mMemberIDs)) return true;
+    engine::log("MemberOperateLayer::BtnOKAction: player %u is no longer a member, nothing sent", m_target);
+    return false;
+}
+
 void MemberOperateLayer::OperateAction() {
+    if (!targetStillMember()) {
+        GeneralLayerManager::getInstance()->closeLayer(this, true);
+        return;
+    }
     switch (m_selected) {
     case 1:
         if (m_viewerJob == Alliance_Job_Manager)

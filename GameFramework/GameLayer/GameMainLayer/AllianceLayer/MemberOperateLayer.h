@@ -5,7 +5,8 @@
 // appointment with two elders already listed gives the limit alert and sends nothing. A successful answer
 // shows its alert, reloads the alliance window's member tab (a hand-over the information tab too) and closes
 // the popup; a failure shows its alert and keeps it open. Without the alliance window neither the limit nor
-// the reloads apply. Rendering thread only.
+// the reloads apply. OK after a member-list answer without the target sends nothing and closes the popup.
+// Rendering thread only.
 #pragma once
 
 #include "GameFramework/GameClass/Modules/Alliance/AllianceManagerProtocol.h"
@@ -43,6 +44,8 @@ public:
 private:
     void initView();
     void OperateAction();
+    // Whether the cached member lists (when cached) still hold the target; a log line when not.
+    bool targetStillMember() const;
     void PresidentTransfer();
     void ApointManager();
     void RemoveMember();

@@ -5,6 +5,7 @@
 
 #include "Engine/Director.h"
 #include "Engine/LabelBMFont.h"
+#include "Engine/Log.h"
 #include "Engine/Sprite.h"
 #include "Engine/String.h"
 #include "Engine/TouchDispatcher.h"
@@ -300,6 +301,11 @@ void SkyCityActionView::pressbtnAbort(engine::Object*) {
 void SkyCityActionView::cannelGiveupAction(engine::Object*) {}
 
 void SkyCityActionView::sureGiveupAction(engine::Object*) {
+    // A won top floor pushed while the question was shown has ended the climb, and the net module gave it up.
+    if (skyCity()->TopFloorWon()) {
+        engine::log("SkyCityActionView::sureGiveupAction: the climb has ended, nothing sent");
+        return;
+    }
     ChallengeNetModule* module = ChallengeNetModule::GetsharedInstance();
     module->IntoDealNetCommand();
     module->CTS_GiveupCurChallenge(kSkyCity);

@@ -1,7 +1,8 @@
 // The sky city climb screen (screen tag 90, 480 × 320): the current floor and the record, the troops deployed
 // next to the troops at home, the floor map (a floor press opens the floor popup, tag 91), the cool-down of the
-// running floor battle, the auto switch, and the deploy, challenge and give-up buttons. Works on the sky city
-// instance of the challenge data only.
+// running floor battle, the auto switch, and the deploy, challenge and give-up buttons (the give-up question sends
+// nothing once a won top floor has ended the climb meanwhile). Works on the sky city instance of the challenge data
+// only.
 //
 // A singleton: GetsharedInstance makes it and holds one reference, so it survives being closed; GetInstance
 // gives it or null; DestroyInstance deletes it while it is out of the scene. The refreshes the challenge answers

@@ -38,11 +38,12 @@ void ExpBattlingTableCell::setContentByStruct(int index, int kind) {
     CBattleTimeClass* timer = kind == 1 ? relation->GetBattleTimeClassFromIndex(index, id)
                                         : relation->GetBeginBattleTimeClassFromIndex(index, id);
     if (!timer) return;
-    m_timer = timer;
+    // Read at once: the relations may drop the timer at any later answer.
+    const int left = timer->GetLeftTime();
     setPlayer(id);
     if (!showProfile()) return;
     m_kind = kind;
-    m_time->setString(ConvertSecondToTime(m_timer->GetLeftTime()));
+    m_time->setString(ConvertSecondToTime(left));
     setStateLabel();
 }
 

@@ -9,7 +9,6 @@
 namespace engine {
 class LabelBMFont;
 }
-class CBattleTimeClass;
 
 class ExpBattlingTableCell : public PlayerTargetCell {
 public:
@@ -26,6 +25,5 @@ public:
 
 private:
     int m_kind = 0;
-    CBattleTimeClass* m_timer = nullptr;
     engine::LabelBMFont* m_time = nullptr;
 };

@@ -170,14 +170,16 @@ void PetSummonSingleShow::initData(const ObjectID& key, int mode) {
 }
 
 void PetSummonSingleShow::initDataWithPet(CPetData* pet, int style) {
-    if (pet != m_pet) {
-        releasePet();
-        // A record the player's pet manager holds when it is shown is the manager's to delete.
-        const CPetManager* manager = pets();
-        m_ownsPet = pet && !(manager && manager->GetPet(pet->getPetID()) == pet);
+    // A record the player's pet manager holds is the manager's: an answer may replace it while the popup is open,
+    // so only its key is kept and it is looked up there. Any other record is the popup's.
+    const CPetManager* manager = pets();
+    const bool managers = pet && manager && manager->GetPet(pet->getPetID()) == pet;
+    if (managers || pet != m_pet) releasePet();
+    if (pet && !managers) {
         m_pet = pet;
+        m_ownsPet = true;
     }
-    m_handed = pet != nullptr;
+    m_handed = m_pet != nullptr;
     fill(pet ? pet->getPetID() : ObjectID(0, 0), style);
     const bool tall = PetLordLevel() >= kLordLevelForTallPanel;
     m_panel->setContentSize(engine::Size(280, tall ? 125 : 105));

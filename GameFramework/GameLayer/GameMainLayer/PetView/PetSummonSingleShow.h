@@ -5,7 +5,8 @@
 //
 // Ownership of a handed record: the popup deletes it (when replaced by another record, by initData, or with the
 // popup) unless the player's pet manager held it when it was handed in; a record of the manager is never freed
-// here. A mode-1 key that nobody holds shows the panel and the labels empty. Rendering thread only.
+// here, nor kept: the popup keeps its key and looks it up. A mode-1 key that nobody holds shows the panel and the
+// labels empty. Rendering thread only.
 #pragma once
 
 #include <array>

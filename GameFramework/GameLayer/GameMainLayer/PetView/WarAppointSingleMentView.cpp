@@ -198,14 +198,28 @@ void WarAppointSingleMentView::pressBtnCancelWar(engine::Object* sender) {
     playWAV(kClick);
     auto* button = dynamic_cast<engine::Node*>(sender);
     m_marker = button ? button->getTag() : m_position;
+    // The question is about the beast on the post now; an answer may put another one there meanwhile.
+    CPetManager* manager = PetBuildingManager();
+    const CPetData* held = manager ? manager->GetPosPet(markedPosition()) : nullptr;
+    m_asked = held ? held->getPetID() : m_key;
     CustomAlertLayer* alert = CustomAlertLayer::GetsharedInstance();
     alert->MessageTitleType(localized("是否撤销该战兽?"), AlertTypeConfirmCancel);
     alert->setDelegateOKMethCancelMeth(this, engine::callfuncOSelector(&WarAppointSingleMentView::pressOK), nullptr);
 }
 
 void WarAppointSingleMentView::pressOK(engine::Object*) {
+    const int position = markedPosition();
+    const std::optional<ObjectID> asked = m_asked;
+    m_asked.reset();
+    CPetManager* manager = PetBuildingManager();
+    const CPetData* held = manager ? manager->GetPosPet(position) : nullptr;
+    if (asked && !(held && held->getPetID() == *asked)) {
+        engine::log("WarAppointSingleMentView::pressOK: beast %d/%d no longer holds post %d, nothing sent",
+                    asked->GetOid(), asked->GetPid(), position);
+        return;
+    }
     m_pending = DismissSent;
-    PetNetModule::GetsharedInstance()->CTS_RemoveAppointPet(static_cast<PetPosionType>(markedPosition()));
+    PetNetModule::GetsharedInstance()->CTS_RemoveAppointPet(static_cast<PetPosionType>(position));
 }
 
 void WarAppointSingleMentView::pressBtnAddEXP(engine::Object*) {

@@ -2,9 +2,11 @@
 // placeholder, its description and a centred "任命"; filled, the beast with its experience, blood, state, soldiers
 // and talents, "更换", "撤职" and the experience and blood item buttons. Every action is a request; the slot
 // changes only through RefreshView, which follows the pending action. The pick list is found by its tag (it
-// removes itself on confirm); a destroyed slot leaves the shown list without it. Rendering thread only.
+// removes itself on confirm); a destroyed slot leaves the shown list without it. The dismissal's confirmation
+// sends only while the beast it asked about still holds the post. Rendering thread only.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Engine/Layer.h"
@@ -71,6 +73,8 @@ private:
 
     int m_position = 0;
     ObjectID m_key;
+    // The beast the dismissal question asked about, until it is answered.
+    std::optional<ObjectID> m_asked;
     int m_marker = 0;
     int m_pending = None;
     std::vector<engine::Node*> m_filledParts;

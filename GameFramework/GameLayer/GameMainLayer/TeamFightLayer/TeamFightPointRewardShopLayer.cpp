@@ -1,7 +1,9 @@
 #include "GameFramework/GameLayer/GameMainLayer/TeamFightLayer/TeamFightPointRewardShopLayer.h"
 
+#include <map>
 #include <string>
 
+#include "Engine/Log.h"
 #include "Engine/Sprite.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
@@ -12,6 +14,7 @@
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
+#include "GameFramework/GameClass/Modules/TeamFight/TeamFightDataModule.h"
 #include "GameFramework/GameClass/Modules/TeamFight/TeamFightNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
@@ -210,6 +213,16 @@ void TeamFightPointRewardShopLayer::btnPressed(engine::Object*) {
 }
 
 void TeamFightPointRewardShopLayer::alertOkButtonPressed(engine::Object*) {
+    // The offer may have been replaced while the question was shown: the id must still name what it asked about.
+    const std::map<int, PointReward>& offer = TeamFightDataModule::GetsharedInstance()->GetTeamFightPointRewardMap();
+    const auto found = offer.find(m_chosenId);
+    if (found == offer.end() || found->second.goodsID != m_chosen.goodsID || found->second.count != m_chosen.count ||
+        found->second.price != m_chosen.price) {
+        engine::log("TeamFightPointRewardShopLayer::alertOkButtonPressed: reward %d is no longer offered as asked, "
+                    "nothing sent",
+                    m_chosenId);
+        return;
+    }
     TeamFightNetModule* module = TeamFightNetModule::GetsharedInstance();
     module->IntoDealNetCommand();
     module->CTS_FightPointReward(m_chosenId);

@@ -4,7 +4,9 @@
 // and the medals held. The tab is the team-fight net module's shop delegate from construction to destruction:
 // the offer answer builds the grid (once, from the offer at that moment), an exchange answer rewrites the medal
 // count. The exchange checks the storage first (a full storage offers the backpack), then the medals ("勋章不足."),
-// then asks for confirmation before it sends 20483/11. The name is aligned left on the store channel 519 only.
+// then asks for confirmation before it sends 20483/11, and only while the offer still holds the chosen reward as
+// it was asked about (an offer answer may replace it meanwhile). The name is aligned left on the store channel
+// 519 only.
 // Rendering thread only.
 #pragma once
 

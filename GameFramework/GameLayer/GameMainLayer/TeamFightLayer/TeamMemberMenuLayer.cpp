@@ -1,5 +1,8 @@
 #include "GameFramework/GameLayer/GameMainLayer/TeamFightLayer/TeamMemberMenuLayer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Engine/Director.h"
 #include "Engine/Log.h"
 #include "Engine/Touch.h"
@@ -114,12 +117,31 @@ void TeamMemberMenuLayer::btnPressed(engine::Object* sender) {
     case AddFriend:
         if (CFriendInfoDataManage* friends = hub->GetPlayFriendDataPointer()) friends->RequestAddFriend(m_member.id.playerID);
         break;
-    case ToCaptain: control->CTS_PromotMember(m_member.id, MemberCate_Captain); break;
-    case ToViceCaptain: control->CTS_PromotMember(m_member.id, MemberCate_ViceCaptain); break;
-    case Expel: control->CTS_EliminateMember(m_member.id); break;
+    case ToCaptain:
+    case ToViceCaptain:
+    case Expel:
+        if (!memberAsShown()) break;
+        if (button->getTag() == Expel)
+            control->CTS_EliminateMember(m_member.id);
+        else
+            control->CTS_PromotMember(m_member.id,
+                                      button->getTag() == ToCaptain ? MemberCate_Captain : MemberCate_ViceCaptain);
+        break;
     default: return;
     }
     closeSelf();
+}
+
+bool TeamMemberMenuLayer::memberAsShown() const {
+    const CTeamModuleData* model = TeamFightModule::GetsharedInstance()->GetTeamModuleData();
+    const std::vector<_MemberData> members = model ? model->GetMemberShowData() : std::vector<_MemberData>();
+    const bool same = std::any_of(members.begin(), members.end(), [this](const _MemberData& held) {
+        return held.id.playerID == m_member.id.playerID && held.cate == m_member.cate;
+    });
+    if (!same)
+        engine::log("TeamMemberMenuLayer::btnPressed: member %d has left the team or changed post, nothing sent",
+                    m_member.id.playerID);
+    return same;
 }
 
 void TeamMemberMenuLayer::registerWithTouchDispatcher() {

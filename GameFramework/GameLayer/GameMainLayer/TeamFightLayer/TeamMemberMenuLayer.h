@@ -3,7 +3,8 @@
 // (1), "提拔为副队长" (2) and "请出队伍" (3). Only a player holding the right to manage members (66102, the
 // captain's) may promote and expel: both promotions for a normal member, only to captain for the vice captain,
 // nothing (and no expulsion) for the captain or an unranked member. A button sends its request (4102/3, or
-// 20481/16 or 20481/13) and closes the popup; no button plays a sound. Touches: a swallowing delegate at -128
+// 20481/16 or 20481/13) and closes the popup; a promotion or expulsion goes out only while the team still holds
+// the member at the post the menu was opened with. No button plays a sound. Touches: a swallowing delegate at -128
 // keeps a touch inside the frame (view coordinates (153, 133) to (338, 193), origin at the top left) and closes
 // the popup, sending nothing, on a touch outside. Rendering thread only.
 #pragma once
@@ -37,6 +38,8 @@ public:
 private:
     // Off its parent with cleanup; kept alive to the end of the frame, as a touch or a button may be running it.
     void closeSelf();
+    // Whether the player's team still holds the member at the post the menu was opened with; a log line if not.
+    bool memberAsShown() const;
 
     CCMenuItemButton* m_buttons[ButtonCount] = {};
     _MemberData m_member;

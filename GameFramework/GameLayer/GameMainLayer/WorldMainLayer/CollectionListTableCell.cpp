@@ -1,5 +1,6 @@
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/CollectionListTableCell.h"
 
+#include "Engine/Log.h"
 #include "Engine/ScrollView.h"
 #include "Engine/Sprite.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -9,6 +10,7 @@
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
 #include "GameFramework/GameClass/Modules/Military/BarbackNetModule.h"
+#include "GameFramework/GameClass/Modules/Military/CPlayMilitaryRelation.h"
 #include "GameFramework/GameClass/Modules/WorldMap/CWorldMapModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreens.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WoldMapRightLayer.h"
@@ -99,10 +101,18 @@ void CollectionListTableCell::btnSurePressed(engine::Object* /*sender*/) {
 void CollectionListTableCell::btnDeletePressed(engine::Object* /*sender*/) {
     if (!pressIsVisible(mBtnDelete)) return;
     playClick();
+    // The list may be redrawn while the question is shown, and this row refilled with another player.
+    mAskedPlayer = mPlayerID;
     confirm(localized("确定删除该玩家?"), this, engine::callfuncOSelector(&CollectionListTableCell::playerDelete),
             nullptr);
 }
 
 void CollectionListTableCell::playerDelete(engine::Object* /*sender*/) {
-    BarbackNetModule::GetsharedInstance()->CTS_DelPlayerFromListPlayerID(kBookmarkList, mPlayerID);
+    const CPlayMilitaryRelation* bookmarks = GeneralDataManage::GetIntance()->GetPlayMilitaryRelationPointer();
+    if (!bookmarks || !bookmarks->checkPlayInCollection(mAskedPlayer)) {
+        engine::log("CollectionListTableCell::playerDelete: player %d is no longer bookmarked, nothing sent",
+                    mAskedPlayer);
+        return;
+    }
+    BarbackNetModule::GetsharedInstance()->CTS_DelPlayerFromListPlayerID(kBookmarkList, mAskedPlayer);
 }

@@ -1,5 +1,6 @@
 // One row of the bookmark list: a bookmarked player's id, name and cell, with a button that shows him on the world
-// map and one that removes the bookmark after a confirmation. A row whose player is not cached keeps what it
+// map and one that removes the bookmark after a confirmation (for the player it asked about, while he is still
+// bookmarked: the row may show another by then). A row whose player is not cached keeps what it
 // showed. A press whose button lies outside the list's visible rectangle is ignored. Rendering thread only.
 #pragma once
 
@@ -42,6 +43,8 @@ private:
     CCMenuItemButton* mBtnDelete = nullptr;
     engine::Menu* mMenu = nullptr;
     int mPlayerID = 0;
+    // The player the removal question asked about.
+    int mAskedPlayer = 0;
     int mMapX = 0;
     int mMapY = 0;
 };

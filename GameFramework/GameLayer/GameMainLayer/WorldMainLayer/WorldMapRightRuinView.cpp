@@ -3,6 +3,7 @@
 #include "Engine/ActionInterval.h"
 #include "Engine/Director.h"
 #include "Engine/LabelTTF.h"
+#include "Engine/Log.h"
 #include "Engine/Menu.h"
 #include "Engine/Sprite.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -347,8 +348,10 @@ void WorldMapRightRuinView::levelCheck() {
         own = IntegerPart(lord->GetPlayerProperty(kLordLevel));
     const long long difference = static_cast<long long>(ruinLevel(mRuin.ruinID)) - own;
     if (difference >= 11) {
+        // A status answer of another ruin may replace the shown one while the question is up.
+        mAskedRuinKey = mRuin.ruinKey;
         confirm(localized("您的等级与遗迹的等级相差过大,是否继续攻打?"), this,
-                engine::callfuncOSelector(&WorldMapRightRuinView::runOccupation), nullptr);
+                engine::callfuncOSelector(&WorldMapRightRuinView::occupyAsAsked), nullptr);
     } else if (difference < -20) {
         alert(localized("您的等级超过该遗迹20级,不能攻打."));
     } else {
@@ -359,6 +362,14 @@ void WorldMapRightRuinView::levelCheck() {
 void WorldMapRightRuinView::runOccupation(engine::Object*) {
     if (RuinSetForceView* dialog = RuinSetForceView::createWithRuinInfoAndType(mRuin, RuinArmyType_Attack))
         GeneralLayerManager::getInstance()->AddLayerToCurScene(dialog, kDialogZOrder, -1);
+}
+
+void WorldMapRightRuinView::occupyAsAsked(engine::Object*) {
+    if (mRuin.ruinKey != mAskedRuinKey) {
+        engine::log("WorldMapRightRuinView::occupyAsAsked: ruin %d is no longer shown, no dialog opened", mAskedRuinKey);
+        return;
+    }
+    runOccupation();
 }
 
 void WorldMapRightRuinView::BtnSetForcePressed(engine::Object*) {

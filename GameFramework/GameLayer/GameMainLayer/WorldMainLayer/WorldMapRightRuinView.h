@@ -3,7 +3,7 @@
 // by level, picture, occupant, cell, level, status, garrison, rest and lifetime), the attacks left today and the
 // battle cool-down, and offers occupy, set-garrison and withdraw. Occupy checks, in order, the attacks left (none:
 // offers to buy one with item 24126), the ruin's rest, the cool-down, the lifetime and the level difference before
-// it opens the garrison dialog.
+// it opens the garrison dialog (after the level question only while the panel still shows the ruin it asked about).
 //
 // Once a second (from the first ruin-list answer on, also while hidden) the countdowns drop: the next ruin refresh
 // (held at -1; -100 means none), the rest (its end shows the status of an attackable ruin), the lifetime (its end
@@ -87,6 +87,8 @@ private:
     bool InitPlayerInfo(int playerId);
     void levelCheck();
     void runOccupation(engine::Object* sender = nullptr);
+    // The level question's OK: the garrison dialog, while the panel still shows the ruin it asked about.
+    void occupyAsAsked(engine::Object* sender = nullptr);
     void addAttackTimes(engine::Object* sender);
     void withDrawArmy(engine::Object* sender);
     void showButtons(bool own);
@@ -99,6 +101,7 @@ private:
     int mRestTime = 0;
     int mLifeTime = 0;
     int mCoolDown = 0;
+    int mAskedRuinKey = 0;
     RuinPosInfo mRuin;
     engine::Sprite* mPicture = nullptr;
     CCLabelTTFAutoResize* mName = nullptr;

@@ -181,6 +181,41 @@ TEST_F(OperatePopup, AnswersAlertReloadTheMemberTabAndCloseOnSuccessOnly) {
     }
 }
 
+// The member lists answered again while the popup is open, without the target: none of the choices is sent for
+// him and the popup closes.
+TEST_F(OperatePopup, AChoiceConfirmedAfterTheTargetLeftTheListsSendsNothing) {
+    const struct {
+        Alliance_Job_Type viewer;
+        int choice;
+    } cases[] = {{Alliance_Job_President, 1}, {Alliance_Job_President, 2}, {Alliance_Job_President, 3},
+                 {Alliance_Job_Manager, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.viewer) + "/" + std::to_string(c.choice));
+        forgetAlliance();
+        start({701});
+        MemberOperateLayer* popup = open(c.viewer, Alliance_Job_Member);
+        choose(popup, c.choice);
+        answer(14, alliance_testing::membersBody(kAID, [] {
+                   People p;
+                   p.managers = {701};
+                   p.managerCntr = {0};
+                   p.managerAcc = {0};
+                   p.members = {602};
+                   p.memberCntr = {0};
+                   p.memberAcc = {0};
+                   return p;
+               }()));
+        clearSent();
+        tap(popup->getChildByTag(MemberOperateLayer::kMenuTag)->getChildren()->at<engine::Node>(0));
+        EXPECT_TRUE(sent().empty());
+        EXPECT_TRUE(log->contains("MemberOperateLayer::BtnOKAction: player 601 is no longer a member, nothing sent"));
+        settle();
+        EXPECT_FALSE(shown(popup));
+        if (engine::Node* open = screen(kTagAllianceLayer)) open->removeFromParentAndCleanup(true);
+        closeAlert();
+    }
+}
+
 TEST_F(OperatePopup, WithoutTheWindowNeitherTheLimitNorTheReloadsApply) {
     start({701, 702}, false);
     MemberOperateLayer* popup = open(Alliance_Job_President, Alliance_Job_Member);

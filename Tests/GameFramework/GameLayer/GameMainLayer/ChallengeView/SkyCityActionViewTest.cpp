@@ -9,9 +9,11 @@
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/String.h"
+#include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/Modules/Challenge/ChallengeDataModule.h"
+#include "GameFramework/GameClass/Modules/Challenge/ChallengeNetModule.h"
 #include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/DeployArmyLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/SingleBattleDataView.h"
@@ -22,6 +24,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/Support/CityScreenSession.h"
+#include "Tests/Support/QuestionRoad.h"
 #include "Tests/Support/ShellRecorder.h"
 
 namespace {
@@ -169,6 +172,44 @@ TEST_F(SkyCityClimb, GivingUpSendsClosesEmptiesAndDestroysTheScreen) {
     passTime(2.0); // the scheduler holds nothing of the deleted screen
     SkyCityActionView* fresh = SkyCityActionView::GetsharedInstance();
     EXPECT_TRUE(fresh->calls().empty());
+}
+
+// The give-up question of the sky city while the pushed result of its won top floor lands: the net module gives
+// the climb up on its own, and the question's answer sends nothing more and keeps the screen. (On the tower the
+// same push shows the congratulation, which replaces the question.)
+TEST_F(SkyCityClimb, AGiveUpConfirmedAfterTheTopFloorWasWonSendsNothing) {
+    using testing_support::QuestionRoad;
+    const std::vector<QuestionRoad> roads = {
+        {"the top floor won",
+         [&] {
+             sky->SetCurChallFloor(50);
+             sky->SetMaxChallCount(50);
+             sky->SetLastTime(30);
+             tap(openClimb()->getGiveUpButton());
+         },
+         "是否放弃本轮的挑战?",
+         [&] {
+             // Floor 50 won, nothing fought, lost or rewarded.
+             handTo(ChallengeNetModule::GetsharedInstance(), ChallengeNetModule::kSkyCityCommand, 10,
+                    [](CommandMessage& m) {
+                        m.WriteShort(50);
+                        m.WriteShort(50);
+                        m.WriteByte(0);
+                        for (int i = 0; i < 5; ++i) m.WriteInt(0);
+                        m.WriteShort(50);
+                        m.WriteByte(1);
+                        for (int list = 0; list < 3; ++list) m.WriteShort(0);
+                    });
+             EXPECT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{"4133/5"});
+         },
+         QuestionRoad::Tap::Ok,
+         {},
+         [&] {
+             EXPECT_NE(SkyCityActionView::GetInstance(), nullptr) << "the screen is kept";
+             EXPECT_TRUE(log->contains("SkyCityActionView::sureGiveupAction: the climb has ended, nothing sent"));
+         }},
+    };
+    for (const QuestionRoad& road : roads) testing_support::runQuestionRoad(road, *driver);
 }
 
 TEST_F(SkyCityClimb, AFloorPressRebuildsThePopupUnlessOneIsShown) {

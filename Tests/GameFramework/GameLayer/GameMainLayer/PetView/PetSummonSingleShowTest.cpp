@@ -147,6 +147,20 @@ TEST_F(PetShow, AKeyNobodyHoldsShowsThePanelAndTheLabelsEmpty) {
     EXPECT_EQ(popup->getPanel()->getNameLabel()->getString(), "");
 }
 
+// The manager's record handed in by the item road, then replaced by the beast list's answer while the popup is
+// open: the popup reads the record the manager holds now.
+TEST_F(PetShow, AHandedRecordOfTheManagerIsReadFromTheManagerAfterTheListAnswer) {
+    PetSummonSingleShow* popup = openBy(Road::Item);
+    answer(34, [](CommandMessage& m) {
+        writeBeasts(m, {{kHeld, {{5501, 9}}, {}, {}}});
+        m.WriteByte(0);
+    });
+    const CPetData* shown = popup->GetPetData();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->propertyOf(5501), 9) << "the new record's level";
+    EXPECT_FALSE(popup->OwnsPetData());
+}
+
 TEST_F(PetShow, AHandedRecordFitsThePanelToTheLordLevel) {
     const struct {
         int level;

@@ -24,6 +24,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/PetView/PetBuildingFixture.h"
+#include "Tests/Support/QuestionRoad.h"
 
 namespace {
 
@@ -382,6 +383,65 @@ TEST_F(Pound, DismissingAsksFirstAndEmptiesThePostAfterTheAnswer) {
     answer(37, answered([](CommandMessage& m) { m.WriteInt(kWar); }));
     EXPECT_TRUE(slot(kWar)->getPlaceholder()->isVisible());
     EXPECT_EQ(titleOf(slot(kWar)->getAppointButton()), "任命");
+}
+
+// The dismissal question is about the beast the slot showed; an answer that lands while it is shown may leave
+// another beast, or none, on the post, and then the confirmation sends nothing (a post that keeps its beast:
+// ARefreshBetweenThePressAndTheConfirmationKeepsThePost).
+TEST_F(Pound, ADismissalConfirmedAfterThePostChangedSendsNothing) {
+    // The wolf on the war post, the boar idle, the appointments shown.
+    const auto fresh = [this] {
+        if (engine::Node* shown = screen(kTagWarPoundView)) GeneralLayerManager::getInstance()->closeLayer(shown, true);
+        pets->removePetPosion(kWar);
+        pets->RemovePet(kWolf);
+        pets->RemovePet(kBoar);
+        keep(kWolf, kWar);
+        keep(kBoar);
+        openAppointments();
+    };
+    const auto warDismissal = [](CommandMessage& m) { m.WriteInt(kWar); };
+    const std::vector<testing_support::QuestionRoad> roads = {
+        {"the boar picked before is appointed to the post meanwhile",
+         [&] {
+             fresh();
+             tap(slot(kWar)->getAppointButton());
+             auto* list = dynamic_cast<PetSelectListView*>(screen(kTagPetSelectListView));
+             ASSERT_NE(list, nullptr);
+             PetIconSingleInfo info;
+             info.objectId = kBoar;
+             list->selectedSingleData(info, 0);
+             list->btnSelectPress(nullptr);
+             CustomIndicator::sharedInstance()->StopRunning();
+             settle();
+             tap(slot(kWar)->getDismissButton());
+         },
+         "是否撤销该战兽?",
+         [&] { answer(12, answered(keyed(kBoar, {kWar}))); },
+         testing_support::QuestionRoad::Tap::Ok,
+         {},
+         [&] {
+             EXPECT_EQ(pets->GetPosPet(kWar), pets->GetPet(kBoar)) << "the boar keeps the post";
+             EXPECT_TRUE(log->contains("WarAppointSingleMentView::pressOK: beast 49001/1 no longer holds post 5551"));
+         }},
+        {"the first dismissal is answered meanwhile",
+         [&] {
+             fresh();
+             tap(slot(kWar)->getDismissButton());
+             pressAlertOK();
+             CustomIndicator::sharedInstance()->StopRunning();
+             settle();
+             tap(slot(kWar)->getDismissButton());
+         },
+         "是否撤销该战兽?",
+         [&] { answer(37, answered(warDismissal)); },
+         testing_support::QuestionRoad::Tap::Ok,
+         {},
+         [&] { EXPECT_TRUE(slot(kWar)->getPlaceholder()->isVisible()); }},
+    };
+    for (const testing_support::QuestionRoad& road : roads) {
+        testing_support::runQuestionRoad(road, *driver);
+        CustomIndicator::sharedInstance()->StopRunning();
+    }
 }
 
 TEST_F(Pound, TheItemButtonsOpenThePopupAndItsUseGoesOutForTheSlotsBeast) {

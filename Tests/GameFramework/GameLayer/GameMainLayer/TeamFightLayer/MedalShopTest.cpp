@@ -24,6 +24,7 @@
 #include "GameFramework/GamePlatform/MarketConfigData.h"
 #include "Platform/Android/MarketAPI.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/TeamFightLayer/TeamFightWindowSession.h"
+#include "Tests/Support/QuestionRoad.h"
 #include "Tools/AssetBuilder/PlistValue.h"
 
 namespace {
@@ -294,6 +295,33 @@ TEST_F(MedalShop, TheNameIsAlignedLeftOnChannel519Only) {
                   market == 519 ? engine::TextAlignment::Left : engine::TextAlignment::Center);
     }
     MarketAPI::DestroyInstance();
+}
+
+// The offer answered again while the exchange question is shown: a reward id that now names other goods, or
+// none, is not exchanged.
+TEST_F(MedalShop, AnExchangeConfirmedAfterTheOfferChangedSendsNothing) {
+    using testing_support::QuestionRoad;
+    const std::vector<Offer> first = {{1, 20001, 1, 1}, {2, 20001, 1, 1}, {3, 20001, 1, 1}, {4, 20001, 2, 100}};
+    const auto ask = [&] {
+        if (engine::Node* old = screen(kTagTeamFightLayer)) old->removeFromParentAndCleanup(true);
+        closeAlert();
+        TeamFightPointRewardShopLayer* shop = openShop();
+        offer(first);
+        tap(shop->getGrid()->cellsOnPage(0)[3]->getGoodsButton());
+        tap(shop->getExchangeButton());
+    };
+    const std::vector<QuestionRoad> roads = {
+        {"the id names other goods", ask, "确定要使用勋章兑换吗?",
+         [&] { offer({{1, 20001, 1, 1}, {2, 20001, 1, 1}, {3, 20001, 1, 1}, {4, 20002, 5, 100}}); },
+         QuestionRoad::Tap::Ok, {},
+         [&] {
+             EXPECT_TRUE(log->contains(
+                 "TeamFightPointRewardShopLayer::alertOkButtonPressed: reward 4 is no longer offered as asked"));
+         }},
+        {"the id is no longer offered", ask, "确定要使用勋章兑换吗?",
+         [&] { offer({{1, 20001, 1, 1}, {2, 20001, 1, 1}}); }, QuestionRoad::Tap::Ok, {}, {}},
+    };
+    for (const QuestionRoad& road : roads) testing_support::runQuestionRoad(road, *driver);
 }
 
 TEST_F(MedalShop, TheExchangeChecksStorageThenMedalsThenAsks) {

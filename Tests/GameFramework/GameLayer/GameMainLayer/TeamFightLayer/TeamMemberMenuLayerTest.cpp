@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "Engine/LabelTTF.h"
 #include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/TeamFight/CTeam.h"
+#include "GameFramework/GameClass/Modules/TeamFight/TeamFightModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/TeamFightLayer/TeamMemberMenuLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
@@ -149,6 +151,45 @@ TEST_F(TeamMemberMenu, EachButtonSendsItsRequestAndClosesTheMenuSilently) {
         EXPECT_EQ(sent[0].body, bodyOf(c.body));
         EXPECT_EQ(screen(kTagTeamMemberMenuLayer), nullptr);
         EXPECT_TRUE(sounds().empty());
+    }
+}
+
+// An answer that lands while the menu is open may take the member out of the team or move him to another post:
+// a promotion or an expulsion then sends nothing and the menu closes.
+TEST_F(TeamMemberMenu, APromotionOrExpulsionAfterTheMemberLeftOrMovedSendsNothing) {
+    const auto left = [this] {
+        handTo(TeamFightModule::GetsharedInstance(), 20481, 12, [](CommandMessage& m) {
+            for (int v : {50001, 80000, 503}) m.WriteInt(v);
+        });
+    };
+    const auto madeVice = [this] {
+        handTo(TeamFightModule::GetsharedInstance(), 20481, 17, [](CommandMessage& m) {
+            m.WriteInt(80000);
+            m.WriteUByte(1);
+            m.WriteInt(503);
+            m.WriteInt(MemberCate_ViceCaptain);
+        });
+    };
+    const struct {
+        const char* name;
+        int tag;
+        std::function<void()> meanwhile;
+    } cases[] = {
+        {"expelled after leaving", TeamMemberMenuLayer::Expel, left},
+        {"made captain after leaving", TeamMemberMenuLayer::ToCaptain, left},
+        {"made vice captain after becoming one", TeamMemberMenuLayer::ToViceCaptain, madeVice},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        teamOf(Player::Captain);
+        TeamMemberMenuLayer* menu = openMenu(503, MemberCate_Normal);
+        c.meanwhile();
+        testing_support::ShellRecorder::clear();
+        log->clear();
+        tap(menu->getButton(c.tag));
+        EXPECT_TRUE(testing_support::sentCommands().empty());
+        EXPECT_EQ(screen(kTagTeamMemberMenuLayer), nullptr);
+        EXPECT_TRUE(log->contains("TeamMemberMenuLayer::btnPressed: member 503 has left the team or changed post"));
     }
 }
 

@@ -37,6 +37,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/IndicatorManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "Tests/Support/QuestionRoad.h"
 #include "Tests/Support/RuinSession.h"
 #include "Tests/Support/ShellRecorder.h"
 
@@ -369,6 +370,40 @@ TEST_F(RuinScreensTest, TheLevelDifferenceDecidesWhetherToAskOrRefuse) {
     lord->SetPlayerProperty(OperateType_Set, 5301, 50);
     pressOccupy();
     EXPECT_NE(dialog(), nullptr);
+}
+
+// The level question while the status answer of another ruin, tapped before, replaces the shown one: OK opens no
+// garrison dialog for either.
+TEST_F(RuinScreensTest, TheLevelQuestionConfirmedAfterAnotherRuinWasShownOpensNothing) {
+    using testing_support::QuestionRoad;
+    const std::vector<QuestionRoad> roads = {
+        {"another ruin's status answered",
+         [&] {
+             ruinAnswer(2, [](CommandMessage& m) {
+                 m.WriteShort(1);
+                 m.WriteShort(2);
+                 for (int v : {1, 1001, 30, 40, 22, 1002, 12, 13})
+                     m.WriteInt(v);
+                 m.WriteInt(600);
+             });
+             setAttacks(3);
+             ownLevel(44);
+             show(Status{});
+             driver->tap(cellOnScreen(12, 13));
+             CustomIndicator::sharedInstance()->StopRunning();
+             driver->runFor(0.7);
+             tap(panel()->getButton(Row::kOccupy));
+         },
+         "您的等级与遗迹的等级相差过大,是否继续攻打?",
+         [&] { show({22, 1002, 12, 13, 0, 0, 100, 0}); },
+         QuestionRoad::Tap::Ok,
+         {},
+         [&] {
+             EXPECT_EQ(dialog(), nullptr);
+             EXPECT_TRUE(log->contains("WorldMapRightRuinView::occupyAsAsked: ruin 1 is no longer shown"));
+         }},
+    };
+    for (const QuestionRoad& road : roads) testing_support::runQuestionRoad(road, *driver);
 }
 
 TEST_F(RuinScreensTest, GarrisonAndWithdrawalButtons) {

@@ -42,6 +42,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "Tests/Support/QuestionRoad.h"
 #include "Tests/Support/ShellRecorder.h"
 #include "Tests/Support/WorldMapSession.h"
 
@@ -700,6 +701,45 @@ TEST_F(CollectionListTest, DeletingAsksFirstAndTheAnswerRemovesTheRow) {
     EXPECT_EQ(list->getTableView()->getCellCount(), 1u);
     EXPECT_EQ(row(0)->getNameLabel()->getString(), "Friend");
     EXPECT_EQ(list->getCountLabel()->getString(), "上限:1/50");
+}
+
+// The removal question of a row while the answer to an earlier removal redraws the list: the row may show the
+// next player by then, and the question removes neither.
+TEST_F(CollectionListTest, ARemovalConfirmedAfterTheListWasRedrawnSendsNothing) {
+    using testing_support::QuestionRoad;
+    enter();
+    const std::vector<QuestionRoad> roads = {
+        {"the first removal answered",
+         [&] {
+             relations()->AddCollectionPlayer(kOther);
+             relations()->AddCollectionPlayer(kFriend);
+             open();
+             list->receiveInfo({kOther, kFriend});
+             tap(row(0)->getDeleteButton());
+             pressAlertOK();
+             EXPECT_EQ(sentOf(4110).size(), 1u);
+             CustomIndicator::sharedInstance()->StopRunning();
+             settle();
+             tap(row(0)->getDeleteButton());
+         },
+         "确定删除该玩家?",
+         [&] {
+             deliver(4110, 8, [](CommandMessage& m) {
+                 m.WriteByte(1);
+                 m.WriteByte(1);
+                 m.WriteInt(kOther);
+             });
+             tick();
+             EXPECT_EQ(row(0)->getNameLabel()->getString(), "Friend");
+         },
+         QuestionRoad::Tap::Ok,
+         {},
+         [&] {
+             EXPECT_TRUE(relations()->checkPlayInCollection(kFriend));
+             EXPECT_TRUE(log->contains("CollectionListTableCell::playerDelete: player 7001 is no longer bookmarked"));
+         }},
+    };
+    for (const QuestionRoad& road : roads) testing_support::runQuestionRoad(road, *driver);
 }
 
 TEST_F(CollectionListTest, AnEmptyStoreHasNoRowsAndALeavingListGetsNoLaterRefresh) {

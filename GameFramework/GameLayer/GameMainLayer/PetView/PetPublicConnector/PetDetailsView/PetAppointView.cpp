@@ -1,12 +1,15 @@
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetDetailsView/PetAppointView.h"
 
 #include "Engine/Director.h"
+#include "Engine/Log.h"
 #include "Engine/Selector.h"
 #include "Engine/Sprite.h"
 #include "Engine/TouchDispatcher.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetData.h"
+#include "GameFramework/GameClass/Modules/Pet/CPetManager.h"
 #include "GameFramework/GameClass/Modules/Pet/PetNetModule.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -118,7 +121,11 @@ void PetAppointView::positionButtonPressed(engine::Object* button) {
 
 void PetAppointView::pressBTNOK(engine::Object*) {
     const PetPosionType position = m_lights[0]->isVisible() ? PetPosionType_War : PetPosionType_Guard;
-    PetNetModule::GetsharedInstance()->CTS_AppointPet(m_key, position);
+    CPetManager* manager = GeneralDataManage::GetIntance()->GetPetManage();
+    if (manager && manager->GetPet(m_key))
+        PetNetModule::GetsharedInstance()->CTS_AppointPet(m_key, position);
+    else
+        engine::log("PetAppointView::pressBTNOK: beast %d/%d is gone, nothing sent", m_key.GetOid(), m_key.GetPid());
     pressBTNClose();
 }
 

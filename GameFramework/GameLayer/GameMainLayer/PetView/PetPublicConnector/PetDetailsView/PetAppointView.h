@@ -1,6 +1,7 @@
 // The modal popup in which the player appoints a beast to the war position (5551) or the guard position (5552)
 // (screen tag 83, z 99). It opens with the war position chosen; OK sends the appointment and slides out, close
-// only slides out. It swallows every touch beneath it at -128 while its own buttons work; it checks nothing.
+// only slides out. It swallows every touch beneath it at -128 while its own buttons work; it checks nothing but
+// that the beast is still held (a beast freed meanwhile is appointed nowhere).
 #pragma once
 
 #include "Engine/Layer.h"

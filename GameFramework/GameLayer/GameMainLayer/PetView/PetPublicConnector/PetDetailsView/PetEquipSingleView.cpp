@@ -1,5 +1,6 @@
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetDetailsView/PetEquipSingleView.h"
 
+#include "Engine/Log.h"
 #include "Engine/Selector.h"
 #include "Engine/Sprite.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -7,6 +8,8 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
+#include "GameFramework/GameClass/Modules/Pet/CPetData.h"
+#include "GameFramework/GameClass/Modules/Pet/CPetManager.h"
 #include "GameFramework/GameClass/Modules/Pet/PetNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
 #include "GameFramework/GameLayer/GameMainLayer/VIPLayer/RechargeLayer.h"
@@ -117,6 +120,8 @@ void PetEquipSingleView::equipBtnPress(engine::Object*) {
         return;
     }
     if (!m_goldUnlock) return;
+    // The tab may show another beast, or this one's slot open, by the time the player answers.
+    m_askedPet = m_petKey;
     const bool shortOfGold = gold() < kGoldCost;
     CustomAlertLayer* alert = CustomAlertLayer::GetsharedInstance();
     alert->MessageTitleType(CheckedFormat(main_view::localized("是否花费%d金币解锁?"), {kGoldCost}).c_str(),
@@ -127,8 +132,18 @@ void PetEquipSingleView::equipBtnPress(engine::Object*) {
 
 void PetEquipSingleView::pressBtnOK(engine::Object*) {
     playWAV(kClick);
+    const ObjectID key = m_askedPet;
+    CPetManager* manager = GeneralDataManage::GetIntance()->GetPetManage();
+    const CPetData* beast = manager ? manager->GetPet(key) : nullptr;
+    int goldSlots = 0;
+    if (beast) beast->GetPetEquipPosNum(goldSlots);
+    if (!beast || goldSlots != 0) {
+        engine::log("PetEquipSingleView::pressBtnOK: the gold slot of beast %d/%d is %s, nothing sent", key.GetOid(),
+                    key.GetPid(), beast ? "open" : "gone");
+        return;
+    }
     if (gold() >= kGoldCost) {
-        PetNetModule::GetsharedInstance()->CTS_PetEquipPosGoldOpen(m_petKey);
+        PetNetModule::GetsharedInstance()->CTS_PetEquipPosGoldOpen(key);
         return;
     }
     CustomAlertLayer* alert = CustomAlertLayer::GetsharedInstance();

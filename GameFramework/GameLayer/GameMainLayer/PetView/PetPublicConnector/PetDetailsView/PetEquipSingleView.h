@@ -1,6 +1,7 @@
 // One of the six round war-soul slots of a beast in the war-soul tab: the soul worn there as a looping frame
 // animation, or a lock with the text of the level that opens it, or the offer to open the gold slot for 200 gold;
-// it lights up when chosen and tells its owner. The slot number is the view's tag, set by the owner.
+// it lights up when chosen and tells its owner. The slot number is the view's tag, set by the owner. The offer's
+// question opens the slot of the beast it was asked for, and only while that slot is still closed.
 #pragma once
 
 #include <string>
@@ -68,5 +69,7 @@ private:
     bool m_goldUnlock = false;
     ObjectID m_soul;
     ObjectID m_petKey;
+    // The beast whose gold slot the question offered to open.
+    ObjectID m_askedPet;
     PetEquipSingleViewDelegate* m_delegate = nullptr;
 };

@@ -374,6 +374,9 @@ void PetPropertyView::pressBtnAppoint(engine::Object*) {
 }
 
 void PetPropertyView::confirm(const std::string& text, int goldNeeded) {
+    // The tab moves to another beast when its beast is freed meanwhile; the answer stays with this one.
+    m_askedKey = m_key;
+    m_askedAction = m_lastAction;
     CustomAlertLayer* alert = CustomAlertLayer::GetsharedInstance();
     alert->MessageTitleType(text.c_str(), AlertTypeConfirmCancel);
     alert->setDelegateOKMethCancelMeth(this, engine::callfuncOSelector(&PetPropertyView::pressBtnOK), nullptr);
@@ -415,21 +418,27 @@ void PetPropertyView::pressBtnFreeCA(engine::Object*) {
 
 void PetPropertyView::pressBtnOK(engine::Object*) {
     playWAV(kClick);
+    const ObjectID key = m_askedKey;
+    CPetManager* manager = GeneralDataManage::GetIntance()->GetPetManage();
+    if (!manager || !manager->GetPet(key)) {
+        engine::log("PetPropertyView::pressBtnOK: beast %d/%d is gone, nothing sent", key.GetOid(), key.GetPid());
+        return;
+    }
     const int held = gold();
     PetNetModule* net = PetNetModule::GetsharedInstance();
-    switch (m_lastAction) {
+    switch (m_askedAction) {
     case PetPropertyAction_Free:
-        net->CTS_RemovePet(m_key);
+        net->CTS_RemovePet(key);
         break;
     case PetPropertyAction_ResetPoints:
         if (held >= kResetPointsGold)
-            net->CTS_PetResetAssignProperty(m_key);
+            net->CTS_PetResetAssignProperty(key);
         else
             shortageAlert("金币不足,请充值!");
         break;
     case PetPropertyAction_ResetBeast:
         if (held >= kResetBeastGold)
-            net->CTS_PetResetInitialPro(m_key);
+            net->CTS_PetResetInitialPro(key);
         else
             shortageAlert("金币不足,请充值!");
         break;

@@ -1,7 +1,8 @@
 // The property tab of the beast details screen: the beast's experience, blood, troops, state, talents and
 // attributes, the point assignment, training, appointment, release and the items used on the beast; it pages
 // through the beasts in the details screen's order. It never changes a beast itself: the details screen refreshes
-// it on the protocol's notifications.
+// it on the protocol's notifications. A release or reset question answers for the beast it named, and sends
+// nothing once that beast is gone.
 #pragma once
 
 #include <string>
@@ -129,6 +130,9 @@ private:
     void shortageAlert(const char* key);
 
     ObjectID m_key;
+    // The beast and the action of the question shown (release or a reset), answered by pressBtnOK.
+    ObjectID m_askedKey;
+    int m_askedAction = PetPropertyAction_None;
     int m_trainType = 1;
     int m_freePoints = 0;
     int m_heroState = 1000;

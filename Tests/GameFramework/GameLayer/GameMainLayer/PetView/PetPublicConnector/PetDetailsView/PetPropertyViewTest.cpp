@@ -12,6 +12,7 @@
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetData.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetManager.h"
+#include "GameFramework/GameClass/Modules/Pet/CPetStorageManage.h"
 #include "GameFramework/GameClass/Modules/Pet/LocalPetDataManage.h"
 #include "GameFramework/GameClass/Modules/Pet/Local_PetTrainInfo.h"
 #include "GameFramework/GameClass/Modules/Pet/PetNetModule.h"
@@ -25,8 +26,10 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetDetailsView/PetDetailsFixture.h"
+#include "Tests/Support/QuestionRoad.h"
 
 namespace {
 
@@ -72,20 +75,59 @@ protected:
             config->AddPetTrainInfo(train);
         }
         pets->SetTrainDisCount(1);
-        for (CPetData* beast : {a, b, c}) {
-            beast->SetPlayerProperty(OperateType_Set, 5502, 40);
-            beast->SetPlayerProperty(OperateType_Set, 5505, 5);
-            beast->SetPlayerProperty(OperateType_Set, 5506, 80);
-            beast->SetPlayerProperty(OperateType_Set, 5507, 100);
-            beast->SetPlayerProperty(OperateType_Set, 5512, 12);
-            for (int id : {kAttack, kDefence, kSpeed}) {
-                beast->SetProperty(1, id, 10);
-                beast->SetProperty(0, id, 10);
-            }
-            beast->initTalnetPropertyList({{kAttack, 0.05f}, {kDefence, 0.1f}});
-        }
+        for (CPetData* beast : {a, b, c}) prepare(beast);
         set(5006, 1000);
         set(5005, 100000);
+    }
+
+    static void prepare(CPetData* beast) {
+        beast->SetPlayerProperty(OperateType_Set, 5502, 40);
+        beast->SetPlayerProperty(OperateType_Set, 5505, 5);
+        beast->SetPlayerProperty(OperateType_Set, 5506, 80);
+        beast->SetPlayerProperty(OperateType_Set, 5507, 100);
+        beast->SetPlayerProperty(OperateType_Set, 5512, 12);
+        for (int id : {kAttack, kDefence, kSpeed}) {
+            beast->SetProperty(1, id, 10);
+            beast->SetProperty(0, id, 10);
+        }
+        beast->initTalnetPropertyList({{kAttack, 0.05f}, {kDefence, 0.1f}});
+    }
+
+    // The details screen closed and the three beasts held again as at the start.
+    void restart() {
+        for (int tag : {kTagPetAppointView, kTagPetDetailsView})
+            if (engine::Node* open = screen(tag)) open->removeFromParentAndCleanup(true);
+        closeAlert();
+        settle();
+        for (const ObjectID& key : {kA, kB, kC}) pets->RemovePet(key);
+        a = hold(kA, 30);
+        b = hold(kB, 20);
+        c = hold(kC, 10);
+        for (CPetData* beast : {a, b, c}) prepare(beast);
+        // The war souls are in: the war-soul tab asks for nothing.
+        if (CPetStorageManage* store = pets->GetPetStorageManage()) store->SetLoaded(true);
+    }
+
+    // The release answer for the beast.
+    static void freed(const ObjectID& key) {
+        handTo(PetNetModule::GetsharedInstance(), 4132, 14, [&](CommandMessage& m) {
+            m.WriteByte(1);
+            m.WriteInt(0);
+            writeKey(m, key);
+        });
+    }
+
+    // B released: the request out, the indicator stopped by another answer, the screen still on B.
+    PetPropertyView* releaseB() {
+        restart();
+        PetPropertyView* tab = openTab(kB);
+        tap(tab->getFreeButton());
+        testing_support::ShellRecorder::clear();
+        pressAlertOK();
+        EXPECT_EQ(sentNames(), std::vector<std::string>{"4132/13"});
+        CustomIndicator::sharedInstance()->StopRunning();
+        settle();
+        return tab;
     }
 
     PetPropertyView* openTab(const ObjectID& key = kB) {
@@ -417,6 +459,104 @@ TEST_F(PetProperty, TheRefreshAfterPagingInTheWarSoulTabShowsTheNewBeast) {
     EXPECT_EQ(tab->getPetKey(), kC);
     EXPECT_EQ(tab->getBloodLabel()->getString(), "40/100");
     EXPECT_EQ(tab->getBeastPanel()->getPetDateID(), kC);
+}
+
+// A question of the details screen names one beast; when that beast is freed by an earlier answer while it is
+// shown, the tabs move on to the next beast, and the answer to the question sends nothing for either.
+TEST_F(PetProperty, AQuestionAnsweredAfterItsBeastWasFreedSendsNothing) {
+    using testing_support::QuestionRoad;
+    const auto goldSlotOpened = [](const ObjectID& key) {
+        handTo(PetNetModule::GetsharedInstance(), 4132, 32, [&](CommandMessage& m) {
+            m.WriteByte(1);
+            writeKey(m, key);
+            m.WriteInt(200);
+            m.WriteInt(1);
+        });
+    };
+    PetPropertyView* tab = nullptr;
+    const auto soulTab = [&]() -> PetEquipView* {
+        details->tabButtonCallBack(details->getTabButton(1));
+        return details->getEquipView();
+    };
+    const std::vector<QuestionRoad> roads = {
+        {"the release asked again",
+         [&] { tap(releaseB()->getFreeButton()); },
+         "是否将Wolf放生?",
+         [&] { freed(kB); },
+         QuestionRoad::Tap::Ok,
+         {},
+         [&] {
+             EXPECT_EQ(pets->GetPet(kC)->getPetID(), kC) << "C stays";
+             EXPECT_TRUE(log->contains("PetPropertyView::pressBtnOK: beast 49001/2 is gone, nothing sent"));
+         }},
+        {"the points reset",
+         [&] {
+             tab = releaseB();
+             b->SetProperty(2, kAttack, 3);
+             tab->updateWithData(kB);
+             tap(tab->getResetPointsButton());
+         },
+         "是否花费100金币重置点数?",
+         [&] { freed(kB); },
+         QuestionRoad::Tap::Ok,
+         {},
+         [&] { EXPECT_EQ(tab->getPetKey(), kC); }},
+        {"the beast reset",
+         [&] { tap(releaseB()->getResetBeastButton()); },
+         std::string("是否花费200金币重置属性?") + "\n" + "洗宠后已装备战魂将回到战魂背包",
+         [&] { freed(kB); },
+         QuestionRoad::Tap::Ok,
+         {},
+         {}},
+        {"the gold slot of the beast",
+         [&] {
+             releaseB();
+             tap(soulTab()->getSlot(0)->getButton());
+         },
+         "是否花费200金币解锁?",
+         [&] { freed(kB); },
+         QuestionRoad::Tap::Ok,
+         {},
+         [&] { EXPECT_EQ(details->getEquipView()->getPetKey(), kC); }},
+        {"the gold slot opened by the first answer",
+         [&] {
+             restart();
+             openTab(kB);
+             PetEquipView* souls = soulTab();
+             tap(souls->getSlot(0)->getButton());
+             testing_support::ShellRecorder::clear();
+             pressAlertOK();
+             EXPECT_EQ(sentNames(), std::vector<std::string>{"4132/31"});
+             CustomIndicator::sharedInstance()->StopRunning();
+             settle();
+             tap(souls->getSlot(0)->getButton());
+         },
+         "是否花费200金币解锁?",
+         [&] { goldSlotOpened(kB); },
+         QuestionRoad::Tap::Ok,
+         {},
+         [&] {
+             EXPECT_TRUE(log->contains("PetEquipSingleView::pressBtnOK: the gold slot of beast 49001/2 is open"));
+         }},
+    };
+    for (const QuestionRoad& road : roads) {
+        testing_support::runQuestionRoad(road, *driver);
+        CustomIndicator::sharedInstance()->StopRunning();
+    }
+}
+
+TEST_F(PetProperty, AnAppointmentConfirmedAfterTheBeastWasFreedSendsNothing) {
+    PetPropertyView* tab = releaseB();
+    tap(tab->getAppointButton());
+    auto* popup = dynamic_cast<PetAppointView*>(screen(kTagPetAppointView));
+    ASSERT_NE(popup, nullptr);
+    freed(kB);
+    testing_support::ShellRecorder::clear();
+    tap(popup->getOKButton());
+    EXPECT_TRUE(sentCommands().empty());
+    EXPECT_TRUE(log->contains("PetAppointView::pressBTNOK: beast 49001/2 is gone, nothing sent"));
+    settle();
+    EXPECT_EQ(screen(kTagPetAppointView), nullptr) << "the popup closes";
 }
 
 TEST_F(PetProperty, TheKeyboardMovesTheScreenUpOnceAndBack) {
