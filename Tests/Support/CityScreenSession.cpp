@@ -192,6 +192,25 @@ bool CityScreenSession::busy() {
     return CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator();
 }
 
+void CityScreenSession::demolitionLandsUnder(int site, const std::function<void()>& open) {
+    CityBuildingNetModule::GetsharedInstance()->BackoutBuilding(city->GetCityBuildInfo(0, site));
+    open();
+    deliver(CityBuildingNetModule::kCommand, 8, [site](CommandMessage& m) {
+        m.WriteUByte(1);
+        m.WriteUByte(0);
+        m.WriteUByte(static_cast<unsigned char>(site));
+    });
+    tick();
+    EXPECT_EQ(city->GetCityBuildInfo(0, site), nullptr) << "the demolition's answer was not dispatched";
+    nextGameSecond();
+}
+
+void CityScreenSession::anotherAnswerStopsTheIndicator() {
+    // The group-buy result "none took place" (4116/2, result 2): it only stops the shared busy indicator.
+    deliver(4116, 2, [](CommandMessage& m) { m.WriteUByte(2); });
+    tick();
+}
+
 void CityScreenSession::reply(unsigned short action, const BodyWriter& write) {
     handTo(CityBuildingNetModule::GetsharedInstance(), CityBuildingNetModule::kCommand, action, write);
 }

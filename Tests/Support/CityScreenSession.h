@@ -7,6 +7,7 @@
 // requests it sent, the alert and the sounds played.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,13 @@ protected:
     static void clearSounds();
     static bool busy();
 
+    // A demolition that lands while a building screen is open: the demolition of the building on the site of city
+    // 0 asked for as the building menu's OK asks for it (4104/7), the screen opened by `open`, the answer 4104/8
+    // for the site delivered through the socket and dispatched, then the next game second.
+    void demolitionLandsUnder(int site, const std::function<void()>& open);
+    // An answer of another request that stops the shared busy indicator while a request is still pending, delivered
+    // through the socket and dispatched.
+    void anotherAnswerStopsTheIndicator();
     // A command of the server, read back from its wire bytes, handed to the city module.
     void reply(unsigned short action, const BodyWriter& write = {});
     // A command of the group, read back from its wire bytes, handed to the net module at once.

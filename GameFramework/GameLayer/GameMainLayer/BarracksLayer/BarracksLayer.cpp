@@ -302,13 +302,14 @@ void BarracksLayer::setView() {
 void BarracksLayer::setBuildStruct(BuildStruct* record) {
     m_bBound = true;
     setView();
-    m_pBuildStruct = record;
+    m_site = BuildSiteKey::ofShownCity(record);
     initData();
     m_pUpgradeLayer->setBuildStruct(record);
 }
 
 void BarracksLayer::Update() {
     if (!m_bBound) return;
+    if (buildingGone(m_site, "BarracksLayer::Update")) return closeButtonCallBack();
     m_pUpgradeLayer->Update();
     UpdateInfo();
 }

@@ -7,12 +7,14 @@
 // class level)) and to the room under the troop cap, and the limit that binds turns red. Training sends
 // BarbackNetModule::PromoteArmslevelcount; its answer calls STC_PromoteArmsSuccess. "+" beside the recruits opens
 // the item popup (tag 67) with the recruit items 20001-20003. Once a game second (layer manager, tag 2), after it
-// is bound, the panel refreshes and the figures are read again. Rendering thread only.
+// is bound, the panel refreshes and the figures are read again. The screen keeps its building by site and looks the
+// record up each second; once it is gone (demolished) the screen closes. Rendering thread only.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/BuildingScreenLayer.h"
 
 namespace engine {
@@ -65,7 +67,8 @@ public:
     void removeView(engine::Object* sender = nullptr) override;
     void closeButtonPressed();
 
-    BuildStruct* getBuildStruct() const { return m_pBuildStruct; }
+    // The bound building's record while it stands, else null.
+    BuildStruct* getBuildStruct() const { return m_site.find(); }
     UpgradeDestructLayer* getUpgradeLayer() const { return m_pUpgradeLayer; }
     int getSelectedIndex() const { return m_nSelected; }
     bool isBound() const { return m_bBound; }
@@ -120,7 +123,7 @@ private:
     std::unique_ptr<BuildKey> m_pCostKey;
     bool m_bCostChecked = false;
     bool m_bBound = false;
-    BuildStruct* m_pBuildStruct = nullptr;
+    BuildSiteKey m_site;
 
     UpgradeDestructLayer* m_pUpgradeLayer = nullptr;
     CCSlider* m_pSlider = nullptr;

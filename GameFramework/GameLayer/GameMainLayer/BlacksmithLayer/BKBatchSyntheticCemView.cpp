@@ -2,6 +2,7 @@
 
 #include "Engine/Director.h"
 #include "Engine/EditBox.h"
+#include "Engine/Log.h"
 #include "Engine/Scale9Sprite.h"
 #include "Engine/Sprite.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -138,6 +139,15 @@ void BKBatchSyntheticCemView::editBoxReturn(engine::EditBox* box) {
 
 void BKBatchSyntheticCemView::BtnUsePressed(engine::Object* /*sender*/) {
     playWAV(kClick);
+    const CStorageDataManage* storage = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer();
+    const int held = storage ? storage->GetGoodCount(m_gemId) : 0;
+    if (held / 4 != m_most) {
+        engine::log("BKBatchSyntheticCemView::BtnUsePressed: gem %d held %d times now, at most %d syntheses", m_gemId,
+                    held, held / 4);
+        m_most = held / 4;
+        m_countLabel->setString(CheckedFormat("%d", {held}));
+        m_mostLabel->setString(CheckedFormat("%d", {m_most}));
+    }
     const int count = StringToInteger(m_box->getText());
     if (count > m_most) {
         PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
@@ -150,7 +160,6 @@ void BKBatchSyntheticCemView::BtnUsePressed(engine::Object* /*sender*/) {
         bubble->showAlertView();
         return;
     }
-    const CStorageDataManage* storage = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer();
     if (storage && storage->isStorageFull() && storage->GetGoodCount(m_gemId + 1) <= 0) {
         blacksmith_tab::askForBackpackRoom(this, engine::callfuncOSelector(&BKBatchSyntheticCemView::GotoBackPack));
         return;

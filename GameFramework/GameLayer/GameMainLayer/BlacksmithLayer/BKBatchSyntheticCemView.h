@@ -2,8 +2,9 @@
 // offers at most a quarter of that number of syntheses. The box keeps up to four digits, never more than the
 // largest number, and ends at 1 rather than 0; the synthesis button sends 4112/1 with the typed count and closes
 // the popup, unless the count is too large (a bubble) or a full backpack lacks the next level's gem (a question
-// leading to the backpack). Modal: it claims every touch at -128 (swallowing); its box at -129 and its menu at
-// -128, registered later, come first. Rendering thread only.
+// leading to the backpack). The largest number is worked out again from the gems held when the button is pressed,
+// since an answer may have spent some while the popup was open. Modal: it claims every touch at -128 (swallowing); its
+// box at -129 and its menu at -128, registered later, come first. Rendering thread only.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKDecomposeView.h"
 
+#include "Engine/Log.h"
 #include "Engine/Scale9Sprite.h"
 #include "Engine/Sprite.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -185,6 +186,7 @@ void BKDecomposeView::pressDecompose(engine::Object* /*sender*/) {
 }
 
 void BKDecomposeView::hintEquipHaveGem() {
+    m_asked = blacksmith_tab::KeptPiece::ofSelection(m_grid);
     CustomAlertLayer* question = CustomAlertLayer::GetsharedInstance();
     question->MessageTitleType(localized("装备含有宝石,是否分解?"), AlertTypeConfirmCancel);
     question->setDelegateOKMethCancelMeth(this, engine::callfuncOSelector(&BKDecomposeView::DecomposeOK),
@@ -192,7 +194,12 @@ void BKDecomposeView::hintEquipHaveGem() {
 }
 
 void BKDecomposeView::DecomposeOK(engine::Object* /*sender*/) {
-    if (CEquipInfo* equipment = selectedEquip()) StorageNetModule::GetsharedInstance()->CTS_EquipmentSplit(equipment);
+    CEquipInfo* equipment = m_asked.find();
+    if (!equipment) {
+        engine::log("BKDecomposeView::DecomposeOK: piece %s is gone, nothing sent", m_asked.describe().c_str());
+        return;
+    }
+    StorageNetModule::GetsharedInstance()->CTS_EquipmentSplit(equipment);
 }
 
 void BKDecomposeView::DecomposeCancell(engine::Object* /*sender*/) {}

@@ -2,10 +2,12 @@
 // slot) beside the selected piece's name, requirement, four values with gems and the range of decomposition
 // stones (26010) it gives. The decompose button sends the piece at once, or after a question when it holds gems;
 // the stone button explains the stone in the message bubble. After the answer the window reloads the grid and
-// presses it again. Rendering thread only.
+// presses it again. The question keeps the piece it asks about by value; OK decomposes that piece if it is still
+// in the backpack and sends nothing (a log line) once it is gone. Rendering thread only.
 #pragma once
 
 #include "Engine/Layer.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithTabParts.h"
 
 namespace engine {
 class Sprite;
@@ -55,6 +57,8 @@ public:
 private:
     void showPictures(int equipmentId);
 
+    // The piece the gem question asks about.
+    blacksmith_tab::KeptPiece m_asked;
     BKScrollLayer* m_grid = nullptr;
     CCLabelTTFAutoResize* m_nameLabel = nullptr;
     CCLabelTTFAutoResize* m_needLabel = nullptr;

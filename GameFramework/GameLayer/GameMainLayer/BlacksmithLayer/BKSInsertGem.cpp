@@ -192,7 +192,7 @@ void BKSInsertGem::pressBTN(engine::Object* sender) {
     if (m_handledGem <= 0) {
         BKSelectGem* chooser = BKSelectGem::create();
         if (!chooser) return;
-        chooser->setEquipInfo(equipment);
+        chooser->setPiece(blacksmith_tab::KeptPiece::ofSelection(m_grid));
         chooser->setParentLayerPosion(this, position);
         addChild(chooser, kChooserZ);
         return;
@@ -213,9 +213,17 @@ void BKSInsertGem::pressBTN(engine::Object* sender) {
 }
 
 void BKSInsertGem::AddGemByPos(int gemId, int position) {
-    CEquipInfo* equipment = selectedEquip();
+    AddGemByPos(blacksmith_tab::KeptPiece::ofSelection(m_grid), gemId, position);
+}
+
+void BKSInsertGem::AddGemByPos(const blacksmith_tab::KeptPiece& piece, int gemId, int position) {
     const int target = where();
-    if (!equipment || target < 0) return;
+    if (piece.empty() || target < 0) return;
+    CEquipInfo* equipment = piece.find();
+    if (!equipment) {
+        engine::log("BKSInsertGem::AddGemByPos: piece %s is gone, nothing sent", piece.describe().c_str());
+        return;
+    }
     StorageNetModule::GetsharedInstance()->CTS_EquipWithGemNew(equipment, GoodsOperateType_Inlay, gemId, position, 0,
                                                                target);
 }

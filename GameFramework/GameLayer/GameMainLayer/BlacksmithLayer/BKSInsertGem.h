@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Engine/Layer.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithTabParts.h"
 
 class BKScrollLayer;
 class BKSingleGoods;
@@ -26,8 +27,11 @@ public:
     void pressScrollLayer(engine::Object* sender = nullptr);
     void reloadLayer();
     void pressBTN(engine::Object* sender);
-    // The chooser's inlay: sends the request for the selected piece.
+    // An inlay into the selected piece.
     void AddGemByPos(int gemId, int position);
+    // The chooser's inlay: sends the request for the piece it was opened for while it is still held; nothing (a
+    // log line) once it is gone.
+    void AddGemByPos(const blacksmith_tab::KeptPiece& piece, int gemId, int position);
     void HiddenEquipInfo();
     void UnhiddenEquipInfo();
     void LoadProperty(int gemId);

@@ -75,8 +75,10 @@ bool BKSelectGem::init() {
 void BKSelectGem::setParentLayerPosion(BKSInsertGem* tab, int position) {
     m_tab = tab;
     m_position = position;
-    m_grid->setEquipInfoForEmbedGem(m_equipment);
+    // The gems of the kinds the piece lacks, read once; the grid keeps no pointer to the piece.
+    m_grid->setEquipInfoForEmbedGem(m_piece.find());
     m_grid->addScrollLayer();
+    m_grid->setEquipInfoForEmbedGem(nullptr);
     BKSingleGoods* slot = m_grid->getCurrentGoods();
     if (slot && slot->getGoodID() > 0) {
         slot->pressBTN();
@@ -100,7 +102,7 @@ void BKSelectGem::pressBTN(engine::Object* sender) {
     auto* button = dynamic_cast<engine::Node*>(sender);
     if (button && button->getTag() == kInlayTag && m_tab) {
         BKSingleGoods* slot = m_grid->getCurrentGoods();
-        if (slot) m_tab->AddGemByPos(slot->getGoodID(), m_position);
+        if (slot) m_tab->AddGemByPos(m_piece, slot->getGoodID(), m_position);
     }
     close();
 }

@@ -1,16 +1,18 @@
 // The gem chooser over the gem tab: a 480 × 320 popup that takes every touch (-128, swallowing) and lists in a
 // one-line grid the player's gems of the kinds the piece does not hold yet. Inlay hands the chosen gem and the
 // hole to the tab, then the chooser closes; back and close only close it. Without a fitting gem the inlay button
-// stays disabled and the label sends the player to the shop. Rendering thread only.
+// stays disabled and the label sends the player to the shop. It keeps the piece by value: an answer while it is
+// open may delete the piece or rebuild the tab's grid, so the inlay goes to that piece while it is still held, or
+// nowhere. Rendering thread only.
 #pragma once
 
 #include "Engine/Layer.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithTabParts.h"
 
 class BKSInsertGem;
 class BKScrollLayer;
 class CCLabelTTFAutoResize;
 class CCMenuItemButton;
-class CEquipInfo;
 
 class BKSelectGem : public engine::Layer {
 public:
@@ -20,7 +22,8 @@ public:
 
     ENGINE_CREATE_FUNC(BKSelectGem)
     bool init() override;
-    void setEquipInfo(CEquipInfo* equipment) { m_equipment = equipment; }
+    // The piece the chooser inlays into.
+    void setPiece(const blacksmith_tab::KeptPiece& piece) { m_piece = piece; }
     // Keeps the tab and the hole and builds the grid for the piece given before.
     void setParentLayerPosion(BKSInsertGem* tab, int position);
     void pressBTN(engine::Object* sender);
@@ -41,7 +44,7 @@ public:
 private:
     void close();
 
-    CEquipInfo* m_equipment = nullptr;
+    blacksmith_tab::KeptPiece m_piece;
     int m_position = 0;
     BKSInsertGem* m_tab = nullptr;
     CCMenuItemButton* m_inlayButton = nullptr;

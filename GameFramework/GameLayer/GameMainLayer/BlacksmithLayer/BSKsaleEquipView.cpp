@@ -1,5 +1,9 @@
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BSKsaleEquipView.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "Engine/Log.h"
 #include "Engine/Scale9Sprite.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
@@ -252,12 +256,14 @@ void BSKsaleEquipView::pressBTN(engine::Object* /*sender*/) {
             alert->MessageTitleType(localized(shortage), AlertTypeConfirm);
             return;
         }
+        m_askedOffer = selectedOffer();
         alert->MessageTitleType(localized("确定购买装备?"), AlertTypeConfirmCancel);
         alert->setDelegateOKMethCancelMeth(this, engine::callfuncOSelector(&BSKsaleEquipView::BuyEquip), nullptr);
         return;
     }
     CEquipInfo* piece = blacksmith_tab::selectedPiece(m_ownGrid);
     if (!piece) return;
+    m_onSale = blacksmith_tab::KeptPiece::ofSelection(m_ownGrid);
     if (piece->GetGemSize() > 0) {
         CustomAlertLayer* alert = CustomAlertLayer::GetsharedInstance();
         alert->MessageTitleType(localized("宝石将丢失,确定出售?"), AlertTypeConfirmCancel);
@@ -269,24 +275,41 @@ void BSKsaleEquipView::pressBTN(engine::Object* /*sender*/) {
 }
 
 void BSKsaleEquipView::commitSellCallBack(engine::Object* /*sender*/) {
-    CEquipInfo* piece = blacksmith_tab::selectedPiece(m_ownGrid);
-    if (!piece) return;
+    CEquipInfo* piece = m_onSale.find();
+    if (!piece) {
+        engine::log("BSKsaleEquipView::commitSellCallBack: piece %s is gone, nothing sold",
+                    m_onSale.describe().c_str());
+        return;
+    }
     if (UpdatePasswd::askBeforeSale(piece, UpdatePasswd::kSmithySale)) return;
     SaleEquip();
 }
 
 void BSKsaleEquipView::BuyEquip(engine::Object* /*sender*/) {
-    if (const int id = selectedOffer()) CityBuildingNetModule::GetsharedInstance()->CTS_BuyEquipFromSmith(id);
+    CCPlayerSceneData* city = hub()->GetPlayerSceneDataPointer();
+    const std::vector<int> offer = city ? city->GetSimthEquipList() : std::vector<int>();
+    if (m_askedOffer == 0 || std::find(offer.begin(), offer.end(), m_askedOffer) == offer.end()) {
+        engine::log("BSKsaleEquipView::BuyEquip: offer %d is gone, nothing sent", m_askedOffer);
+        return;
+    }
+    CityBuildingNetModule::GetsharedInstance()->CTS_BuyEquipFromSmith(m_askedOffer);
 }
 
 void BSKsaleEquipView::SaleEquip() {
-    BKSingleGoods* slot = m_ownGrid ? m_ownGrid->getCurrentGoods() : nullptr;
-    CEquipInfo* piece = slot ? slot->getEquipInfo() : nullptr;
-    if (!piece || GeneralLayerManager::getInstance()->GetUILayerByTag(kTagBatchSaleView)) return;
+    // The piece the sale was started for; without a sale started, the own grid's current piece.
+    const blacksmith_tab::KeptPiece onSale =
+        m_onSale.empty() ? blacksmith_tab::KeptPiece::ofSelection(m_ownGrid) : m_onSale;
+    int count = 0;
+    CEquipInfo* piece = onSale.find(&count);
+    if (!piece) {
+        engine::log("BSKsaleEquipView::SaleEquip: piece %s is gone, nothing sold", onSale.describe().c_str());
+        return;
+    }
+    if (GeneralLayerManager::getInstance()->GetUILayerByTag(kTagBatchSaleView)) return;
     BatchSaleView* popup = BatchSaleView::create();
     if (!popup) return;
     popup->setInfoByItem();
-    popup->initEquip(piece, slot->getCount());
+    popup->initEquip(piece, count);
     GeneralLayerManager::getInstance()->AddLayerToCurScene(popup, 2, kTagBatchSaleView);
 }
 

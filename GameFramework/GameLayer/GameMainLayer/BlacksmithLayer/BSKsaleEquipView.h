@@ -7,13 +7,17 @@
 // due the offer is asked for each second until the answer moves the renewal time.
 //
 // The shared pointer names the tab while it is in the scene and is null once it left it or was destroyed, so
-// the password dialog's continuation never reaches a freed tab. Rendering thread only.
+// the password dialog's continuation never reaches a freed tab. The purchase question keeps the offer id it asks
+// about, and a sale the piece (by value): an answer meanwhile may renew the offer or rebuild the own grid, so OK
+// buys that id while the offer still holds it, and the sale goes on with that piece while the backpack still
+// holds it; otherwise nothing is sent and a log line says so. Rendering thread only.
 #pragma once
 
 #include <memory>
 
 #include "Engine/Layer.h"
 #include "GameFramework/GameClass/GeneralClass/CCDate.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithTabParts.h"
 
 class BKScrollLayer;
 class CCLabelTTFAutoResize;
@@ -98,4 +102,7 @@ private:
     int m_goldPrice = 0;
     std::unique_ptr<CCDate> m_nextRefresh;
     CCLabelTTFAutoResize* m_gems = nullptr;
+    // The offer the purchase question asks about, and the own piece a sale was started for.
+    int m_askedOffer = 0;
+    blacksmith_tab::KeptPiece m_onSale;
 };

@@ -71,7 +71,7 @@ void BlacksmithLayer::initView() {
 }
 
 void BlacksmithLayer::setBuildStruct(BuildStruct* record) {
-    m_record = record;
+    m_site = BuildSiteKey::ofShownCity(record);
     ++m_bindings;
     if (m_header) m_header->setBuildStruct(record);
 }
@@ -157,6 +157,7 @@ engine::Layer* BlacksmithLayer::buildOrRefresh(int tab) {
 }
 
 void BlacksmithLayer::Update() {
+    if (buildingGone(m_site, "BlacksmithLayer::Update")) return closeButtonCallBack();
     if (m_header) m_header->Update();
     if (m_sale && m_sale->isVisible()) m_sale->Update();
 }
@@ -174,6 +175,11 @@ void BlacksmithLayer::BuyIntensifyObjSuc(int goodsId) {
 void BlacksmithLayer::SaleEquipSuc() {
     ++m_sales;
     if (m_sale) m_sale->SaleEquipSuc();
+    refreshShownBesides(kSaleTab);
+}
+
+void BlacksmithLayer::refreshShownBesides(int tab) {
+    if (m_shown && validTab(m_selectedTab) && m_selectedTab != tab) buildOrRefresh(m_selectedTab);
 }
 
 void BlacksmithLayer::SyntheticGemSuc() {
@@ -202,9 +208,11 @@ void BlacksmithLayer::IntensifySuc() {
 
 void BlacksmithLayer::DecomposeSuc() {
     ++m_decomposed;
-    if (!m_decompose) return;
-    m_decompose->reloadLayer();
-    m_decompose->pressScrollLayer();
+    if (m_decompose) {
+        m_decompose->reloadLayer();
+        m_decompose->pressScrollLayer();
+    }
+    refreshShownBesides(kDecomposeTab);
 }
 
 void BlacksmithLayer::STC_RefeshEquipBack() {

@@ -3,14 +3,18 @@
 // tags 1-5) and the body of the selected tab. A tab body is built on its first selection and then stays a hidden
 // child while another tab is shown, so it keeps its page and selection; selecting it again refreshes it. The
 // window opens on the sale tab, which asks the server for the smithy offer once. Once a game second (layer
-// manager, tag 6) the header panel updates, and the sale tab's countdown while that tab is shown.
+// manager, tag 6) the header panel updates, and the sale tab's countdown while that tab is shown. The window keeps
+// its building by site and looks the record up each second; once it is gone (demolished) the window closes.
 //
 // The storage and city answers reach the tabs through the hooks below; a hook for a tab not built does nothing.
-// Each hook is also counted, so a caller can tell which answers reached the window. Rendering thread only.
+// A sale or a decomposition takes pieces out of the backpack, so its hook also refreshes the tab shown when that is
+// another one, as selecting it again does: no grid keeps showing a piece that is gone. Each hook is also counted,
+// so a caller can tell which answers reached the window. Rendering thread only.
 #pragma once
 
 #include <vector>
 
+#include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/BuildingScreenLayer.h"
 
 namespace engine {
@@ -36,9 +40,10 @@ public:
     bool init() override;
     void initView();
 
-    // Keeps the record (owned by the city model) and hands it to the header panel.
+    // Keeps the record's site (the record is the city model's) and hands the record to the header panel.
     void setBuildStruct(BuildStruct* record);
-    BuildStruct* getBuildStruct() const { return m_record; }
+    // The bound building's record while it stands, else null.
+    BuildStruct* getBuildStruct() const { return m_site.find(); }
     int getBindCount() const { return m_bindings; }
 
     // Selects the strengthening tab as a press on its button does.
@@ -84,6 +89,8 @@ private:
     // Builds the tab's body on its first selection or refreshes it; the body to show.
     engine::Layer* buildOrRefresh(int tab);
     template <class Body> Body* addBody();
+    // After an answer for the tab that took pieces out: the tab shown, when another, is refreshed.
+    void refreshShownBesides(int tab);
 
     BSKsaleEquipView* m_sale = nullptr;
     BKSyntheticGemLayer* m_synthesis = nullptr;
@@ -95,7 +102,7 @@ private:
     int m_selectedTab = 0;
     CCMenuItemButton* m_selectedButton = nullptr;
     CCMenuItemButton* m_tabButtons[kTabCount] = {};
-    BuildStruct* m_record = nullptr;
+    BuildSiteKey m_site;
     int m_bindings = 0;
 
     int m_refreshes = 0;

@@ -7,6 +7,7 @@
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
+#include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/UpgradeDestructLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -40,6 +41,12 @@ void BuildingScreenLayer::removeView(engine::Object* /*sender*/) {
 
 void BuildingScreenLayer::closeButtonCallBack() {
     GeneralLayerManager::getInstance()->closeLayer(this, true);
+}
+
+bool BuildingScreenLayer::buildingGone(const BuildSiteKey& site, const char* screen) {
+    if (site.empty() || site.find()) return false;
+    engine::log("%s: building %d on site %d is gone, the screen closes", screen, site.buildId, site.buildIndex);
+    return true;
 }
 
 const char* BuildingScreenLayer::localized(const char* key) {

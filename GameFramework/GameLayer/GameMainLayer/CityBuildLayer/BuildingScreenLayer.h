@@ -14,6 +14,7 @@
 
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 
+struct BuildSiteKey;
 class CCLabelTTFAutoResize;
 class CCMenuItemButton;
 class DecoratedBox;
@@ -42,6 +43,9 @@ public:
 
     // The localized text of a key.
     static const char* localized(const char* key);
+    // Whether the building a screen keeps by site is gone (demolished, the city data replaced); a log line naming
+    // the screen says so, and the screen then closes. False for an empty key (nothing bound).
+    static bool buildingGone(const BuildSiteKey& site, const char* screen);
 
     // Hands the layer manager's once-a-second refresh of the tag to Screen::Update.
     template <class Screen> static void refreshUnderTag(int tag) {

@@ -43,7 +43,7 @@ bool DwellingsLayer::init() {
 }
 
 void DwellingsLayer::setBuildStruct(BuildStruct* record) {
-    m_pBuildStruct = record;
+    m_site = BuildSiteKey::ofShownCity(record);
     m_pUpgradeLayer->setBuildStruct(record);
     initData();
     setView();
@@ -143,6 +143,7 @@ void DwellingsLayer::setView() {
 }
 
 void DwellingsLayer::Update() {
+    if (buildingGone(m_site, "DwellingsLayer::Update")) return closeButtonCallBack();
     m_pUpgradeLayer->Update();
     const int population = cityNumber(kPopulation);
     const int working = cityNumber(kWorking);

@@ -4,11 +4,13 @@
 // population grows. The numbers are the city properties 5007 population, 5009 working, 5201 cap and 5250 growth,
 // cut to whole numbers; the population is held within 0 … cap and the working people within 0 … population.
 // It sends nothing. Once a game second (layer manager, tag 4) it refreshes the panel and redraws when one of the
-// four numbers changed. Rendering thread only.
+// four numbers changed. It keeps its building by site and looks the record up each second; once it is gone
+// (demolished) the screen closes. Rendering thread only.
 #pragma once
 
 #include <string>
 
+#include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/BuildingScreenLayer.h"
 
 namespace engine {
@@ -35,7 +37,8 @@ public:
     float lengthOfPopulation(int part, int cap) const;
     void Update();
 
-    BuildStruct* getBuildStruct() const { return m_pBuildStruct; }
+    // The bound building's record while it stands, else null.
+    BuildStruct* getBuildStruct() const { return m_site.find(); }
     UpgradeDestructLayer* getUpgradeLayer() const { return m_pUpgradeLayer; }
 
 private:
@@ -44,7 +47,7 @@ private:
     void derive(int population, int working);
 
     UpgradeDestructLayer* m_pUpgradeLayer = nullptr;
-    BuildStruct* m_pBuildStruct = nullptr;
+    BuildSiteKey m_site;
     CCLabelTTFAutoResize* m_pPopulationTitleLabel = nullptr;
     CCLabelTTFAutoResize* m_pWorkingLabel = nullptr;
     CCLabelTTFAutoResize* m_pIdleLabel = nullptr;

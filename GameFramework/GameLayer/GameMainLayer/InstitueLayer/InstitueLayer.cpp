@@ -179,7 +179,7 @@ void InstitueLayer::initSkill() {
 }
 
 void InstitueLayer::setBuildStruct(BuildStruct* record) {
-    m_pBuildStruct = record;
+    m_site = BuildSiteKey::ofShownCity(record);
     m_bHasBuildStruct = true;
     m_pUpgradeLayer->setBuildStruct(record);
 }
@@ -321,6 +321,8 @@ void InstitueLayer::reloadView() {
 
 void InstitueLayer::Update() {
     if (!m_bHasBuildStruct) return;
+    // Closed as the screen closes itself, without the close button's click and guide step.
+    if (buildingGone(m_site, "InstitueLayer::Update")) return BuildingScreenLayer::closeButtonCallBack();
     m_pUpgradeLayer->Update();
     if (m_bIsStudying) {
         if (TimeStruct* research = researchTimer()) {

@@ -6,9 +6,11 @@
 // timer runs) opens the speed-up popup. The answer to a research calls StartInstitueUI; once a game second (layer
 // manager, tag 3) Update counts the running research down, returns to research mode when it has ended, and
 // re-evaluates every button when the institute's level changed. The screen keeps no timer records: it looks the
-// research timer up by its kind whenever it needs it. Rendering thread only.
+// research timer up by its kind whenever it needs it. It keeps its building by site and looks the record up each
+// second; once it is gone (demolished) the screen closes. Rendering thread only.
 #pragma once
 
+#include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/BuildingScreenLayer.h"
 
 namespace engine {
@@ -70,7 +72,8 @@ public:
     // The tag of the research button of a technic of a group.
     static int buttonTag(int group, int technic);
 
-    BuildStruct* getBuildStruct() const { return m_pBuildStruct; }
+    // The bound building's record while it stands, else null.
+    BuildStruct* getBuildStruct() const { return m_site.find(); }
     UpgradeDestructLayer* getUpgradeLayer() const { return m_pUpgradeLayer; }
     BTNSkill* getSelectedSkill() const { return m_pSelectedSkill; }
     BTNSkill* getStudySkill() const { return m_pStudySkill; }
@@ -116,6 +119,6 @@ private:
     engine::Layer* m_pSkillLayer = nullptr;
     UpgradeDestructLayer* m_pUpgradeLayer = nullptr;
     bool m_bTabLoaded[kTabCount] = {};
-    BuildStruct* m_pBuildStruct = nullptr;
+    BuildSiteKey m_site;
     bool m_bHasBuildStruct = false;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Engine/Log.h"
 #include "Engine/Menu.h"
 #include "Engine/Sprite.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -102,7 +103,7 @@ void MarketLayer::leaveDelegates() {
 
 void MarketLayer::setBuildStruct(BuildStruct* record) {
     m_loadProfiles = true;
-    m_record = record;
+    m_site = BuildSiteKey::ofShownCity(record);
     initData();
     if (!m_panel) initView();
     getAllianceMemberInfo();
@@ -115,14 +116,14 @@ void MarketLayer::initData() {
     AllianceInfo info;
     const int state = CAllianceInfoDataManage::GetIntance()->GetAInfo(info);
     m_maxCities = tradeCityLimit(state, info);
-    m_business = nullptr;
     CBusinessData* run = trade();
-    if (run && run->isBusinessing() && run->GetBusinessInfo()) {
-        m_business = run->GetBusinessInfo();
+    m_running = run && run->isBusinessing() && run->GetBusinessInfo();
+    if (m_running) {
+        const BusinessInfo* business = run->GetBusinessInfo();
         m_tradeTime = run->CalcucateTime();
-        m_cityCount = static_cast<int>(m_business->stops.size());
+        m_cityCount = static_cast<int>(business->stops.size());
         m_income = run->CalcucateMoney(BusinessType_Run);
-        m_chosen = m_business->stops;
+        m_chosen = business->stops;
     }
     m_cost = 1;
 }
@@ -171,7 +172,7 @@ void MarketLayer::setView() {
     m_timeLabel->setString(captioned(kTimeCaption, ConvertSecondToTime(m_tradeTime)));
     m_costLabel->setString(std::string(localized(kCostCaption)) + std::to_string(m_cost));
     m_incomeLabel->setString(captioned(kIncomeCaption, SeperateIntWithChar(m_income)));
-    if (m_business) {
+    if (m_running) {
         m_setting->setIsEnabled(false);
         m_run->setTitleString(localized("取消"));
         m_run->setIsEnabled(true);
@@ -195,7 +196,7 @@ void MarketLayer::reloadTableView() {
 
 const std::vector<int>& MarketLayer::listedIds() const {
     const CBusinessData* run = trade();
-    if (m_business && run && run->GetBusinessInfo()) return run->GetBusinessInfo()->stops;
+    if (m_running && run && run->GetBusinessInfo()) return run->GetBusinessInfo()->stops;
     return m_chosen;
 }
 
@@ -218,10 +219,12 @@ engine::TableViewCell* MarketLayer::tableCellAtIndex(engine::TableView* table, u
 
 void MarketLayer::Update() {
     if (!m_panel) return;
+    if (buildingGone(m_site, "MarketLayer::Update")) return closeButtonCallBack();
+    BuildStruct* record = m_site.find();
     m_panel->Update();
     updateRemainTime();
-    if (m_record && m_record->level != m_level) {
-        m_level = m_record->level;
+    if (record && record->level != m_level) {
+        m_level = record->level;
         initData();
         m_incomeLabel->setString(captioned(kIncomeCaption, SeperateIntWithChar(m_income), false));
     }
@@ -314,7 +317,7 @@ void MarketLayer::settingButtonCallBack(engine::Object*) {
 
 void MarketLayer::runButtonCallBack(engine::Object*) {
     playWAV(kClickSound);
-    if (m_business) {
+    if (m_running) {
         alliance_screens::confirm(localized("是否取消跑商?"), this,
                                   engine::callfuncOSelector(&MarketLayer::cancelRunning), nullptr);
         return;
@@ -329,6 +332,11 @@ void MarketLayer::runButtonCallBack(engine::Object*) {
 }
 
 void MarketLayer::cancelRunning(engine::Object*) {
+    const CBusinessData* run = trade();
+    if (!run || !run->isBusinessing()) {
+        engine::log("MarketLayer::cancelRunning: no trade run is under way, nothing sent");
+        return;
+    }
     BusinessNetModule::GetsharedInstance()->CTS_CancelBusiness();
 }
 

@@ -6,8 +6,9 @@
 // registered while the window is open. The alliance members' profiles are fetched once, through profile queue 1,
 // after setBuildStruct; an alliance record not at hand is asked for (busy indicator until it arrives). Once a
 // game second (layer manager, tag 10) the panel refreshes, the run's time counts down, a run that ended brings
-// the start state back, and a market level change shows the new income. Closing clears the two delegates.
-// Rendering thread only.
+// the start state back, and a market level change shows the new income. The window keeps its building by site
+// and looks the record up each second; once it is gone (demolished) the window closes. The cancel question acts
+// only while a run is still under way. Closing clears the two delegates. Rendering thread only.
 #pragma once
 
 #include <array>
@@ -15,6 +16,7 @@
 
 #include "Engine/TableView.h"
 #include "GameFramework/GameClass/GamePlayer/PlayerInfoQueueInitDelegate.h"
+#include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
 #include "GameFramework/GameClass/Modules/Alliance/AllianceManagerProtocol.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/BuildingScreenLayer.h"
 
@@ -23,7 +25,6 @@ class CCMenuItemButton;
 class UpgradeDestructLayer;
 struct BuildStruct;
 struct AllianceInfo;
-struct BusinessInfo;
 
 class MarketLayer : public BuildingScreenLayer,
                     public engine::TableViewDataSource,
@@ -52,7 +53,8 @@ public:
     void onExit() override;
 
     void setBuildStruct(BuildStruct* record);
-    BuildStruct* getBuildStruct() const { return m_record; }
+    // The bound building's record while it stands, else null.
+    BuildStruct* getBuildStruct() const { return m_site.find(); }
     void initData();
     void initView();
     void setView();
@@ -115,10 +117,11 @@ private:
     int m_income = 0;
     int m_cityCount = 0;
     int m_allianceState = 0;
-    BuildStruct* m_record = nullptr;
+    BuildSiteKey m_site;
     int m_level = 0;
     bool m_loadProfiles = false;
-    const BusinessInfo* m_business = nullptr;
+    // A run is under way (as last read from the trade model).
+    bool m_running = false;
     std::vector<int> m_chosen;
     std::vector<int> m_members;
     int m_maxCities = 0;

@@ -301,6 +301,20 @@ TEST_F(BarracksScreen, RefreshesOnlyWhileBound) {
     nextGameSecond(); // nothing left to refresh
 }
 
+// A demolition asked for before the screen opened lands while it is open: the screen, refreshed each second while
+// the barracks stand, closes at the next game second, before its header panel reads the deleted record.
+TEST_F(BarracksScreen, TheScreenClosesOnceItsBuildingIsDemolished) {
+    demolitionLandsUnder(8, [this] {
+        BarracksLayer* layer = openScreen();
+        set(5101, 120);
+        nextGameSecond();
+        EXPECT_EQ(layer->getRecruitsLabel()->getString(), "新兵数量:120/500") << "refreshed while the barracks stand";
+        EXPECT_EQ(layer->getBuildStruct(), record);
+    });
+    EXPECT_EQ(screen(kTagBarracksLayer), nullptr);
+    EXPECT_TRUE(log->contains("BarracksLayer::Update: building 1004 on site 8 is gone, the screen closes"));
+}
+
 TEST_F(BarracksScreen, TroopsAtTheCapShowRedAndTrainNothing) {
     lord(5203, 150);
     BarracksLayer* layer = openScreen();

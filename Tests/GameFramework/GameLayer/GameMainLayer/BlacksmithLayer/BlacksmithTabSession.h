@@ -65,6 +65,9 @@ protected:
               "emperorLightFrame.png", "button.png", "button2.png", "exp_p1.png", "exp_p2.png", "exp_d1.png",
               "exp_d2.png", "exp_trans.png", "gem_back.png", "g_popupv.png", "backbottom.png", "exp_line.png"})
             addFrame(name, 46, 46);
+        // The window's tab buttons.
+        addFrame("shop_inside_1.png", 70, 24);
+        addFrame("shop_inside_2.png", 70, 24);
         for (int id : {21011, 21021, 21031, 21041, 21012, 21024, 21147, 20113, 20114, 20115, 24120, 24104, 24110, 24111,
                        24121, 24122, 24123, 26010, 5005})
             addFrame(std::to_string(id) + ".png", 40, 40);
@@ -145,6 +148,12 @@ protected:
             body.WriteUByte(static_cast<unsigned char>(gem.first));
             body.WriteShort(static_cast<short>(gem.second));
         }
+    }
+    // The smithy standing on site 9 of the city (built at level 3 when none stands there), as the window is opened
+    // for it.
+    BuildStruct* smithy() {
+        BuildStruct* standing = city->GetCityBuildInfo(0, 9);
+        return standing && standing->buildId == 1009 ? standing : build(9, 1009, 3);
     }
     // Fills the backpack to its last place.
     void fillStorage() { storage->setExStorageCount(storage->getAllStorageCount() - 500); }

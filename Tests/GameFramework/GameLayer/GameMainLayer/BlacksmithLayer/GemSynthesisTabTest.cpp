@@ -109,13 +109,10 @@ TEST_F(GemSynthesisTab, TheButtonsSendOneSynthesisOrOpenOneBatchPopup) {
 
 // Through the window: the answer applies the synthesis, animates, and the reloaded grid lists the next level.
 TEST_F(GemSynthesisTab, TheSuccessAnimatesAndTheReloadPressesTheClampedSlot) {
-    BuildStruct record;
-    record.buildId = 1009;
-    addFrame("shop_inside_1.png", 70, 24);
-    addFrame("shop_inside_2.png", 70, 24);
+    BuildStruct* record = smithy();
     storage->AddGood(21011, 1);
     storage->AddGood(21021, 4);
-    BlacksmithLayer* window = open<BlacksmithLayer>(kTagBlacksmithLayer, &record);
+    BlacksmithLayer* window = open<BlacksmithLayer>(kTagBlacksmithLayer, record);
     window->btnTabCallBack(window->getTabButton(2));
     BKSyntheticGemLayer* tab = window->getSynthesisTab();
     tab->getGrid()->slotsOnPage(0).at(1)->pressBTN();
@@ -205,6 +202,7 @@ TEST_F(GemSynthesisTab, ThePopupChecksTheNumberAndTheRoomBeforeSending) {
     GeneralLayerManager::getInstance()->AddLayerToCurScene(popup, 2, kTagBKBatchSyntheticCemView);
     settle();
     EXPECT_EQ(swallowingPriority(popup), "-128");
+    storage->AddGood(21011, 11);
     popup->initData(21011, 11);
     testing_support::ShellRecorder::clear();
 

@@ -31,10 +31,7 @@ class SaleTab : public BlacksmithTabSession {
 protected:
     void SetUp() override {
         BlacksmithTabSession::SetUp();
-        addFrame("shop_inside_1.png", 70, 24);
-        addFrame("shop_inside_2.png", 70, 24);
-        record.buildId = 1009;
-        record.level = 3;
+        record = smithy();
         city = hub->GetPlayerSceneDataPointer();
         // Offers of their own: a silver price with a level the lord (30) lacks; gold only; nothing; silver.
         config->SetSingleKeyProperty(
@@ -52,7 +49,7 @@ protected:
     }
     // The window as the city opens it, with the offer answered.
     BSKsaleEquipView* openTab(std::initializer_list<int> offer, const char* renewed = "2026-12-28 10:00:00") {
-        window = open<BlacksmithLayer>(kTagBlacksmithLayer, &record);
+        window = open<BlacksmithLayer>(kTagBlacksmithLayer, record);
         answerOffer(offer, renewed);
         testing_support::ShellRecorder::clear();
         clearSounds();
@@ -77,7 +74,7 @@ protected:
         return bodyOf([id](CommandMessage& m) { m.WriteInt(id); });
     }
 
-    BuildStruct record;
+    BuildStruct* record = nullptr;
     CCPlayerSceneData* city = nullptr;
     BlacksmithLayer* window = nullptr;
 };

@@ -152,6 +152,21 @@ TEST_F(DwellingsScreen, SlidesInSwallowsEveryTouchAndClosesWithTheClickAndTheSli
     EXPECT_EQ(screen(kTagDwellingsLayer), nullptr);
 }
 
+// A demolition asked for before the screen opened lands while it is open: the screen, refreshed each second while
+// the dwellings stand, closes at the next game second, before its header panel reads the deleted record.
+TEST_F(DwellingsScreen, TheScreenClosesOnceItsBuildingIsDemolished) {
+    people(450, 300, 600, 12);
+    demolitionLandsUnder(3, [this] {
+        DwellingsLayer* layer = openScreen();
+        set(5009, 400);
+        nextGameSecond();
+        EXPECT_NE(texts(layer).find("工作人口 : 400\n"), std::string::npos) << "refreshed while the dwellings stand";
+        EXPECT_EQ(layer->getBuildStruct(), record);
+    });
+    EXPECT_EQ(screen(kTagDwellingsLayer), nullptr);
+    EXPECT_TRUE(log->contains("DwellingsLayer::Update: building 1003 on site 3 is gone, the screen closes"));
+}
+
 TEST_F(DwellingsScreen, ASecondRecordRebindsTheOpenScreen) {
     people(450, 300, 600, 12);
     DwellingsLayer* layer = openScreen();

@@ -399,6 +399,22 @@ TEST_F(InstituteScreen, RefreshesWaitForTheRecordAndFollowTheInstitutesLevel) {
     EXPECT_FALSE(locked(mining)) << "the institute's level changed";
 }
 
+// A demolition asked for before the screen opened lands while it is open: the screen, counting its research down
+// each second while the institute stands, closes at the next game second, before its header panel reads the
+// deleted record.
+TEST_F(InstituteScreen, TheScreenClosesOnceItsBuildingIsDemolished) {
+    addTimer(TimeType_Research, 5104, 11102, 0, 0, 0, 600);
+    demolitionLandsUnder(6, [this] {
+        InstitueLayer* layer = openScreen();
+        nextGameSecond();
+        EXPECT_EQ(layer->getTimeLabel()->getString(), ConvertSecondToTime(researchTimer(city)->remaining));
+        EXPECT_NE(layer->getTimeLabel()->getString(), "00:00:00") << "refreshed while the institute stands";
+        EXPECT_EQ(layer->getBuildStruct(), record);
+    });
+    EXPECT_EQ(screen(kTagInstitueLayer), nullptr);
+    EXPECT_TRUE(log->contains("InstitueLayer::Update: building 1007 on site 6 is gone, the screen closes"));
+}
+
 TEST_F(InstituteScreen, TheGuideIsOfferedItsStepsAndTheCloseButtonClicksAtTheEndOfTheSlide) {
     auto* spy = new city_screens::StepSpy();
     spy->init();

@@ -12,8 +12,10 @@
 #include "GameFramework/GameLayer/GameMainLayer/MarketLayer/MarketLayerTableCell.h"
 #include "GameFramework/GameLayer/GameMainLayer/MarketLayer/MarketSelectCityLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/MarketLayer/MarketScreensFixture.h"
+#include "Tests/Support/QuestionRoad.h"
 #include "Tests/Support/ShellRecorder.h"
 
 namespace {
@@ -277,6 +279,62 @@ TEST_F(MarketLayerTest, AnAwaitedAllianceRecordRunsTheIndicatorAndFillsTheMember
     EXPECT_EQ(market->getMemberIds(), (std::vector<int>{600, 601}));
     EXPECT_FALSE(market->getNoticeLabel()->isVisible());
     EXPECT_TRUE(testing_support::sentCommandNames().empty()) << "no profiles fetched the second time";
+}
+
+// A demolition asked for before the window opened lands while it is open: the window, counting the run down each
+// second while the market stands, closes at the next game second as its close button closes it, before its header
+// panel reads the deleted record.
+TEST_F(MarketLayerTest, TheWindowClosesOnceItsBuildingIsDemolished) {
+    alliance(9, 1, 600, {}, {601});
+    runUnderWay({601}, 7200);
+    demolitionLandsUnder(7, [this] {
+        MarketLayer* market = openMarket();
+        nextGameSecond();
+        EXPECT_EQ(textOf(market->getTradeTimeLabel()), "贸易时间:01:59:59") << "refreshed while the market stands";
+        EXPECT_EQ(market->getBuildStruct(), marketRecord);
+    });
+    EXPECT_EQ(screen(kTagMarketLayer), nullptr);
+    EXPECT_EQ(queue()->getDelegate(), nullptr) << "the delegates are cleared";
+    EXPECT_TRUE(log->contains("MarketLayer::Update: building 1006 on site 7 is gone, the screen closes"));
+}
+
+// The questions of the window that an answer lands under.
+TEST_F(MarketLayerTest, AQuestionActsOnlyOnWhatIsStillThere) {
+    alliance(9, 1, 600, {}, {601});
+    profile(601, "Ann", 101, 101);
+    auto confirm = [this] {
+        settle();
+        tap(CustomAlertLayer::sharedInstance()->getConfirmButton());
+        settle();
+    };
+    const std::vector<testing_support::QuestionRoad> roads = {
+        {"the first cancellation's answer lands under the question asked again",
+         [&] {
+             runUnderWay({601}, 7200);
+             MarketLayer* market = openMarket();
+             nextGameSecond();
+             testing_support::ShellRecorder::clear();
+             tap(market->getRunButton());
+             confirm();
+             ASSERT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{"4111/3"});
+             anotherAnswerStopsTheIndicator();
+             tap(market->getRunButton());
+         },
+         "是否取消跑商?",
+         [this] {
+             deliver(4111, 4, [](CommandMessage& m) { m.WriteUByte(1); });
+             tick();
+         },
+         testing_support::QuestionRoad::Tap::Ok,
+         {},
+         [this] {
+             EXPECT_TRUE(log->contains("MarketLayer::cancelRunning: no trade run is under way, nothing sent"));
+             nextGameSecond();
+             EXPECT_EQ(titleOf(dynamic_cast<MarketLayer*>(screen(kTagMarketLayer))->getRunButton()), "开始跑商");
+         }},
+    };
+    for (const testing_support::QuestionRoad& road : roads)
+        testing_support::runQuestionRoad(road, *driver);
 }
 
 TEST_F(MarketLayerTest, ClosingClearsBothDelegatesAndLeavesTheTradeCommands) {
