@@ -7,6 +7,8 @@
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
+#include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityBuildCommon.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/UpgradeDestructLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -40,6 +42,14 @@ void BuildingScreenLayer::removeView(engine::Object* /*sender*/) {
 
 void BuildingScreenLayer::closeButtonCallBack() {
     GeneralLayerManager::getInstance()->closeLayer(this, true);
+}
+
+bool BuildingScreenLayer::closeIfGone(const BuildSiteKey& key, const char* where, const char* outcome) {
+    if (key.empty() || city_build::FindOrLog(key, where, outcome)) return false;
+    retain();
+    autorelease();
+    GeneralLayerManager::getInstance()->closeLayer(this, true);
+    return true;
 }
 
 const char* BuildingScreenLayer::localized(const char* key) {

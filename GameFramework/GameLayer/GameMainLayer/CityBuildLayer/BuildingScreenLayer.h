@@ -18,6 +18,7 @@ class CCLabelTTFAutoResize;
 class CCMenuItemButton;
 class DecoratedBox;
 class UpgradeDestructLayer;
+struct BuildSiteKey;
 
 class BuildingScreenLayer : public engine::Layer {
 public:
@@ -51,6 +52,11 @@ public:
     }
 
 protected:
+    // Whether the building the screen shows (kept by its key) has gone from its site; if so, the line "<where>:
+    // building <id> on site <site> is gone, <outcome>" is logged and the screen leaves the scene at once (no
+    // slide). The screen stays alive to the end of the frame, so the caller returns through it safely. An empty
+    // key names no building: false.
+    bool closeIfGone(const BuildSiteKey& key, const char* where, const char* outcome = "the screen closes");
     // Size, anchor, the place before the slide and touch on; the backdrop (CBackImageLayer) at z 0.
     void initFrame();
     // A standard label (CCLabelTTFAutoResize) in the text colour, at the point with the anchor, added at z.

@@ -25,11 +25,10 @@ protected:
         BlacksmithTabSession::SetUp();
         addFrame("shop_inside_1.png", 70, 24);
         addFrame("shop_inside_2.png", 70, 24);
-        record.buildId = 1009;
-        record.level = 3;
+        record = build(9, 1009, 3);
     }
     BlacksmithLayer* openWindow() {
-        BlacksmithLayer* window = open<BlacksmithLayer>(kTagBlacksmithLayer, &record);
+        BlacksmithLayer* window = open<BlacksmithLayer>(kTagBlacksmithLayer, record);
         return window;
     }
     static bool selectedAndDisabled(BlacksmithLayer* window, int tab) {
@@ -45,7 +44,7 @@ protected:
                 m.WriteInt(id);
         });
     }
-    BuildStruct record;
+    BuildStruct* record = nullptr;
 };
 
 TEST_F(BlacksmithWindow, OpensOnTheSaleTabAndAsksForTheOfferOnce) {
@@ -60,7 +59,7 @@ TEST_F(BlacksmithWindow, OpensOnTheSaleTabAndAsksForTheOfferOnce) {
     EXPECT_EQ(window->getSynthesisTab(), nullptr);
     EXPECT_EQ(window->getHeaderPanel()->getOwnerId(), 1009);
     EXPECT_EQ(window->getHeaderPanel()->getOwner(), window);
-    EXPECT_EQ(window->getHeaderPanel()->getBuildStruct(), &record);
+    EXPECT_EQ(window->getHeaderPanel()->getBuildStruct(), record);
     EXPECT_EQ(swallowingPriority(window), "-128");
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(sent()[0].name(), "4104/68");
