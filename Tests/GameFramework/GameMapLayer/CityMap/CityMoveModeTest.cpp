@@ -186,13 +186,7 @@ TEST_F(CityMoveMode, TheQuestionMovesTheBuildingItAskedAboutToTheSiteAsItWasOrNo
          [&] { EXPECT_TRUE(log->hasLine("CityMapLayer::pressAlertOK: building 1003 on site 5 is gone, nothing sent")); }},
         {"move mode, the building demolished while the move is asked",
          [&] { move(1, 12); }, question(),
-         [&] {
-             answer(8, [](CommandMessage& m) {
-                 m.WriteByte(1);
-                 m.WriteByte(0);
-                 m.WriteByte(1);
-             });
-         },
+         [&] { siteAnswerLands(8, 1); },
          testing_support::QuestionRoad::Tap::Ok, {},
          [&] { EXPECT_TRUE(log->hasLine("CityMapLayer::pressAlertOK: building 1003 on site 1 is gone, nothing sent")); }},
         {"move mode, the empty target site built on while the move is asked",

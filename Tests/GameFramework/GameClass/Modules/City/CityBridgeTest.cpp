@@ -227,13 +227,7 @@ TEST_F(CityBridge, AnOpenerOfABuildingThatHasGoneOpensNoScreen) {
         tapSite(2);
         ASSERT_EQ(bridge->GetOpenBuildStruct(), city->GetCityBuildInfo(0, 2));
         GeneralLayerManager::getInstance()->closeLayer(screen(kTagccBuildMenu), true);
-        // The answer to an earlier demolition of the building, read from the socket.
-        deliver(4104, 8, [](CommandMessage& m) {
-            m.WriteByte(1);
-            m.WriteByte(0);
-            m.WriteByte(2);
-        });
-        tick();
+        siteAnswerLands(8, 2); // an earlier demolition's answer
         ASSERT_EQ(city->GetCityBuildInfo(0, 2), nullptr);
         EXPECT_EQ(bridge->GetOpenBuildStruct(), nullptr);
         log->clear();

@@ -72,16 +72,6 @@ protected:
             driver->runFor(0.1, 0.1);
         return panel;
     }
-    // The server's answer to a site request (4104/8 demolished, 4104/10 cancelled): success, city 0, the site;
-    // read from the socket at its next dispatch.
-    void siteAnswer(unsigned short action, int site) {
-        deliver(4104, action, [site](CommandMessage& m) {
-            m.WriteByte(1);
-            m.WriteByte(0);
-            m.WriteByte(static_cast<char>(site));
-        });
-        tick();
-    }
     std::function<void()> expectLogged(const std::string& line) {
         return [this, line] { EXPECT_TRUE(log->hasLine(line)) << line; };
     }
@@ -104,7 +94,7 @@ TEST_F(AnswerUnderQuestion, AQuestionOfTheMenuOrTheHeaderPanelActsOnTheBuildingA
              confirmOnTheMenu(kBarracksSite);
              askOnTheMenu(kBarracksSite);
          },
-         "拆除不返回任何资源,确定拆除?", [this] { siteAnswer(8, kBarracksSite); }, QuestionRoad::Tap::Ok, {},
+         "拆除不返回任何资源,确定拆除?", [this] { siteAnswerLands(8, kBarracksSite); }, QuestionRoad::Tap::Ok, {},
          [this] {
              expectLogged("ccBuildMenu::alertDestructCommit: building 1004 on site 3 is gone, nothing sent")();
              EXPECT_EQ(menu(), nullptr);
@@ -114,7 +104,7 @@ TEST_F(AnswerUnderQuestion, AQuestionOfTheMenuOrTheHeaderPanelActsOnTheBuildingA
              confirmOnTheMenu(kUpgradedSite);
              askOnTheMenu(kUpgradedSite);
          },
-         "取消升级不会返回任何资源", [this] { siteAnswer(10, kUpgradedSite); }, QuestionRoad::Tap::Ok, {},
+         "取消升级不会返回任何资源", [this] { siteAnswerLands(10, kUpgradedSite); }, QuestionRoad::Tap::Ok, {},
          [this] {
              expectLogged("ccBuildMenu::alertCancelCommit: building 1003 on site 6 is no longer built or upgraded, "
                           "nothing sent")();
@@ -125,7 +115,7 @@ TEST_F(AnswerUnderQuestion, AQuestionOfTheMenuOrTheHeaderPanelActsOnTheBuildingA
              confirmOnTheMenu(kConstructedSite);
              askOnTheMenu(kConstructedSite);
          },
-         "取消升级不会返回任何资源", [this] { siteAnswer(10, kConstructedSite); }, QuestionRoad::Tap::Ok, {},
+         "取消升级不会返回任何资源", [this] { siteAnswerLands(10, kConstructedSite); }, QuestionRoad::Tap::Ok, {},
          expectLogged("ccBuildMenu::alertCancelCommit: building 1003 on site 7 is gone, nothing sent")},
         {"header panel of the warehouse, its demolition asked while the menu's demolition answer lands",
          [this] {
@@ -135,7 +125,7 @@ TEST_F(AnswerUnderQuestion, AQuestionOfTheMenuOrTheHeaderPanelActsOnTheBuildingA
              ASSERT_NE(panel, nullptr);
              tap(panel->getDestructButton());
          },
-         "拆除不返回任何资源,确定拆除?", [this] { siteAnswer(8, kWarehouseSite); }, QuestionRoad::Tap::Ok, {},
+         "拆除不返回任何资源,确定拆除?", [this] { siteAnswerLands(8, kWarehouseSite); }, QuestionRoad::Tap::Ok, {},
          [this] {
              expectLogged("UpgradeDestructLayer::alertDestructCommit: building 1005 on site 5 is gone, nothing sent")();
              // The warehouse's screen closes at its next refresh.
@@ -151,7 +141,7 @@ TEST_F(AnswerUnderQuestion, AQuestionOfTheMenuOrTheHeaderPanelActsOnTheBuildingA
              ASSERT_NE(panel, nullptr);
              tap(panel->getDestructButton());
          },
-         "取消升级不会返回任何资源", [this] { siteAnswer(10, kHallSite); }, QuestionRoad::Tap::Ok, {},
+         "取消升级不会返回任何资源", [this] { siteAnswerLands(10, kHallSite); }, QuestionRoad::Tap::Ok, {},
          expectLogged("UpgradeDestructLayer::alertCancelCommit: building 1001 on site 1 is no longer upgraded, "
                       "nothing sent")},
     };
@@ -179,7 +169,7 @@ TEST_F(AnswerUnderQuestion, APressOnTheMenuAfterItsBuildingHasGoneOpensAndSendsN
         ccBuildMenu* opened = tapBuilding(kBarracksSite);
         ASSERT_NE(opened, nullptr);
         forgetSent();
-        siteAnswer(8, kBarracksSite); // an earlier demolition's answer
+        siteAnswerLands(8, kBarracksSite); // an earlier demolition's answer
         ASSERT_EQ(city->GetCityBuildInfo(0, kBarracksSite), nullptr);
         ASSERT_EQ(menu(), opened) << "the answer leaves the menu open";
         log->clear();

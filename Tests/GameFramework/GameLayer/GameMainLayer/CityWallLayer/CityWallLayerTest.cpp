@@ -376,13 +376,7 @@ TEST_F(WallScreen, TheScreenClosesOnceTheWallHasGone) {
     CityWallLayer* layer = openScreen();
     nextGameSecond();
     ASSERT_EQ(screen(kTagCityWallLayer), layer) << "the wall stands: the screen stays";
-    // A demolition answer naming the wall's site, read from the socket.
-    deliver(4104, 8, [](CommandMessage& m) {
-        m.WriteByte(1);
-        m.WriteByte(0);
-        m.WriteByte(22);
-    });
-    tick();
+    siteAnswerLands(8, 22); // a demolition answer naming the wall's site
     ASSERT_EQ(city->GetCityBuildInfo(0, 22), nullptr);
     nextGameSecond();
     EXPECT_EQ(screen(kTagCityWallLayer), nullptr);

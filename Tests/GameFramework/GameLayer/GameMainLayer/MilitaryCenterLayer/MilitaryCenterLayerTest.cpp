@@ -277,13 +277,7 @@ TEST_F(QueueScreen, TheScreenClosesOnceTheTownHallHasGone) {
     MilitaryCenterLayer* layer = openScreen();
     nextGameSecond();
     ASSERT_EQ(screen(kTagMilitaryCenterLayer), layer) << "the town hall stands: the screen stays";
-    // A demolition answer naming the town hall's site, read from the socket.
-    deliver(4104, 8, [](CommandMessage& m) {
-        m.WriteByte(1);
-        m.WriteByte(0);
-        m.WriteByte(1);
-    });
-    tick();
+    siteAnswerLands(8, 1); // a demolition answer naming the town hall's site
     ASSERT_EQ(city->GetCityBuildInfo(0, 1), nullptr);
     nextGameSecond();
     EXPECT_EQ(screen(kTagMilitaryCenterLayer), nullptr);

@@ -63,14 +63,9 @@ protected:
                   }));
     }
 
-    // The answer to a demolition of the warehouse, read from the socket at its next dispatch.
+    // The answer to a demolition of the warehouse.
     void demolitionAnswer() {
-        deliver(4104, 8, [](CommandMessage& m) {
-            m.WriteByte(1);
-            m.WriteByte(0);
-            m.WriteByte(5);
-        });
-        tick();
+        siteAnswerLands(8, 5);
         ASSERT_EQ(city->GetCityBuildInfo(0, 5), nullptr);
     }
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Engine/NodeDump.h"
-#include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "Engine/Sprite.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/UpgradeDestructLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/WarehouseLayer/ResourceProtectLayer.h"
@@ -129,13 +128,7 @@ TEST_F(WarehouseScreen, TheScreenClosesOnceTheWarehouseHasGone) {
     WarehouseLayer* layer = openScreen();
     nextGameSecond();
     ASSERT_EQ(screen(kTagWarehouseLayer), layer) << "the warehouse stands: the screen stays";
-    // The answer to a demolition of the warehouse, read from the socket.
-    deliver(4104, 8, [](CommandMessage& m) {
-        m.WriteByte(1);
-        m.WriteByte(0);
-        m.WriteByte(5);
-    });
-    tick();
+    siteAnswerLands(8, 5); // the answer to a demolition of the warehouse
     ASSERT_EQ(city->GetCityBuildInfo(0, 5), nullptr);
     nextGameSecond();
     EXPECT_EQ(screen(kTagWarehouseLayer), nullptr);
