@@ -8,6 +8,7 @@
 #include "Engine/String.h"
 #include "Engine/TMXLayer.h"
 #include "Engine/TMXTiledMap.h"
+#include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
@@ -69,6 +70,15 @@ void CitySession::TearDown() {
 
 BuildStruct* CitySession::build(int site, int buildId, int level, int state) {
     return putBuilding(city, site, buildId, level, state, 0);
+}
+
+void CitySession::siteAnswerLands(unsigned short action, int site) {
+    deliver(4104, action, [site](CommandMessage& m) {
+        m.WriteByte(1);
+        m.WriteByte(0);
+        m.WriteByte(static_cast<char>(site));
+    });
+    tick();
 }
 
 void CitySession::addTimer(int kind, int first, int second, int third, int level, int count, int remaining) {

@@ -45,6 +45,9 @@ protected:
     void addBuildingTimer(int buildId, int site, int level, int remaining) {
         addTimer(TimeType_Build, buildId, 0, site, level, 0, remaining);
     }
+    // The server's answer to a request on a site of city 0 (4104/8 demolished, 4104/10 cancelled): success, the
+    // city, the site; delivered through the shell's socket and read at the next dispatch tick.
+    void siteAnswerLands(unsigned short action, int site);
     // A technic with one level record.
     void research(int group, int technic, int level);
     void set(int id, double value) { city->SetPlayerProperty(OperateType_Set, id, value); }

@@ -21,6 +21,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackItemView.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BSKsaleEquipView.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityBuildCommon.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
@@ -357,13 +358,15 @@ void UpdatePasswd::runProtectedAction() {
 }
 
 void UpdatePasswd::demolish() {
-    if (!m_building) {
+    if (m_building.empty()) {
         engine::log("UpdatePasswd: no building is set for the demolition; nothing is sent");
         return;
     }
+    const BuildStruct* building = city_build::FindOrLog(m_building, "UpdatePasswd::demolish", "nothing sent");
+    if (!building) return;
     CityBuildingNetModule* city = CityBuildingNetModule::GetsharedInstance();
     city->IntoDealNetCommand();
-    city->BackoutBuilding(m_building);
+    city->BackoutBuilding(building);
 }
 
 void UpdatePasswd::dismisskeyboard() {

@@ -20,6 +20,7 @@
 
 #include "Engine/Layer.h"
 #include "Engine/TextFieldDelegate.h"
+#include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
 #include "GameFramework/GameLayer/LoginLayer/TextEntryTouch.h"
 
 namespace engine {
@@ -55,8 +56,9 @@ public:
 
     void setCharIndex(int action) { m_action = action; }
     int getCharIndex() const { return m_action; }
-    // The building that actions 2 and 3 demolish (not owned).
-    void setBuildStruct(const BuildStruct* building) { m_building = building; }
+    // The building that actions 2 and 3 demolish, kept by its key in the shown city: the demolition looks the
+    // record up when it is confirmed and sends nothing (logged) once the building has gone from its site.
+    void setBuildStruct(const BuildStruct* building) { m_building = BuildSiteKey::ofShownCity(building); }
     // The callback that action 2 runs with the dialog.
     void setCloseDelegate(engine::Object* target, engine::SEL_CallFuncO selector);
 
@@ -113,7 +115,7 @@ private:
     int m_mode = kLoginPassword;
     int m_action = 0;
     TextEntryTouch m_touch;
-    const BuildStruct* m_building = nullptr;
+    BuildSiteKey m_building;
     engine::Object* m_closeTarget = nullptr;
     engine::SEL_CallFuncO m_closeSelector = nullptr;
 };

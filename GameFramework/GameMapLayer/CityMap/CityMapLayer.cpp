@@ -36,6 +36,7 @@
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildViewConnect.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityBuildCommon.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
@@ -677,7 +678,19 @@ bool movable(int index, int source) {
 }
 } // namespace
 
+int CityMapLayer::buildingOn(int site) const {
+    CCPlayerSceneData* model = sceneData();
+    const BuildStruct* record =
+        model ? model->GetCityBuildInfo(CityBuildViewConnect::GetsharedInstance()->GetCurSceneCityIndex(), site)
+              : nullptr;
+    return record ? record->buildId : 0;
+}
+
 void CityMapLayer::setMoveBuildFrom(int index) {
+    CCPlayerSceneData* model = sceneData();
+    m_moveSource = BuildSiteKey::ofShownCity(
+        model ? model->GetCityBuildInfo(CityBuildViewConnect::GetsharedInstance()->GetCurSceneCityIndex(), index)
+              : nullptr);
     m_moveFrom = index;
     m_moveMode = true;
     showCityMoveSelect();
@@ -726,6 +739,7 @@ void CityMapLayer::selectBuildTo(int index) {
     RemoveBuildMoveSprite();
     if (index == m_moveFrom) return;
     m_moveTo = index;
+    m_moveToBuilding = buildingOn(index);
     const std::string name = LocalDataManage::GetIntance()->GetGoodsName(kMoveItem);
     const char* question = CCLocalizedString::SharedIntance()->GetCCLocalizedString("是否使用%s,交换所选建筑", "");
     CustomAlertLayer* alert = CustomAlertLayer::GetsharedInstance();
@@ -734,5 +748,13 @@ void CityMapLayer::selectBuildTo(int index) {
 }
 
 void CityMapLayer::pressAlertOK(Object*) {
+    if (!m_moveSource.empty() && !city_build::FindOrLog(m_moveSource, "CityMapLayer::pressAlertOK", "nothing sent"))
+        return;
+    const int target = buildingOn(m_moveTo);
+    if (target != m_moveToBuilding) {
+        log("CityMapLayer::pressAlertOK: site %d holds building %d instead of %d, nothing sent", m_moveTo, target,
+            m_moveToBuilding);
+        return;
+    }
     CityBuildingNetModule::GetsharedInstance()->MoveBuilding(m_moveFrom, m_moveTo);
 }

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "Engine/Layer.h"
+#include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
 
 namespace engine {
 class Array;
@@ -141,6 +142,9 @@ public:
     // A tap while the mode is on: an eligible site other than the source asks "是否使用%s,交换所选建筑" (with the
     // name of the moving item 20124) with OK and Cancel; OK sends the move (pressAlertOK).
     void selectBuildTo(int index);
+    // The move of the building the mode started on (kept by its key) to the target site as it was when asked. When
+    // an answer meanwhile took that building from the source site (a demolition, a cancelled construction, an
+    // earlier move) or changed what stands on the target site, nothing is sent (logged).
     void pressAlertOK(engine::Object* sender = nullptr);
     // Removes the arrows and turns the mode off.
     void RemoveBuildMoveSprite();
@@ -167,6 +171,8 @@ private:
     // "%s %d级" with the building's name and level, or the countdown of the site's building timer.
     std::string levelText(const BuildStruct* record) const;
     std::string countdownText(int remaining) const;
+    // The building id on a site of the shown city; 0 for an empty site.
+    int buildingOn(int site) const;
     void removeStatus(int index);
     void pinch(engine::Touch* first, engine::Touch* second);
 
@@ -186,4 +192,7 @@ private:
     bool m_moveMode = false;
     int m_moveFrom = 0;
     int m_moveTo = 0;
+    // The building the mode started on, and the building id on the target site when the move was asked (0: none).
+    BuildSiteKey m_moveSource;
+    int m_moveToBuilding = 0;
 };

@@ -64,8 +64,18 @@ void refuse(const char* key) {
     CustomAlertLayer::GetsharedInstance()->MessageTitleType(localized(key), AlertTypeConfirm);
 }
 
-// A building screen taken or opened under its tag, handed the open record; the screen, or null.
-template <class Screen> Screen* openBuilding(int tag, BuildStruct* record) {
+// The open building's record; null, logged, when none is open or it has gone from its site.
+BuildStruct* openRecord(const char* opener) {
+    BuildStruct* record = CityBuildViewConnect::GetsharedInstance()->GetOpenBuildStruct();
+    if (!record) engine::log("CityBuildViewConnect::%s: no open building stands, no screen opens", opener);
+    return record;
+}
+
+// A building screen taken or opened under its tag, handed the open record; the screen, or null (also when the
+// open building has gone).
+template <class Screen> Screen* openBuilding(int tag, const char* opener) {
+    BuildStruct* record = openRecord(opener);
+    if (!record) return nullptr;
     Screen* screen = takeOrOpenScreen<Screen>(tag, kScreenZOrder);
     if (screen) screen->setBuildStruct(record);
     return screen;
@@ -142,7 +152,7 @@ void CityBuildViewConnect::OpenBuildView(BuildStruct* record, const engine::Poin
         }
     }
     if (record) {
-        m_openBuildStruct = record;
+        m_openBuilding = BuildSiteKey::ofShownCity(record);
         if (ccBuildMenu* menu = takeOrOpenScreen<ccBuildMenu>(kTagccBuildMenu, kScreenZOrder)) {
             const engine::Point place(std::max(kMenuMinX, std::min(point.x, kMenuMaxX)), point.y);
             menu->setBuildStruct(record, place, m_parentLayer, scale);
@@ -151,7 +161,7 @@ void CityBuildViewConnect::OpenBuildView(BuildStruct* record, const engine::Poin
             NoviceGuide::canStartStep(step);
         return;
     }
-    m_openBuildStruct = nullptr;
+    m_openBuilding = BuildSiteKey();
     takeOrOpenScreen<ConstructionLayer>(kTagConstructionLayer, kScreenZOrder);
     for (int step : kConstructionGuideSteps)
         NoviceGuide::canStartStep(step);
@@ -160,39 +170,41 @@ void CityBuildViewConnect::OpenBuildView(BuildStruct* record, const engine::Poin
 // ---- building screens ----
 
 void CityBuildViewConnect::OpenMilitaryCenter() {
-    openBuilding<MilitaryCenterLayer>(kTagMilitaryCenterLayer, m_openBuildStruct);
+    openBuilding<MilitaryCenterLayer>(kTagMilitaryCenterLayer, "OpenMilitaryCenter");
 }
 
 void CityBuildViewConnect::OpenCity_Wall() {
-    openBuilding<CityWallLayer>(kTagCityWallLayer, m_openBuildStruct);
+    openBuilding<CityWallLayer>(kTagCityWallLayer, "OpenCity_Wall");
 }
 
 void CityBuildViewConnect::OpenResident() {
-    openBuilding<DwellingsLayer>(kTagDwellingsLayer, m_openBuildStruct);
+    openBuilding<DwellingsLayer>(kTagDwellingsLayer, "OpenResident");
 }
 
 void CityBuildViewConnect::OpenBarback() {
-    openBuilding<BarracksLayer>(kTagBarracksLayer, m_openBuildStruct);
+    openBuilding<BarracksLayer>(kTagBarracksLayer, "OpenBarback");
 }
 
 void CityBuildViewConnect::OpenWarehouse() {
-    openBuilding<WarehouseLayer>(kTagWarehouseLayer, m_openBuildStruct);
+    openBuilding<WarehouseLayer>(kTagWarehouseLayer, "OpenWarehouse");
 }
 
 void CityBuildViewConnect::OpenMarket() {
-    openBuilding<MarketLayer>(kTagMarketLayer, m_openBuildStruct);
+    openBuilding<MarketLayer>(kTagMarketLayer, "OpenMarket");
 }
 
 void CityBuildViewConnect::OpenResearch() {
+    BuildStruct* record = openRecord("OpenResearch");
+    if (!record) return;
     InstitueLayer* institute = takeOrOpenScreen<InstitueLayer>(kTagInstitueLayer, kScreenZOrder,
                                                                [](InstitueLayer* made) { made->initSkill(); });
     if (!institute) return;
-    institute->setBuildStruct(m_openBuildStruct);
+    institute->setBuildStruct(record);
     institute->pressFristBTN();
 }
 
 void CityBuildViewConnect::OpenBlacksmith() {
-    openBuilding<BlacksmithLayer>(kTagBlacksmithLayer, m_openBuildStruct);
+    openBuilding<BlacksmithLayer>(kTagBlacksmithLayer, "OpenBlacksmith");
 }
 
 // ---- special sites ----

@@ -1,10 +1,12 @@
 // The one object between the city map and the screens: which city is shown (its index goes into every city
-// request and lookup), which site was tapped last, the record of the building whose menu was opened last, and
-// the layer the building menus go into; and the once-a-second fan-out of the city and farm scenes, which
-// advances the background profile queue and then lets the layer manager refresh the open screens. It owns
-// nothing it points at. A singleton that lives from its first use to the end of the process (or
-// DestroyInstance). Rendering thread only.
+// request and lookup), which site was tapped last, the building whose menu was opened last (kept by its key and
+// looked up again whenever it is read, since an answer may delete or replace its record), and the layer the
+// building menus go into; and the once-a-second fan-out of the city and farm scenes, which advances the background
+// profile queue and then lets the layer manager refresh the open screens. It owns nothing it points at. A
+// singleton that lives from its first use to the end of the process (or DestroyInstance). Rendering thread only.
 #pragma once
+
+#include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
 
 namespace engine {
 class Node;
@@ -28,9 +30,9 @@ public:
     int GetCurSceneCityIndex() const { return m_curCityIndex; }
     // The site of the last tap handled; 0 before any.
     int GetCurBuildIndex() const { return m_curBuildIndex; }
-    // The record of the building whose menu opened last (a record of the city model); null after a tap on an
-    // empty site and before any tap.
-    BuildStruct* GetOpenBuildStruct() const { return m_openBuildStruct; }
+    // The record of the building whose menu opened last, as the city model holds it now; null after a tap on an
+    // empty site, before any tap and once that building has gone from its site.
+    BuildStruct* GetOpenBuildStruct() const { return m_openBuilding.find(); }
 
     // Once a game second in the city and farm scenes: PlayerInfoQueueDataManage::Update of the background queue
     // (type 0), then GeneralLayerManager::Update.
@@ -46,7 +48,7 @@ public:
     void OpenBuildView(BuildStruct* record, const engine::Point& point, int site, float scale);
 
     // The building screens, opened by the menu's enter button: each takes the screen open under its tag (or opens
-    // one at z-order 2) and hands it the open record. The institute builds its research buttons when it is new and
+    // one at z-order 2) and hands it the open record; when the open building has gone, nothing opens (logged). The institute builds its research buttons when it is new and
     // presses its first tab every time. The church, foreign policy and alliance open nothing.
     void OpenMilitaryCenter();
     void OpenCity_Wall();
@@ -84,5 +86,5 @@ private:
     engine::Node* m_parentLayer = nullptr;
     int m_curCityIndex = 0;
     int m_curBuildIndex = 0;
-    BuildStruct* m_openBuildStruct = nullptr;
+    BuildSiteKey m_openBuilding;
 };

@@ -8,6 +8,7 @@
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityBuildCommon.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/UpgradeDestructLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -43,9 +44,15 @@ void BuildingScreenLayer::closeButtonCallBack() {
     GeneralLayerManager::getInstance()->closeLayer(this, true);
 }
 
-bool BuildingScreenLayer::buildingGone(const BuildSiteKey& site, const char* screen) {
-    if (site.empty() || site.find()) return false;
-    engine::log("%s: building %d on site %d is gone, the screen closes", screen, site.buildId, site.buildIndex);
+bool BuildingScreenLayer::buildingGone(const BuildSiteKey& site, const char* screen, const char* outcome) {
+    return !site.empty() && !city_build::FindOrLog(site, screen, outcome);
+}
+
+bool BuildingScreenLayer::closeIfGone(const BuildSiteKey& key, const char* where, const char* outcome) {
+    if (!buildingGone(key, where, outcome)) return false;
+    retain();
+    autorelease();
+    GeneralLayerManager::getInstance()->closeLayer(this, true);
     return true;
 }
 

@@ -19,6 +19,7 @@ class CCLabelTTFAutoResize;
 class CCMenuItemButton;
 class DecoratedBox;
 class UpgradeDestructLayer;
+struct BuildSiteKey;
 
 class BuildingScreenLayer : public engine::Layer {
 public:
@@ -44,8 +45,9 @@ public:
     // The localized text of a key.
     static const char* localized(const char* key);
     // Whether the building a screen keeps by site is gone (demolished, the city data replaced); a log line naming
-    // the screen says so, and the screen then closes. False for an empty key (nothing bound).
-    static bool buildingGone(const BuildSiteKey& site, const char* screen);
+    // the screen says so ("<screen>: building <id> on site <site> is gone, <outcome>"), and the screen then closes.
+    // False for an empty key (nothing bound).
+    static bool buildingGone(const BuildSiteKey& site, const char* screen, const char* outcome = "the screen closes");
 
     // Hands the layer manager's once-a-second refresh of the tag to Screen::Update.
     template <class Screen> static void refreshUnderTag(int tag) {
@@ -55,6 +57,11 @@ public:
     }
 
 protected:
+    // Whether the building the screen shows (kept by its key) has gone from its site; if so, the line "<where>:
+    // building <id> on site <site> is gone, <outcome>" is logged and the screen leaves the scene at once (no
+    // slide). The screen stays alive to the end of the frame, so the caller returns through it safely. An empty
+    // key names no building: false.
+    bool closeIfGone(const BuildSiteKey& key, const char* where, const char* outcome = "the screen closes");
     // Size, anchor, the place before the slide and touch on; the backdrop (CBackImageLayer) at z 0.
     void initFrame();
     // A standard label (CCLabelTTFAutoResize) in the text colour, at the point with the anchor, added at z.

@@ -1,6 +1,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityBuildCommon.h"
 
 #include "Engine/Director.h"
+#include "Engine/Log.h"
 #include "Engine/Sprite.h"
 
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -8,11 +9,20 @@
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
+#include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 
 namespace city_build {
+
+BuildStruct* FindOrLog(const BuildSiteKey& key, const char* where, const char* outcome) {
+    if (key.empty()) return nullptr;
+    BuildStruct* record = key.find();
+    if (!record)
+        engine::log("%s: building %d on site %d is gone, %s", where, key.buildId, key.buildIndex, outcome);
+    return record;
+}
 
 std::string RequirementText(const std::vector<std::string>& items, const char* levelFormat) {
     const char* level = CCLocalizedString::SharedIntance()->GetCCLocalizedString("等级", "");

@@ -13,8 +13,15 @@ class Object;
 struct Point;
 } // namespace engine
 class CCMenuItemButton;
+struct BuildSiteKey;
+struct BuildStruct;
 
 namespace city_build {
+
+// The building of the key as the city holds it now. A key that names a building the city no longer holds on its
+// site answers null after the log line "<where>: building <id> on site <site> is gone, <outcome>"; an empty key
+// answers null without one.
+BuildStruct* FindOrLog(const BuildSiteKey& key, const char* where, const char* outcome);
 
 // A level-requirement list (building id, level, building id, level, … as decimal texts): each id's display name,
 // each level formatted with `levelFormat` (a "%s" for the text of "等级" and a "%d" for the level), ", " after every

@@ -5,6 +5,7 @@
 
 #include "Engine/Director.h"
 #include "Engine/LabelBMFont.h"
+#include "Engine/Log.h"
 #include "Engine/Scale9Sprite.h"
 #include "Engine/Sprite.h"
 #include "Engine/TouchDispatcher.h"
@@ -313,6 +314,14 @@ void ConstructionLayer::setDetailLabel(int buildId) {
 
 void ConstructionLayer::buildButtonPressed(engine::Object*) {
     playWAV(kClickSound);
+    // An earlier construction's answer may have put a building on the site while the screen was open.
+    const int cityIndex = CityBuildViewConnect::GetsharedInstance()->GetCurSceneCityIndex();
+    if (const BuildStruct* standing = city()->GetCityBuildInfo(cityIndex, m_pending.buildIndex)) {
+        engine::log("ConstructionLayer::buildButtonPressed: site %d holds building %d now, nothing sent",
+                    m_pending.buildIndex, standing->buildId);
+        GeneralLayerManager::getInstance()->closeLayer(this, true);
+        return;
+    }
     CityBuildingNetModule::GetsharedInstance()->BuildBuilding(&m_pending);
     for (int step : kGuideBuildSteps)
         NoviceGuide::canStartStep(step);

@@ -4,7 +4,8 @@
 // mark "alreadyBuild.png"; badges count the dwellings and the barracks; two arrows tell whether the dwellings can be
 // built and whether the warehouse can be built or stands. The chosen kind's name, times, requirements and costs fill
 // the detail box; the build button (disabled for a kind that cannot be built) sends the construction request with
-// the tapped site and the kind, offers novice steps 4, 23 and 33 and closes the screen.
+// the tapped site and the kind, offers novice steps 4, 23 and 33 and closes the screen; when an answer has put a
+// building on the site meanwhile, it sends nothing (logged) and closes the screen.
 //
 // The flags, counts, pictures and marks are those of the opening: the screen has no per-second refresh. It owns
 // its pending building record. It claims and swallows every touch at -128 (its buttons come first), so the map

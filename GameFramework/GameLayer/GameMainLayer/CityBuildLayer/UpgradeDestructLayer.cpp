@@ -19,6 +19,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/AccelerayedView.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/BuildingScreenLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityBuildCommon.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/UpgradeConfirmLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewScreens.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -129,18 +130,19 @@ void UpgradeDestructLayer::setDataForId(int buildId, engine::Node* owner) {
 }
 
 void UpgradeDestructLayer::setBuildStruct(BuildStruct* record) {
-    m_record = record;
-    if (m_record) {
-        const int limit = LocalDataManage::GetIntance()->GetBuildLimitProperty(m_record->buildId, kLevelLimit);
-        m_upgrade->setIsEnabled(m_record->level < limit);
+    m_building = BuildSiteKey::ofShownCity(record);
+    if (record) {
+        const int limit = LocalDataManage::GetIntance()->GetBuildLimitProperty(record->buildId, kLevelLimit);
+        m_upgrade->setIsEnabled(record->level < limit);
     }
     setView();
 }
 
 void UpgradeDestructLayer::setView() {
-    if (!m_record) return;
-    const int buildId = m_record->buildId;
-    const int level = m_record->level;
+    const BuildStruct* record = m_building.find();
+    if (!record) return;
+    const int buildId = record->buildId;
+    const int level = record->level;
     m_shownLevel = level;
 
     const int stage = level / 10 + 1 < 3 ? level / 10 + 1 : 3;
@@ -200,16 +202,17 @@ bool UpgradeDestructLayer::describe(int buildId, int level, std::string& text) c
     }
 }
 
-TimeStruct* UpgradeDestructLayer::runningTimer() const {
-    if (!m_record) return nullptr;
+TimeStruct* UpgradeDestructLayer::runningTimer(const BuildStruct* record) {
+    if (!record) return nullptr;
     return GeneralDataManage::GetIntance()->GetPlayerSceneDataPointer()->GetBuildTimeByTag(
-        TimeType_Build, CityBuildViewConnect::GetsharedInstance()->GetCurSceneCityIndex(), m_record->buildIndex);
+        TimeType_Build, CityBuildViewConnect::GetsharedInstance()->GetCurSceneCityIndex(), record->buildIndex);
 }
 
 void UpgradeDestructLayer::Update() {
-    if (!m_record) return;
-    TimeStruct* timer = runningTimer();
-    if (m_record->level != m_shownLevel) setView();
+    const BuildStruct* record = m_building.find();
+    if (!record) return;
+    TimeStruct* timer = runningTimer(record);
+    if (record->level != m_shownLevel) setView();
     if (!timer) {
         showIdle();
         return;
@@ -230,12 +233,13 @@ void UpgradeDestructLayer::showIdle() {
 }
 
 void UpgradeDestructLayer::upgradeButton(engine::Object* /*sender*/) {
-    if (!m_record) return;
+    BuildStruct* record = m_building.find();
+    if (!record) return;
     playWAV(BuildingScreenLayer::kClickSound);
     if (!m_upgrading && m_bound) {
         if (UpgradeConfirmLayer* confirmation =
                 main_view::takeOrOpenScreen<UpgradeConfirmLayer>(kUpgradeConfirmTag, kUpgradeConfirmZ))
-            confirmation->setBuildStruct(m_record, m_owner);
+            confirmation->setBuildStruct(record, m_owner);
         setView();
         NoviceGuide::canStartStep(kUpgradeGuideStep);
         return;
@@ -245,7 +249,7 @@ void UpgradeDestructLayer::upgradeButton(engine::Object* /*sender*/) {
 }
 
 void UpgradeDestructLayer::popupAcceView() {
-    TimeStruct* timer = runningTimer();
+    TimeStruct* timer = runningTimer(m_building.find());
     if (!timer) return;
     if (AccelerayedView* popup = main_view::takeOrOpenScreen<AccelerayedView>(kSpeedUpTag, kSpeedUpZ))
         popup->setDataForTimeStruct(timer);
@@ -256,7 +260,8 @@ void UpgradeDestructLayer::popupAlert() {
 }
 
 void UpgradeDestructLayer::destructButton(engine::Object* /*sender*/) {
-    if (!m_record) return;
+    const BuildStruct* record = m_building.find();
+    if (!record) return;
     playWAV(BuildingScreenLayer::kClickSound);
     if (m_upgrading) {
         alert("取消升级不会返回任何资源", AlertTypeConfirmCancel);
@@ -265,7 +270,7 @@ void UpgradeDestructLayer::destructButton(engine::Object* /*sender*/) {
         setView();
         return;
     }
-    switch (m_record->buildId) {
+    switch (record->buildId) {
     case kTownHall:
         alert("市政厅不可拆除", AlertTypeConfirm);
         return;
@@ -296,17 +301,27 @@ void UpgradeDestructLayer::destructButton(engine::Object* /*sender*/) {
 }
 
 void UpgradeDestructLayer::alertDestructCommit(engine::Object* /*sender*/) {
-    if (!m_record) return;
+    const BuildStruct* record = city_build::FindOrLog(m_building, "UpgradeDestructLayer::alertDestructCommit",
+                                                      "nothing sent");
+    if (!record) return;
     // Closing the owner releases the panel; it stays alive to the end of this call.
     engine::RefPtr<UpgradeDestructLayer> keep(this);
     if (m_closeTarget && m_closeCallback) engine::invokeSelector(m_closeTarget, m_closeCallback, this);
-    CityBuildingNetModule::GetsharedInstance()->BackoutBuilding(m_record);
+    CityBuildingNetModule::GetsharedInstance()->BackoutBuilding(record);
     GeneralLayerManager::getInstance()->closeLayer(getParent(), true);
 }
 
 void UpgradeDestructLayer::alertCancelCommit(engine::Object* /*sender*/) {
-    if (!m_record) return;
-    CityBuildingNetModule::GetsharedInstance()->CancelUpgrade(m_record);
+    const BuildStruct* record =
+        city_build::FindOrLog(m_building, "UpgradeDestructLayer::alertCancelCommit", "nothing sent");
+    if (!record) return;
+    if (runningTimer(record)) {
+        CityBuildingNetModule::GetsharedInstance()->CancelUpgrade(record);
+    } else {
+        engine::log("UpgradeDestructLayer::alertCancelCommit: building %d on site %d is no longer upgraded, nothing "
+                    "sent",
+                    record->buildId, record->buildIndex);
+    }
     showIdle();
 }
 

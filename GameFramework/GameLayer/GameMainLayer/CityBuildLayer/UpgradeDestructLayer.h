@@ -7,17 +7,22 @@
 // popup, tag 50 at z 99) and "取消" (cancel the upgrade after a confirmation) while it is upgraded.
 //
 // The owner binds the panel with setDataForId (its building id and itself), hands it the building record with
-// setBuildStruct whenever its own record is set, and calls Update once a game second. The record is the city
-// store's and is not owned; without one both buttons, Update and setView do nothing. The upgrade button is
+// setBuildStruct whenever its own record is set, and calls Update once a game second. The panel keeps the
+// building's key and looks the city store's record up again each time it reads it, because an answer (a
+// demolition, a cancelled construction, a move) can delete or replace the record at any dispatch tick; without a
+// record (none bound, or the building gone) both buttons, Update and setView do nothing. The upgrade button is
 // enabled by setBuildStruct alone (level below the kind's level limit 5301). A confirmed demolish sends 4104/7
-// and closes the owner at once, without its slide. The confirmations call the panel back through the alert, which
-// is modal, so the panel outlives them. Rendering thread only.
+// and closes the owner at once, without its slide; a confirmed cancellation sends 4104/9. Either confirmation
+// sends nothing (logged) when the building has gone by the time OK is pressed, and the cancellation also when the
+// upgrade no longer runs. The confirmations call the panel back through the alert, which holds the panel while
+// it asks. Rendering thread only.
 #pragma once
 
 #include <string>
 
 #include "Engine/Layer.h"
 #include "Engine/Selector.h"
+#include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
 
 namespace engine {
 class ScrollView;
@@ -42,6 +47,7 @@ public:
 
     // The owner's building id and the owner screen (handed on to the upgrade confirmation); sets bound.
     void setDataForId(int buildId, engine::Node* owner);
+    // Binds the record's building (its key) in the shown city; null unbinds.
     void setBuildStruct(BuildStruct* record);
     // Redraws picture and description for the bound record.
     void setView();
@@ -61,7 +67,8 @@ public:
     // The height, truncated, of the text laid out right aligned in "Thonburi" at the size, in the width.
     static int StringTextByLabWidth(const std::string& text, int width, int fontSize);
 
-    BuildStruct* getBuildStruct() const { return m_record; }
+    // The bound building's record as the city holds it now, or null.
+    BuildStruct* getBuildStruct() const { return m_building.find(); }
     bool isUpgrading() const { return m_upgrading; }
     bool isBound() const { return m_bound; }
     int getOwnerId() const { return m_ownerId; }
@@ -75,12 +82,12 @@ public:
 
 private:
     // The building-upgrade timer of the record's site in the shown city, or null.
-    TimeStruct* runningTimer() const;
+    static TimeStruct* runningTimer(const BuildStruct* record);
     // The description of building B at level L; false for an id without one.
     bool describe(int buildId, int level, std::string& text) const;
     void showIdle();
 
-    BuildStruct* m_record = nullptr;
+    BuildSiteKey m_building;
     int m_shownLevel = 0;
     bool m_upgrading = false;
     bool m_bound = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Director.h"
+#include "Engine/Log.h"
 #include "Engine/Menu.h"
 #include "Engine/TouchDispatcher.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -111,23 +112,31 @@ bool ccBuildMenu::ccTouchBegan(engine::Touch*, engine::Event*) {
     return true;
 }
 
-TimeStruct* ccBuildMenu::buildingTimer() const {
-    if (!m_record) return nullptr;
+TimeStruct* ccBuildMenu::buildingTimer(const BuildStruct* record) {
+    if (!record) return nullptr;
     return city()->GetBuildTimeByTag(TimeType_Build, CityBuildViewConnect::GetsharedInstance()->GetCurSceneCityIndex(),
-                                     m_record->buildIndex);
+                                     record->buildIndex);
+}
+
+bool ccBuildMenu::working(const BuildStruct* record) {
+    return record && record->state != 0 && buildingTimer(record);
+}
+
+BuildStruct* ccBuildMenu::record(const char* where, const char* outcome) const {
+    return city_build::FindOrLog(m_building, where, outcome);
 }
 
 void ccBuildMenu::setBuildStruct(BuildStruct* record, const engine::Point& point, engine::Node* parentLayer,
                                  float /*scale*/) {
-    m_record = record;
+    m_building = BuildSiteKey::ofShownCity(record);
     m_parentLayer = parentLayer;
     if (!record) return;
     const int maxLevel = LocalDataManage::GetIntance()->GetBuildLimitProperty(record->buildId, kMaxLevel);
     m_upgrade->setIsEnabled(record->level < maxLevel);
     m_enter->setIsEnabled(record->level != 0);
-    const bool working = record->state != 0 && buildingTimer();
-    m_upgrade->setTitleString(localized(working ? "加速" : "升级"));
-    m_cancel->setTitleString(localized(working ? "取消" : "拆除"));
+    const bool busy = working(record);
+    m_upgrade->setTitleString(localized(busy ? "加速" : "升级"));
+    m_cancel->setTitleString(localized(busy ? "取消" : "拆除"));
     if (record->buildId == kWall) {
         m_garrison->setVisible(true);
         m_move->setVisible(false);
@@ -147,14 +156,14 @@ void ccBuildMenu::closeBuildMenu() {
 
 void ccBuildMenu::pressBtnUpgrade(engine::Object*) {
     playWAV(kClickSound);
-    if (!m_record) return closeBuildMenu();
-    TimeStruct* timer = buildingTimer();
-    if (m_record->state != 0 && timer) {
+    BuildStruct* building = record("ccBuildMenu::pressBtnUpgrade", "nothing opens");
+    if (!building) return closeBuildMenu();
+    if (working(building)) {
         if (AccelerayedView* popup = takeOrOpenScreen<AccelerayedView>(kTagAccelerayedView, kSpeedUpZOrder))
-            popup->setDataForTimeStruct(timer);
+            popup->setDataForTimeStruct(buildingTimer(building));
     } else if (UpgradeConfirmLayer* popup =
                    takeOrOpenScreen<UpgradeConfirmLayer>(kTagUpgradeConfirmLayer, kConfirmZOrder)) {
-        popup->setBuildStruct(m_record, m_parentLayer);
+        popup->setBuildStruct(building, m_parentLayer);
     }
     closeBuildMenu();
 }
@@ -162,7 +171,8 @@ void ccBuildMenu::pressBtnUpgrade(engine::Object*) {
 void ccBuildMenu::pressBtnEnter(engine::Object*) {
     playWAV(kClickSound);
     CityBuildViewConnect* bridge = CityBuildViewConnect::GetsharedInstance();
-    switch (m_record ? m_record->buildId : 0) {
+    const BuildStruct* building = record("ccBuildMenu::pressBtnEnter", "nothing opens");
+    switch (building ? building->buildId : 0) {
     case 1001:
         bridge->OpenMilitaryCenter();
         NoviceGuide::canStartStep(15);
@@ -207,9 +217,10 @@ void ccBuildMenu::pressBtnEnter(engine::Object*) {
 
 void ccBuildMenu::pressBtnCancel(engine::Object*) {
     playWAV(kClickSound);
-    if (!m_record) return closeBuildMenu();
-    if (m_record->state != 0) return confirm(this, "取消升级不会返回任何资源", &ccBuildMenu::alertCancelCommit);
-    switch (m_record->buildId) {
+    const BuildStruct* building = record("ccBuildMenu::pressBtnCancel", "nothing is asked");
+    if (!building) return closeBuildMenu();
+    if (building->state != 0) return confirm(this, "取消升级不会返回任何资源", &ccBuildMenu::alertCancelCommit);
+    switch (building->buildId) {
     case kWall:
         return notice("城墙不可拆除");
     case kTownHall:
@@ -228,12 +239,20 @@ void ccBuildMenu::pressBtnCancel(engine::Object*) {
 }
 
 void ccBuildMenu::alertCancelCommit(engine::Object*) {
-    if (m_record) CityBuildingNetModule::GetsharedInstance()->CancelUpgrade(m_record);
+    const BuildStruct* building = record("ccBuildMenu::alertCancelCommit", "nothing sent");
+    if (building && building->state != 0) {
+        CityBuildingNetModule::GetsharedInstance()->CancelUpgrade(building);
+    } else if (building) {
+        engine::log("ccBuildMenu::alertCancelCommit: building %d on site %d is no longer built or upgraded, nothing "
+                    "sent",
+                    building->buildId, building->buildIndex);
+    }
     closeBuildMenu();
 }
 
 void ccBuildMenu::alertDestructCommit(engine::Object*) {
-    if (m_record) CityBuildingNetModule::GetsharedInstance()->BackoutBuilding(m_record);
+    if (const BuildStruct* building = record("ccBuildMenu::alertDestructCommit", "nothing sent"))
+        CityBuildingNetModule::GetsharedInstance()->BackoutBuilding(building);
     closeBuildMenu();
 }
 
@@ -247,10 +266,12 @@ void ccBuildMenu::pressBtnGarrison(engine::Object*) {
 
 void ccBuildMenu::pressBtnMove(engine::Object*) {
     playWAV(kClickSound);
+    const BuildStruct* building = record("ccBuildMenu::pressBtnMove", "nothing moves");
+    if (!building && !m_building.empty()) return closeBuildMenu();
     CStorageDataManage* storage = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer();
-    if (m_record && storage && storage->GetGoodCount(kMoveItem) >= 1) {
+    if (building && storage && storage->GetGoodCount(kMoveItem) >= 1) {
         CCBuildSceneModule* module = ModuleManager::GetInstance()->GetBuildSceneModule();
-        if (CityMapLayer* map = module ? module->GetMapLayer() : nullptr) map->setMoveBuildFrom(m_record->buildIndex);
+        if (CityMapLayer* map = module ? module->GetMapLayer() : nullptr) map->setMoveBuildFrom(building->buildIndex);
     } else if (UseItemLayer* items = takeOrOpenScreen<UseItemLayer>(kTagUseItemLayer, kItemZOrder, [](UseItemLayer* p) {
                    p->setMenuTouchPri(kItemPriority, true, true);
                })) {

@@ -7,12 +7,16 @@
 // it would come within 10 of it, and 120 higher for the wall); the buttons around its origin: upgrade (-45, -30),
 // enter (0, 0), cancel (45, -30), garrison and move (0, -60).
 //
-// The record is the city model's (not owned); the bridge binds it at each tap, and the buttons use it at once.
+// The menu keeps the building's key, not the city model's record: an answer (a demolition, a cancelled
+// construction, a move) can delete or replace the record while the menu or its question is shown. Each button and
+// each confirmation looks the record up again; when the building has gone the press closes the menu and opens or
+// sends nothing, with a log line. The cancellation's OK also sends nothing once the building's work has ended.
 // Touch: a targeted handler at -128 that claims every touch (closing the menu) and swallows it; the buttons'
 // menu, registered after it, comes first. Rendering thread only.
 #pragma once
 
 #include "Engine/Layer.h"
+#include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
 
 class CCMenuItemButton;
 struct BuildStruct;
@@ -32,7 +36,7 @@ public:
     // Closes the menu and takes the touch.
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
-    // Binds the building, sets the buttons by its state and places the menu; the scale is not used.
+    // Binds the building (its key), sets the buttons by its state and places the menu; the scale is not used.
     void setBuildStruct(BuildStruct* record, const engine::Point& point, engine::Node* parentLayer, float scale);
     void closeBuildMenu();
 
@@ -44,7 +48,8 @@ public:
     void alertCancelCommit(engine::Object* sender);
     void alertDestructCommit(engine::Object* sender);
 
-    BuildStruct* getBuildStruct() const { return m_record; }
+    // The bound building's record as the city holds it now, or null.
+    BuildStruct* getBuildStruct() const { return m_building.find(); }
     CCMenuItemButton* getUpgradeButton() const { return m_upgrade; }
     CCMenuItemButton* getEnterButton() const { return m_enter; }
     CCMenuItemButton* getCancelButton() const { return m_cancel; }
@@ -53,9 +58,13 @@ public:
 
 private:
     // The shown city's building timer of the record's site, or null.
-    TimeStruct* buildingTimer() const;
+    static TimeStruct* buildingTimer(const BuildStruct* record);
+    // Whether the building is being built or upgraded: its state set and its timer running.
+    static bool working(const BuildStruct* record);
+    // The bound building's record; null, with a log line naming the press, when it has gone.
+    BuildStruct* record(const char* where, const char* outcome) const;
 
-    BuildStruct* m_record = nullptr;
+    BuildSiteKey m_building;
     engine::Node* m_parentLayer = nullptr;
     CCMenuItemButton* m_upgrade = nullptr;
     CCMenuItemButton* m_enter = nullptr;

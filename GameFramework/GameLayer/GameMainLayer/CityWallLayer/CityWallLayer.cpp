@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/LabelBMFont.h"
+#include "Engine/Log.h"
 #include "Engine/Menu.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrameCache.h"
@@ -90,7 +91,7 @@ std::string zeroTime() {
 } // namespace
 
 void CityWallLayer::setBuildStruct(BuildStruct* record) {
-    m_record = record;
+    m_wall = BuildSiteKey::ofShownCity(record);
     initData();
     if (!m_built) {
         initView();
@@ -398,6 +399,7 @@ void CityWallLayer::conDesButtonCallBack(engine::Object* /*sender*/) {
 void CityWallLayer::cancelButtonCallBack(engine::Object* /*sender*/) {
     playWAV(kClickSound);
     if (m_jobRunning) {
+        m_cancelJob = TimeStructKey::Of(city()->GetBuildTimeByTag(TimeType_WallDefence, 0, 0));
         CustomAlertLayer* alert = CustomAlertLayer::GetsharedInstance();
         alert->MessageTitleType(localized("取消建造?"), AlertTypeConfirmCancel);
         alert->setDelegateOKMethCancelMeth(this, engine::callfuncOSelector(&CityWallLayer::cancelConsButtonConfirm),
@@ -411,6 +413,13 @@ void CityWallLayer::cancelButtonCallBack(engine::Object* /*sender*/) {
 }
 
 void CityWallLayer::cancelConsButtonConfirm(engine::Object* /*sender*/) {
+    const TimeStructKey job = m_cancelJob;
+    m_cancelJob = TimeStructKey();
+    if (job != TimeStructKey() && !job.Find(city())) {
+        engine::log("CityWallLayer::cancelConsButtonConfirm: the wall-defence job of kind %d has ended, nothing sent",
+                    job.firstId);
+        return;
+    }
     CityBuildingNetModule::GetsharedInstance()->CancelBuildWallDefence();
 }
 
@@ -435,7 +444,7 @@ void CityWallLayer::showPlanControls(bool shown) {
 }
 
 void CityWallLayer::Update() {
-    if (!m_built) return;
+    if (!m_built || closeIfGone(m_wall, "CityWallLayer")) return;
     m_panel->Update();
     TimeStruct* timer = city()->GetBuildTimeByTag(TimeType_WallDefence, 0, 0);
     if (timer) {

@@ -6,11 +6,16 @@
 // the building of the difference (4104/20) or the demolition of the surplus (4104/26). An unchanged count is refused
 // with "请滑动配置条". While a wall-defence timer runs (found once a game second by Update) the plan controls are
 // hidden, the job's count and time shown and the main button ("加速") opens the speed-up popup (tag 50, z 99) for
-// it; cancel asks "取消建造?" and sends 4104/24. When the timer has gone the screen re-reads the city and resets.
-// The screen reads the city model and never writes it; it keeps no timer record between two look-ups. The cancel
-// question calls the screen back through the modal alert. Rendering thread only.
+// it; cancel asks "取消建造?" and sends 4104/24, unless the job it asked about has ended by the time OK is pressed
+// (nothing is sent then, logged). When the timer has gone the screen re-reads the city and resets. The screen
+// reads the city model and never writes it; it keeps no timer record between two look-ups, only keys, and it keeps
+// the wall's key: once the wall has gone from its site, the next refresh closes the screen at once (logged). The
+// cancel question calls the screen back through the alert, which holds the screen while it asks. Rendering thread
+// only.
 #pragma once
 
+#include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
+#include "GameFramework/GameClass/Modules/City/TimeStructKey.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/BuildingScreenLayer.h"
 
 namespace engine {
@@ -38,10 +43,11 @@ public:
 
     ENGINE_CREATE_FUNC(CityWallLayer)
 
-    // Keeps the wall's record; the first time reads the city and builds the screen (kind 0 selected), later ones
+    // Keeps the wall's key; the first time reads the city and builds the screen (kind 0 selected), later ones
     // re-read it and select kind 0 again; the header panel gets the record.
     void setBuildStruct(BuildStruct* record);
-    BuildStruct* getBuildStruct() const { return m_record; }
+    // The bound wall's record as the city holds it now, or null.
+    BuildStruct* getBuildStruct() const { return m_wall.find(); }
     // Re-reads the counts and the capacity (the plan starts again on the building side).
     void initData();
     // Shows the counts and the capacity line, zero times, then selects kind 0 (with its click sound).
@@ -58,7 +64,7 @@ public:
     void sliderTouchedCallBack(engine::Object* sender);
     void conDesButtonCallBack(engine::Object* sender);
     void cancelButtonCallBack(engine::Object* sender);
-    // OK of "取消建造?": 4104/24.
+    // OK of "取消建造?": 4104/24 (nothing when the job asked about has ended meanwhile).
     void cancelConsButtonConfirm(engine::Object* sender);
 
     CCMenuItemButton* getKindButton(int index) const { return index >= 0 && index < kKinds ? m_kind[index] : nullptr; }
@@ -107,7 +113,9 @@ private:
     // Shows or hides the plan controls (slider and its back, plus, minus, change and limit).
     void showPlanControls(bool shown);
 
-    BuildStruct* m_record = nullptr;
+    BuildSiteKey m_wall;
+    // The wall-defence job the cancel question asks about; the default key when none ran as it asked.
+    TimeStructKey m_cancelJob;
     bool m_built = false;
     int m_counts[kKinds] = {};
     int m_ids[kKinds] = {};

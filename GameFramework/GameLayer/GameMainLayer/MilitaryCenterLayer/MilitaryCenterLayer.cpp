@@ -34,7 +34,7 @@ constexpr float kCellHeight = 30;
 } // namespace
 
 void MilitaryCenterLayer::setBuildStruct(BuildStruct* record) {
-    m_record = record;
+    m_building = BuildSiteKey::ofShownCity(record);
     initData();
     if (!m_panel) initView();
     m_panel->setBuildStruct(record);
@@ -108,6 +108,7 @@ void MilitaryCenterLayer::setView() {
 
 void MilitaryCenterLayer::Update() {
     if (!m_panel) return;
+    if (closeIfGone(m_building, "MilitaryCenterLayer")) return;
     setView();
     m_panel->Update();
 }

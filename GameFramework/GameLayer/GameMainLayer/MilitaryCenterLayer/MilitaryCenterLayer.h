@@ -3,9 +3,9 @@
 // and 22106 in the item popup (tag 67, z 99, touch -138), and a table with one MilitaryTableCell per running timer
 // of the city model (row i the i-th oldest; bottom-up). The table is 440 ÷ f wide and 120 high at touch -128 when
 // the screen is built; whenever the set of running timers has changed (not only their number) a refresh replaces
-// it by one 123 high at -129. setBuildStruct binds the town hall's record (on a new or an open screen) and builds
+// it by one 123 high at -129. setBuildStruct binds the town hall (its key; on a new or an open screen) and builds
 // the screen once; Update (layer manager, tag 28, once a game second) refreshes the table, the queue title and the
-// header panel.
+// header panel, or closes the screen at once (logged) when the bound town hall has gone from its site.
 //
 // The cancel question of a row ("确定要取消吗?") is the screen's, bound to the row's timer key, which outlives a
 // rebuild of the table: OK looks the timer up and sends 4104/9 (with the building of the timer's site in the shown
@@ -17,6 +17,7 @@
 
 #include "Engine/TableViewDataSource.h"
 #include "Engine/TableViewDelegate.h"
+#include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
 #include "GameFramework/GameClass/Modules/City/TimeStructKey.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/BuildingScreenLayer.h"
 
@@ -45,7 +46,8 @@ public:
     ENGINE_CREATE_FUNC(MilitaryCenterLayer)
 
     void setBuildStruct(BuildStruct* record);
-    BuildStruct* getBuildStruct() const { return m_record; }
+    // The bound town hall's record as the city holds it now, or null.
+    BuildStruct* getBuildStruct() const { return m_building.find(); }
     void Update();
 
     void queueButtonCallBack(engine::Object* sender);
@@ -74,7 +76,7 @@ private:
     // Replaces the table by a new one of the height at the touch priority.
     void makeTable(float height, int priority);
 
-    BuildStruct* m_record = nullptr;
+    BuildSiteKey m_building;
     CCPlayerSceneData* m_city = nullptr;
     UpgradeDestructLayer* m_panel = nullptr;
     CCMenuItemButton* m_queueButton = nullptr;

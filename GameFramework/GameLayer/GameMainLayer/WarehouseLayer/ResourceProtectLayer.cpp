@@ -52,7 +52,7 @@ template <class Node> int rowOf(engine::Object* sender, Node* const (&nodes)[Res
 } // namespace
 
 void ResourceProtectLayer::setBuildStruct(BuildStruct* record) {
-    m_record = record;
+    m_building = BuildSiteKey::ofShownCity(record);
     if (!m_built) initView();
     initData();
 }
@@ -128,10 +128,11 @@ void ResourceProtectLayer::initData() {
         m_protected[row] = IntegerPart(city->GetPlayerProperty(kRowResource[row] + kProtectedOffset));
     }
     m_storageCapacity = 0;
-    if (m_record) {
+    if (closeIfGone(m_building, "ResourceProtectLayer::initData")) return;
+    if (const BuildStruct* record = m_building.find()) {
         BuildKey key;
-        key.id = m_record->buildId;
-        key.level = m_record->level;
+        key.id = record->buildId;
+        key.level = record->level;
         m_storageCapacity = LocalDataManage::GetIntance()->GetSingleProperty(&key, kStorageCapacity);
     }
     m_silverCapacity = IntegerPart(city->GetPlayerProperty(kSilverCapacity));
@@ -208,6 +209,7 @@ void ResourceProtectLayer::pressBtnSaveResource(engine::Object* sender) {
 }
 
 void ResourceProtectLayer::SureSave(engine::Object* /*sender*/) {
+    if (closeIfGone(m_building, "ResourceProtectLayer::SureSave", "nothing sent, the screen closes")) return;
     CityBuildingNetModule::GetsharedInstance()->SendSafeResource(m_saveResource + kProtectedOffset, m_saveNew);
 }
 

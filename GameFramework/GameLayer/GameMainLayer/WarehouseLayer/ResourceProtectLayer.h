@@ -7,10 +7,13 @@
 // refuses no change, a deposit above the stock and one above the cap with one-button alerts; a deposit is sent at
 // once, a withdrawal after a confirmation that names the storage fee (5 % of the amount, truncated). The request
 // is 4104/53 with the protected property id and the new amount; its answer reloads the screen (initData), also
-// before any record is bound. No per-second refresh. The confirmation calls the screen back through the modal
-// alert. Rendering thread only.
+// before any record is bound. No per-second refresh. The screen keeps the warehouse's key and looks its record
+// up at each read: once the warehouse has gone from its site, a reload closes the screen at once, and so does a
+// save or the withdrawal's OK, which then sends nothing (logged). The confirmation calls the screen back through
+// the alert, which holds the screen while it asks. Rendering thread only.
 #pragma once
 
+#include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/BuildingScreenLayer.h"
 
 namespace engine {
@@ -30,13 +33,13 @@ public:
 
     ENGINE_CREATE_FUNC(ResourceProtectLayer)
 
-    // Keeps the warehouse's record and builds the screen (once), then loads the figures.
+    // Keeps the warehouse's key and builds the screen (once), then loads the figures.
     void setBuildStruct(BuildStruct* record);
     // Loads the figures and sets the sliders and labels.
     void initData();
     void sliderTouched(engine::Object* slider);
     void pressBtnSaveResource(engine::Object* button);
-    // Sends the last saved row's new protected amount.
+    // Sends the last saved row's new protected amount (nothing, closing the screen, once the warehouse has gone).
     void SureSave(engine::Object* sender = nullptr);
     // Leaves the touch dispatcher, then closes.
     void closeButtonCallBack() override;
@@ -56,7 +59,7 @@ private:
     void showAmount(int row);
     void showOwned(int row, int outside);
 
-    BuildStruct* m_record = nullptr;
+    BuildSiteKey m_building;
     bool m_built = false;
     int m_loads = 0;
     int m_stock[kRows] = {};

@@ -37,7 +37,7 @@ float column(int i, float x) {
 } // namespace
 
 void WarehouseLayer::setBuildStruct(BuildStruct* record) {
-    m_record = record;
+    m_building = BuildSiteKey::ofShownCity(record);
     initData();
     if (!m_panel) initView();
     setView();
@@ -49,10 +49,11 @@ void WarehouseLayer::readFigures(int (&stock)[kColumns], int& capacity) const {
     for (int i = 0; i < kColumns; ++i)
         stock[i] = IntegerPart(city->GetPlayerProperty(kColumnProperty[i]));
     capacity = 0;
-    if (!m_record) return;
+    const BuildStruct* record = m_building.find();
+    if (!record) return;
     BuildKey key;
-    key.id = m_record->buildId;
-    key.level = m_record->level;
+    key.id = record->buildId;
+    key.level = record->level;
     capacity = LocalDataManage::GetIntance()->GetSingleProperty(&key, kStorageCapacity);
 }
 
@@ -139,7 +140,7 @@ void WarehouseLayer::setView() {
 }
 
 void WarehouseLayer::Update() {
-    if (!m_panel) return;
+    if (!m_panel || closeIfGone(m_building, "WarehouseLayer")) return;
     m_panel->Update();
     int stock[kColumns];
     int capacity = 0;
@@ -157,9 +158,9 @@ void WarehouseLayer::Update() {
 void WarehouseLayer::pressBtnSaveResource(engine::Object* /*sender*/) {
     playWAV(kClickSound);
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
-    if (screens->GetUILayerByTag(kProtectTag)) return;
+    if (screens->GetUILayerByTag(kProtectTag) || closeIfGone(m_building, "WarehouseLayer")) return;
     ResourceProtectLayer* protect = ResourceProtectLayer::create();
     if (!protect) return;
-    protect->setBuildStruct(m_record);
+    protect->setBuildStruct(m_building.find());
     screens->AddLayerToCurScene(protect, 2, kProtectTag);
 }

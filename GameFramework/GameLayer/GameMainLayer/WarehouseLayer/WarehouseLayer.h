@@ -5,9 +5,12 @@
 // row for the level) draws an empty green bar. "秘密仓库" opens the resource protection screen (tag 88, z 2) unless
 // it is open. The elements are built at the first setBuildStruct (a later one rebinds and redraws); once a game
 // second (layer manager, tag 5) the panel refreshes and the columns are redrawn when a stock or the capacity
-// changed. Rendering thread only.
+// changed. The screen keeps the warehouse's key and looks its record up at each read: when the warehouse has gone
+// from its site (demolished, moved), the refresh and the secret warehouse button close the screen at once
+// (logged). Rendering thread only.
 #pragma once
 
+#include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
 #include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/BuildingScreenLayer.h"
 
 namespace engine {
@@ -34,7 +37,8 @@ public:
 
     void pressBtnSaveResource(engine::Object* sender);
 
-    BuildStruct* getBuildStruct() const { return m_record; }
+    // The bound warehouse's record as the city holds it now, or null.
+    BuildStruct* getBuildStruct() const { return m_building.find(); }
     UpgradeDestructLayer* getUpgradeLayer() const { return m_panel; }
     int getCapacity() const { return m_capacity; }
     int getShownStock(int column) const { return column >= 0 && column < kColumns ? m_stock[column] : 0; }
@@ -54,7 +58,7 @@ private:
     void initView();
     void setView();
 
-    BuildStruct* m_record = nullptr;
+    BuildSiteKey m_building;
     UpgradeDestructLayer* m_panel = nullptr;
     int m_capacity = 0;
     int m_stock[kColumns] = {};

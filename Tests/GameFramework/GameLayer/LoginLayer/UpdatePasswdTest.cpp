@@ -21,6 +21,7 @@
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
 #include "GameFramework/GameClass/GeneralClass/ProtectPassword.h"
 #include "GameFramework/GameClass/Modules/City/BuildStruct.h"
+#include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 #include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
@@ -414,14 +415,15 @@ TEST_F(PasswordDialog, EnteringTheLockMarksItAndRunsTheProtectedAction) {
                   m.WriteInt(3);
               }));
 
-    // Actions 2 and 3 demolish the set building; 2 first hands the dialog to the close callback.
-    BuildStruct building;
-    building.buildIndex = 9;
+    // Actions 2 and 3 demolish the set building, one of the city's; 2 first hands the dialog to the close callback.
+    auto* building = new BuildStruct();
+    building->buildIndex = 9;
+    hub()->GetPlayerSceneDataPointer()->InitPlayerCityInfo(0, {{9, building}});
     for (int action : {2, 3}) {
         SCOPED_TRACE(action);
         screen_test::TapCounter callback;
         show(UpdatePasswd::kEnterLock, action);
-        dialog->setBuildStruct(&building);
+        dialog->setBuildStruct(building);
         dialog->setCloseDelegate(&callback, engine::callfuncOSelector(&screen_test::TapCounter::tapped));
         fill("", kLock, "");
         dialog->OKBtnClick();
@@ -455,6 +457,29 @@ TEST_F(PasswordDialog, EnteringTheLockMarksItAndRunsTheProtectedAction) {
     dialog->OKBtnClick();
     EXPECT_TRUE(storage()->getIsInsertPasw());
     EXPECT_FALSE(log->contains(kLock));
+}
+
+TEST_F(PasswordDialog, ADemolitionConfirmedAfterItsBuildingHasGoneSendsNothing) {
+    // The dialog waits for the lock while the answer to an earlier demolition of the same building deletes it from
+    // the city (as the city's demolition answer does); each demolishing action then sends nothing, and says so.
+    storage()->setSellPassword(kLock);
+    CCPlayerSceneData* city = hub()->GetPlayerSceneDataPointer();
+    for (int action : {2, 3}) {
+        SCOPED_TRACE(action);
+        auto* building = new BuildStruct();
+        building->buildIndex = 9;
+        building->buildId = 1004;
+        city->InitPlayerCityInfo(0, {{9, building}});
+        show(UpdatePasswd::kEnterLock, action);
+        dialog->setBuildStruct(building);
+        fill("", kLock, "");
+        city->RemoveCityBuildInfo(0, 9);
+        log->clear();
+        dialog->OKBtnClick();
+        EXPECT_FALSE(shown());
+        EXPECT_TRUE(sentCommandNames().empty());
+        EXPECT_TRUE(log->hasLine("UpdatePasswd::demolish: building 1004 on site 9 is gone, nothing sent"));
+    }
 }
 
 TEST_F(PasswordDialog, ATapInAShownFieldTakesTheKeyboardAndSlidesTheDialogUp) {

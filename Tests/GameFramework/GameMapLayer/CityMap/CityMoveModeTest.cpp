@@ -1,5 +1,6 @@
 // The move mode of the city map: the arrows over the sites a building may move to, the taps that end the mode or
-// change nothing, the question with the moving item's name and the move request it confirms.
+// change nothing, the question with the moving item's name and the move request it confirms, which moves only the
+// building it asked about, to the target site as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,10 +11,12 @@
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineFormat.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GameMapLayer/CityMap/CityMapLayer.h"
 #include "Tests/GameFramework/GameClass/Modules/City/CityProtocolFixture.h"
 #include "Tests/GameFramework/GameLayer/GeneralLayer/ScreenFixture.h"
+#include "Tests/Support/QuestionRoad.h"
 #include "Tools/AssetBuilder/PlistValue.h"
 
 using assetbuilder::PlistValue;
@@ -53,6 +56,11 @@ protected:
         for (int i = 1; i <= 21; ++i)
             if (i != 8 && i != source) sites.push_back(i);
         return sites;
+    }
+
+    static std::string question() {
+        return CheckedFormat(CCLocalizedString::SharedIntance()->GetCCLocalizedString("是否使用%s,交换所选建筑", ""),
+                             {"Mover"});
     }
 
     engine::TMXTiledMap* map = nullptr;
@@ -142,6 +150,70 @@ TEST_F(CityMoveMode, LoadingTheMapEndsTheMode) {
     layer->setMoveBuildFrom(5);
     layer->LoadMapInfo();
     EXPECT_FALSE(layer->IsMoveMode());
+}
+
+TEST_F(CityMoveMode, TheQuestionMovesTheBuildingItAskedAboutToTheSiteAsItWasOrNothing) {
+    build(7, 1004, 1);
+    // The menu's move button on the building of `from`, then the map's handling of a tap on `to`.
+    const auto move = [this](int from, int to) {
+        layer->setMoveBuildFrom(from);
+        layer->selectBuildTo(to);
+    };
+    const auto answer = [this](unsigned short action, const testing_support::BodyWriter& body) {
+        deliver(4104, action, body);
+        tick();
+    };
+    const std::vector<testing_support::QuestionRoad> roads = {
+        {"move mode, the building moved again while the first move's answer lands",
+         [&] {
+             move(5, 1);
+             driver->tap(screen_test::centreOf(CustomAlertLayer::sharedInstance()->getConfirmButton()));
+             ASSERT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{"4104/85"});
+             CustomIndicator::sharedInstance()->StopRunning(); // another answer stops the shared indicator
+             driver->runFor(0.4, 0.1);
+             move(5, 12); // the dwellings still stand on site 5 in the city
+         },
+         question(),
+         [&] {
+             answer(86, [](CommandMessage& m) {
+                 m.WriteByte(1);
+                 m.WriteInt(5);
+                 m.WriteInt(1);
+             });
+             ASSERT_EQ(city->GetCityBuildInfo(0, 5)->buildId, 1001) << "the town hall now stands on site 5";
+         },
+         testing_support::QuestionRoad::Tap::Ok, {},
+         [&] { EXPECT_TRUE(log->hasLine("CityMapLayer::pressAlertOK: building 1003 on site 5 is gone, nothing sent")); }},
+        {"move mode, the building demolished while the move is asked",
+         [&] { move(1, 12); }, question(),
+         [&] { siteAnswerLands(8, 1); },
+         testing_support::QuestionRoad::Tap::Ok, {},
+         [&] { EXPECT_TRUE(log->hasLine("CityMapLayer::pressAlertOK: building 1003 on site 1 is gone, nothing sent")); }},
+        {"move mode, the empty target site built on while the move is asked",
+         [&] { move(7, 12); }, question(),
+         [&] {
+             answer(4, [](CommandMessage& m) {
+                 m.WriteByte(1);
+                 m.WriteByte(0);
+                 m.WriteByte(12);
+                 m.WriteShort(1003);
+                 m.WriteString(kGameTimeText);
+                 m.WriteInt(60);
+             });
+         },
+         testing_support::QuestionRoad::Tap::Ok, {},
+         [&] {
+             EXPECT_TRUE(
+                 log->hasLine("CityMapLayer::pressAlertOK: site 12 holds building 1003 instead of 0, nothing sent"));
+         }},
+    };
+    for (const auto& road : roads)
+        testing_support::runQuestionRoad(road, *driver);
+
+    // The other side: a move whose building and target stand as asked goes.
+    testing_support::runQuestionRoad({"move mode, nothing lands meanwhile", [&] { move(7, 13); }, question(), {},
+                                      testing_support::QuestionRoad::Tap::Ok, {"4104/85"}, {}},
+                                     *driver);
 }
 
 } // namespace

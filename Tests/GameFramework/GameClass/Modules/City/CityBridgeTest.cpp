@@ -1,5 +1,6 @@
 // The bridge's special sites: the arena, the dungeon tower and the battlefield behind their lord levels, the pet
-// buildings and the sky city from level 34 (the locked popup below it), and the sound each plays.
+// buildings and the sky city from level 34 (the locked popup below it), and the sound each plays; the building
+// screens' openers, which open nothing once the open building has gone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -202,6 +203,39 @@ TEST_F(CityBridge, TheLockedPopupClosesWithItsButton) {
     ASSERT_NE(popup, nullptr);
     popup->closeBtnPressed(nullptr);
     EXPECT_EQ(screen(kTagPetExplainView), nullptr);
+}
+
+TEST_F(CityBridge, AnOpenerOfABuildingThatHasGoneOpensNoScreen) {
+    const struct {
+        const char* opener;
+        void (CityBuildViewConnect::*open)();
+        int buildId, tag;
+    } openers[] = {
+        {"OpenMilitaryCenter", &CityBuildViewConnect::OpenMilitaryCenter, 1001, kTagMilitaryCenterLayer},
+        {"OpenCity_Wall", &CityBuildViewConnect::OpenCity_Wall, 1002, kTagCityWallLayer},
+        {"OpenResident", &CityBuildViewConnect::OpenResident, 1003, kTagDwellingsLayer},
+        {"OpenBarback", &CityBuildViewConnect::OpenBarback, 1004, kTagBarracksLayer},
+        {"OpenWarehouse", &CityBuildViewConnect::OpenWarehouse, 1005, kTagWarehouseLayer},
+        {"OpenMarket", &CityBuildViewConnect::OpenMarket, 1006, kTagMarketLayer},
+        {"OpenResearch", &CityBuildViewConnect::OpenResearch, 1007, kTagInstitueLayer},
+        {"OpenBlacksmith", &CityBuildViewConnect::OpenBlacksmith, 1009, kTagBlacksmithLayer},
+    };
+    CityBuildViewConnect* bridge = CityBuildViewConnect::GetsharedInstance();
+    for (const auto& o : openers) {
+        SCOPED_TRACE(o.opener);
+        build(2, o.buildId, 2);
+        tapSite(2);
+        ASSERT_EQ(bridge->GetOpenBuildStruct(), city->GetCityBuildInfo(0, 2));
+        GeneralLayerManager::getInstance()->closeLayer(screen(kTagccBuildMenu), true);
+        siteAnswerLands(8, 2); // an earlier demolition's answer
+        ASSERT_EQ(city->GetCityBuildInfo(0, 2), nullptr);
+        EXPECT_EQ(bridge->GetOpenBuildStruct(), nullptr);
+        log->clear();
+        (bridge->*o.open)();
+        EXPECT_EQ(screen(o.tag), nullptr);
+        EXPECT_TRUE(log->hasLine(std::string("CityBuildViewConnect::") + o.opener +
+                                 ": no open building stands, no screen opens"));
+    }
 }
 
 } // namespace

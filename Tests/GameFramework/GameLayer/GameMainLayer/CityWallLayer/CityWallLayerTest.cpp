@@ -1,9 +1,11 @@
 // The city wall screen in the city: the five kinds with their counts, the slider's range (own count + free
 // places), the change, limit, costs and time of a plan on either side, the refusal of an unchanged count, the
-// build and demolish requests by their bytes, a running job's speed-up and cancel, and the reset when it ends.
+// build and demolish requests by their bytes, a running job's speed-up and cancel, and the reset when it ends; the
+// cancel question under the answer that ends its job, and the screen closing once the wall has gone.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Engine/LabelBMFont.h"
 #include "Engine/Sprite.h"
@@ -14,9 +16,11 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCSlider.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/CityWallLayer/WallScreenFixture.h"
+#include "Tests/Support/QuestionRoad.h"
 #include "Tests/Support/ShellRecorder.h"
 
 namespace {
@@ -336,6 +340,47 @@ TEST_F(WallScreen, ClosingSlidesOutAndLeavesTheScene) {
     settle();
     EXPECT_EQ(screen(kTagCityWallLayer), nullptr);
     EXPECT_EQ(sounds(), std::vector<std::string>{"Sound_Android/click.ogg"});
+}
+
+TEST_F(WallScreen, TheCancelQuestionSendsNothingWhenItsJobHasEndedMeanwhile) {
+    addTimer(TimeType_WallDefence, 5109, 0, 0, 0, 3, 300);
+    CityWallLayer* layer = openScreen();
+    nextGameSecond();
+    ASSERT_TRUE(layer->isJobRunning());
+    const std::vector<testing_support::QuestionRoad> roads = {
+        {"wall screen, a second cancel question while the first cancellation's answer lands",
+         [&] {
+             tap(layer->getCancelButton());
+             pressAlertOK();
+             ASSERT_EQ(sentCommands().size(), 1u) << "the job runs: the first cancellation goes";
+             CustomIndicator::sharedInstance()->StopRunning(); // another answer stops the shared indicator
+             settle();
+             tap(layer->getCancelButton());
+         },
+         "取消建造?",
+         [&] {
+             deliver(4104, 25, [](CommandMessage& m) { m.WriteByte(1); });
+             tick();
+         },
+         testing_support::QuestionRoad::Tap::Ok, {},
+         [&] {
+             EXPECT_TRUE(log->hasLine(
+                 "CityWallLayer::cancelConsButtonConfirm: the wall-defence job of kind 5109 has ended, nothing sent"));
+         }},
+    };
+    for (const auto& road : roads)
+        testing_support::runQuestionRoad(road, *driver);
+}
+
+TEST_F(WallScreen, TheScreenClosesOnceTheWallHasGone) {
+    CityWallLayer* layer = openScreen();
+    nextGameSecond();
+    ASSERT_EQ(screen(kTagCityWallLayer), layer) << "the wall stands: the screen stays";
+    siteAnswerLands(8, 22); // a demolition answer naming the wall's site
+    ASSERT_EQ(city->GetCityBuildInfo(0, 22), nullptr);
+    nextGameSecond();
+    EXPECT_EQ(screen(kTagCityWallLayer), nullptr);
+    EXPECT_TRUE(log->hasLine("CityWallLayer: building 1002 on site 22 is gone, the screen closes"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The construction queue in the city: the queue button and the item popup, one row per running timer with its
 // kind, name, levels and countdown, the table rebuilt when the set of timers changes, and the rows' timers held
-// by key, so that a timer the model deleted is neither read nor cancelled.
+// by key, so that a timer the model deleted is neither read nor cancelled; the screen closing once the town hall
+// has gone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -270,6 +271,17 @@ TEST_F(QueueScreen, TheQueueQuestionOpensTheScreenOnTheTownHallOnceBuilt) {
     EXPECT_EQ(screen(kTagMilitaryCenterLayer), layer);
     EXPECT_EQ(layer->getChildrenCount(), children) << "built once";
     EXPECT_EQ(layer->getBuildStruct(), hall);
+}
+
+TEST_F(QueueScreen, TheScreenClosesOnceTheTownHallHasGone) {
+    MilitaryCenterLayer* layer = openScreen();
+    nextGameSecond();
+    ASSERT_EQ(screen(kTagMilitaryCenterLayer), layer) << "the town hall stands: the screen stays";
+    siteAnswerLands(8, 1); // a demolition answer naming the town hall's site
+    ASSERT_EQ(city->GetCityBuildInfo(0, 1), nullptr);
+    nextGameSecond();
+    EXPECT_EQ(screen(kTagMilitaryCenterLayer), nullptr);
+    EXPECT_TRUE(log->hasLine("MilitaryCenterLayer: building 1001 on site 1 is gone, the screen closes"));
 }
 
 } // namespace

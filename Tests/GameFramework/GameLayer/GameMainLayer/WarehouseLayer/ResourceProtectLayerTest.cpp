@@ -1,9 +1,11 @@
 // The secret warehouse in the city: the rows' caps (half the silver capacity, half the warehouse level's storage
 // capacity), the owned and amount texts, dragging within stock + protected amount, the save checks, the fee
-// confirmation of a withdrawal, the request and the reload by its answer.
+// confirmation of a withdrawal, the request and the reload by its answer; once the warehouse has gone, the
+// withdrawal's OK and the reload close the screen instead.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Engine/Director.h"
 #include "Engine/LabelBMFont.h"
@@ -18,6 +20,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/Support/CityScreenSession.h"
+#include "Tests/Support/QuestionRoad.h"
 
 namespace {
 
@@ -58,6 +61,12 @@ protected:
                       m.WriteShort(static_cast<short>(property));
                       m.WriteInt(amount);
                   }));
+    }
+
+    // The answer to a demolition of the warehouse.
+    void demolitionAnswer() {
+        siteAnswerLands(8, 5);
+        ASSERT_EQ(city->GetCityBuildInfo(0, 5), nullptr);
     }
 
     BuildStruct* record = nullptr;
@@ -211,6 +220,50 @@ TEST_F(ProtectionScreen, ClosingLeavesTheTouchDispatcher) {
     EXPECT_EQ(screen(kTagResourceProtectLayer), nullptr);
     EXPECT_FALSE(touches->findTargeted(layer, &priority, &swallows));
     layer->release();
+}
+
+TEST_F(ProtectionScreen, AWithdrawalConfirmedAfterTheWarehouseHasGoneSendsNothingAndCloses) {
+    set(5001, 100);
+    set(5031, 520);
+    ResourceProtectLayer* layer = nullptr;
+    const std::vector<testing_support::QuestionRoad> roads = {
+        {"secret warehouse, a withdrawal asked while the warehouse's demolition answer lands",
+         [&] {
+             layer = openScreen();
+             layer->getSlider(kFood)->setValue(420);
+             tap(layer->getSaveButton(kFood));
+         },
+         "您确定取出100资源吗?为此您将支付5资源的保管费.", [&] { demolitionAnswer(); },
+         testing_support::QuestionRoad::Tap::Ok, {},
+         [&] {
+             EXPECT_TRUE(log->hasLine(
+                 "ResourceProtectLayer::SureSave: building 1005 on site 5 is gone, nothing sent, the screen closes"));
+             EXPECT_EQ(screen(kTagResourceProtectLayer), nullptr);
+         }},
+    };
+    for (const auto& road : roads)
+        testing_support::runQuestionRoad(road, *driver);
+}
+
+TEST_F(ProtectionScreen, TheReloadOfAnAnswerAfterTheWarehouseHasGoneClosesTheScreen) {
+    set(5001, 3000);
+    set(5031, 500);
+    ResourceProtectLayer* layer = openScreen();
+    layer->getSlider(kFood)->setValue(2000);
+    tap(layer->getSaveButton(kFood));
+    expectSent(5031, 2000);
+    demolitionAnswer();
+    EXPECT_EQ(screen(kTagResourceProtectLayer), layer) << "the screen has no refresh of its own";
+    deliver(4104, 54, [](CommandMessage& m) {
+        m.WriteByte(1);
+        m.WriteShort(5031);
+        m.WriteInt(2000);
+        m.WriteInt(-1500);
+    });
+    tick();
+    EXPECT_EQ(get(5031), 2000) << "the answer is applied";
+    EXPECT_EQ(screen(kTagResourceProtectLayer), nullptr);
+    EXPECT_TRUE(log->hasLine("ResourceProtectLayer::initData: building 1005 on site 5 is gone, the screen closes"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The warehouse's screen in the city: the capacity of its level, the four stocks as numbers and bars against it
 // (red and held at the capacity above it, empty for a capacity of 0), the refresh once a game second and the
-// secret warehouse button.
+// secret warehouse button; the screen closing once the warehouse has gone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -122,6 +122,17 @@ TEST_F(WarehouseScreen, BindingAgainRedrawsWithoutBuildingTheScreenTwice) {
     EXPECT_EQ(layer->getChildrenCount(), children);
     EXPECT_EQ(layer->getCapacityLabel()->getString(), "30000");
     EXPECT_EQ(column(layer, 0), "green 0.2 1000");
+}
+
+TEST_F(WarehouseScreen, TheScreenClosesOnceTheWarehouseHasGone) {
+    WarehouseLayer* layer = openScreen();
+    nextGameSecond();
+    ASSERT_EQ(screen(kTagWarehouseLayer), layer) << "the warehouse stands: the screen stays";
+    siteAnswerLands(8, 5); // the answer to a demolition of the warehouse
+    ASSERT_EQ(city->GetCityBuildInfo(0, 5), nullptr);
+    nextGameSecond();
+    EXPECT_EQ(screen(kTagWarehouseLayer), nullptr);
+    EXPECT_TRUE(log->hasLine("WarehouseLayer: building 1005 on site 5 is gone, the screen closes"));
 }
 
 } // namespace
