@@ -178,9 +178,9 @@ TEST(FileUtils, AFailedRenameFailsTheWriteAndLeavesNoTemporaryFile) {
         for (const auto& e : std::filesystem::recursive_directory_iterator(dirs.writable()))
             names.push_back(std::filesystem::relative(e.path(), dirs.writable()).string());
         std::sort(names.begin(), names.end());
-        const std::vector<std::string> held = c.filled
-                                                  ? std::vector<std::string>{"GameSetting.plist", "GameSetting.plist/inner"}
-                                                  : std::vector<std::string>{"GameSetting.plist"};
+        const std::vector<std::string> held =
+            c.filled ? std::vector<std::string>{"GameSetting.plist", "GameSetting.plist/inner"}
+                     : std::vector<std::string>{"GameSetting.plist"};
         EXPECT_EQ(names, held);
         if (c.filled) {
             EXPECT_EQ(testing_support::TempDir::read(full + "/inner"), "kept");

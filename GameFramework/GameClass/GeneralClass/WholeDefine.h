@@ -15,8 +15,8 @@
 // staging directory (".unpacking") and moved into place only when every entry has been read whole and checked,
 // all or nothing: the file a target holds is kept (a hard link in the staging directory, or a copy where links
 // are refused) and the staged file renamed over it in one step, so the target is there at every moment; the kept
-// files go when the last move has succeeded, and are put back when one fails. Any failure removes what the unpack wrote (and the directories it made), so nothing of a failed archive
-// stays and the old files are as they were.
+// files go when the last move has succeeded, and are put back when one fails. Any failure removes what the unpack
+// wrote (and the directories it made), so nothing of a failed archive stays and the old files are as they were.
 #pragma once
 
 #include <string>

@@ -33,23 +33,20 @@ TEST_P(SetPlayerProperty, AppliesTheOperation) {
     EXPECT_EQ(store.GetPlayerPropertyList().count(5005), 1u) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(CSubDataProperty, SetPlayerProperty,
-                         ::testing::Values(SetCase{"add 5 to 3", true, 3, OperateType_Add, 5, 8},
-                                           SetCase{"add -10 to 8 floors at 0", true, 8, OperateType_Add, -10, 0},
-                                           SetCase{"add exactly down to 0", true, 8, OperateType_Add, -8, 0},
-                                           SetCase{"add to an absent id counts from 0", false, 0, OperateType_Add,
-                                                   5, 5},
-                                           SetCase{"a spend from an absent id floors at 0", false, 0,
-                                                   OperateType_Add, -10, 0},
-                                           SetCase{"adding 0 to an absent id stores 0", false, 0, OperateType_Add, 0,
-                                                   0},
-                                           SetCase{"set keeps a negative value", true, 3, OperateType_Set, -4, -4},
-                                           SetCase{"set on an absent id keeps a negative value", false, 0,
-                                                   OperateType_Set, -4, -4},
-                                           SetCase{"set on an absent id", false, 0, OperateType_Set, 7, 7},
-                                           SetCase{"operation 2 leaves a present id alone", true, 3, 2, 100, 3},
-                                           SetCase{"operation 2 inserts an absent id", false, 0, 2, 100, 100},
-                                           SetCase{"fractions are kept", true, 0.5, OperateType_Add, 0.25, 0.75}));
+INSTANTIATE_TEST_SUITE_P(
+    CSubDataProperty, SetPlayerProperty,
+    ::testing::Values(SetCase{"add 5 to 3", true, 3, OperateType_Add, 5, 8},
+                      SetCase{"add -10 to 8 floors at 0", true, 8, OperateType_Add, -10, 0},
+                      SetCase{"add exactly down to 0", true, 8, OperateType_Add, -8, 0},
+                      SetCase{"add to an absent id counts from 0", false, 0, OperateType_Add, 5, 5},
+                      SetCase{"a spend from an absent id floors at 0", false, 0, OperateType_Add, -10, 0},
+                      SetCase{"adding 0 to an absent id stores 0", false, 0, OperateType_Add, 0, 0},
+                      SetCase{"set keeps a negative value", true, 3, OperateType_Set, -4, -4},
+                      SetCase{"set on an absent id keeps a negative value", false, 0, OperateType_Set, -4, -4},
+                      SetCase{"set on an absent id", false, 0, OperateType_Set, 7, 7},
+                      SetCase{"operation 2 leaves a present id alone", true, 3, 2, 100, 3},
+                      SetCase{"operation 2 inserts an absent id", false, 0, 2, 100, 100},
+                      SetCase{"fractions are kept", true, 0.5, OperateType_Add, 0.25, 0.75}));
 
 TEST(CSubDataProperty, ReadingAnAbsentNumberInsertsNothing) {
     CSubDataProperty store;
