@@ -129,6 +129,38 @@ TEST_P(AnswerFuzz, WholeAnswersActAndMutatedOnesLeaveNoCutChangeNorIndicatorRunn
     g_totals.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
+// An adding row's fragment pins "added to" only where the prepared dump holds some of each amount it names: a set
+// of the answer's amount would leave the same dump otherwise.
+TEST(AddingFragments, ShowAddedToOnlyWhereThePreparedStateHoldsSomeOfEachAmount) {
+    const struct {
+        const char* what;
+        const char* prepared;
+        const char* after;
+        const char* fragment;
+        bool pins;
+    } cases[] = {
+        {"a number added to", "city{5001=1000,}", "city{5001=1100,}", "5001=1100,", true},
+        {"a number spent from", "city{5005=10000,}", "city{5005=9900,}", "5005=9900,", true},
+        {"a number from none", "city{5002=5,}", "city{5001=100,5002=5,}", "5001=100,", false},
+        {"a number from 0", "city{5001=0,}", "city{5001=100,}", "5001=100,", false},
+        {"a good added to", "goods{20102x1,}", "goods{20102x3,}", "goods{20102x3,}", true},
+        {"a good from none beside one added to", "goods{20102x1,}", "goods{20102x3,20103x2,}",
+         "goods{20102x3,20103x2,}", false},
+        {"troops at a place that held some", "home{10,0,}", "home{11,2,}", "home{11,", true},
+        {"troops at a place that held none", "home{10,0,}", "home{11,2,}", "home{11,2,}", false},
+        {"a piece joining one held", "equipment{7002/0/0,}", "equipment{7002/0/0,7001/0/0,}",
+         "equipment{7002/0/0,7001/0/0,}", true},
+        {"a piece into an empty list", "equipment{}", "equipment{7001/0/0,}", "equipment{7001/0/0,}", false},
+        {"a number of the second block of its name", "lord{5303=10,} quests lord{}",
+         "lord{5303=10,} quests lord{5303=5,}", "lord{5303=5,}", false},
+        {"what is no amount", "soils{}", "soils{1:12014/1/0//0,}", "soils{1:12014/1/0//0,}", true},
+    };
+    for (const auto& c : cases) {
+        const std::string problem = testing_support::setLeavesTheSame(c.fragment, c.prepared, c.after);
+        EXPECT_EQ(problem.empty(), c.pins) << c.what << ": " << problem;
+    }
+}
+
 std::vector<std::string> moduleNames() {
     std::vector<std::string> names;
     for (const AnswerModule& m : testing_support::answerModules())

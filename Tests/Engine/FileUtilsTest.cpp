@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 
 #include "Engine/FileUtils.h"
@@ -149,6 +152,40 @@ TEST(FileUtils, FailedWriteLogsAndKeepsNothingBehind) {
     EXPECT_TRUE(log.contains("no/such/dir/file.plist")) << log.dump();
     EXPECT_FALSE(files()->writeFileData("", "x"));
     EXPECT_TRUE(std::filesystem::is_empty(dirs.writable()));
+}
+
+// The write goes to a temporary file renamed over the target. Where the target is a directory the rename fails:
+// the write fails, the log names the target, no temporary file stays and the directory keeps what it held.
+TEST(FileUtils, AFailedRenameFailsTheWriteAndLeavesNoTemporaryFile) {
+    const struct {
+        const char* what;
+        bool absolute;
+        bool filled;
+    } cases[] = {
+        {"an empty directory, named below the writable directory", false, false},
+        {"a directory holding a file, named by its full path", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResourceDirs dirs;
+        LogCapture log;
+        const std::string full = dirs.writable() + "GameSetting.plist";
+        ASSERT_TRUE(std::filesystem::create_directory(full));
+        if (c.filled) dirs.addWritable("GameSetting.plist/inner", "kept");
+        EXPECT_FALSE(files()->writeFileData(c.absolute ? full : "GameSetting.plist", "<plist/>"));
+        EXPECT_TRUE(log.contains("FileUtils: cannot write \"" + full + "\"")) << log.dump();
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dirs.writable()))
+            names.push_back(std::filesystem::relative(e.path(), dirs.writable()).string());
+        std::sort(names.begin(), names.end());
+        const std::vector<std::string> held =
+            c.filled ? std::vector<std::string>{"GameSetting.plist", "GameSetting.plist/inner"}
+                     : std::vector<std::string>{"GameSetting.plist"};
+        EXPECT_EQ(names, held);
+        if (c.filled) {
+            EXPECT_EQ(testing_support::TempDir::read(full + "/inner"), "kept");
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "Engine/PropertyList.h"
 #include "Engine/UserDefault.h"
 #include "Tests/Support/LogCapture.h"
@@ -13,6 +17,29 @@ namespace {
 
 UserDefault* settings() {
     return UserDefault::shared();
+}
+
+// A directory in the settings file's place: every save fails with a log line naming it and leaves no temporary
+// file; once it is gone, the settings are saved again.
+TEST(UserDefault, ASaveOntoADirectoryFailsUntilTheDirectoryGoes) {
+    ResourceDirs dirs;
+    LogCapture log;
+    const std::string path = dirs.writable() + UserDefault::kFileName;
+    ASSERT_TRUE(std::filesystem::create_directory(path));
+    settings()->setStringForKey("tolvane_appLanguage_hand", "es");
+    EXPECT_FALSE(settings()->flush());
+    EXPECT_TRUE(log.contains("FileUtils: cannot write \"" + path + "\"")) << log.dump();
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dirs.writable()))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{UserDefault::kFileName});
+
+    std::filesystem::remove(path);
+    EXPECT_TRUE(settings()->flush());
+    Dictionary* file = dictionaryWithContentsOfFile(path);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->get<String>("tolvane_appLanguage_hand")->getCString(), std::string("es"));
+    AutoreleasePool::shared().drain();
 }
 
 TEST(UserDefault, ValuesPersistInTheWritableDirectoryWithTheirTypes) {

@@ -1,5 +1,6 @@
 #include "Tests/Support/AnswerHarness.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -138,7 +139,100 @@ bool indicatorRunning() {
     return CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator();
 }
 
+// One entry of a dump's block ("city{5001=1000,…}", "allies[…]"): the block's name and its place among the blocks
+// of that name, the entry's place in the block, and where its text lies.
+struct DumpEntry {
+    std::string block;
+    int occurrence = 0;
+    int index = 0;
+    size_t start = 0, end = 0;
+};
+
+std::vector<DumpEntry> dumpEntries(const std::string& dump) {
+    std::vector<DumpEntry> entries;
+    std::map<std::string, int> seen;
+    std::vector<DumpEntry> open; // the blocks open at this point, each with the entry it reads
+    const auto close = [&](size_t at) {
+        DumpEntry& entry = open.back();
+        entry.end = at;
+        if (entry.end > entry.start) entries.push_back(entry);
+        ++entry.index;
+        entry.start = at + 1;
+    };
+    for (size_t i = 0; i < dump.size(); ++i) {
+        const char c = dump[i];
+        if (c == '{' || c == '[') {
+            size_t name = i;
+            while (name > 0 && (std::isalnum(static_cast<unsigned char>(dump[name - 1])) || dump[name - 1] == '_'))
+                --name;
+            DumpEntry block;
+            block.block = dump.substr(name, i - name);
+            block.occurrence = seen[block.block]++;
+            block.start = i + 1;
+            open.push_back(block);
+        } else if ((c == '}' || c == ']') && !open.empty()) {
+            close(i);
+            open.pop_back();
+        } else if (c == ',' && !open.empty()) {
+            close(i);
+        }
+    }
+    return entries;
+}
+
+// The number a whole text is, if it is one.
+bool wholeNumber(const std::string& text, double& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size();
+}
+
+// An entry's amount and the key it is kept under in its block ("" when the entry is no amount): a troop count's
+// place, a number's or a good's id, or, for a piece of equipment, the list itself.
+std::string amountKey(const std::string& block, const std::string& text, int index, double& amount) {
+    if (block == "home" || block == "wall") return wholeNumber(text, amount) ? "#" + std::to_string(index) : "";
+    for (const char mark : {'=', 'x'}) {
+        const size_t at = text.find(mark);
+        if (at == std::string::npos || at == 0) continue;
+        const std::string id = text.substr(0, at);
+        if (id.find_first_not_of("0123456789") == std::string::npos && wholeNumber(text.substr(at + 1), amount))
+            return id;
+    }
+    if (block == "equipment") {
+        amount = 1;
+        return "*";
+    }
+    return "";
+}
+
 } // namespace
+
+std::string setLeavesTheSame(const std::string& fragment, const std::string& prepared, const std::string& after) {
+    const size_t from = after.find(fragment);
+    if (fragment.empty() || from == std::string::npos) return "";
+    const std::vector<DumpEntry> before = dumpEntries(prepared);
+    std::string out;
+    for (const DumpEntry& entry : dumpEntries(after)) {
+        if (entry.start < from || entry.end > from + fragment.size()) continue;
+        const std::string text = after.substr(entry.start, entry.end - entry.start);
+        double amount = 0;
+        const std::string key = amountKey(entry.block, text, entry.index, amount);
+        if (key.empty()) continue;
+        double held = 0;
+        for (const DumpEntry& old : before) {
+            if (old.block != entry.block || old.occurrence != entry.occurrence) continue;
+            double value = 0;
+            if (amountKey(old.block, prepared.substr(old.start, old.end - old.start), old.index, value) == key)
+                held += key == "*" ? 1 : value;
+        }
+        if (held != 0) continue;
+        out += std::string(out.empty() ? "" : "; ") + "\"" + fragment + "\" shows " + entry.block + "{" + text +
+               "} of an adding row, but the prepared state holds " + (key == "*" ? "no " + entry.block : "none of it") +
+               ", so a set would leave the same";
+    }
+    return out;
+}
 
 // The case running, kept where a sanitizer's last words can print it from.
 char g_currentCase[512] = "";
@@ -426,11 +520,16 @@ void AnswerSession::setUp(AnswerScene scene) {
     }
     for (engine::Node* child : children(p.scene))
         p.sceneChildren.emplace_back(child);
-    // Resources, money, gold and coupons to spend, so that a spend shows in the dumps as a grant does.
+    // Resources, money, gold and coupons to spend, so that a spend shows in the dumps as a grant does; and one of
+    // the good most answers grant and troops of every class at home, so that a grant shows as added to.
     if (CCPlayerSceneData* city = hub->GetPlayerSceneDataPointer())
         for (const auto& [property, amount] : std::vector<std::pair<int, int>>{
                  {5001, 1000}, {5002, 1000}, {5003, 1000}, {5004, 1000}, {5005, 10000}, {5006, 1000}, {5027, 1000}})
             city->SetPlayerProperty(OperateType_Set, property, amount);
+    if (CStorageDataManage* storage = hub->GetPlayStorageDataPointer()) storage->AddGood(20102, 1);
+    if (CCMilitaryAffairsManager* troops = hub->GetMilitaryDataPointer())
+        for (int armsClass = kFirstArmsClass; armsClass <= kLastArmsClass; ++armsClass)
+            troops->InitPlayerArms(armsClass, 10 * (armsClass - kFirstArmsClass + 1), ArmsType_Home);
     p.shared = keepShared();
 }
 
@@ -584,6 +683,10 @@ std::string AnswerSession::run(const AnswerModule& module, const AnswerSeed& see
                 problems.push_back("the prepared dump holds \"" + fragment + "\" already, so it shows nothing");
             else if (after.find(fragment) == std::string::npos)
                 problems.push_back("the dump after the whole answer lacks \"" + fragment + "\"");
+            else if (seed.adds && !seed.fillsEmptied) {
+                const std::string same = setLeavesTheSame(fragment, lifts.prepared, after);
+                if (!same.empty()) problems.push_back(same);
+            }
         }
     }
     if (whole && asked && module.waits && !seed.unwaited && seen.indicatorLeft)

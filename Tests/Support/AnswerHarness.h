@@ -66,8 +66,12 @@ struct AnswerSeed {
     // The answer grants, spends or adds to a list emptied by its request: delivered twice, it rightly changes the
     // model again, and the row names the amounts its whole answer leaves (`expect`), so that a grant doubled,
     // dropped or given to another item fails. Otherwise a body with a list must leave, delivered twice, the dump it
-    // left once.
+    // left once. The prepared state holds some of every amount a grant or spend names, so that each fragment
+    // differs from what a set would leave (setLeavesTheSame).
     bool adds = false;
+    // Of an adding row: what it adds to was emptied by its request (a snapshot fills the hub its request emptied),
+    // so its amounts rightly count from nothing.
+    bool fillsEmptied = false;
     // Fields after a list may be read from records written past its count and make another answer of the pair
     // (a page flag read from a record says another page follows), which may rightly leave the wait running.
     bool paged = false;
@@ -85,6 +89,7 @@ struct AnswerSeed {
     AnswerSeed& inert() { return effect = Inert, *this; }
     AnswerSeed& expects(std::vector<std::string> fragments) { return expect = std::move(fragments), *this; }
     AnswerSeed& adding() { return adds = true, *this; }
+    AnswerSeed& fillingEmptied() { return adds = true, fillsEmptied = true, *this; }
     AnswerSeed& pagedByRecords() { return paged = true, *this; }
     AnswerSeed& withoutWait() { return unwaited = true, *this; }
     AnswerSeed& refused(std::string lead = "b=0") { return refusedBy = std::move(lead), *this; }
@@ -114,6 +119,14 @@ struct AnswerModule {
     // (group, action) pairs the module handles without reading a byte of the body, which the probe cannot see.
     std::vector<std::pair<unsigned short, unsigned short>> silent;
 };
+
+// Whether a fragment of an adding row's `expect` pins "added to": "" when every amount it names differs from what
+// a set would leave, else what does not. The amounts are the numbers of a block ("5005=9900,"), the counts of
+// goods ("20102x7,"), the troop counts of home{…} and wall{…} by their place, and the pieces of equipment{…}.
+// A set would leave the answer's own amount: the amount in `after` less the prepared one under the same key in
+// the same block (the n-th block of its name), so an amount the prepared dump holds as 0 or not at all reads the
+// same either way, and so does a list of equipment the prepared dump holds empty. `after` holds the fragment.
+std::string setLeavesTheSame(const std::string& fragment, const std::string& prepared, const std::string& after);
 
 // The seed table.
 const std::vector<AnswerModule>& answerModules();

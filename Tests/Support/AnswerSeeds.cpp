@@ -277,7 +277,7 @@ AnswerModule farmModule() {
         answer(4103, 20,
                "i#=501 b=1 h*[b=1 t='2014-03-05 09:00:00' i#=7 h*[in=5]][b=0 t='2014-03-05 09:30:00' i#=8 "
                "h*[in=1][in=2][in=3][in=4]]")
-            .adding() // the news are added to the list the news window emptied when it asked
+            .fillingEmptied() // the news are added to the list the news window emptied when it asked
             .expects({"events=2"}),
         answer(4103, 22, "b=1").refused().shows(),
         push(4103, 23, "i#=501 i#=2"),
@@ -369,10 +369,21 @@ void storagePrepare() {
     CStorageDataManage* storage = hub()->GetPlayStorageDataPointer();
     storage->ClearData();
     storage->setSellPassword("");
-    for (const auto& [id, count] : std::vector<std::pair<int, int>>{
-             {kChest, 2}, {kChestKey, 2}, {20102, 5}, {22001, 2}, {27101, 1}, {27102, 1}, {21011, 9}, {26010, 10}})
+    for (const auto& [id, count] : std::vector<std::pair<int, int>>{{kChest, 2},
+                                                                    {kChestKey, 2},
+                                                                    {20102, 5},
+                                                                    {22001, 2},
+                                                                    {27101, 1},
+                                                                    {27102, 1},
+                                                                    {21011, 9},
+                                                                    {21012, 1},
+                                                                    {26005, 1},
+                                                                    {26010, 10}})
         storage->AddGood(id, count);
     storage->AddEquipFromID(7001);
+    // Some of what the grants add to: the lord's experience, and the number an item's effect sets.
+    hub()->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5303, 10);
+    hub()->GetPlayerSceneDataPointer()->SetPlayerProperty(OperateType_Set, 5105, 5);
     // No beasts: a pet chest may add one.
     hub()->GetPetManage()->ClearPlayerData();
     // As many extra places as the server can give (an expansion or the snapshot may grant them).
@@ -401,7 +412,7 @@ AnswerModule storageModule() {
     // the numbers (id=value) of the city and the lord.
     m.seeds = {
         // Four gems of a level make one of the next.
-        answer(4112, 2, "b=1 h#=21011 hn=2").refused().adding().expects({"21011x1,", "21012x2,"}),
+        answer(4112, 2, "b=1 h#=21011 hn=2").refused().adding().expects({"21011x1,", "21012x3,"}),
         answer(4112, 4, "b=1 i#=7001 b=0 b=1 b=1 h#=21011 b*[b=1 h#=21011]").refused().endsWait(),
         answer(4112, 6, "b=1 i#=20102 in=2 in=10 in=0 b=5 b=0").refused().adding().expects({"5005=9990,", "20102x7,"}),
         answer(4112, 6, "b=1 i#=7001 in=1 in=10 in=0 b=4 b=0", "equipment")
@@ -417,10 +428,10 @@ AnswerModule storageModule() {
         answer(4112, 13, "b=1 b*[b=4 b*[h#=7001 bn=3]][b=0 in=500][b=1 in=20][b=2 in=40][b=3 b*[h#=20102 bn=2]]")
             .refused()
             .adding() // the chest grants, and takes a chest
-            .expects({"5005=10500,", "5027=1020,", "lord{5303=40,}", "20102x7,", "27001x1,",
+            .expects({"5005=10500,", "5027=1020,", "lord{5303=50,}", "20102x7,", "27001x1,",
                       "equipment{7001/0/0,7001/0/0,7001/0/0,7001/0/0,}"}),
         refusal(4112, 13, "b=0"),
-        answer(4112, 15, "b=1 h#=5001 in=10 in=2").refused().adding().expects({"5001=980,", "26005x2,"}),
+        answer(4112, 15, "b=1 h#=5001 in=10 in=2").refused().adding().expects({"5001=980,", "26005x3,"}),
         answer(4112, 17, "b=1 h#=20102 in=1").refused().adding().expects({"20102x4,"}),
         answer(4112, 19, "b=1 i#=7001 b=0 b=1 b=1 h#=21011 b*[b=1 h#=21011] h#=24120 b=0").refused().endsWait(),
         answer(4112, 21, "b=1 b=1 i#=7001 b=0 b* h#=26010 b=0").refused().expects({"26010x9,", "equipment{7001/1/0,}"}),
@@ -656,7 +667,7 @@ CPetManager* beasts() {
 }
 
 // Two beasts (one appointed, with ten free points), two war souls and five fragments in store, five of each food
-// the beasts eat, and the enhancement tab waiting for its answer.
+// the beasts eat and a stone a soul gives back, and the enhancement tab waiting for its answer.
 void beastsPrepare() {
     CPetManager* manager = beasts();
     manager->ClearPlayerData();
@@ -667,8 +678,10 @@ void beastsPrepare() {
         manager->AddPet(key, pet);
     }
     manager->GetPet(ObjectID(49001, 7))->SetPlayerProperty(OperateType_Set, 5505, 10);
+    CStorageDataManage* storage = hub()->GetPlayStorageDataPointer();
     for (int food : {20102, 20103})
-        hub()->GetPlayStorageDataPointer()->AddGood(food, 5);
+        storage->AddGood(food, 5 - storage->GetGoodCount(food));
+    storage->AddGood(26006, 1);
     manager->setPetPosion(1, ObjectID(49001, 7));
     CPetStorageManage* store = manager->GetPetStorageManage();
     store->SetPetEquip(ObjectID(21601, 3), 2);
@@ -770,7 +783,7 @@ AnswerModule beastsModule() {
         answer(4132, 28, "b=1 i#=21601 h#=3 hn=4")
             .refused()
             .adding()
-            .expects({"goods{20102x5,20103x5,26006x4,}", soulTaken}),
+            .expects({"goods{20102x5,20103x5,26006x5,}", soulTaken}),
         answer(4132, 30, "b=1 i*[i#=30001 in=5] i*[i#=21601 i#=3 in=2]").refused(),
         answer(4132, 32, "b=1 i#=49001 i#=7 in=10 in=3").refused().adding().expects({"5006=990,"}),
         // Fields after the list read from records past its count may say another page follows.
@@ -848,7 +861,7 @@ AnswerModule eggsModule() {
     };
     m.seeds = {
         answer(4130, 2, "b=1 i=1 i=2 i=3 i=4 i=5 i=6 i=7").refused(),
-        answer(4130, 4, "b=1 i=1 i=1 i#=20102 in=2").refused().adding().expects({"goods{20102x2,}"}),
+        answer(4130, 4, "b=1 i=1 i=1 i#=20102 in=2").refused().adding().expects({"goods{20102x3,}"}),
         refusal(4130, 4, "b=0 | b=2"),
     };
     return m;
@@ -923,7 +936,11 @@ AnswerModule tradeModule() {
 
 AnswerModule groupBuyModule() {
     AnswerModule m = module("GroupBuy", {4116}, [] { return registered(GroupBuyNetModule::GetsharedInstance()); });
-    m.prepare = [] { hub()->GetGroupBuyManage()->ClearData(); };
+    // No offers, and one of the discounted good.
+    m.prepare = [] {
+        hub()->GetGroupBuyManage()->ClearData();
+        hub()->GetPlayStorageDataPointer()->AddGood(20103, 1);
+    };
     m.dump = [] {
         std::ostringstream out;
         CCGroupBuyManage* offers = hub()->GetGroupBuyManage();
@@ -940,7 +957,7 @@ AnswerModule groupBuyModule() {
         answer(4116, 6, "b=1 b=1 b=6 in=50 h#=20103 h=1", "discount")
             .refused()
             .adding()
-            .expects({"5006=950,", "20103x1,"}),
+            .expects({"5006=950,", "20103x2,"}),
         refusal(4116, 6, "b=0 | b=3"),
     };
     return m;
@@ -967,7 +984,10 @@ std::string cityDump() {
 // No building on any site (the session's city has none), no smithy list, two items that move a building.
 void cityPrepare() {
     hub()->GetPlayStorageDataPointer()->AddGood(20124, 2);
+    // A piece of equipment, which one bought joins, and some grain protected already.
+    hub()->GetPlayStorageDataPointer()->AddEquipFromID(7002);
     CCPlayerSceneData* city = hub()->GetPlayerSceneDataPointer();
+    city->SetPlayerProperty(OperateType_Set, 5031, 50);
     std::vector<int> sites;
     if (CCPlayerSceneData::CityBuilds* builds = city->GetCityBuildsInfo(0))
         for (const auto& entry : *builds)
@@ -1022,7 +1042,10 @@ AnswerModule cityModule() {
         answer(4104, 67, "b=1 t=fb1 t=Name").refused().shows(),
         answer(4104, 69, s + " i*[i#=7001][i#=7002]"),
         answer(4104, 71, "b=1 " + s + " i*[i#=7001][i#=7002]").refused(),
-        answer(4104, 73, "b=1 i#=7001 in=100").refused().adding().expects({"5005=9900,", "equipment{7001/0/0,}"}),
+        answer(4104, 73, "b=1 i#=7001 in=100")
+            .refused()
+            .adding()
+            .expects({"5005=9900,", "equipment{7002/0/0,7001/0/0,}"}),
         // The barracks go to site 2 for an item.
         answer(4104, 86, "b=1 i#=1 i#=2").refused().adding().expects({"sites{2:1004/1/0/,}", "20124x1,"}),
         refusal(4104, 86, "b=0 | b=2"),
@@ -1045,8 +1068,9 @@ AnswerModule lordModule() {
         }
         static_cast<CSubDataProperty&>(*lord) = lordNumbers;
         static_cast<CSubDataProperty&>(*hub()->GetPlayerSceneDataPointer()) = cityNumbers;
-        // Five attribute points left to assign.
+        // Five attribute points left to assign, and four assigned to strength.
         lord->SetPlayerProperty(OperateType_Set, 5308, 5);
+        lord->SetPlayerProperty(OperateType_Set, 5316, 4);
     };
     m.dump = [] {
         std::ostringstream out;
@@ -1059,7 +1083,7 @@ AnswerModule lordModule() {
     m.seeds = {
         answer(4115, 2, "b=1 b=1").refused().endsWait(),
         answer(4115, 4, "b=1 b=1 i#=7001 b=0 b*[b=1 h#=21011]").refused(),
-        answer(4115, 6, "b=1 h#=5316 hn=2").refused().adding().expects({"5308=3,", "5316=2,"}),
+        answer(4115, 6, "b=1 h#=5316 hn=2").refused().adding().expects({"5308=3,", "5316=6,"}),
     };
     return m;
 }
@@ -1116,10 +1140,10 @@ AnswerModule questModule() {
     m.seeds = {
         answer(4109, 2, "b=1 h*[i#=101 b=0][i#=102 b=1]").refused().shows(),
         // The growth and lord lists are added to the lists emptied when they were asked for.
-        answer(4109, 4, "b=1 h*[i#=301 b=1][i#=302 b=0]").refused().adding().expects({"growth{301/1,302/0,}"}),
+        answer(4109, 4, "b=1 h*[i#=301 b=1][i#=302 b=0]").refused().fillingEmptied().expects({"growth{301/1,302/0,}"}),
         answer(4109, 6, "b=1 h*[i#=201 b=1 t='2014-03-05 09:55:00' i=0][i#=202 b=0 t='' i=0]")
             .refused()
-            .adding()
+            .fillingEmptied()
             .expects({"lord{201/1/2014-03-05 09:55:00/0,202/0//0,}"}),
         answer(4109, 8, "b=1 i#=101").refused().shows(),
         push(4109, 9, "i#=301 b=1").inert(),
@@ -1386,6 +1410,10 @@ AnswerModule duelsModule() {
         cards->SetRemainOpenNum(1);
         cards->addCardsRewardInfo(20101);
         cards->addCardsRewardListInfo(20101, 1);
+        // Some experience and honour that a duel's prize adds to.
+        CLordDataManage* lord = hub()->GetLordDataManagePointer();
+        lord->SetPlayerProperty(OperateType_Set, 5303, 20);
+        lord->SetPlayerProperty(OperateType_Set, 5320, 3);
     };
     // Besides the numbers and goods: the opponents, the duel's result and cool-down, and the card offer and draw.
     m.dump = [] {
@@ -1412,14 +1440,14 @@ AnswerModule duelsModule() {
         answer(4110, 65, "b=1 b=0 i#=601 hn=5 hn=10 h*[b=5 i#=20102 hn=1] h*[b=0 b=1 h=100][b=1 b=2 h=50] i=600")
             .refused()
             .adding()
-            .expects({"lord{5303=10,5320=5,}"}),
+            .expects({"lord{5303=30,5320=8,}"}),
         refusal(4110, 65, "b=0"),
         answer(4110, 67, "i=600").shows(),
         answer(4104, 80, "hn=10 h=0 hn=3 h*[i#=20102 i=1][i#=20103 i=2]"),
         answer(4104, 82, "b=1 i=5 i#=20102 in=1 in=10 in=20 hn=2")
             .refused()
             .adding()
-            .expects({"5006=990,", "goods{20102x1,}"}),
+            .expects({"5006=990,", "goods{20102x2,}"}),
         refusal(4104, 82, "b=2"),
     };
     return m;
@@ -1431,10 +1459,11 @@ AnswerModule teamFightModule() {
     AnswerModule m =
         module("TeamFightNet", {20483}, [] { return registered(TeamFightNetModule::GetsharedInstance()); });
     m.waits = false; // the screens that ask end the wait
-    // A hundred medals to spend.
+    // A hundred medals to spend, and some coupons in store that a prize adds to.
     m.prepare = [] {
         TeamFightDataModule::GetsharedInstance()->ClearRewardMap();
         hub()->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5323, 100);
+        hub()->GetPlayStorageDataPointer()->AddGood(5027, 5);
     };
     // Besides the numbers and goods: the troops at home and on the wall, and the medal shop's offer.
     m.dump = [] {
@@ -1457,9 +1486,12 @@ AnswerModule teamFightModule() {
         answer(20483, 8, "b=1 h*[i#=5102 in=10] i*[i#=20102 in=1][i#=5027 in=100]")
             .refused()
             .adding()
-            .expects({"goods{5027x100,20102x1,}"}),
+            .expects({"goods{5027x105,20102x2,}"}),
         answer(20483, 10, "h*[i#=1 i#=20102 in=1 in=10][i#=2 i#=7001 in=1 in=50]"),
-        answer(20483, 12, "b=1 i#=20102 in=1 in=10").refused().adding().expects({"lord{5323=90,}", "goods{20102x1,}"}),
+        answer(20483, 12, "b=1 i#=20102 in=1 in=10")
+            .refused()
+            .adding()
+            .expects({"lord{5323=90,}", "goods{5027x5,20102x2,}"}),
         refusal(20483, 12, "b=0 | b=1"),
     };
     return m;
@@ -1596,7 +1628,7 @@ AnswerModule challengeModule() {
         m.seeds.push_back(answer(group, 8, "b=1 i=60 in=10 in=10 in=10 in=10 in=10").refused());
         m.seeds.push_back(refusal(group, 8, "b=0 b=1"));
         // Each fight grants its rewards.
-        m.seeds.push_back(push(group, 10, result).adding().expects({"goods{20102x1,}"}));
+        m.seeds.push_back(push(group, 10, result).adding().expects({"goods{20102x2,}"}));
         m.seeds.push_back(answer(group, 12, "").shows());
         m.silent.emplace_back(group, 12);
     }
@@ -1628,10 +1660,12 @@ AnswerModule worldMapModule() {
 AnswerModule saintModule() {
     AnswerModule m = module(
         "Saint", {4124}, [] { return registered(SaintNetModule::GetSharedInstance()); }, AnswerScene::World);
-    // No suits before each case, so a list that stores the suits read before a cut shows.
+    // No suits before each case, so a list that stores the suits read before a cut shows; a piece of equipment
+    // held, which a granted one joins.
     m.prepare = [] {
         RelicExchangeDataManage::DestroyInstance();
         RelicEventDataManage::DestroyInstance();
+        hub()->GetPlayStorageDataPointer()->AddEquipFromID(7002);
     };
     m.dump = [] {
         std::ostringstream out;
@@ -1649,7 +1683,10 @@ AnswerModule saintModule() {
         answer(4124, 2, "h*[h*[i#=1 in=2][i#=3 in=1] i#=101 h*[i=5102][i=5103]][h*[i#=4 in=1] i#=102 h*]")
             .posts("REQUEST_RELICLIST_BACK"),
         // The suit's piece is granted.
-        answer(4124, 4, "b=0 i#=101 i#=7001").posts("EXCHANGE_EQUIP_BACK").adding().expects({"equipment{7001/0/0,}"}),
+        answer(4124, 4, "b=0 i#=101 i#=7001")
+            .posts("EXCHANGE_EQUIP_BACK")
+            .adding()
+            .expects({"equipment{7002/0/0,7001/0/0,}"}),
         refusal(4124, 4, "b=1"),
         answer(4124, 6, "h*[b=1 i#=1 i#=601 t='2014-03-05 09:00:00'][b=2 i#=3 i#=602 t='2014-03-05 09:10:00']")
             .posts("REQUEST_RELIC_EVENT_LIST_BACK"),
@@ -1694,7 +1731,7 @@ AnswerModule ruinModule() {
     // No ruin held, a hundred infantry at home and room for a thousand, two items that buy an attack.
     m.prepare = [] {
         RuinDataManage::DestroyInstance();
-        hub()->GetMilitaryDataPointer()->InitPlayerArms(5102, 100, ArmsType_Home);
+        hub()->GetMilitaryDataPointer()->AddArmsPower(5102, 100, ArmsType_Home, OperateType_Set);
         hub()->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5203, 1000);
         hub()->GetPlayStorageDataPointer()->AddGood(24126, 2);
     };
@@ -1716,7 +1753,7 @@ AnswerModule ruinModule() {
         // A battle's prizes and the troops back, its report, and the status that follows it.
         answer(4126, 6, "h*[i#=20102 in=1] b=1 h*[i#=5102 in=50] t='1,2,3' i=2 i=60 b=0")
             .adding()
-            .expects({"goods{20102x1,24126x2,}", "ruin=2/60/", "home{150,"})
+            .expects({"goods{20102x2,24126x2,}", "ruin=2/60/", "home{150,"})
             .posts("REQURST_PLAYER_RUIN_STATUS_BACK"),
         // The troops placed in the ruin leave home; those withdrawn come back.
         answer(4126, 11, "b=0 h*[i#=5102 in=10 i#=5102 in=10]").adding().expects({"home{90,"}),
@@ -1754,8 +1791,9 @@ std::string militaryDump() {
     return out.str();
 }
 
-// No relations and no marches.
+// No relations and no marches, and room for a thousand troops at home.
 void militaryPrepare() {
+    hub()->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5203, 1000);
     CPlayMilitaryRelation* relations = hub()->GetPlayMilitaryRelationPointer();
     relations->ClearAllData();
     relations->ClearEnemyList();
@@ -1802,7 +1840,7 @@ AnswerModule barracksModule() {
         answer(4110, 2, "b=1 in=100 in=50 h#=5102 in=10")
             .refused()
             .adding()
-            .expects({"5001=900,", "5005=9950,", "home{10,"}),
+            .expects({"5001=900,", "5005=9950,", "home{20,"}),
         refusal(4110, 2, "b=0"),
         answer(4110, 4, "b=1 in=1 in=2 in=3 in=4 in=5").refused().endsWait(),
         answer(4110, 6, "b=0 i*[i#=601 i=3][i#=602 i=1]"),
@@ -1838,7 +1876,7 @@ AnswerModule generalModule() {
                             [] { return registered(GeneralNetModule::GetsharedInstance()); });
     // What the pushes act on: an own support march to ally 601 and a march back from 601 that began at ten, the
     // support army of ally 601 on its way, battles with 601 in every relation list, no new mail, and the city
-    // exiled (the exile push shows its screen).
+    // exiled (the exile push shows its screen); ten at work on the farm.
     m.prepare = [] {
         militaryPrepare();
         CBattleDataManage* marches = hub()->GetBattleDataManagePointer();
@@ -1851,6 +1889,7 @@ AnswerModule generalModule() {
         relations->AddBattle(601);
         relations->AddPassivityBattle(601);
         hub()->GetPlayerSceneDataPointer()->SetPlayerProperty(OperateType_Set, 5020, 3);
+        hub()->GetPlayerSceneDataPointer()->SetPlayerProperty(OperateType_Set, 5009, 10);
         hub()->GetPlayerMailManagerPointer()->SetNewMailSize(0);
     };
     m.dump = [] {
@@ -1859,17 +1898,18 @@ AnswerModule generalModule() {
     const std::string army = "b=1 i=100 i=10 b=1 i=100 i=10 b=1 i=100 i=10 b=1 i=100 i=10 b=1 i=100 i=10";
     const std::string d = "t='2014-03-05 10:00:00'";
     m.seeds = {
-        push(4104, 33, "in=30").adding().expects({"5009=30,"}),
+        push(4104, 33, "in=30").expects({"5009=30,"}), // set over the ten at work
         push(4106, 22, "hn=2"),
-        push(4116, 2, "b=1 i#=20102 hn=1").adding().expects({"goods{20102x1,}"}),
+        push(4116, 2, "b=1 i#=20102 hn=1").adding().expects({"goods{20102x2,}"}),
         push(4116, 2, "b=0 b=1 in=10", "refused").adding().expects({"5027=1010,"}), // the coupons come back
         push(4117, 2, "b=3 b*[i=0 hn=100][i=20102 hn=1]").inert(),
         push(4110, 20,
              "i#=601 " + d + " i#=501 b=1 " + army +
                  " i#=601 b=0 b*[b=1 i=100 i=10][b=1 i=50 i=5] b*[i=100 i=10] "
                  "i=5 i=100 i=90 i=1 i=2 i=3 i=4 i=10 i=20 b*[b=5 i#=20102 hn=1] h*[i#=602 " +
-                 army + "] i=3").inert(),
-        push(4110, 25, "i#=601 " + d + " in=1 in=2 in=3 in=4 in=5").adding().expects({"home{1,2,3,4,5,}"}),
+                 army + "] i=3")
+            .inert(),
+        push(4110, 25, "i#=601 " + d + " in=1 in=2 in=3 in=4 in=5").adding().expects({"home{11,22,33,44,55,}"}),
         push(4110, 37, "i#=601"),
         push(4110, 38, "i#=601 " + d),
         push(4110, 39, ""),
@@ -1999,14 +2039,14 @@ AnswerModule snapshotsModule() {
                "i=0 i*[i#=1 b=0][i#=2 b=1 h#=12001 h=1 t='2014-03-05 09:59:00'][i#=3 b=2 h#=12002 h=2 i*[i#=7][i#=8]] "
                "b=0 i*[i#=7] " +
                    now + " i=10 i=1")
-            .adding()
+            .fillingEmptied()
             .expects({"soils{1:12014/1/0//0,2:12001/1/1/2014-03-05 09:59:00/0,3:12002/2/2//2,}", "tree{0//1}"}),
         answer(4104, 2,
                "b=0 " + now + " " + now +
                    " h*[h*[b=1 h#=1001 b=3 b=0][b=2 h#=1002 b=3 b=0]] h* h* h*[h#=5230 f=1] "
                    "i*[h#=5301 f=10] t=Aldo b* i=0 i=0 b* i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 b=0 h=0 " +
                    now)
-            .adding()
+            .fillingEmptied()
             .expects({"5230=1,", "5301=10,", "builds{1:1001/3/0,2:1002/3/0,}", "lord=Aldo"}),
         // Every section carries entries, and the optional sell lock and extra places follow.
         answer(4104, 2,
@@ -2022,7 +2062,7 @@ AnswerModule snapshotsModule() {
                    "i=10 b*[h#=5263 f=2] h*[i#=601][i#=602] " +
                    earlier + " i=1200 " + now + " | t=lock i=40",
                "full")
-            .adding()
+            .fillingEmptied()
             .expects({"5233=7,", "5263=2,", "goods{5027x5,20102x3,}", "equipment{7001/2/0,}",
                       "builds{1:1001/3/0,2:1002/3/1,}", "research=3 timers=3", "worn{0:7001/2,}", "lock=4 places=40",
                       "arms{1/2,3/4,5/6,7/8,9/10,} trade=2", "beasts=7"}),

@@ -18,13 +18,12 @@ double CSubDataProperty::GetPlayerProperty(int id) const {
 
 void CSubDataProperty::SetPlayerProperty(OperateType op, int id, double value) {
     auto it = m_numbers.find(id);
-    if (it == m_numbers.end()) {
-        m_numbers.emplace(id, value);
-        return;
-    }
     if (op == OperateType_Add) {
-        double sum = it->second + value;
-        it->second = sum <= 0 ? 0 : sum;
+        // An absent id counts from 0, so a spend never stores a negative amount.
+        const double sum = (it == m_numbers.end() ? 0 : it->second) + value;
+        m_numbers[id] = sum <= 0 ? 0 : sum;
+    } else if (it == m_numbers.end()) {
+        m_numbers.emplace(id, value);
     } else if (op == OperateType_Set) {
         it->second = value;
     }

@@ -1,7 +1,7 @@
 // A numeric property store: maps from a property id (four- or five-digit numbers shared with the server and
-// the configuration rows) to a double, and from an id to a text. Adding keeps a floor at 0 on ids already
-// present; an absent id takes the value as given, whatever the operation. Reading an absent number gives 0
-// without inserting it; reading an absent text logs and gives "". Rendering thread only.
+// the configuration rows) to a double, and from an id to a text. Adding counts from the stored value, or from 0
+// for an absent id, and keeps a floor at 0; a set stores the value as given (negative ones too). Reading an absent
+// number gives 0 without inserting it; reading an absent text logs and gives "". Rendering thread only.
 #pragma once
 
 #include <map>

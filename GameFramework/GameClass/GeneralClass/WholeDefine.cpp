@@ -321,7 +321,7 @@ public:
         return ok;
     }
 
-    // Moves every staged file to its target, all or nothing: the file a target replaces is kept aside in the staging
+    // Moves every staged file to its target, all or nothing: the file a target replaces is kept in the staging
     // directory until every move has succeeded. When one cannot be moved (logged), the files moved so far are taken
     // out again and the old ones put back, and false is returned.
     bool commit() {
@@ -349,19 +349,55 @@ private:
         bool keptOld = false;
     };
 
-    // Puts the target's file (when there is one) aside under `old`, then the staged file in its place. A directory
-    // is never replaced.
+    // Keeps the target's file (when there is one) under `old`, then renames the staged file over the target: the
+    // target holds the old file or the new one at every moment. A directory is never replaced.
     static bool moveIntoPlace(Staged& file, const std::string& old) {
         if (isDirectory(file.target)) return false;
         struct stat info;
         if (::lstat(file.target.c_str(), &info) == 0) {
-            if (std::rename(file.target.c_str(), old.c_str()) != 0) return false;
+            if (!keepOld(file.target, old)) return false;
             file.old = old;
             file.keptOld = true;
+            if (!stepDone(file.target)) return false;
         }
         if (std::rename(file.temp.c_str(), file.target.c_str()) != 0) return false;
         file.moved = true;
-        return true;
+        return stepDone(file.target);
+    }
+
+    // A hard link to the target's file, or a copy of it where the file system refuses the link.
+    static bool keepOld(const std::string& target, const std::string& old) {
+        int (*const makeLink)(const char*, const char*) = unpackLimits().link ? unpackLimits().link : &::link;
+        if (makeLink(target.c_str(), old.c_str()) == 0) return true;
+        engine::log("can not link %s to keep it (%s): it is copied", target.c_str(), std::strerror(errno));
+        return copyFile(target, old);
+    }
+
+    static bool copyFile(const std::string& from, const std::string& to) {
+        std::FILE* in = std::fopen(from.c_str(), "rb");
+        if (!in) return false;
+        std::FILE* out = std::fopen(to.c_str(), "wb");
+        bool ok = out != nullptr;
+        std::vector<char> buffer(kCopyChunk);
+        while (ok) {
+            const size_t n = std::fread(buffer.data(), 1, buffer.size(), in);
+            if (std::fwrite(buffer.data(), 1, n, out) != n) ok = false;
+            if (n < buffer.size()) {
+                ok = ok && !std::ferror(in);
+                break;
+            }
+        }
+        std::fclose(in);
+        if (out && std::fclose(out) != 0) ok = false;
+        if (!ok) {
+            engine::log("can not copy %s to %s", from.c_str(), to.c_str());
+            std::remove(to.c_str());
+        }
+        return ok;
+    }
+
+    static bool stepDone(const std::string& target) {
+        return !unpackLimits().afterCommitStep || unpackLimits().afterCommitStep(target);
     }
 
     // Undoes the moves of the files up to `failed` (included), the latest first, so that a target reached twice
@@ -369,7 +405,11 @@ private:
     void rollBack(size_t failed) {
         for (size_t i = failed + 1; i-- > 0;) {
             Staged& file = m_files[i];
-            if (file.keptOld) {
+            if (file.keptOld && !file.moved) {
+                // The target still holds its old file: only the kept one goes.
+                std::remove(file.old.c_str());
+                file.keptOld = false;
+            } else if (file.keptOld) {
                 if (std::rename(file.old.c_str(), file.target.c_str()) != 0) {
                     // Left in the staging directory (discard() does not remove it) rather than lost.
                     engine::log("can not put the old file back in place: %s (it is kept as %s)", file.target.c_str(),

@@ -13,9 +13,10 @@
 // unpacks to is held to a budget (UnpackLimits: the bytes written, and the free space of the writable directory
 // found before writing; the sizes the entries declare are checked against it first). Files are written into a
 // staging directory (".unpacking") and moved into place only when every entry has been read whole and checked,
-// all or nothing: the files they replace are kept aside until the last move has succeeded, and put back when one
-// fails. Any failure removes what the unpack wrote (and the directories it made), so nothing of a failed archive
-// stays and the old files are as they were.
+// all or nothing: the file a target holds is kept (a hard link in the staging directory, or a copy where links
+// are refused) and the staged file renamed over it in one step, so the target is there at every moment; the kept
+// files go when the last move has succeeded, and are put back when one fails. Any failure removes what the unpack
+// wrote (and the directories it made), so nothing of a failed archive stays and the old files are as they were.
 #pragma once
 
 #include <string>
@@ -64,11 +65,16 @@ bool createDirectory(const std::string& path);
 // is off; a packaged file that is missing or empty copies nothing. Returns the destination path in every case.
 std::string copyFileToWriteablePath(const std::string& name, bool overwrite);
 // What one `uncompress` may write: at most `maxBytes` (far above a real update package), and never more than the
-// free space of the writable directory. `freeSpace`, when set, takes the place of the file system's figure (for
-// tests). Process-wide; a test that changes it puts it back.
+// free space of the writable directory. `freeSpace`, when set, takes the place of the file system's figure, and
+// `link` the file system's link(2) (for tests). `afterCommitStep`, when set, is called after each step that moves
+// the unpacked files into place (a target's old file kept, a staged file renamed over its target) with the
+// target; false fails the move there, as a failed step does (for tests). Process-wide; a test that changes it
+// puts it back.
 struct UnpackLimits {
     unsigned long long maxBytes = 512ULL * 1024 * 1024;
     unsigned long long (*freeSpace)(const std::string& directory) = nullptr;
+    int (*link)(const char* existing, const char* name) = nullptr;
+    bool (*afterCommitStep)(const std::string& target) = nullptr;
 };
 UnpackLimits& unpackLimits();
 // True when the entry name is one `uncompress` accepts (see the header comment).

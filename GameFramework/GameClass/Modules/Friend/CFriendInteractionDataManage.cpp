@@ -1,7 +1,6 @@
 #include "GameFramework/GameClass/Modules/Friend/CFriendInteractionDataManage.h"
 
 #include <algorithm>
-#include <limits>
 
 void CFriendInteractionDataManage::clearData() {
     m_sentList.clear();
@@ -34,7 +33,7 @@ void CFriendInteractionDataManage::AddReceiveFriend(int playerId, const std::str
 
 void CFriendInteractionDataManage::ReceiveAction(int playerId, const std::string& giftTime) {
     ClearReceiveCount(playerId, giftTime);
-    if (m_receiveLeft > std::numeric_limits<int>::min()) --m_receiveLeft; // a server value at the floor stays
+    if (m_receiveLeft > 0) --m_receiveLeft; // stops at 0; a negative value the server sent stays
 }
 
 void CFriendInteractionDataManage::ClearReceiveCount(int playerId, const std::string& giftTime) {

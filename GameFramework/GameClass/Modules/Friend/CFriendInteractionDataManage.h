@@ -41,7 +41,7 @@ public:
     void SetMaxCount(int count) { m_maxCount = count; }
     int GetMaxCount() const { return m_maxCount; }
 
-    // A gift taken: removed, and one receipt fewer left (also when no gift matched).
+    // A gift taken: removed, and one receipt fewer left, not below 0 (also when no gift matched).
     void ReceiveAction(int playerId, const std::string& giftTime);
     // Removes the first waiting gift of that sender and send time, if any.
     void ClearReceiveCount(int playerId, const std::string& giftTime);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "GameFramework/GameClass/DataManage/CSubDataProperty.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -16,6 +18,10 @@ struct SetCase {
     double expected;
 };
 
+void PrintTo(const SetCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class SetPlayerProperty : public ::testing::TestWithParam<SetCase> {};
 
 TEST_P(SetPlayerProperty, AppliesTheOperation) {
@@ -27,17 +33,20 @@ TEST_P(SetPlayerProperty, AppliesTheOperation) {
     EXPECT_EQ(store.GetPlayerPropertyList().count(5005), 1u) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(CSubDataProperty, SetPlayerProperty,
-                         ::testing::Values(SetCase{"add 5 to 3", true, 3, OperateType_Add, 5, 8},
-                                           SetCase{"add -10 to 8 floors at 0", true, 8, OperateType_Add, -10, 0},
-                                           SetCase{"add exactly down to 0", true, 8, OperateType_Add, -8, 0},
-                                           SetCase{"add to an absent id stores the value as given", false, 0,
-                                                   OperateType_Add, -10, -10},
-                                           SetCase{"set keeps a negative value", true, 3, OperateType_Set, -4, -4},
-                                           SetCase{"set on an absent id", false, 0, OperateType_Set, -4, -4},
-                                           SetCase{"operation 2 leaves a present id alone", true, 3, 2, 100, 3},
-                                           SetCase{"operation 2 inserts an absent id", false, 0, 2, 100, 100},
-                                           SetCase{"fractions are kept", true, 0.5, OperateType_Add, 0.25, 0.75}));
+INSTANTIATE_TEST_SUITE_P(
+    CSubDataProperty, SetPlayerProperty,
+    ::testing::Values(SetCase{"add 5 to 3", true, 3, OperateType_Add, 5, 8},
+                      SetCase{"add -10 to 8 floors at 0", true, 8, OperateType_Add, -10, 0},
+                      SetCase{"add exactly down to 0", true, 8, OperateType_Add, -8, 0},
+                      SetCase{"add to an absent id counts from 0", false, 0, OperateType_Add, 5, 5},
+                      SetCase{"a spend from an absent id floors at 0", false, 0, OperateType_Add, -10, 0},
+                      SetCase{"adding 0 to an absent id stores 0", false, 0, OperateType_Add, 0, 0},
+                      SetCase{"set keeps a negative value", true, 3, OperateType_Set, -4, -4},
+                      SetCase{"set on an absent id keeps a negative value", false, 0, OperateType_Set, -4, -4},
+                      SetCase{"set on an absent id", false, 0, OperateType_Set, 7, 7},
+                      SetCase{"operation 2 leaves a present id alone", true, 3, 2, 100, 3},
+                      SetCase{"operation 2 inserts an absent id", false, 0, 2, 100, 100},
+                      SetCase{"fractions are kept", true, 0.5, OperateType_Add, 0.25, 0.75}));
 
 TEST(CSubDataProperty, ReadingAnAbsentNumberInsertsNothing) {
     CSubDataProperty store;
@@ -69,9 +78,9 @@ TEST(CSubDataProperty, ClearingEmptiesNumbersAndTexts) {
     EXPECT_TRUE(store.GetPlayerPropertyList().empty());
     LogCapture log;
     EXPECT_EQ(store.GetPlayerStringProperty(5314), "");
-    // After a clear, an id starts again as absent: adding a negative value stores it.
-    store.SetPlayerProperty(OperateType_Add, 5001, -3);
-    EXPECT_EQ(store.GetPlayerProperty(5001), -3);
+    // After a clear, an id starts again as absent: an add counts from 0.
+    store.SetPlayerProperty(OperateType_Add, 5001, 3);
+    EXPECT_EQ(store.GetPlayerProperty(5001), 3);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -400,6 +402,105 @@ TEST_F(UnpackBudget, TheFreeSpaceOfTheWritableDirectoryBoundsIt) {
 
 TEST_F(UnpackBudget, TheDefaultIsHalfAGibibyte) {
     EXPECT_EQ(unpackLimits().maxBytes, 512ull * 1024 * 1024);
+}
+
+// ---- the steps of the commit ----
+
+// What the steps of a commit saw: the files that must be there at every step (each holding its old or its new
+// contents), the step to fail, and one line per step: its target's name, then any such file found otherwise.
+struct StepWatch {
+    std::vector<std::pair<std::string, std::pair<std::string, std::string>>> present;
+    int failAt = 0;
+    std::vector<std::string> steps;
+};
+
+StepWatch& watch() {
+    static StepWatch watched;
+    return watched;
+}
+
+bool watchStep(const std::string& target) {
+    StepWatch& w = watch();
+    std::string seen = fs::path(target).filename().string();
+    for (const auto& [path, contents] : w.present) {
+        const std::string now = fs::exists(path) ? TempDir::read(path) : "nothing";
+        if (now != contents.first && now != contents.second)
+            seen += ", " + fs::path(path).filename().string() + " holds " + now;
+    }
+    w.steps.push_back(seen);
+    return static_cast<int>(w.steps.size()) != w.failAt;
+}
+
+int refuseLink(const char*, const char*) {
+    errno = EPERM;
+    return -1;
+}
+
+class CommitSteps : public Uncompress {
+protected:
+    void SetUp() override { saved = unpackLimits(); }
+    void TearDown() override {
+        unpackLimits() = saved;
+        watch() = StepWatch();
+    }
+    UnpackLimits saved;
+};
+
+// An archive replacing a.txt and c.txt and adding b.txt commits in five steps: a kept, a replaced, b put in place,
+// c kept, c replaced. At every step both old targets are there, holding their old or their new file, whether the
+// old file is kept as a link or, where links are refused, as a copy; a fault after any step puts back the old
+// files and leaves nothing of the archive.
+TEST_F(CommitSteps, EveryTargetIsThereAtEveryStepAndAFaultAfterAnyStepPutsTheOldFilesBack) {
+    const struct {
+        const char* what;
+        bool linksRefused;
+        int failAt; // 0: none
+        const char* failed;
+    } cases[] = {
+        {"linked", false, 0, ""},
+        {"linked, a fault once a is kept", false, 1, "a.txt"},
+        {"linked, a fault once a is replaced", false, 2, "a.txt"},
+        {"linked, a fault once b is in place", false, 3, "b.txt"},
+        {"linked, a fault once c is kept", false, 4, "c.txt"},
+        {"linked, a fault once c is replaced", false, 5, "c.txt"},
+        {"copied", true, 0, ""},
+        {"copied, a fault once a is kept", true, 1, "a.txt"},
+        {"copied, a fault once c is replaced", true, 5, "c.txt"},
+    };
+    const std::string zip = build({{"a.txt", "new a"}, {"b.txt", "new b"}, {"c.txt", "new c"}});
+    const std::vector<std::string> allSteps = {"a.txt", "a.txt", "b.txt", "c.txt", "c.txt"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dirs.writable() + "b.txt");
+        watch() = StepWatch();
+        watch().present = {{dirs.addWritable("a.txt", "old a"), {"old a", "new a"}},
+                           {dirs.addWritable("c.txt", "old c"), {"old c", "new c"}}};
+        watch().failAt = c.failAt;
+        unpackLimits().afterCommitStep = &watchStep;
+        unpackLimits().link = c.linksRefused ? &refuseLink : nullptr;
+        log.clear();
+        const bool installed = uncompress(zip, nullptr);
+        unpackLimits().afterCommitStep = nullptr;
+
+        const size_t taken = c.failAt ? static_cast<size_t>(c.failAt) : allSteps.size();
+        EXPECT_EQ(watch().steps, std::vector<std::string>(allSteps.begin(), allSteps.begin() + taken));
+        EXPECT_EQ(log.contains("can not link " + dirs.writable() + "a.txt to keep it (" + std::strerror(EPERM) +
+                               "): it is copied"),
+                  c.linksRefused)
+            << log.dump();
+        EXPECT_EQ(installed, c.failAt == 0) << log.dump();
+        if (installed) {
+            EXPECT_EQ(listing(dirs.writable()), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+            for (const char* name : {"a", "b", "c"})
+                EXPECT_EQ(TempDir::read(dirs.writable() + name + ".txt"), std::string("new ") + name);
+        } else {
+            EXPECT_TRUE(log.hasLine("can not move the unpacked file into place: " + dirs.writable() + c.failed))
+                << log.dump();
+            EXPECT_EQ(listing(dirs.writable()), (std::vector<std::string>{"a.txt", "c.txt"}));
+            EXPECT_EQ(TempDir::read(dirs.writable() + "a.txt"), "old a");
+            EXPECT_EQ(TempDir::read(dirs.writable() + "c.txt"), "old c");
+        }
+    }
 }
 
 // ---- the player's records ----

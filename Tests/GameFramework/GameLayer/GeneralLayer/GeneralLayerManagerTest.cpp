@@ -96,6 +96,22 @@ const ListedScreen kListed[] = {
 };
 #undef LISTED
 
+// What nodes saw of the screen manager as they were freed: the current scene's tag, and the z-order of the screen
+// under the shop's tag.
+std::vector<std::string> seenWhileFreed;
+
+class FreedWitness : public engine::Node {
+public:
+    ENGINE_CREATE_FUNC(FreedWitness)
+    ~FreedWitness() override {
+        GeneralLayerManager* manager = GeneralLayerManager::getInstance();
+        const engine::Scene* current = manager->getCurrScene();
+        const engine::Node* shop = manager->GetUILayerByTag(kTagShopLayer);
+        seenWhileFreed.push_back(current ? "scene " + std::to_string(current->getTag()) : "no scene");
+        seenWhileFreed.push_back(shop ? "shop at z " + std::to_string(shop->getZOrder()) : "no shop");
+    }
+};
+
 class GeneralLayerManagerTest : public ScreenFixture {
 protected:
     GeneralLayerManagerTest() {
@@ -280,6 +296,38 @@ TEST_F(GeneralLayerManagerTest, AfterTheDirectorEndsThereIsNoSceneToFindOrFill) 
     manager()->Update();
     EXPECT_EQ(refreshed, std::vector<std::string>{"BarracksLayer::Update"});
     EXPECT_TRUE(manager()->isMapCoveredUI());
+}
+
+// The new scene is recorded before the old one is let go: a node freed with the old scene finds the new scene and
+// its screens (or none, when none is recorded).
+TEST_F(GeneralLayerManagerTest, NodesFreedWithTheOldSceneFindTheNewOne) {
+    const struct {
+        const char* what;
+        bool another;
+        std::vector<std::string> seen;
+    } cases[] = {
+        {"another scene recorded", true, {"scene 2", "shop at z 7"}},
+        {"no scene recorded", false, {"no scene", "no shop"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Scene* old = engine::Scene::create();
+        old->setTag(1);
+        manager()->SetCurScene(old);
+        add(kTagShopLayer, 5);
+        manager()->AddLayerToCurScene(FreedWitness::create(), 1, kTagCustomAlertLayer);
+        driver.frame(); // the manager holds the only reference to the old scene
+        engine::Scene* next = nullptr;
+        if (c.another) {
+            next = engine::Scene::create();
+            next->setTag(2);
+            next->addChild(engine::Layer::create(), 7, kTagShopLayer);
+        }
+        seenWhileFreed.clear();
+        manager()->SetCurScene(next);
+        EXPECT_EQ(seenWhileFreed, c.seen);
+        manager()->SetCurScene(scene);
+    }
 }
 
 TEST_F(GeneralLayerManagerTest, ARecordedSceneLastsUntilAnotherIsRecorded) {

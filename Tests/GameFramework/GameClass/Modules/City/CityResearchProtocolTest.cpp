@@ -171,6 +171,36 @@ TEST_F(CityResearchProtocol, DemolishedDefencesLeaveTheKindAndTheWallTotalNeverB
     EXPECT_EQ(wall->getCapacityLabel()->getString(), "当前城防:2/10");
 }
 
+// A demolition counts down from what is stored, and from 0 where nothing of the kind or of the wall is stored.
+TEST_F(CityResearchProtocol, DemolishedDefencesCountFromNothingWhereNoneAreStored) {
+    enter();
+    const struct {
+        const char* what;
+        bool stored;
+        double kind, wall;
+        double kindLeft, wallLeft;
+    } cases[] = {
+        {"both stored", true, 5, 4, 2, 1},
+        {"neither stored", false, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        city->ClearSubData();
+        if (c.stored) {
+            set(5109, c.kind);
+            set(5107, c.wall);
+        }
+        ASSERT_EQ(city->GetPlayerPropertyList().count(5109), c.stored ? 1u : 0u);
+        reply(27, [](CommandMessage& m) {
+            m.WriteByte(1);
+            m.WriteShort(5109);
+            m.WriteInt(3);
+        });
+        EXPECT_EQ(get(5109), c.kindLeft);
+        EXPECT_EQ(get(5107), c.wallLeft);
+    }
+}
+
 TEST_F(CityResearchProtocol, ProtectionSetsTheProtectedAmountMovesTheStockAndAlwaysRefreshesTheScreen) {
     set(5001, 3000);
     set(5031, 500);

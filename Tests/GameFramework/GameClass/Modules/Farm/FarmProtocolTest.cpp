@@ -13,6 +13,7 @@
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmDataManage.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmEventManage.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmModule.h"
@@ -260,6 +261,33 @@ TEST_F(FarmProtocolTest, APloughAnswerEmptiesTheSoilAndFreesItsPopulation) {
     EXPECT_EQ(get(5009), 40 - 10);
     reply(10, fields({b(0)}));
     EXPECT_TRUE(log->contains("FarmNetModule 犁地指令返回失败\n"));
+}
+
+// The population a plough frees (10 on soil 2) comes off the workers, which never go below 0, also when none
+// were stored: the free population then stays the total.
+TEST_F(FarmProtocolTest, APloughNeverLeavesTheWorkersBelowZero) {
+    const struct {
+        const char* what;
+        bool stored;
+        double workers;
+        double left;
+    } cases[] = {
+        {"40 at work", true, 40, 30},
+        {"5 at work", true, 5, 0},
+        {"none at work", true, 0, 0},
+        {"no workers stored", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterOwn();
+        city->ClearSubData();
+        set(5007, 100);
+        if (c.stored) set(5009, c.workers);
+        reply(10, fields({b(1), s(2)}));
+        EXPECT_EQ(shownData()->GetFarmData(2)->state, 0);
+        EXPECT_EQ(get(5009), c.left);
+        EXPECT_LE(get(5007) - get(5009), 100);
+    }
 }
 
 TEST_F(FarmProtocolTest, AHarvestAnswerRestartsTheSoilForgetsItsThievesAndAddsTheAmount) {

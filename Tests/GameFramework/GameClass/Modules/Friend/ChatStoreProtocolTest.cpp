@@ -223,6 +223,41 @@ BodyWriter lineBody(int channel, unsigned sender, const char* name, const char* 
     };
 }
 
+// A received sender's name is kept in 63 bytes, cut only between characters, on the lines of a channel and on the
+// alliance pushes alike.
+TEST_F(ChatProtocol, AReceivedSenderNameIsCutTo63BytesOnACharacterBoundary) {
+    const std::string city = "城";
+    const struct {
+        const char* what;
+        std::string sent;
+        std::string kept;
+    } names[] = {
+        {"a character across the cut", std::string(62, 'n') + city, std::string(62, 'n')},
+        {"a character ending past the cut", std::string(61, 'n') + city, std::string(61, 'n')},
+        {"a character ending at the cut", std::string(60, 'n') + city, std::string(60, 'n') + city},
+        {"63 bytes", std::string(63, 'n'), std::string(63, 'n')},
+        {"64 bytes", std::string(64, 'n'), std::string(63, 'n')},
+    };
+    ownProfile(2, "Me");
+    for (const auto& c : names) {
+        SCOPED_TRACE(c.what);
+        store->ClearData();
+        push(4107, 2, lineBody(0, 7, c.sent.c_str(), "world", 2));
+        push(4107, 3, [&](CommandMessage& m) {
+            m.WriteUInt(7);
+            m.WriteString(c.sent.c_str());
+            m.WriteUInt(12345);
+            m.WriteString("ally");
+            m.WriteShort(5);
+        });
+        for (int channel : {0, 2}) {
+            std::vector<ChatData*> lines;
+            ASSERT_EQ(store->GetChatData(0, 1, lines, channel), 1) << channel;
+            EXPECT_EQ(std::string(lines[0]->senderName), c.kept) << channel;
+        }
+    }
+}
+
 TEST_F(ChatProtocol, LinesOfEitherGroupGoIntoTheCombinedListAndTheirOwn) {
     ownProfile(2, "Me");
     push(4107, 2, lineBody(0, 7, "Ann", "world", 2));

@@ -231,6 +231,46 @@ TEST_F(GiftProtocol, TakingAllAddsEachGiftOnlyWithinTheCap) {
     EXPECT_EQ(calls(), (std::vector<std::string>{"39 bubble 领取成功!", "39 rows"}));
 }
 
+// Each gift taken counts one receipt off those left today, which stop at 0 however many the server says were taken.
+TEST_F(GiftProtocol, TheReceiptsLeftStopAtZero) {
+    const BodyWriter takeOne = [](CommandMessage& m) {
+        m.WriteUByte(1);
+        m.WriteInt(21);
+        m.WriteString("t1");
+        m.WriteShort(1);
+    };
+    const BodyWriter takeTwo = [](CommandMessage& m) {
+        m.WriteInt(2);
+        gift(m, 21, "t1", 0, 1);
+        gift(m, 22, "t1", 0, 1);
+    };
+    const struct {
+        const char* what;
+        unsigned short action;
+        const BodyWriter& body;
+        int left;
+        int expected;
+    } cases[] = {
+        {"one taken of two left", 56, takeOne, 2, 1},
+        {"one taken of one left", 56, takeOne, 1, 0},
+        {"one taken of none left", 56, takeOne, 0, 0},
+        {"two taken of three left", 58, takeTwo, 3, 1},
+        {"two taken of one left", 58, takeTwo, 1, 0},
+        {"two taken of none left", 58, takeTwo, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gifts->ClearReceiveFriendList();
+        gifts->AddReceiveFriend(21, "t1", 0, 1);
+        gifts->AddReceiveFriend(22, "t1", 0, 1);
+        gifts->SetNowReceiceLimit(c.left);
+        points(0, 30);
+        push(4102, c.action, c.body);
+        EXPECT_TRUE(c.action == 56 ? waiting() == std::vector<std::string>{"22 t1 1"} : waiting().empty());
+        EXPECT_EQ(gifts->GetNowReceiveLimit(), c.expected);
+    }
+}
+
 // Every list answer is read whole before it is applied: a count past the bytes left, or gifts that end before the
 // count does, change no list, number or action points, tell no screen but the received-gifts view (which shows its
 // list again), and still stop the busy indicator.

@@ -1275,6 +1275,35 @@ TEST_F(PetProtocol, OtherGroupsAndUnknownActionsAreIgnored) {
 // Experience fed to a beast (colour 9, orange: +10 maximum blood, +2 free points, +5 troops a level; 5000 to
 // leave level 12, 6000 to leave 13, 100 for every other level up to 80) levels it up to the smaller of the highest
 // configured level and the lord's level.
+// Assigned points come off the beast's free points, which never go below 0, also when none were stored.
+TEST_F(PetProtocol, AssignedPointsNeverLeaveTheFreePointsBelowZero) {
+    const struct {
+        const char* what;
+        bool stored;
+        double free;
+        double left;
+    } cases[] = {
+        {"10 free", true, 10, 5},
+        {"3 free", true, 3, 0},
+        {"no free points stored", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPetData* beast = hold();
+        beast->ClearSubData();
+        if (c.stored) beast->SetPlayerProperty(OperateType_Set, 5505, c.free);
+        pet(18, [](CommandMessage& m) {
+            m.WriteByte(1);
+            writeKey(m, kBeast);
+            m.WriteInt(1);
+            m.WriteInt(3001);
+            m.WriteInt(5);
+        });
+        EXPECT_EQ(beast->GetPetAllPropertyValue(2, 3001), 10) << "5 assigned to the 5 there";
+        EXPECT_EQ(beast->propertyOf(5505), c.left);
+    }
+}
+
 TEST_F(PetProtocol, ExperienceLevelsABeastUpToTheCap) {
     LocalPetDataManage* config = LocalDataManage::GetIntance()->GetLocalPetDataManage();
     for (int level = 1; level <= 80; ++level)

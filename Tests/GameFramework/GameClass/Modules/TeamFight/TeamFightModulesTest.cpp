@@ -300,6 +300,34 @@ TEST_F(TeamFightModules, AFightResultGrantsOnePieceOfEquipmentAndAPurchaseCountT
     EXPECT_EQ(alertText(), "");
 }
 
+// A purchase's price comes off the medals held, which never go below 0, also when none were stored.
+TEST_F(TeamFightModules, APurchaseNeverLeavesTheMedalsBelowZero) {
+    const struct {
+        const char* what;
+        bool stored;
+        double held;
+        double left;
+    } cases[] = {
+        {"50 held", true, 50, 20},
+        {"20 held", true, 20, 0},
+        {"none stored", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        lord->ClearSubData();
+        if (c.stored) lord->SetPlayerProperty(OperateType_Set, 5323, c.held);
+        const int goods = storage()->GetGoodCount(20102);
+        fight(12, [](CommandMessage& m) {
+            m.WriteByte(1);
+            m.WriteInt(20102);
+            m.WriteInt(1);
+            m.WriteInt(30);
+        });
+        EXPECT_EQ(storage()->GetGoodCount(20102), goods + 1);
+        EXPECT_EQ(medals(), c.left);
+    }
+}
+
 TEST_F(TeamFightModules, AFightResultOtherThanAWinOrCutShortChangesNothing) {
     fight(8, [](CommandMessage& m) {
         m.WriteByte(0);
