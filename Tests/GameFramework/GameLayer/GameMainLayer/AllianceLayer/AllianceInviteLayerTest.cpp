@@ -22,16 +22,6 @@ using namespace alliance_screen_testing;
 
 namespace {
 
-BodyWriter idList(const std::vector<unsigned int>& ids) {
-    return [ids](CommandMessage& m) {
-        m.WriteUByte(1);
-        m.WriteUInt(kAID);
-        m.WriteInt(static_cast<int>(ids.size()));
-        for (unsigned int id : ids)
-            m.WriteUInt(id);
-    };
-}
-
 std::string title(CCMenuItemButton* button) {
     auto* label = button ? dynamic_cast<engine::LabelTTF*>(button->getTitle()) : nullptr;
     return label ? label->getString() : "";

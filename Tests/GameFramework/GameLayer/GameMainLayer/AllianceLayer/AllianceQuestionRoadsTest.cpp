@@ -22,16 +22,6 @@ namespace {
 constexpr unsigned int kIves = 1000005;
 constexpr unsigned int kJora = 1000006;
 
-BodyWriter idList(const std::vector<unsigned int>& ids) {
-    return [ids](CommandMessage& m) {
-        m.WriteUByte(1);
-        m.WriteUInt(kAID);
-        m.WriteInt(static_cast<int>(ids.size()));
-        for (unsigned int id : ids)
-            m.WriteUInt(id);
-    };
-}
-
 class AllianceQuestions : public AllianceScreenSession {
 protected:
     // The window of a fresh alliance open on its information tab, the war record answered.

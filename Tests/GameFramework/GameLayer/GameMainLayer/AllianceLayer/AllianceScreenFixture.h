@@ -44,6 +44,17 @@ using testing_support::SentCommand;
 
 constexpr int kLordLevel = 5301;
 
+// A list answer of player ids (invitations, applications) of the fixture's alliance.
+inline BodyWriter idList(const std::vector<unsigned int>& ids) {
+    return [ids](CommandMessage& m) {
+        m.WriteUByte(1);
+        m.WriteUInt(kAID);
+        m.WriteInt(static_cast<int>(ids.size()));
+        for (unsigned int id : ids)
+            m.WriteUInt(id);
+    };
+}
+
 // The node's direct children of the class, in child order.
 template <class T> std::vector<T*> childrenOf(engine::Node* node) {
     std::vector<T*> found;
