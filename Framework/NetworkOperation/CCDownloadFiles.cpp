@@ -209,6 +209,9 @@ void CCDownloadFiles::update(float) {
     }
     // A download started inside the report is polled on; its status is reported at the next poll.
     if (m_downloads != downloads) return;
+    // The thread's last act was its status: an ended download's thread is joined here, so none is left
+    // unjoined while the downloader lives on idle.
+    if (status == DL_STATUS_FINISHED || isFailure(status)) joinThread();
     if (status == DL_STATUS_FINISHED) {
         m_status.store(DL_STATUS_IDLE);
         unschedule(engine::scheduleSelector(&CCDownloadFiles::update));

@@ -15,7 +15,9 @@
 // failed transfer removes its local file, so no partial or wrong file is left behind.
 // Diagnostics are printed to standard output as "DLFile-%04d|…" lines with the tag.
 //
-// One download at a time: starting one while another runs first waits for the running one to end.
+// One download at a time: starting one while another runs first waits for the running one to end. The thread
+// of a download that has ended is joined at the poll that reports its end (or by the next download, when the
+// report starts one), so no ended thread is left unjoined.
 // Everything but the progress report runs on the rendering thread; the status is the one value both
 // threads write.
 #pragma once

@@ -69,6 +69,11 @@ protected:
             manager()->stopSocket(0);
             waitFor([] { return manager()->getConnFlag() == SocketManage::CONN_DISCONNECTED; });
         }
+        // The flag is set before the report that set it has returned (its latch and unlock follow): the socket
+        // manager goes only once the shell's socket thread is out of the library. Taking the latch's lock then
+        // (initConnArgument) shows that order to a thread checker, which cannot see the JVM's own hand-over.
+        waitForTheShellSocketThread();
+        manager()->initConnArgument();
         setHeartbeatSeconds(15);
         SocketManage::purgeInstance();
         JAVASocketManage::purgeInstance();
@@ -77,6 +82,34 @@ protected:
         isDisconnected = false;
     }
     static SocketManage* manager() { return SocketManage::Instance(); }
+    // Returns once the shell's socket thread has finished the task it was running: the thread runs its tasks in
+    // order, so a task handed to it now has run only after that one returned. The task is an unstarted
+    // java.lang.Thread, a Runnable that does nothing.
+    static void waitForTheShellSocketThread() {
+        JNIEnv* e = env();
+        jclass statics = JniHelper::findClass(e, "com/vondu/socket/StaticMethod");
+        ASSERT_NE(statics, nullptr);
+        jfieldID field =
+            e->GetStaticFieldID(statics, "SOCKET_THREAD", "Ljava/util/concurrent/ScheduledThreadPoolExecutor;");
+        if (!field) takeException(e);
+        ASSERT_NE(field, nullptr);
+        jobject executor = e->GetStaticObjectField(statics, field);
+        jclass executors = e->FindClass("java/util/concurrent/ScheduledThreadPoolExecutor");
+        jclass threads = e->FindClass("java/lang/Thread");
+        jclass futures = e->FindClass("java/util/concurrent/Future");
+        jobject nothing = e->NewObject(threads, e->GetMethodID(threads, "<init>", "()V"));
+        jobject future = e->CallObjectMethod(
+            executor, e->GetMethodID(executors, "submit", "(Ljava/lang/Runnable;)Ljava/util/concurrent/Future;"),
+            nothing);
+        jobject done = nullptr;
+        if (!takeException(e) && future)
+            done = e->CallObjectMethod(future, e->GetMethodID(futures, "get", "()Ljava/lang/Object;"));
+        EXPECT_FALSE(takeException(e));
+        EXPECT_NE(future, nullptr);
+        for (jobject ref : {static_cast<jobject>(statics), executor, static_cast<jobject>(executors),
+                            static_cast<jobject>(threads), static_cast<jobject>(futures), nothing, future, done})
+            if (ref) e->DeleteLocalRef(ref);
+    }
     static void setHeartbeatSeconds(double seconds) {
         JNIEnv* e = env();
         jclass settings = JniHelper::findClass(e, "com/quenbrok/tarnwickHD/ShellSettings");

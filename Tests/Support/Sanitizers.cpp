@@ -4,7 +4,7 @@
 namespace testing_support {
 
 std::vector<std::string> sanitizedChildEnvironment() {
-    const std::string runtime = GAME_TEST_ASAN_RUNTIME;
+    const std::string runtime = GAME_TEST_SANITIZER_RUNTIME;
     if (runtime.empty())
         return {};
     return {"LD_PRELOAD=" + runtime};
@@ -12,7 +12,7 @@ std::vector<std::string> sanitizedChildEnvironment() {
 
 std::string sanitizerReport(const std::string& log) {
     std::string::size_type at = std::string::npos;
-    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"}) {
+    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "WARNING: ThreadSanitizer", "runtime error:"}) {
         const std::string::size_type found = log.find(mark);
         if (found < at)
             at = found;

@@ -11,8 +11,8 @@ namespace testing_support {
 // preloaded. Empty when the library is not sanitized.
 std::vector<std::string> sanitizedChildEnvironment();
 
-// The first line of a sanitizer report in `log` (AddressSanitizer, LeakSanitizer or an undefined-behaviour
-// "runtime error"), with the lines after it; empty when there is none.
+// The first line of a sanitizer report in `log` (AddressSanitizer, LeakSanitizer, ThreadSanitizer or an
+// undefined-behaviour "runtime error"), with the lines after it; empty when there is none.
 std::string sanitizerReport(const std::string& log);
 
 } // namespace testing_support

@@ -1,9 +1,14 @@
 // A POSIX mutex of a kind fixed at construction. Lock, Unlock and TryLock throw ThreadException when the
 // system call fails: an error-checking mutex reports a second lock by its owner (code 1) and an unlock by
-// a thread that does not hold it (code 2). Destruction waits for a holder to let go.
+// a thread that does not hold it (code 2; it keeps its holder, so such an unlock is refused before it reaches
+// the system). Destruction waits for a holder to let go: the mutex is taken and let go first, so it is never
+// destroyed while locked.
 #pragma once
 
 #include <pthread.h>
+
+#include <atomic>
+#include <thread>
 
 class MutualExclusion {
 public:
@@ -34,5 +39,10 @@ public:
 
 private:
     friend class Condition;
+    // Notes the calling thread as the holder of an error-checking mutex.
+    void Held();
+
     pthread_mutex_t m_mutex;
+    const bool m_errorCheck;
+    std::atomic<std::thread::id> m_holder{};
 };

@@ -1,10 +1,12 @@
 #include "Framework/NetworkFramework/SocketConn/ThreadBase.h"
 
+#include <pthread.h>
+
 #include <cstdint>
 
 #include "Framework/NetworkFramework/SocketConn/ThreadException.h"
 
-ThreadBase::ThreadBase() : m_thread() {}
+ThreadBase::ThreadBase() = default;
 
 ThreadBase::~ThreadBase() {
     WaitThread();
@@ -13,11 +15,20 @@ ThreadBase::~ThreadBase() {
 void ThreadBase::LaunchThread() {
     // Set before the thread exists, so that a WaitThread right after this call always waits for it.
     m_running.store(true);
-    if (pthread_create(&m_thread, nullptr, &ThreadBase::ThreadMain, this) != 0) {
+    // Created detached into a handle of this call: a thread that ends at once may already have destroyed the
+    // object when pthread_create returns, so nothing of it is touched after a successful create.
+    pthread_attr_t attributes;
+    pthread_t thread;
+    int created = pthread_attr_init(&attributes);
+    if (created == 0) {
+        created = pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+        if (created == 0) created = pthread_create(&thread, &attributes, &ThreadBase::ThreadMain, this);
+        pthread_attr_destroy(&attributes);
+    }
+    if (created != 0) {
         SignalThreadDead();
         throw ThreadException(ThreadException::errThreadCreate);
     }
-    pthread_detach(m_thread);
 }
 
 void* ThreadBase::ThreadMain(void* object) {

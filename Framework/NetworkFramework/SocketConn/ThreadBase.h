@@ -1,9 +1,8 @@
 // A worker thread with three overridable steps: Initialise (0 to go on), Execute (the thread's work) and
 // CleanUp (always runs, even when Initialise gave up). The running flag falls before CleanUp, so CleanUp
-// may destroy its own object. The thread is detached: nothing joins it, and its resources go when it ends.
+// may destroy its own object. The thread is created detached: nothing joins it, and its resources go when it
+// ends.
 #pragma once
-
-#include <pthread.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -34,7 +33,6 @@ protected:
     void SignalThreadDead();
 
 private:
-    pthread_t m_thread;
     std::atomic<bool> m_running{false};
     std::mutex m_deathMutex;
     std::condition_variable m_death;

@@ -12,7 +12,7 @@
 #include "Tests/Framework/NetworkFramework/SocketConn/SocketTestSupport.h"
 #include "Tests/Support/HttpTestServer.h"
 #include "Tests/Support/TestWait.h"
-#include "Tests/Framework/NetworkOperation/ThreadCreateFailure.h"
+#include "Tests/Framework/NetworkOperation/ThreadHooks.h"
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempDir.h"
@@ -182,6 +182,7 @@ TEST_P(FileDownloadEnds, EndsWithItsStatusReportedOnce) {
     const std::string url =
         c.path ? server.url(c.path) : "http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/Update2.0.zip";
     const std::string local = c.missingDirectory ? dir.file("absent/dir/file.zip") : dir.file("file.zip");
+    ThreadReleaseWatch threads;
     testing::internal::CaptureStdout();
     start(42, url, local);
     const bool ended = waitForEnd();
@@ -191,6 +192,8 @@ TEST_P(FileDownloadEnds, EndsWithItsStatusReportedOnce) {
     ASSERT_TRUE(ended);
 
     ASSERT_EQ(delegate.statuses.size(), 1u) << "reported more than once";
+    // Once its end is reported, the download's thread is joined: none is left for the process's end.
+    EXPECT_EQ(threads.unreleased(), 0);
     EXPECT_EQ(delegate.statuses[0].status, c.status);
     EXPECT_EQ(delegate.statuses[0].tag, 42);
     EXPECT_FALSE(polling());
@@ -279,6 +282,20 @@ TEST_F(FileDownload, AfterAFailureTheNextDownloadStartsAfresh) {
     ASSERT_TRUE(waitForEnd());
     poll();
     EXPECT_EQ(delegate.statusValues(), (std::vector<_DL_Status>{DL_STATUS_FAILED, DL_STATUS_FINISHED}));
+}
+
+// The watch sees the running download's thread, and the poll that reports the end joins it.
+TEST_F(FileDownload, TheThreadOfARunningDownloadIsJoinedByThePollThatReportsItsEnd) {
+    ThreadReleaseWatch threads;
+    start(8, server.url("/hold/joined"), dir.file("joined.bin"));
+    ASSERT_TRUE(server.waitForHeld(1));
+    poll();
+    EXPECT_EQ(threads.unreleased(), 1);
+    server.release(1);
+    ASSERT_TRUE(waitForEnd());
+    poll();
+    EXPECT_EQ(delegate.statusValues(), (std::vector<_DL_Status>{DL_STATUS_DOWNLOADING, DL_STATUS_FINISHED}));
+    EXPECT_EQ(threads.unreleased(), 0);
 }
 
 TEST_F(FileDownload, AThreadThatCannotStartFailsTheDownloadOnce) {

@@ -12,7 +12,7 @@
 #include "Tests/Framework/NetworkFramework/SocketConn/SocketTestSupport.h"
 #include "Tests/Support/HttpTestServer.h"
 #include "Tests/Support/TestWait.h"
-#include "Tests/Framework/NetworkOperation/ThreadCreateFailure.h"
+#include "Tests/Framework/NetworkOperation/ThreadHooks.h"
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/LogLineHold.h"

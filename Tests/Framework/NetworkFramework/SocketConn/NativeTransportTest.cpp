@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,9 +33,26 @@ using testing_support::LogCapture;
 namespace {
 
 const time_t kStart = 1000000;
-std::atomic<time_t> g_now{kStart};
+// The fake clock, and how often the socket threads have read it since it was last set.
+struct FakeClock {
+    std::mutex mutex;
+    time_t now = kStart;
+    int reads = 0;
+};
+FakeClock g_clock;
 time_t fakeNow() {
-    return g_now.load();
+    std::lock_guard<std::mutex> lock(g_clock.mutex);
+    ++g_clock.reads;
+    return g_clock.now;
+}
+void setClock(time_t now) {
+    std::lock_guard<std::mutex> lock(g_clock.mutex);
+    g_clock.now = now;
+    g_clock.reads = 0;
+}
+int clockReads() {
+    std::lock_guard<std::mutex> lock(g_clock.mutex);
+    return g_clock.reads;
 }
 
 Bytes int32(int32_t v) {
@@ -67,7 +86,7 @@ protected:
         CAutoLoginModule::DestoryIntance();
         isDisconnected = false;
         LOGIN_PORT = 8000;
-        g_now = kStart;
+        setClock(kStart);
         SocketThread::SetTimeSource(&fakeNow);
         SocketManage::Instance()->startSchedule();
         module.IntoDealNetCommand();
@@ -113,6 +132,19 @@ protected:
             delete message;
         }
         return queued;
+    }
+    // The server's input of one command at `seconds` on the clock, queued by the thread.
+    void inputAt(PackageServer& server, int seconds, uint16_t action) {
+        setClock(kStart + seconds);
+        server.send(packageOf({bareCommand(4104, action)}));
+        ASSERT_EQ(takeQueued(1).size(), 1u);
+    }
+    // The connection ends for its silence: closed, reported as a disconnection, with the expiry's log line.
+    void expectEndedBySilence(PackageServer& server) {
+        EXPECT_TRUE(server.waitClosed());
+        ASSERT_TRUE(hearNotices(2));
+        EXPECT_EQ(journal[1], notice(2, server.port(), 1, "socket disconnected"));
+        EXPECT_TRUE(log.contains("Socket   STMAXHEARTBEATINTERVAL expired")) << log.dump();
     }
     static bool waitThreadsEnded(int left = 0) {
         return waitUntil([left] { return SocketThread::LiveThreads() == left; });
@@ -415,10 +447,10 @@ TEST_F(NativeTransportTest, AHeartbeatGoesOutAfterMoreThanFifteenSecondsWithoutS
     for (int tag : {1, -1}) {
         SCOPED_TRACE(tag);
         journal.clear();
-        g_now = kStart;
+        setClock(kStart);
         PackageServer server;
         connect(server, tag);
-        g_now = kStart + 16;
+        setClock(kStart + 16);
         server.send(packageOf({bareCommand(4104, 2)}));
         ASSERT_EQ(takeQueued(1).size(), 1u);
         CommandMessage sentinel(4097);
@@ -450,18 +482,86 @@ TEST_F(NativeTransportTest, SeventySecondsWithoutInputEndTheConnection) {
     PackageServer server;
     connect(server);
     // Input at 60 s keeps it: at 71 s it is still there.
-    g_now = kStart + 60;
-    server.send(packageOf({bareCommand(4104, 2)}));
-    ASSERT_EQ(takeQueued(1).size(), 1u);
-    g_now = kStart + 71;
-    server.send(packageOf({bareCommand(4104, 4)}));
-    ASSERT_EQ(takeQueued(1).size(), 1u);
+    inputAt(server, 60, 2);
+    inputAt(server, 71, 4);
     // More than 70 s after the last input it ends.
-    g_now = kStart + 142;
-    EXPECT_TRUE(server.waitClosed());
-    ASSERT_TRUE(hearNotices(2));
-    EXPECT_EQ(journal[1], notice(2, server.port(), 1, "socket disconnected"));
-    EXPECT_TRUE(log.contains("Socket   STMAXHEARTBEATINTERVAL expired")) << log.dump();
+    setClock(kStart + 142);
+    expectEndedBySilence(server);
+}
+
+// The server stays silent after its input at 60 s while the client sends at 100 s: the silence is counted from
+// the last input, not from the last send. At 130 s the connection is seen open (a pass that began at 130 s has
+// found it within the limit, since another pass began after it), and at 131 s it ends.
+TEST_F(NativeTransportTest, SilenceIsCountedFromTheLastInputWhileTheClientSends) {
+    PackageServer server;
+    connect(server);
+    inputAt(server, 60, 2);
+    // Sent by a pass at 100 s: one began there before the command was written.
+    setClock(kStart + 100);
+    ASSERT_TRUE(waitUntil([] { return clockReads() >= 1; }));
+    CommandMessage message = request(4104, 1, 1, 100);
+    native()->writeCmdIntoWriteBuffer(message);
+    std::vector<int32_t> numbers;
+    ASSERT_TRUE(waitUntil([&] {
+        server.receiveAvailable(10);
+        numbers.clear();
+        appendNumbers(server.received(), 0, numbers);
+        return !numbers.empty();
+    }));
+    EXPECT_EQ(numbers, std::vector<int32_t>({100}));
+
+    setClock(kStart + 130);
+    ASSERT_TRUE(waitUntil([] { return clockReads() >= 2; }));
+    server.receiveAvailable(10);
+    EXPECT_FALSE(server.closed());
+    setClock(kStart + 131);
+    expectEndedBySilence(server);
+}
+
+// 10,000 numbered commands are written from one thread while the socket thread copies them out of its package
+// and the server reads them: every number arrives once, in order. The writer keeps at most 200 commands
+// written and not yet read, far below what the write buffer takes between two copies; the server answers each
+// read with an empty package, so that a socket thread waiting for input wakes for what was written meanwhile.
+TEST_F(NativeTransportTest, CommandsWrittenWhileTheThreadSendsArriveEachOnceInOrder) {
+    const int32_t kCommands = 10000;
+    const int32_t kWindow = 200;
+    PackageServer server;
+    connect(server);
+    std::atomic<int32_t> read{0};
+    std::atomic<bool> serverDone{false};
+    std::thread writer([&] {
+        for (int32_t n = 0; n < kCommands; ++n) {
+            while (n - read.load() >= kWindow && !serverDone.load())
+                std::this_thread::yield();
+            if (serverDone.load()) return;
+            CommandMessage message = request(4104, 1, 1, n);
+            native()->writeCmdIntoWriteBuffer(message);
+        }
+    });
+    std::vector<int32_t> numbers;
+    size_t parsed = 0, seen = 0;
+    // Gives up once nothing has arrived for 10 s.
+    auto quietSince = std::chrono::steady_clock::now();
+    while (numbers.size() < static_cast<size_t>(kCommands) && parsed != std::string::npos && !server.closed() &&
+           std::chrono::steady_clock::now() - quietSince < std::chrono::seconds(10)) {
+        server.receiveAvailable(10);
+        if (server.received().size() == seen) continue;
+        seen = server.received().size();
+        quietSince = std::chrono::steady_clock::now();
+        parsed = appendNumbers(server.received(), parsed, numbers);
+        read.store(static_cast<int32_t>(numbers.size()));
+        server.send(packageOf({}));
+    }
+    serverDone.store(true);
+    writer.join();
+    EXPECT_EQ(numbers.size(), static_cast<size_t>(kCommands));
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (numbers[i] != static_cast<int32_t>(i)) {
+            ADD_FAILURE() << "arrived in place " << i << ": " << numbers[i];
+            break;
+        }
+    }
+    EXPECT_FALSE(log.contains("writeBuf.DataSize()>this->mMaxWriteBufSize"));
 }
 
 // ---- the alternative framing (never switched on) ----

@@ -92,6 +92,8 @@ public:
     }
 
     const Bytes& received() const { return m_received; }
+    // Whether a read has seen the peer close the connection.
+    bool closed() const { return m_closed; }
 
     void closeClient() {
         if (m_client >= 0) ::close(m_client);
@@ -128,33 +130,49 @@ private:
     Bytes m_received;
 };
 
-// The commands of the whole packages in `bytes`, as "group/action", in order; a package that does not hold
-// its counted commands ends the walk with "bad".
-inline std::vector<std::string> commandsOf(const Bytes& bytes) {
-    auto load = [&bytes](size_t at, int width) {
+// Walks the whole packages in `bytes` from `at` on, handing `take` each counted command's offset; gives the
+// offset of the first package not yet whole, or npos when a package does not hold its counted commands.
+template <typename Take> size_t walkCommands(const Bytes& bytes, size_t at, Take take) {
+    auto load = [&bytes](size_t from, int width) {
         uint32_t value = 0;
         for (int i = 0; i < width; ++i)
-            value |= static_cast<uint32_t>(bytes[at + static_cast<size_t>(i)]) << (8 * i);
+            value |= static_cast<uint32_t>(bytes[from + static_cast<size_t>(i)]) << (8 * i);
         return value;
     };
-    std::vector<std::string> commands;
-    size_t at = 0;
     while (at + 8 <= bytes.size()) {
         const size_t total = load(at, 2);
         const uint32_t count = load(at + 4, 4);
         if (total < 8 || at + total > bytes.size()) break;
         size_t command = at + 8;
         for (uint32_t i = 0; i < count; ++i) {
-            if (command + 24 > at + total) {
-                commands.push_back("bad");
-                return commands;
-            }
-            commands.push_back(std::to_string(load(command, 2)) + "/" + std::to_string(load(command + 2, 2)));
-            command += 24 + load(command + 20, 4);
+            if (command + 24 > at + total) return std::string::npos;
+            const uint32_t bodyLength = load(command + 20, 4);
+            take(static_cast<uint16_t>(load(command, 2)), static_cast<uint16_t>(load(command + 2, 2)), bodyLength,
+                 bodyLength >= 4 && command + 28 <= at + total ? static_cast<int32_t>(load(command + 24, 4)) : 0);
+            command += 24 + bodyLength;
         }
         at += total;
     }
+    return at;
+}
+
+// The commands of the whole packages in `bytes`, as "group/action", in order; a package that does not hold
+// its counted commands ends the walk with "bad".
+inline std::vector<std::string> commandsOf(const Bytes& bytes) {
+    std::vector<std::string> commands;
+    const size_t end = walkCommands(bytes, 0, [&commands](uint16_t group, uint16_t action, uint32_t, int32_t) {
+        commands.push_back(std::to_string(group) + "/" + std::to_string(action));
+    });
+    if (end == std::string::npos) commands.push_back("bad");
     return commands;
+}
+
+// The numbers (the first 32-bit field of the body) of the commands of the whole packages in `bytes` from `at`
+// on that have a body of 4 bytes, appended to `numbers`; gives where the walk stopped, as walkCommands does.
+inline size_t appendNumbers(const Bytes& bytes, size_t at, std::vector<int32_t>& numbers) {
+    return walkCommands(bytes, at, [&numbers](uint16_t, uint16_t, uint32_t bodyLength, int32_t first) {
+        if (bodyLength == 4) numbers.push_back(first);
+    });
 }
 
 // A package of the given commands' wire bytes, its header counting them.

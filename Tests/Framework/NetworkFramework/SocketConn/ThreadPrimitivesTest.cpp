@@ -13,6 +13,7 @@
 #include "Framework/NetworkFramework/SocketConn/Semaphore.h"
 #include "Framework/NetworkFramework/SocketConn/ThreadBase.h"
 #include "Framework/NetworkFramework/SocketConn/ThreadException.h"
+#include "Tests/Framework/NetworkFramework/SocketConn/ThreadCreateHold.h"
 
 namespace {
 
@@ -274,6 +275,18 @@ TEST(ThreadBaseSteps, CleanUpMayDestroyItsOwnObject) {
     EXPECT_TRUE(thread->IsRunning());
     thread->go = true;
     yieldUntil(gone);
+}
+
+// The thread has run to its end and freed its object before the system's create returns: the launch touches
+// nothing of the object afterwards (a sanitizer reports a use of the freed object).
+TEST(ThreadBaseSteps, AThreadThatEndsBeforeItsCreateReturnsMayHaveDestroyedItsObject) {
+    std::atomic<bool> gone{false};
+    auto* thread = new SelfDeletingThread(&gone);
+    thread->go = true;
+    holdNextThreadCreationsUntilTheThreadEnds(1);
+    thread->LaunchThread();
+    holdNextThreadCreationsUntilTheThreadEnds(0);
+    EXPECT_TRUE(gone.load());
 }
 
 } // namespace
