@@ -22,7 +22,8 @@ struct QuestionRoad {
     std::function<void()> ask;
     // The alert's text while the question is shown.
     std::string question;
-    // The server's answer landing while the question is shown (delivered and dispatched).
+    // What happens while the question is shown: the server's answer landing (delivered and dispatched), or the
+    // player acting elsewhere through the same module.
     std::function<void()> meanwhile;
     Tap tap = Tap::Ok;
     // The commands sent after the tap, by name ("4106/7"), in order; empty for "nothing sent".

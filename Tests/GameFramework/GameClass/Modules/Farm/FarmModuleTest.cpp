@@ -125,6 +125,7 @@ TEST_F(FarmModuleTest, EnteringTheFarmBuildsEverySoilTheLockedOnesAndTheTree) {
 
     EXPECT_EQ(tree()->GetLabel()->getString(), "1/3");
     EXPECT_EQ(tree()->GetShadowLabel()->getString(), "1/3");
+    EXPECT_NEAR(tree()->GetProgressBar()->getPercentage(), 100 / 3.f, 1e-3);
     EXPECT_EQ(backgroundGid("ShowTreeLayer", 3, 3), treePictureGid(0));
 }
 
@@ -146,16 +147,28 @@ TEST_F(FarmModuleTest, AGrowingSoilTurnsRipeOnItsLastSecond) {
 TEST_F(FarmModuleTest, TheMoneyTreeCountsDownByHalvesTurnsRipeAndStaysRipe) {
     ASSERT_NE(enterFarm(), nullptr);
     tree()->ResetTreeStatus(MoneyTree_CountDown);
-    for (int second = 0; second < 1800; ++second)
-        tree()->Update();
-    EXPECT_EQ(tree()->GetTreeStatus(), 1);
-    EXPECT_EQ(backgroundGid("ShowTreeLayer", 3, 3), treePictureGid(1));
-    EXPECT_EQ(tree()->GetLabel()->getString(), "00:30:00");
+    // The seconds of the hour's countdown run so far, and what the tree shows then: the bar is the share left.
+    const struct {
+        int elapsed;
+        int picture;
+        const char* label;
+        float percent;
+    } checkpoints[] = {
+        {900, 1, "00:45:00", 75},  {1800, 1, "00:30:00", 50},       {1801, 2, "00:29:59", 1799 / 36.f},
+        {2700, 2, "00:15:00", 25}, {3599, 2, "00:00:01", 1 / 36.f},
+    };
+    int elapsed = 0;
+    for (const auto& c : checkpoints) {
+        SCOPED_TRACE(c.elapsed);
+        for (; elapsed < c.elapsed; ++elapsed)
+            tree()->Update();
+        EXPECT_EQ(tree()->GetTreeStatus(), c.picture);
+        EXPECT_EQ(backgroundGid("ShowTreeLayer", 3, 3), treePictureGid(c.picture));
+        EXPECT_EQ(tree()->GetLabel()->getString(), c.label);
+        EXPECT_EQ(tree()->GetShadowLabel()->getString(), c.label);
+        EXPECT_NEAR(tree()->GetProgressBar()->getPercentage(), c.percent, 1e-3);
+    }
     tree()->Update();
-    EXPECT_EQ(tree()->GetTreeStatus(), 2);
-    EXPECT_EQ(backgroundGid("ShowTreeLayer", 3, 3), treePictureGid(2));
-    for (int second = 0; second < 1799; ++second)
-        tree()->Update();
     EXPECT_EQ(tree()->GetTreeStatus(), 3);
     EXPECT_EQ(tree()->GetStatus(), MoneyTree_Ripe);
     EXPECT_EQ(tree()->GetProgressBar()->getPercentage(), 0);

@@ -26,6 +26,7 @@
 #include "GameFramework/GameClass/Modules/Lord/CPropertyTimerModule.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "GameFramework/GameClass/Modules/Storage/EquipmentDescription.h"
+#include "GameFramework/GameClass/Modules/Storage/StorageNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackItemView.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BatchSaleView.h"
@@ -640,8 +641,7 @@ TEST_F(Backpack, TheItemQuestionsActOnTheGoodsTheyAskedAbout) {
         otherAnswerStopsTheIndicator();
         tap(backpack->getBPIV()->getDiscardButton());
     };
-    // Replacing the running effect with the last 20201 (OK, 4112/9 sent), then asking to replace it again.
-    const auto replaceAgain = [&] {
+    const auto harvestRuns = [&] {
         auto* effect = new PropertyTimeStruct();
         effect->effectId = 20200;
         effect->store = 1;
@@ -649,9 +649,17 @@ TEST_F(Backpack, TheItemQuestionsActOnTheGoodsTheyAskedAbout) {
         effect->startTime = "2099-01-01 00:00:00";
         effect->remainTime = 1000;
         hub->GetProTimerPointer()->AddTimerList(effect);
+    };
+    // Asking to replace the running effect with 20201.
+    const auto askToReplace = [&] {
+        harvestRuns();
         storage->AddGood(20201, 1);
         backpack = openOnTab(1);
         tap(backpack->getBPIV()->getUseButton());
+    };
+    // Replacing the running effect with the last 20201 (OK, 4112/9 sent), then asking to replace it again.
+    const auto replaceAgain = [&] {
+        askToReplace();
         ASSERT_EQ(alertText(), "同种效果的Harvest正在使用中,确定替换吗?");
         settle();
         tap(CustomAlertLayer::sharedInstance()->getConfirmButton());
@@ -678,6 +686,24 @@ TEST_F(Backpack, TheItemQuestionsActOnTheGoodsTheyAskedAbout) {
          {},
          [&] {
              EXPECT_TRUE(log->contains("StorageNetModule::onReplaceConfirmed: goods 20201 is gone, nothing sent"));
+         }},
+        {"replacing after other goods were used meanwhile",
+         askToReplace,
+         "同种效果的Harvest正在使用中,确定替换吗?",
+         [&] {
+             // 20300 is of no running kind: its use goes out at once, and its answer stops the indicator.
+             storage->AddGood(20300, 1);
+             StorageNetModule::GetsharedInstance()->CTS_UseProperty(20300);
+             ASSERT_EQ(sent().size(), 1u);
+             EXPECT_EQ(sent()[0].body, bodyOf([](CommandMessage& m) { m.WriteShort(20300); }));
+             useAnswer(20300);
+         },
+         testing_support::QuestionRoad::Tap::Ok,
+         {"4112/9"},
+         [&] {
+             ASSERT_EQ(sent().size(), 1u);
+             EXPECT_EQ(sent()[0].body, bodyOf([](CommandMessage& m) { m.WriteShort(20201); }))
+                 << "the use asked about goes out";
          }},
     };
     for (const testing_support::QuestionRoad& road : roads) {

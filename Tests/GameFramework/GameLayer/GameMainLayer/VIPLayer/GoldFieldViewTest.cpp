@@ -95,28 +95,41 @@ TEST_F(GoldFieldScreen, AsksFirstThenShowsTheOffersWithTheFiguresOfTheChoice) {
 TEST_F(GoldFieldScreen, ShortGoldOffersTheRechargeScreenOtherwiseTheInvestmentGoesOut) {
     open();
     offer();
-    set(5006, 400);
-    screen->chooseGoldAmountButtonCallBack(screen->getAmountButton(1));
-    testing_support::ShellRecorder::clear();
-    screen->StarButtonCallBack();
-    EXPECT_EQ(alertText(), "金币不足,请充值!");
-    EXPECT_EQ(CustomAlertLayer::sharedInstance()->getAlertType(), AlertTypeConfirmCancel);
-    EXPECT_TRUE(sentCommands().empty());
-    pressAlertOK();
-    engine::Node* recharge = GeneralLayerManager::getInstance()->GetUILayerByTag(kTagRechargeLayer);
-    ASSERT_NE(dynamic_cast<RechargeLayer*>(recharge), nullptr);
-    EXPECT_EQ(recharge->getZOrder(), 2);
-    GeneralLayerManager::getInstance()->closeLayer(recharge, true);
-
-    screen->chooseGoldAmountButtonCallBack(screen->getAmountButton(0));
-    testing_support::ShellRecorder::clear();
-    screen->StarButtonCallBack();
-    ASSERT_EQ(sentCommands().size(), 1u);
-    EXPECT_EQ(sentCommands()[0].name(), "4131/3");
-    EXPECT_EQ(sentCommands()[0].body, bodyOf([](CommandMessage& b) {
-                  b.WriteInt(3);
-                  b.WriteInt(100);
-              }));
+    struct Case {
+        double gold;
+        int option; // 0 offers 100, 1 offers 500
+        bool refused;
+    } const cases[] = {
+        {400, 1, true}, {499.5, 1, true}, {500, 1, false}, {501, 1, false}, {400, 0, false},
+    };
+    for (const Case& c : cases) {
+        const int amount = c.option == 0 ? 100 : 500;
+        SCOPED_TRACE(testing::Message() << c.gold << " gold, " << amount << " chosen");
+        set(5006, c.gold);
+        screen->chooseGoldAmountButtonCallBack(screen->getAmountButton(c.option));
+        testing_support::ShellRecorder::clear();
+        screen->StarButtonCallBack();
+        if (c.refused) {
+            EXPECT_EQ(alertText(), "金币不足,请充值!");
+            EXPECT_EQ(CustomAlertLayer::sharedInstance()->getAlertType(), AlertTypeConfirmCancel);
+            EXPECT_TRUE(sentCommands().empty());
+            pressAlertOK();
+            engine::Node* recharge = GeneralLayerManager::getInstance()->GetUILayerByTag(kTagRechargeLayer);
+            ASSERT_NE(dynamic_cast<RechargeLayer*>(recharge), nullptr);
+            EXPECT_EQ(recharge->getZOrder(), 2);
+            GeneralLayerManager::getInstance()->closeLayer(recharge, true);
+            driver->runFor(0.35); // the alert shrinks away
+            EXPECT_EQ(alertText(), "");
+            continue;
+        }
+        EXPECT_EQ(alertText(), "");
+        ASSERT_EQ(sentCommands().size(), 1u);
+        EXPECT_EQ(sentCommands()[0].name(), "4131/3");
+        EXPECT_EQ(sentCommands()[0].body, bodyOf([amount](CommandMessage& b) {
+                      b.WriteInt(3);
+                      b.WriteInt(amount);
+                  }));
+    }
 }
 
 TEST_F(GoldFieldScreen, WhileMiningItShowsTheInvestmentAndCollects) {
