@@ -75,19 +75,41 @@ TEST(MutualExclusionKinds, ErrorCheckingMutexLockedTwiceThrowsCodeOne) {
     mutex.Unlock();
 }
 
-TEST(MutualExclusionKinds, ErrorCheckingMutexUnlockedByAnotherThreadThrowsCodeTwo) {
-    MutualExclusion mutex(MutualExclusion::MUTEX_ERRORCHECK);
-    mutex.Lock();
-    int code = -1;
-    onOtherThread([&] {
+// However it was taken, an error-checking mutex knows its holder: another thread's unlock throws code two, the
+// holder's own unlock lets it go.
+TEST(MutualExclusionKinds, ErrorCheckingMutexIsLetGoOnlyByTheThreadThatTookIt) {
+    const struct {
+        const char* takenBy;
+        bool (*take)(MutualExclusion&);
+    } cases[] = {
+        {"Lock",
+         [](MutualExclusion& m) {
+             m.Lock();
+             return true;
+         }},
+        {"TryLock", [](MutualExclusion& m) { return m.TryLock(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.takenBy);
+        MutualExclusion mutex(MutualExclusion::MUTEX_ERRORCHECK);
+        ASSERT_TRUE(c.take(mutex));
+        int code = -1;
+        onOtherThread([&] {
+            try {
+                mutex.Unlock();
+            } catch (const ThreadException& e) {
+                code = e.Code();
+            }
+        });
+        EXPECT_EQ(code, ThreadException::errMutexNotOwner);
+        code = -1;
         try {
             mutex.Unlock();
         } catch (const ThreadException& e) {
             code = e.Code();
         }
-    });
-    EXPECT_EQ(code, ThreadException::errMutexNotOwner);
-    mutex.Unlock();
+        EXPECT_EQ(code, -1) << "the holder's unlock";
+    }
 }
 
 TEST(MutualExclusionKinds, RecursiveMutexNestsAndTryLockSeesAnotherHolder) {

@@ -1,7 +1,7 @@
 // The wheel of fortune's protocol (group 4123) and its model: the three requests byte for byte with the indicator
 // each starts, the list only while none is held, the list, spin and renewal answers with what they move in the
 // stores (keys of fate, gold, the won prize at delivery), lists cut short, spins that name no prize, the deliveries
-// handed to the open screen every 0.5 s and held while none is open.
+// handed to the open screen every 0.5 s, held while none is open and ended with the module.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -202,6 +202,30 @@ TEST_F(RouletteProtocol, AListIsStoredAndReachesTheScreenWithinHalfASecond) {
     screen.calls.clear();
     waitDelivery();
     EXPECT_EQ(screen.calls, (std::vector<std::string>{"refresh off", "list"}));
+}
+
+// The model goes with the net module, and its deliveries with it: a list still waiting for its delivery is never
+// handed over once the module is destroyed, whether the model is freed then or still held by someone else.
+TEST_F(RouletteProtocol, NoDeliveryOutlivesTheDestroyedModule) {
+    for (const bool heldElsewhere : {false, true}) {
+        SCOPED_TRACE(heldElsewhere ? "the model held elsewhere" : "the model freed");
+        open();
+        screen.calls.clear();
+        RouletteRewardDataManage::m_RouletteRewardDataIsNull = true;
+        module = RouletteRewardNetModule::GetsharedInstance();
+        data = RouletteRewardDataManage::GetInstance();
+        holdList();
+        ASSERT_EQ(data->getType(), 1) << "a delivery waiting";
+        RouletteRewardDataManage* held = heldElsewhere ? data : nullptr;
+        if (held) held->retain();
+        RouletteRewardNetModule::DestroyInstance();
+        module = nullptr;
+        data = nullptr;
+        waitDelivery();
+        waitDelivery();
+        EXPECT_TRUE(screen.calls.empty());
+        if (held) held->release();
+    }
 }
 
 TEST_F(RouletteProtocol, AnotherResultOrAListAlreadyHeldIsIgnored) {
