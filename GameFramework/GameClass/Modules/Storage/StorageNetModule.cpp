@@ -260,6 +260,7 @@ void StorageNetModule::STC_SellEquipmentBack(CommandMessage* message) {
             if (TaskDataProvideModule* purse = money()) purse->HandlePrize(0, silver);
             if (BlacksmithLayer* smith = openScreen<BlacksmithLayer>(kTagBlacksmithLayer)) smith->SaleEquipSuc();
             if (BackPackLayer* backpack = openScreen<BackPackLayer>(kTagBackPackLayer)) backpack->SaleEquipSuc();
+            if (CCLord* lordScreen = openScreen<CCLord>(kTagCCLord)) lordScreen->StoredEquipmentRemoved();
             playWAV(kTradeSound);
             busyOff();
             return;
@@ -1121,6 +1122,7 @@ void StorageNetModule::STC_EquipmentSplitBack(CommandMessage* message) {
         if (described && !cutShort(message, "decomposition")) {
             if (CStorageModule* goods = storageModule()) goods->EquitSplit(described.get(), stones);
             if (BlacksmithLayer* smith = openScreen<BlacksmithLayer>(kTagBlacksmithLayer)) smith->DecomposeSuc();
+            if (CCLord* lordScreen = openScreen<CCLord>(kTagCCLord)) lordScreen->StoredEquipmentRemoved();
             const std::string text =
                 CheckedFormat("%s%d %s",
                               {FormatArg(CCLocalizedString::SharedIntance()->GetCCLocalizedString("分解装备获得:", "")),

@@ -182,6 +182,10 @@ void CCLord::DealEquipSuc(bool removed) {
     if (m_equiTab) m_equiTab->DealEquipSuc(removed);
 }
 
+void CCLord::StoredEquipmentRemoved() {
+    if (m_equiTab) m_equiTab->StoredEquipmentRemoved();
+}
+
 void CCLord::AssignPropertySuc(int attribute) {
     m_assigned.push_back(attribute);
     if (m_attrTab) m_attrTab->AssignPropertySuc(attribute);

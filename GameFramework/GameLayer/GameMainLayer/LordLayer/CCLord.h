@@ -4,7 +4,8 @@
 // lord's net module is registered from the building of the view to the destructor, so group 4115 answers count
 // only while the screen exists. The screen claims and swallows every touch at -128.
 // The answers it is told of are relayed to the tab they concern and also kept in order (DealEquipSuc with whether
-// a piece came off, AssignPropertySuc with the attribute, the point resets); the head icon chosen in the avatar
+// a piece came off, AssignPropertySuc with the attribute, the point resets); a sale or decomposition of stored pieces
+// is passed on to the equipment tab, whose grid shows them, without being kept. The head icon chosen in the avatar
 // picker is confirmed by a question, sent on OK and stored in the own profile when the server agrees. The icons
 // sent wait in order for their answers, so that an answer landing under a later question stores the icon its
 // request carried, not the one now asked about.
@@ -43,6 +44,7 @@ public:
     void pressAlertCancel(engine::Object* sender);
 
     void DealEquipSuc(bool removed);
+    void StoredEquipmentRemoved();
     void AssignPropertySuc(int attribute);
     void setChosenIcon(int icon) { m_chosenIcon = icon; }
     int getChosenIcon() const { return m_chosenIcon; }

@@ -116,8 +116,8 @@ void CCLordEqui::initView() {
 void CCLordEqui::initEquipments() {
     for (int slot = 0; slot < kSlots; ++slot) {
         BKSingleGoods* widget = BKSingleGoods::create();
-        CEquipInfo* worn = m_lord ? m_lord->GetEquipInfo(slot) : nullptr;
-        widget->setGoodID(worn, BKSingleGoods::GOOD_EQUIP_BUTTON);
+        const CEquipInfo* worn = wornPiece(slot);
+        widget->setGoodID(worn ? worn->GetEquipID() : 0, BKSingleGoods::GOOD_EQUIP_BUTTON);
         widget->setMenuTouchPri(kSlotPriority, true, true);
         widget->setTag(slot);
         widget->setDelegate(this, engine::menuSelector(&CCLordEqui::pressBTNEquip));
@@ -147,6 +147,17 @@ void CCLordEqui::initEquipments() {
     setBTNEquip();
 }
 
+CEquipInfo* CCLordEqui::wornPiece(int slot) const {
+    if (!m_lord || slot < 0 || slot >= kSlots) return nullptr;
+    CEquipInfo* piece = m_lord->GetEquipInfo(slot);
+    return piece && piece->GetEquipID() != 0 ? piece : nullptr;
+}
+
+void CCLordEqui::showSlot(int slot) {
+    const CEquipInfo* worn = wornPiece(slot);
+    m_slots[slot]->setGoodID(worn ? worn->GetEquipID() : 0);
+}
+
 CEquipInfo* CCLordEqui::gridPiece() const {
     if (!m_selectedGridSlot) return nullptr;
     CEquipInfo* piece = m_selectedGridSlot->getEquipInfo();
@@ -162,8 +173,9 @@ void CCLordEqui::pressBTNEquip(engine::Object* sender) {
         m_slotIndex = slot;
         m_mode = true;
         loadProperty();
+        showSlot(slot);
     }
-    CEquipInfo* worn = m_selectedSlot && m_selectedSlot->HaveEquip() ? m_selectedSlot->getEquipInfo() : nullptr;
+    CEquipInfo* worn = wornPiece(m_slotIndex);
     if (worn) {
         for (int i = 0; i < kAttributes; ++i)
             m_differences[i] = -worn->GetEquipProperty(kAttack + i, true);
@@ -192,7 +204,7 @@ void CCLordEqui::pressScrollLayer(engine::Object*) {
         m_selectedSlot->showLighten();
     }
     loadProperty();
-    CEquipInfo* worn = m_selectedSlot && m_selectedSlot->HaveEquip() ? m_selectedSlot->getEquipInfo() : nullptr;
+    const CEquipInfo* worn = wornPiece(m_slotIndex);
     for (int i = 0; i < kAttributes; ++i) {
         const int gained = piece ? piece->GetEquipProperty(kAttack + i, true) : 0;
         const int lost = worn ? worn->GetEquipProperty(kAttack + i, true) : 0;
@@ -204,7 +216,7 @@ void CCLordEqui::pressScrollLayer(engine::Object*) {
 void CCLordEqui::setBTNEquip() {
     if (m_mode) {
         m_actionButton->setTitleString(localized("卸下"));
-        CEquipInfo* worn = m_selectedSlot && m_selectedSlot->HaveEquip() ? m_selectedSlot->getEquipInfo() : nullptr;
+        const CEquipInfo* worn = wornPiece(m_slotIndex);
         m_actionButton->setEnabled(worn != nullptr);
         if (worn) SetEquipNameByID(worn->GetEquipID(), worn);
     } else {
@@ -254,7 +266,7 @@ void CCLordEqui::equiBtnCallBack(engine::Object*) {
     if (!m_actionButton->isEnabled()) return;
     LordDataNetModule* module = LordDataNetModule::GetsharedInstance();
     if (m_mode) {
-        if (m_selectedSlot && m_selectedSlot->HaveEquip()) module->CTS_RemoveEquip(m_slotIndex);
+        if (wornPiece(m_slotIndex)) module->CTS_RemoveEquip(m_slotIndex);
     } else if (CEquipInfo* piece = gridPiece()) {
         module->CTS_AddEquip(m_slotIndex, piece);
     }
@@ -262,9 +274,18 @@ void CCLordEqui::equiBtnCallBack(engine::Object*) {
 
 void CCLordEqui::DealEquipSuc(bool removed) {
     m_answers.push_back(removed);
+    showPiecesAgain();
+}
+
+void CCLordEqui::StoredEquipmentRemoved() {
+    showPiecesAgain();
+}
+
+void CCLordEqui::showPiecesAgain() {
     m_mode = true;
-    if (m_slotIndex >= 0 && m_slotIndex < kSlots)
-        m_slots[m_slotIndex]->setEquipInfo(m_lord ? m_lord->GetEquipInfo(m_slotIndex) : nullptr);
+    // Every slot: the answer names its own slot, which need not be the selected one.
+    for (int slot = 0; slot < kSlots; ++slot)
+        showSlot(slot);
     m_grid->reloadScrollLayerNoPress();
     m_actionButton->setEnabled(false);
     m_selectedGridSlot = nullptr;

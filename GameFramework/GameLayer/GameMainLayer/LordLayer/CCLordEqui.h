@@ -4,8 +4,11 @@
 // would bring, the name and requirement of the piece concerned, and one button: "卸下" takes the selected slot's
 // piece off (4115/1), "装备" puts the grid's piece on (4115/3). Touching a slot selects it (mode true); pressing a
 // grid piece selects it and lights the slot it fits (mode false); every successful answer returns to the slot.
-// The item tip is the tab's own child. shareEquip posts the grid's piece into chat for one share item (24101), or
-// offers the item. Rendering thread only.
+// The slots keep slot numbers only: what the lord wears is looked up where it is shown or acted on, since the
+// smithy's answers replace and free worn pieces while the tab is open. The grid holds the storage's pieces and is
+// rebuilt after every answer that removes some (the equip answers, and a sale or decomposition, which the open
+// lord screen relays). The item tip is the tab's own child. shareEquip posts the grid's piece into chat for one
+// share item (24101), or offers the item. Rendering thread only.
 #pragma once
 
 #include <vector>
@@ -36,6 +39,9 @@ public:
     void pressScrollLayer(engine::Object* sender = nullptr);
     void equiBtnCallBack(engine::Object* sender);
     void DealEquipSuc(bool removed);
+    // Stored pieces were sold or decomposed: the grid is rebuilt and the tab returns to its slot, as after an
+    // equip answer (none is recorded).
+    void StoredEquipmentRemoved();
     void loadProperty();
     void zeroDif();
     void setBTNEquip();
@@ -62,6 +68,13 @@ private:
     static bool valid(int i) { return i >= 0 && i < kAttributes; }
     void initView();
     void selectSlot(BKSingleGoods* slot);
+    // The piece the lord wears in the slot now, null for an empty slot or one outside 0 to 7.
+    CEquipInfo* wornPiece(int slot) const;
+    // Draws the slot's widget with what the lord wears there now.
+    void showSlot(int slot);
+    // Every slot redrawn, the grid rebuilt without a press and its selection forgotten, the selected slot lit, the
+    // attributes read again and the differences zeroed.
+    void showPiecesAgain();
     // The piece of the grid's pressed slot, null without one.
     CEquipInfo* gridPiece() const;
 

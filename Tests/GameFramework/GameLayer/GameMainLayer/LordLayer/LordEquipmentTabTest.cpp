@@ -1,13 +1,19 @@
 // The lord screen's equipment tab: the slots and the grid, the differences and the button for a slot and for a
-// grid piece, the equip requests and the return to the slot after each answer, and the share.
+// grid piece, the equip requests and the return to the slot after each answer, a slot tapped after an answer that
+// changed or removed the lord's piece, and the share.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "GameFramework/GameClass/Modules/Lord/LordDataNetModule.h"
+#include "GameFramework/GameClass/Modules/Storage/StorageNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/LordLayer/CCLord.h"
 #include "GameFramework/GameLayer/GameMainLayer/LordLayer/CCLordEqui.h"
 #include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/PopupItemView.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithTabSession.h"
 
@@ -145,7 +151,7 @@ TEST_F(LordEquipmentTab, EachAnswerReturnsToTheSlotWithTheGridReloaded) {
     EXPECT_TRUE(tab->getMode());
     EXPECT_EQ(tab->getSelectedSlot(), tab->getSlot(3));
     EXPECT_EQ(tab->getSelectedGridSlot(), nullptr);
-    EXPECT_TRUE(tab->getSlot(3)->HaveEquip());
+    EXPECT_EQ(tab->getSlot(3)->getGoodID(), 7301);
     EXPECT_TRUE(tab->getActionButton()->isEnabled()) << "the slot now holds the piece";
     EXPECT_EQ(tab->getGrid()->getEntryCount(), 0);
 
@@ -157,9 +163,157 @@ TEST_F(LordEquipmentTab, EachAnswerReturnsToTheSlotWithTheGridReloaded) {
     EXPECT_EQ(tab->getAnswers(), (std::vector<bool>{false, true}));
     EXPECT_TRUE(tab->getMode());
     EXPECT_EQ(tab->getSlotIndex(), 3);
-    EXPECT_FALSE(tab->getSlot(3)->HaveEquip());
+    EXPECT_EQ(tab->getSlot(3)->getGoodID(), 0);
     EXPECT_FALSE(tab->getActionButton()->isEnabled());
     EXPECT_EQ(tab->getGrid()->getEntryCount(), 1);
+}
+
+// Slot 3 wears 7301 Lv0 and the backpack holds a 7301 Lv2 while the tab is on slot 0; an answer that changes,
+// replaces or removes a piece lands through the socket, slot 3 is tapped, then each piece of the grid is pressed:
+// the slot, the differences, the name and the tip show the piece the lord wears now (nothing for a take-off), and
+// the grid what the backpack holds now, also where the old piece was freed.
+TEST_F(LordEquipmentTab, ASlotTappedAfterAnAnswerShowsThePieceTheLordWearsNow) {
+    strengtheningRow(7, 1, 50, 0, 100, "");
+    strengtheningRow(7, 2, 100, 0, 100, "");
+    using Body = std::function<void(CommandMessage&)>;
+    const auto describe7301 = [](int level) { return [level](CommandMessage& m) { describe(m, 7301, level, {}); }; };
+    struct Row {
+        const char* what;
+        bool gemAsked; // the gem answer applies to the worn piece its request marked
+        unsigned short cmd, action;
+        Body body;
+        int wornLevel; // -1: the slot is empty
+        std::vector<std::string> differences;
+        std::vector<int> storedLevels; // of the 7301 pieces the grid shows
+    };
+    const Row rows[] = {
+        {"strengthening the worn piece",
+         false,
+         4112,
+         21,
+         [&](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteUByte(1);
+             describe7301(0)(m);
+             m.WriteShort(0);
+             m.WriteUByte(1);
+         },
+         1,
+         {"-45", "-30", "-15", "-7"},
+         {2}},
+        {"a gem set into the worn piece",
+         true,
+         4112,
+         19,
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteInt(7301);
+             m.WriteUByte(0);
+             m.WriteUByte(2);
+             m.WriteUByte(0);
+             m.WriteShort(21011);
+             m.WriteUByte(0);
+             m.WriteShort(0);
+             m.WriteUByte(1);
+         },
+         0,
+         {"-40", "-20", "-10", "-5"},
+         {2}},
+        {"the backpack's piece put on",
+         false,
+         4115,
+         4,
+         [&](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteUByte(3);
+             describe7301(2)(m);
+         },
+         2,
+         {"-60", "-40", "-20", "-10"},
+         {0}},
+        {"the worn piece taken off",
+         false,
+         4115,
+         2,
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteUByte(3);
+         },
+         -1,
+         {"0", "0", "0", "0"},
+         {2, 0}},
+        {"the backpack's piece sold",
+         false,
+         4112,
+         8,
+         [&](CommandMessage& m) {
+             m.WriteUByte(1);
+             describe7301(2)(m);
+             m.WriteInt(100);
+             m.WriteInt(1);
+         },
+         0,
+         {"-30", "-20", "-10", "-5"},
+         {}},
+        {"the backpack's piece decomposed",
+         false,
+         4112,
+         23,
+         [&](CommandMessage& m) {
+             m.WriteUByte(1);
+             describe7301(2)(m);
+             m.WriteShort(3);
+         },
+         0,
+         {"-30", "-20", "-10", "-5"},
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (screen) screen->removeFromParentAndCleanup(true);
+        for (int slot = 0; slot < CCLordEqui::kSlots; ++slot)
+            if (CEquipInfo* worn = lord->GetEquipInfo(slot); worn && lord->RemoveEquipInfo(slot)) delete worn;
+        storage->ClearData();
+        ASSERT_EQ(lord->AddEquipInfo(3, new CEquipInfo(7301, 0)), 1);
+        bagPiece(7301, 2);
+        storage->AddGood(21011, 1);
+        CCLordEqui* tab = openTab();
+        if (row.gemAsked)
+            StorageNetModule::GetsharedInstance()->CTS_EquipWithGemNew(lord->GetEquipInfo(3), 2, 21011, 0, 0, 1);
+        ASSERT_EQ(tab->getSlotIndex(), 0);
+
+        deliver(row.cmd, row.action, row.body);
+        tick();
+        closeAlert();
+        CustomIndicator::sharedInstance()->StopRunning();
+        const CEquipInfo* now = lord->GetEquipInfo(3);
+        ASSERT_EQ(now ? now->GetLv() : -1, row.wornLevel) << "what the lord wears after the answer";
+
+        tap(tab->getSlot(3)->getButton());
+        EXPECT_EQ(tab->getSlotIndex(), 3);
+        EXPECT_TRUE(tab->getMode());
+        EXPECT_EQ(tab->getSlot(3)->getGoodID(), now ? 7301 : 0);
+        EXPECT_EQ(tab->getSlot(3)->getIcon()->isVisible(), now != nullptr);
+        EXPECT_EQ(differences(tab), row.differences);
+        EXPECT_EQ(tab->getActionButton()->isEnabled(), now != nullptr);
+        if (now) {
+            const std::string level = "Lv" + std::to_string(row.wornLevel);
+            EXPECT_EQ(tab->getNameLabel()->getString(), config->GetGoodsName(7301) + " " + level);
+            PopupItemView* tip = childOf<PopupItemView>(tab);
+            ASSERT_NE(tip, nullptr);
+            EXPECT_TRUE(tip->isShowing());
+            EXPECT_EQ(tip->getNameLabel()->getString(), config->GetGoodsName(7301) + level);
+        }
+        std::vector<std::string> stored;
+        for (int i = 0; i < tab->getGrid()->getEntryCount(); ++i) {
+            pressGrid(tab, i);
+            stored.push_back(tab->getNameLabel()->getString());
+        }
+        std::vector<std::string> expected;
+        for (int level : row.storedLevels)
+            expected.push_back(config->GetGoodsName(7301) + " Lv" + std::to_string(level));
+        EXPECT_EQ(stored, expected) << "the grid shows what the backpack holds now";
+    }
 }
 
 TEST_F(LordEquipmentTab, SharingNeedsAFineOrEpicPieceAndTheShareItem) {
