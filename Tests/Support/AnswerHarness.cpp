@@ -542,6 +542,7 @@ void AnswerSession::enter(const AnswerModule& module) {
     m_module = &module;
     if (module.instance) module.instance();
     prepare(module);
+    m_entered = module.dump ? module.dump() : std::string();
 }
 
 void AnswerSession::deliver(unsigned short cmd, unsigned short action, const std::vector<uint8_t>& body) {
@@ -626,7 +627,7 @@ AnswerSession::Lifts AnswerSession::lifts(const AnswerModule& module, const Answ
     Lifts lifts;
     setCurrentCase(seedName(module, seed) + " (its well-formed answer)");
     prepare(module);
-    lifts.prepared = module.dump ? module.dump() : std::string();
+    lifts.prepared = m_entered;
     const bool asked = seed.kind != AnswerSeed::Push;
     const Seen seen = deliverAsked(module, seed, AnswerShape(seed.body).body(), false);
     lifts.indicator = asked && !seen.indicatorLeft;
@@ -650,8 +651,8 @@ std::string AnswerSession::run(const AnswerModule& module, const AnswerSeed& see
 
     std::vector<std::string> problems;
     if (before != lifts.prepared)
-        problems.push_back("the case did not start from the row's prepared state (the module keeps state from "
-                           "case to case): " +
+        problems.push_back("the case did not start from the module's prepared state (its prepare misses a field "
+                           "an earlier case wrote, or the module keeps state from case to case): " +
                            difference(lifts.prepared, before));
     const bool refusal = seed.kind == AnswerSeed::Refusal;
     if (whole && !refusal) {

@@ -10,8 +10,10 @@
 // AnswerSession plays a game session of one scene (the city, the farm or the world map) on the engine's manual
 // clock: the configuration loaded from a packed archive, the controller made, the scene entered and its net modules
 // registered. Each case goes through the socket manager's dispatch, as a received command does, and is judged:
-//   - every case starts from the state the row's first case started from (a module that keeps state from case to
-//     case would hide a cut that stores again what the whole answer stored);
+//   - every case starts from the module's prepared state as it was when the module was entered (a prepare that
+//     misses a field some answer writes, or a module that keeps state from case to case, would carry one case's
+//     work into the next, of its row or of a later one, and hide a cut that stores again what the whole answer
+//     stored);
 //   - the whole answer does what its row says: it changes the module's dump (and shows the fragments the row
 //     expects, which the prepared dump lacks), or, for an answer that rightly changes nothing the dump holds, it
 //     shows a screen, sends a command, posts a notification or ends the wait; it posts the notification its row
@@ -156,7 +158,7 @@ public:
     struct Lifts {
         bool indicator = false;
         bool lock = false;
-        // The dump of the prepared state, which every case of the row starts from.
+        // The dump of the module's prepared state as entered, which every case starts from.
         std::string prepared;
     };
     Lifts lifts(const AnswerModule& module, const AnswerSeed& seed);
@@ -189,6 +191,8 @@ private:
     struct Parts;
     std::unique_ptr<Parts> m_parts;
     const AnswerModule* m_module = nullptr;
+    // The module's dump right after it was entered and prepared.
+    std::string m_entered;
     std::string m_error;
 };
 

@@ -217,23 +217,21 @@ std::string farmDump() {
     return out.str();
 }
 
-// The soils, visits, tree and news as the snapshot had them (the records are changed in place: the map holds them),
-// the shown tree counting down, and twenty of the player's people at work.
+// Every soil's record given whole anew, in place (the map's soil statuses hold the records): soil 1 empty, 2 growing
+// and 3 ripe as the snapshot had them, and the locked soils the farm added past them; no thefts, waterers or news;
+// the shown tree counting down; and twenty of the player's people at work.
 void farmPrepare() {
     hub()->GetPlayerSceneDataPointer()->SetPlayerProperty(OperateType_Set, 5009, 20);
     CFarmDataManage* farm = farmHub()->GetFarmDataPointer();
     if (!farm) return;
-    const struct {
-        int soil, crop, level, state;
-        const char* start;
-    } soils[] = {{1, 0, 0, 0, ""}, {2, 12001, 1, 1, "2014-03-05 09:59:00"}, {3, 12002, 2, 2, ""}};
-    for (const auto& s : soils)
-        if (FarmStruct* record = farm->GetFarmData(s.soil)) {
-            record->cropKey = s.crop;
-            record->level = s.level;
-            record->state = s.state;
-            record->startTime = s.start;
-        }
+    // Soil 2 planted a minute before, half its two minutes' growth left; the rest locked (crop 12015, state 3).
+    const std::map<int, FarmStruct> snapshot = {{1, {1, 0, 0, 0, "", 0}},
+                                                {2, {2, 12001, 1, 1, "2014-03-05 09:59:00", 60}},
+                                                {3, {3, 12002, 2, 2, "", 0}}};
+    for (FarmStruct* record : farm->GetPointer_FarmData()) {
+        const auto known = snapshot.find(record->soilId);
+        *record = known != snapshot.end() ? known->second : FarmStruct{record->soilId, 12015, 0, 3, "", 0};
+    }
     farm->ClearAllFarmVisitRecord();
     farm->ClearMoneyTreeVisitRecord();
     if (CFarmEventManage* events = farmHub()->GetFarmEventPointer()) events->ClearFarmEvent();
@@ -258,10 +256,16 @@ AnswerModule farmModule() {
         answer(4103, 6, "b=1 in=50").refused().adding().expects({"5027=1050,", "shownTree=0/"}),
         refusal(4103, 6, "b=0 | b=3"),
         answer(4103, 8, std::string("b=1 h#=1 h#=12001 b=1 ") + start).refused().adding().expects({"5009=30,"}),
+        // The answers reach every soil of the farm, the locked ones past the snapshot's three too (the own farm has
+        // six soils, the visited one five).
+        answer(4103, 8, std::string("b=1 h#=4 h#=12001 b=1 ") + start, "soil4").adding().expects({"5009=30,"}),
         refusal(4103, 8, "b=4"),
         answer(4103, 10, "b=1 h#=2").refused().adding().expects({"5009=10,"}),
         answer(4103, 12, std::string("b=1 h#=3 h#=12002 b=2 ") + start + " in=300")
             .refused()
+            .adding()
+            .expects({"5002=1300,"}),
+        answer(4103, 12, std::string("b=1 h#=5 h#=12002 b=2 ") + start + " in=300", "soil5")
             .adding()
             .expects({"5002=1300,"}),
         refusal(4103, 12, "b=6"),
@@ -936,10 +940,12 @@ AnswerModule tradeModule() {
 
 AnswerModule groupBuyModule() {
     AnswerModule m = module("GroupBuy", {4116}, [] { return registered(GroupBuyNetModule::GetsharedInstance()); });
-    // No offers, and one of the discounted good.
+    // No offers, and one of the discounted good, from a group buy of it the player joined and that succeeded (the
+    // bought record given whole anew: ClearData leaves it, and the general module's result push writes it).
     m.prepare = [] {
-        hub()->GetGroupBuyManage()->ClearData();
-        hub()->GetPlayStorageDataPointer()->AddGood(20103, 1);
+        CCGroupBuyManage* offers = hub()->GetGroupBuyManage();
+        offers->ClearData();
+        offers->setGoodIdAndCount(20103, 1);
     };
     m.dump = [] {
         std::ostringstream out;
@@ -959,6 +965,8 @@ AnswerModule groupBuyModule() {
             .adding()
             .expects({"5006=950,", "20103x2,"}),
         refusal(4116, 6, "b=0 | b=3"),
+        // The result of a group buy the player joined, which the general module hears.
+        push(4116, 2, "b=1 i#=20102 hn=3").adding().expects({"goods{20102x2,", "bought=20102x3"}),
     };
     return m;
 }
@@ -1211,7 +1219,8 @@ AnswerModule mailModule() {
 // The own alliance 9 cached (president 900, manager 701, members 601 and the player), with its lists, standing and
 // support requests; the invitation (10), the application (11), the rank places 0 to 9, player 601's alliance, the
 // name "Knights", the rank state and the war record asked for; no observer (answers naming another player or
-// alliance rightly tell no one, so no screen's wait is judged here); the lottery's prize 20102 of level 1.
+// alliance rightly tell no one, so no screen's wait is judged here); the lottery's prize 20102 of level 1. Each record
+// is given whole anew: InitData puts back ids and request states only, not what an answer filled in.
 void alliancePrepare() {
     CAllianceInfoDataManage* c = CAllianceInfoDataManage::GetIntance();
     c->InitData();
@@ -1233,23 +1242,31 @@ void alliancePrepare() {
     own.mMemberCntr = {6, 5};
     own.mMemberCntrAcc = {60, 50};
     c->SetAInfo(own);
+    // An alliance's record asked for: its id alone, its record and rank requested.
+    auto requested = [](unsigned int aid) {
+        InnerAllianceBasicInfo entry;
+        entry.mInfo.mAID = aid;
+        entry.mInfoReqState = entry.mRankReqState = 1;
+        return entry;
+    };
     c->mInvitedAID = 10;
     c->mInvitedReqState = 2;
-    c->mInvitedInfo.mInfo.mAID = 10;
-    c->mInvitedInfo.mInfoReqState = c->mInvitedInfo.mRankReqState = 1;
+    c->mInvitedInfo = requested(10);
     c->mAppliedAID = 11;
     c->mAppliedReqState = 2;
-    c->mAppliedInfo.mInfo.mAID = 11;
-    c->mAppliedInfo.mInfoReqState = c->mAppliedInfo.mRankReqState = 1;
+    c->mAppliedInfo = requested(11);
     c->mAppList = {604};
     c->mAppListReqState = 2;
     c->mInviteList = {605};
     c->mInviteListReqState = 2;
-    c->mMemberState.mState.mCntr = 30;
-    c->mMemberState.mState.mWelfareState = 1;
-    c->mMemberState.mReqState = 2;
+    InnerAMemberState standing;
+    standing.mState.mCntr = 30;
+    standing.mState.mWelfareState = 1;
+    standing.mReqState = 2;
+    c->mMemberState = standing;
     c->mText = "Knights";
     c->mNameReqState = 1;
+    c->mRankState = InnerARankState();
     c->mRankState.mReqState = 1;
     c->mWarInfo.mReqState = 1;
     ATroopDispatch request;
@@ -1259,10 +1276,7 @@ void alliancePrepare() {
     c->mTroopDispatchReqState = 2;
     std::vector<AllianceBasicInfo> ranks;
     c->GetARankList(0, 9, ranks);
-    InnerAllianceBasicInfo other;
-    other.mInfo.mAID = 9;
-    other.mInfoReqState = other.mRankReqState = 1;
-    c->mTDPlayers[601] = other;
+    c->mTDPlayers[601] = requested(9);
     c->mDelegate = c->mNotifyDelegate = nullptr;
     auto* prize = new CAllianceDrawPrize(20102, 1.0f, 1);
     prize->AddPrize(CPrize(0, 0, 5));
@@ -1339,8 +1353,14 @@ AnswerModule allianceModule() {
         answer(4108, 2, "b=0 i#=601", "refused"),
         answer(4108, 6, "b=1 i#=501 i#=9 i=2").refused().shows(),
         answer(4108, 8, "b=1 i#=9 i=0 i#=601 t=Knights in=5 t=Intro t=Notice i=3 i=100").refused(),
+        // The inviting and the applied-to alliance's records take the answers naming them.
+        answer(4108, 8, "b=1 i#=10 i=0 i#=601 t=Knights in=5 t=Intro t=Notice i=3 i=100", "invited")
+            .expects({"invitedInfo{10/0/601/Knights/5/Intro/Notice/3/100/0} 2/1 "}),
+        answer(4108, 8, "b=1 i#=11 i=0 i#=601 t=Knights in=5 t=Intro t=Notice i=3 i=100", "applied")
+            .expects({"appliedInfo{11/0/601/Knights/5/Intro/Notice/3/100/0} 2/1 "}),
         refusal(4108, 8, "b=0 b=4 i#=9"),
         answer(4108, 10, "b=1 i#=9 i=4").refused(),
+        answer(4108, 10, "b=1 i#=11 i=4", "applied").expects({"appliedInfo{11/0/0//0///0/0/4} 1/2 "}),
         answer(4108, 12, "b=1 i=0 i=9 i*[i#=9][i#=10]"),
         answer(4108, 12, "b=0 b=5 i=0 i=9 i=0", "refused"),
         answer(4108, 14,
