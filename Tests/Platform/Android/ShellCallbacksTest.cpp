@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Dictionary.h"
@@ -362,6 +367,120 @@ TEST_F(ShellCallbacksTest, CallsThatActFromAnotherThreadRunOnTheRenderingThreadB
         driver->frame();
         EXPECT_EQ(indicatorRunning(), call.running) << call.method;
     }
+}
+
+// The numbers of the own lines "n<number>" on a chat page, in the page's order.
+std::vector<long> ownLineNumbers(const std::string& page) {
+    std::vector<long> numbers;
+    const std::string mark = "<span class=STYLE2>n";
+    for (size_t at = page.find(mark); at != std::string::npos; at = page.find(mark, at + 1)) {
+        long number = 0;
+        for (size_t i = at + mark.size(); i < page.size() && page[i] >= '0' && page[i] <= '9'; ++i)
+            number = number * 10 + (page[i] - '0');
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+// The chat pages one frame handed the shell, against the rows the page should hold (the newest 200 lines shown,
+// oldest first): each holds the rows before it, the oldest leaving past 200, and one new line later than them.
+struct ChatPagesOfAFrame {
+    std::deque<long>& rows;
+    size_t pages = 0;
+
+    testing::AssertionResult operator()(const std::vector<RecordedCall>& handed) {
+        const size_t bound = std::strlen(GameChatView::kHead) + 200 * 1023 + std::strlen(GameChatView::kTail);
+        for (const RecordedCall& call : handed) {
+            const std::string page = call.line.substr(std::strlen("loadChatHTMLString(\""));
+            const std::vector<long> numbers = ownLineNumbers(page);
+            if (page.size() > bound + 2) // the closing quote and bracket
+                return testing::AssertionFailure() << "a page of " << page.size() << " bytes";
+            if (numbers.empty() || (!rows.empty() && numbers.back() <= rows.back()))
+                return testing::AssertionFailure() << "no new line after " << (rows.empty() ? -1 : rows.back());
+            rows.push_back(numbers.back());
+            if (rows.size() > 200) rows.pop_front();
+            if (numbers != std::vector<long>(rows.begin(), rows.end()))
+                return testing::AssertionFailure()
+                       << "page " << pages << " holds " << numbers.size() << " rows, from " << numbers.front()
+                       << "; expected " << rows.size() << ", from " << rows.front();
+            ++pages;
+        }
+        return testing::AssertionSuccess();
+    }
+};
+
+// A shell thread calls the send entry as fast as it can for as long as this thread runs frames: each frame runs at
+// most its share of the sends and hands the shell as many pages, each the rows of the newest 200 lines shown at
+// most, so a send costs the same however many came before. Every send the director took runs once, in order, until
+// the director ends and drops the rest.
+TEST_F(ShellCallbacksTest, AThreadFloodingTheChatSendEntryLeavesEveryFrameItsShareAndTheChatPageBounded) {
+    const size_t share = engine::Director::kPostedTasksPerFrame;
+    constexpr int kFloodFrames = 16;
+    driver->frame(); // this thread runs the frames, on the all page
+    ShellRecorder::clear();
+    log->clear();
+    std::atomic<bool> stop{false}, ended{false};
+    std::atomic<long> calls{0};
+    std::thread shell([&] {
+        JNIEnv* e = JvmFixture::env();
+        jclass cls = e ? JniHelper::findClass(e, kChat) : nullptr;
+        jmethodID send =
+            cls ? JniHelper::getStaticMethodID(e, cls, "SendOneMessage", "(Ljava/lang/String;I)V") : nullptr;
+        for (long i = 0; send && !stop.load(); ++i) {
+            jstring text = JniHelper::newJavaString(e, "n" + std::to_string(i));
+            e->CallStaticVoidMethod(cls, send, text, jint{0});
+            const bool thrown = JvmFixture::takeException(e);
+            e->DeleteLocalRef(text);
+            if (thrown) break;
+            calls.store(i + 1);
+        }
+        if (cls) e->DeleteLocalRef(cls);
+        ended.store(true);
+    });
+    struct Joined {
+        std::atomic<bool>& stop;
+        std::thread& thread;
+        ~Joined() {
+            stop.store(true);
+            if (thread.joinable()) thread.join();
+        }
+    } joined{stop, shell};
+
+    // A whole share waits before the first frame.
+    while (calls.load() < static_cast<long>(share) && !ended.load())
+        std::this_thread::yield();
+    ASSERT_GE(calls.load(), static_cast<long>(share)) << "the shell thread found no send entry";
+    std::deque<long> rows;
+    ChatPagesOfAFrame check{rows};
+    for (int i = 0; i < kFloodFrames; ++i) {
+        driver->frame();
+        // Each send the frame ran handed the shell one page.
+        const std::vector<RecordedCall> handed = ShellRecorder::callsOf("loadChatHTMLString");
+        ShellRecorder::clear();
+        if (i == 0)
+            ASSERT_EQ(handed.size(), share);
+        else
+            ASSERT_LE(handed.size(), share) << "frame " << i;
+        ASSERT_TRUE(check(handed)) << "frame " << i;
+    }
+    EXPECT_EQ(rows.size(), 200u);
+    EXPECT_EQ(ownLineNumbers(GameChatView::GetsharedInstance()->GetHtml()),
+              std::vector<long>(rows.begin(), rows.end()));
+    stop.store(true);
+    shell.join();
+
+    // Every call was shown, refused by the full queue or dropped by the end.
+    engine::Director::shared()->end();
+    long refused = 0, dropped = 0;
+    const std::string refusal = " task(s) for the rendering thread refused: the queue was full";
+    const std::string end = "the director ended: ";
+    for (const engine::LogLine& line : log->lines()) {
+        const std::string& text = line.text;
+        if (text.size() > refusal.size() && text.compare(text.size() - refusal.size(), refusal.size(), refusal) == 0)
+            refused += std::strtol(text.c_str(), nullptr, 10);
+        if (text.compare(0, end.size(), end) == 0) dropped += std::strtol(text.c_str() + end.size(), nullptr, 10);
+    }
+    EXPECT_EQ(static_cast<long>(check.pages) + refused + dropped, calls.load());
 }
 
 TEST_F(ShellCallbacksTest, AnExitFromAnotherThreadEndsTheDirectorAtTheNextFrameAndDropsWhatFollows) {

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr size_t kMaxLines = 200;
 constexpr size_t kTrimmed = 20;
 
 // The content of a script string that stands inside a markup attribute: backslashes as "\\", quote marks, angle

@@ -6,6 +6,7 @@
 // markup. Rendering thread only.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <string>
@@ -16,6 +17,9 @@
 
 class CCPlayerChatDataManager {
 public:
+    // The most lines one channel's list holds.
+    static constexpr std::size_t kMaxLines = 200;
+
     CCPlayerChatDataManager();
     ~CCPlayerChatDataManager();
     CCPlayerChatDataManager(const CCPlayerChatDataManager&) = delete;

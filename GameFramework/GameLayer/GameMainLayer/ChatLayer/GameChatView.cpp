@@ -27,6 +27,8 @@ namespace {
 GameChatView* g_instance = nullptr;
 constexpr size_t kRowLimit = 1023;
 constexpr size_t kNameLimit = 511;
+// The rows a page keeps: the lines the store can still hold for a channel.
+constexpr size_t kPageRows = CCPlayerChatDataManager::kMaxLines;
 
 const char* text(const char* key) {
     return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
@@ -119,7 +121,8 @@ bool GameChatView::HasInstance() {
     return g_instance != nullptr;
 }
 
-GameChatView::GameChatView() : m_HtmlStr(std::string(kHead) + kTail) {
+GameChatView::GameChatView() {
+    resetPage();
     if (const engine::Dictionary* table = LocalDataManage::GetIntance()->GetChatTypeDic())
         chatTypeTable.reset(table->copy());
 }
@@ -180,19 +183,17 @@ void GameChatView::SelectChatType(int channel) {
 void GameChatView::ChangeChatType(int channel) {
     if (channel == m_currentChatType) return;
     m_currentChatType = channel;
-    m_HtmlStr = std::string(kHead) + kTail;
     LoadChatInfo();
 }
 
 void GameChatView::LoadChatInfo() {
-    std::string rows;
+    resetPage();
     if (CCPlayerChatDataManager* store = chatStore()) {
         std::vector<ChatData*> lines;
-        store->GetChatData(0, store->GetChatDataSize(m_currentChatType), lines, m_currentChatType);
+        store->GetLastestChatData(static_cast<int>(kPageRows), lines, m_currentChatType);
         for (const ChatData* line : lines)
-            rows += CreateHtmlName(displayName(line), line->chatText, line->senderId, line->chatType, line);
+            addRow(CreateHtmlName(displayName(line), line->chatText, line->senderId, line->chatType, line));
     }
-    m_HtmlStr = std::string(kHead) + rows + kTail;
     sendPage();
 }
 
@@ -280,11 +281,23 @@ void GameChatView::AddSystemMessageText(const std::string& name, const std::stri
     appendRow(CreateHtmlName(name, text, writerId, channel, line));
 }
 
+void GameChatView::resetPage() {
+    m_HtmlStr = std::string(kHead) + kTail;
+    m_rowLengths.clear();
+}
+
+void GameChatView::addRow(const std::string& row) {
+    // Only resetPage and addRow write the page, so it always ends with the tail and its rows follow the head.
+    m_HtmlStr.insert(m_HtmlStr.size() - std::char_traits<char>::length(kTail), row);
+    m_rowLengths.push_back(row.size());
+    if (m_rowLengths.size() > kPageRows) {
+        m_HtmlStr.erase(std::char_traits<char>::length(kHead), m_rowLengths.front());
+        m_rowLengths.pop_front();
+    }
+}
+
 void GameChatView::appendRow(const std::string& row) {
-    const size_t tail = std::char_traits<char>::length(kTail);
-    m_HtmlStr.resize(m_HtmlStr.size() >= tail ? m_HtmlStr.size() - tail : 0);
-    m_HtmlStr += row;
-    m_HtmlStr += kTail;
+    addRow(row);
     sendPage();
 }
 
@@ -385,7 +398,7 @@ void GameChatView::AddFriend(int playerId) {
 }
 
 void GameChatView::clearScreen() {
-    m_HtmlStr = std::string(kHead) + kTail;
+    resetPage();
     sendPage();
 }
 

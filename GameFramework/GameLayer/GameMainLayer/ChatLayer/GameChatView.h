@@ -1,14 +1,18 @@
 // The native side of the shell's chat window, one instance made on first use. It keeps the channel the page shows
 // (5, all, at start), builds the whole HTML page of that channel's lines (head, one row per line, tail) and hands
-// it to the shell after every change; it writes the player's lines into the chat store and sends them, and gives
-// the shell the friends to chat with. Texts of players go into the page entity-encoded with the chat's bad words
-// masked; only template output of system lines stays markup. Rows are cut at 1023 bytes on a character boundary
-// and lose four-byte sequences, which the shell's text cannot carry. It keeps a copy of the per-language channel
-// table ("ChatType.plist": rows in decimal, each a dictionary whose "ID" is a channel) taken when it is made.
-// The control hooks and the info-link operations of the native window that the shell replaced do nothing.
-// Rendering thread only.
+// it to the shell after every change. The page keeps the rows of the newest lines shown, at most as many as the
+// chat store holds for a channel (200), system rows counting: past that the oldest row leaves with each new one,
+// so a line costs the same however long the session. It writes the player's lines into the chat store and sends
+// them, and gives the shell the friends to chat with. Texts of players go into the page entity-encoded with the
+// chat's bad words masked; only template output of system lines stays markup. Rows are cut at 1023 bytes on a
+// character boundary and lose four-byte sequences, which the shell's text cannot carry. It keeps a copy of the
+// per-language channel table ("ChatType.plist": rows in decimal, each a dictionary whose "ID" is a channel) taken
+// when it is made. The control hooks and the info-link operations of the native window that the shell replaced do
+// nothing. Rendering thread only.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -95,6 +99,10 @@ private:
     ~GameChatView();
 
     std::string displayName(const ChatData* line) const;
+    // The page of no row.
+    void resetPage();
+    // Adds the row before the tail, the oldest row leaving past the bound; `appendRow` also sends the page.
+    void addRow(const std::string& row);
     void appendRow(const std::string& row);
     void sendPage() const;
 
@@ -102,6 +110,8 @@ private:
     int m_privateTargetId = 0;
     int m_selectedChatType = ChatType_All;
     std::string m_HtmlStr;
+    // The byte length of each row of m_HtmlStr, oldest first.
+    std::deque<std::size_t> m_rowLengths;
     int m_currentChatType = ChatType_All;
     std::string m_lastLine;
     std::vector<std::string> m_friendNames;

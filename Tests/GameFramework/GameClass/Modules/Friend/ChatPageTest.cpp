@@ -1,8 +1,9 @@
 // The chat page handed to the recording shell: the first page, rows by their exact text, channel switches, the
-// player's own lines (stored, shown, sent by their bytes), private lines switching the page, and texts of others
-// shown as characters.
+// player's own lines (stored, shown, sent by their bytes), private lines switching the page, texts of others shown
+// as characters, and the page of a long session, which keeps the rows of the newest 200 lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -429,6 +430,89 @@ TEST_F(ChatPage, TheHiddenButtonOnlyClicksTheHooksDoNothingAndShowAllSelectsTheS
     EXPECT_EQ(sounds(), (std::vector<std::string>{"Sound_Android/click.ogg", "Sound_Android/click.ogg"}));
     EXPECT_EQ(view->GetCurrentChatType(), 2);
     EXPECT_EQ(pages(), std::vector<std::string>{page("")}) << "the alliance page, which holds no line";
+}
+
+// Long sessions on the all page: numbered lines arriving, and the pages they leave.
+class LongChatPage : public ChatPage {
+protected:
+    static std::string systemRow(const std::string& shown) {
+        return "<tr class='message8'><td align=left valign=top><span class=LABEL8>[系统]</span>" + shown + "</td></tr>";
+    }
+    // Lines `first` to `first + count - 1` arriving: world lines of player 7 and, with `systemEvery`, a system
+    // line of template 300 in every such many; the rows they are shown as, in order. The recording shell keeps the
+    // pages of the last hundred lines only.
+    std::vector<std::string> arriveMany(int first, int count, int systemEvery = 0) {
+        std::vector<std::string> rows;
+        for (int i = first; i < first + count; ++i) {
+            if (i % 100 == 0) testing_support::ShellRecorder::clear();
+            const std::string n = std::to_string(i);
+            if (systemEvery > 0 && i % systemEvery == systemEvery - 1) {
+                ChatData* data = line(4, 0, n + ",s");
+                data->messageType = 300;
+                arrive(data);
+                rows.push_back(systemRow("[" + n + "][s]"));
+            } else {
+                arrive(line(0, 7, "w" + n));
+                rows.push_back(worldRow(7, "p7", "w" + n));
+            }
+        }
+        return rows;
+    }
+    // The page of the last `kept` rows.
+    static std::string pageOf(const std::vector<std::string>& rows, size_t kept) {
+        std::string html = GameChatView::kHead;
+        for (size_t i = rows.size() - std::min(kept, rows.size()); i < rows.size(); ++i)
+            html += rows[i];
+        return html + GameChatView::kTail;
+    }
+    static size_t rowCount(const std::string& html) {
+        size_t n = 0;
+        for (size_t at = html.find("<tr"); at != std::string::npos; at = html.find("<tr", at + 1))
+            ++n;
+        return n;
+    }
+    // A page too long to print: its row count and its first row.
+    static std::string summary(const std::string& html) {
+        const std::string rows = rowsOf(html);
+        return std::to_string(rowCount(html)) + " rows, the first " + rows.substr(0, rows.find("</tr>") + 5);
+    }
+};
+
+TEST_F(LongChatPage, TenThousandLinesLeaveTheRowsOfTheNewest200WithSystemRowsCountingAndTheShellGetsThatPage) {
+    const std::vector<std::string> rows = arriveMany(0, 10000, 7);
+    const std::string expected = pageOf(rows, 200); // 28 of them system rows
+    EXPECT_EQ(rowCount(view->GetHtml()), 200u);
+    EXPECT_TRUE(view->GetHtml() == expected) << summary(view->GetHtml());
+    const std::vector<std::string> handed = pages();
+    ASSERT_EQ(handed.size(), 100u);
+    for (const std::string& page : handed)
+        ASSERT_EQ(rowCount(page), 200u);
+    EXPECT_TRUE(handed.back() == "loadChatHTMLString(\"" + expected + "\")") << summary(handed.back());
+}
+
+// A rebuild (a channel away and back) shows the newest rows the store still holds: the newest rows of the page
+// before it, the whole page once the store holds 200. Lines shown after it keep the page at 200 rows.
+TEST_F(LongChatPage, ARebuildShowsTheNewestRowsThePageShowedAndLinesAfterItKeepTheBound) {
+    const struct {
+        int lines;
+        size_t held; // by the store's list 5
+    } cases[] = {{150, 150}, {201, 181}, {400, 200}, {405, 185}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        store->ClearData();
+        view->clearScreen();
+        std::vector<std::string> rows = arriveMany(0, c.lines);
+        EXPECT_TRUE(view->GetHtml() == pageOf(rows, 200)) << summary(view->GetHtml());
+        ASSERT_EQ(store->GetChatDataSize(5), static_cast<int>(c.held));
+        view->ChangeChatType(0);
+        view->ChangeChatType(5);
+        const std::string rebuilt = pageOf(rows, c.held);
+        EXPECT_TRUE(view->GetHtml() == rebuilt) << summary(view->GetHtml());
+        EXPECT_TRUE(pages().back() == "loadChatHTMLString(\"" + rebuilt + "\")") << summary(pages().back());
+        const std::vector<std::string> later = arriveMany(c.lines, 30);
+        rows.insert(rows.end(), later.begin(), later.end());
+        EXPECT_TRUE(view->GetHtml() == pageOf(rows, std::min<size_t>(c.held + 30, 200))) << summary(view->GetHtml());
+    }
 }
 
 // The chat tip of an item link: made on the controller's next tick, then closed by a tap anywhere, by a tap on its
