@@ -12,6 +12,8 @@
 
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 #include "GameFramework/GameClass/Modules/Friend/CCPlayerChatDataManager.h"
 #include "GameFramework/GameClass/Modules/Friend/ChatData.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
@@ -84,6 +86,11 @@ TEST_P(AccountSwitch, AnotherAccountsSessionHoldsWhatAFreshOneHolds) {
 INSTANTIATE_TEST_SUITE_P(Modules, AccountSwitch, ::testing::ValuesIn(testing_support::answerModuleNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
+// A private line from player 601 to the first account.
+std::vector<uint8_t> privateLine(const std::string& text) {
+    return AnswerShape("b=1 b=3 i#=601 t=Other i#=501 t='" + text + "' t=10:00:00 h=1").body();
+}
+
 // Account 501 is told a private line, a march and a war declaration; another private line waits in the received
 // queue; 501 leaves the game and 502 enters its city.
 class AccountSwitchRoad : public ::testing::Test {
@@ -91,7 +98,7 @@ protected:
     void SetUp() override {
         session.reset(new AnswerSession(AnswerScene::City));
         ASSERT_TRUE(session->ready()) << session->error();
-        AnswerSession::deliver(4107, 2, line("hello from 601"));
+        AnswerSession::deliver(4107, 2, privateLine("hello from 601"));
         AnswerSession::deliver(4110, 14, AnswerShape("b=1 i#=601 b=1 t='2014-03-05 10:00:00'").body());
         AnswerSession::deliver(4110, 12, AnswerShape("b=1 i#=601").body());
         // What the rows check is there before the switch.
@@ -99,16 +106,12 @@ protected:
         ASSERT_EQ(own->GetPlayChatDataManage()->GetChatDataSize(ChatType_Private), 1);
         ASSERT_EQ(own->GetBattleDataManagePointer()->GetBattleCount(), 1);
         ASSERT_TRUE(own->GetPlayMilitaryRelationPointer()->CheckPlayInBeginBattle(601));
-        AnswerSession::queue(4107, 2, line("queued for 501"));
+        AnswerSession::queue(4107, 2, privateLine("queued for 501"));
         session->logOutAndIn(AnswerScene::City, kOtherAccount);
         queuedAfterLogout = SocketManage::Instance()->cmdVectorSize();
         ASSERT_EQ(GeneralDataManage::GetIntance()->GetPlayID(), kOtherAccount);
     }
     void TearDown() override { session.reset(); }
-
-    static std::vector<uint8_t> line(const std::string& text) {
-        return AnswerShape("b=1 b=3 i#=601 t=Other i#=501 t='" + text + "' t=10:00:00 h=1").body();
-    }
 
     std::unique_ptr<AnswerSession> session;
     int queuedAfterLogout = -1;
@@ -153,6 +156,20 @@ TEST_F(AccountSwitchRoad, NothingOfTheFirstAccountReachesTheSecond) {
     };
     for (const auto& row : rows)
         EXPECT_TRUE(row.holds()) << row.what;
+}
+
+// A role chosen among the characters of a merged server logs its player in as the login answer does.
+TEST(AccountSwitchMergedServer, ARoleChosenAfterAnotherAccountsSessionFindsNothingOfIt) {
+    AnswerSession session(AnswerScene::City);
+    ASSERT_TRUE(session.ready()) << session.error();
+    AnswerSession::deliver(4107, 2, privateLine("hello from 601"));
+    ASSERT_EQ(GeneralDataManage::GetIntance()->GetPlayChatDataManage()->GetChatDataSize(ChatType_Private), 1);
+    CGamePlayer::GetInstance()->LeaveGameToLogin();
+    LoginNetModule::getSharedInstance()->CmbSvrLoginSuccessPostProcess(kOtherAccount, "127.0.0.1", 8001, 1234, "");
+    GeneralDataManage* own = GeneralDataManage::GetIntance();
+    ASSERT_EQ(own->GetPlayID(), kOtherAccount);
+    EXPECT_EQ(own->GetPlayChatDataManage()->GetChatDataSize(ChatType_All), 0);
+    EXPECT_EQ(own->GetPlayerInfoDataPointer()->GetPlayInfo(AnswerSession::kOwnPlayer), nullptr);
 }
 
 } // namespace
