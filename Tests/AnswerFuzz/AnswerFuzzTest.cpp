@@ -161,14 +161,7 @@ TEST(AddingFragments, ShowAddedToOnlyWhereThePreparedStateHoldsSomeOfEachAmount)
     }
 }
 
-std::vector<std::string> moduleNames() {
-    std::vector<std::string> names;
-    for (const AnswerModule& m : testing_support::answerModules())
-        names.push_back(m.name);
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(Modules, AnswerFuzz, ::testing::ValuesIn(moduleNames()),
+INSTANTIATE_TEST_SUITE_P(Modules, AnswerFuzz, ::testing::ValuesIn(testing_support::answerModuleNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
 #include "GameFramework/GameClass/DataManage/CSubDataProperty.h"
+#include "GameFramework/GameClass/DataManage/GameDataInitModule.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
@@ -33,6 +34,7 @@
 #include "GameFramework/GameClass/Modules/Alliance/AllianceInfo.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfo.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
@@ -77,7 +79,6 @@ struct Forgetting : GameSession {
     using GameSession::forgetGame;
 };
 
-constexpr int kPlayer = 501;
 constexpr int kFarmOwner = 90;
 constexpr long kGameTime = 1394013600; // 2014-03-05 10:00:00 UTC
 const char kGameTimeText[] = "2014-03-05 10:00:00";
@@ -378,16 +379,23 @@ const AnswerModule* findAnswerModule(const std::string& name) {
     return nullptr;
 }
 
+std::vector<std::string> answerModuleNames() {
+    std::vector<std::string> names;
+    for (const AnswerModule& module : answerModules())
+        names.push_back(module.name);
+    return names;
+}
+
 void AnswerSession::setCurrentCase(const std::string& name) {
     std::snprintf(g_currentCase, sizeof g_currentCase, "%s", name.c_str());
     if (std::getenv("ANSWER_FUZZ_TRACE") && !name.empty()) std::fprintf(stderr, "answer case: %s\n", name.c_str());
 }
 
-AnswerSession::AnswerSession(AnswerScene scene) : m_parts(new Parts()) {
+AnswerSession::AnswerSession(AnswerScene scene, int playerId) : m_parts(new Parts()) {
 #ifdef ANSWER_HARNESS_SANITIZED
     __sanitizer_set_death_callback(printCurrentCase);
 #endif
-    setUp(scene);
+    setUp(scene, playerId);
 }
 
 AnswerSession::~AnswerSession() {
@@ -399,7 +407,7 @@ AnswerSession::~AnswerSession() {
     engine::setLogToStderr(true);
 }
 
-void AnswerSession::setUp(AnswerScene scene) {
+void AnswerSession::setUp(AnswerScene scene, int playerId) {
     Parts& p = *m_parts;
     engine::setLogToStderr(false);
     p.assets.reset(new GameAssets());
@@ -457,15 +465,31 @@ void AnswerSession::setUp(AnswerScene scene) {
     for (int step = 0; step < 43; ++step)
         progress.set(std::to_string(step), "1");
     assets.writeWritable("Wizard_save.plist", progress);
-    for (const char* frame : {"button.png", "button2.png", "button_gray.png", "close.png", "close2.png"})
-        addFrame(frame, 60, 25);
-    addFrame("background.png", 480, 320);
     for (const char* box : {"backtop", "framenotice", "shurukuang", "graphbar", "dwe_back", "g_slider_back_s",
                             "exp_slider_cont", "g_notice", "clarityFrame", "seedBG", "seedBG_2", "exp_line"})
         assets.writeFile(std::string("Image_General/stretchImage/") + box + ".png", pngHeader(12, 12));
+    startGame(scene, playerId);
+}
 
+void AnswerSession::logIn(int playerId) {
+    // Handed to the login module directly, as the dispatch would, so that nothing queued before goes out first.
+    LoginNetModule* login = LoginNetModule::getSharedInstance();
+    login->IntoDealNetCommand();
+    std::unique_ptr<CommandMessage> answer(
+        received(4097, 2,
+                 AnswerShape("b=1 i#=" + std::to_string(playerId) + " t=127.0.0.1 i=8001 i=1234 t='' t=''").body()));
+    login->cmdHandle(answer.get());
+    login->LeaveNetCommand();
+    SocketManage::Instance()->handleRemoveDelegates();
+}
+
+void AnswerSession::startGame(AnswerScene scene, int playerId) {
+    Parts& p = *m_parts;
+    for (const char* frame : {"button.png", "button2.png", "button_gray.png", "close.png", "close2.png"})
+        addFrame(frame, 60, 25);
+    addFrame("background.png", 480, 320);
+    logIn(playerId);
     GeneralDataManage* hub = GeneralDataManage::GetIntance();
-    hub->SetPlayID(kPlayer);
     hub->SetCurGameTime(kGameTimeText);
     engine::Dictionary* position = engine::Dictionary::create();
     position->setObject(engine::String::create("0.000000"), "tmpX");
@@ -473,7 +497,7 @@ void AnswerSession::setUp(AnswerScene scene) {
     position->setObject(engine::String::create("0.440000"), "scale");
     GameRecordModule::SharedIntance()->getGameSettings()->setObject(position, "mainCityPosition");
     PlayerInfo own;
-    own.playerID = kPlayer;
+    own.playerID = playerId;
     own.mName = "Own";
     own.castleLevel = 3;
     own.cellX = 37;
@@ -499,7 +523,8 @@ void AnswerSession::setUp(AnswerScene scene) {
             owner.castleLevel = 2;
             hub->GetPlayerInfoDataPointer()->AddPlayInfo(&owner);
         }
-        engine::Director::shared()->runWithScene(engine::Scene::create());
+        if (!engine::Director::shared()->getRunningScene())
+            engine::Director::shared()->runWithScene(engine::Scene::create());
         player->RequestGameInfoStatu(1, visit, visit ? kFarmOwner : 0);
         CommandMessage built(4103);
         built.PutAction(2);
@@ -562,6 +587,33 @@ void AnswerSession::clearScene() {
     engine::AutoreleasePool::shared().drain();
 }
 
+void AnswerSession::logOutAndIn(AnswerScene scene, int playerId) {
+    endCase();
+    if (m_module && m_module->leave) m_module->leave();
+    m_module = nullptr;
+    m_entered.clear();
+    m_parts->sceneChildren.clear();
+    m_parts->scene = nullptr;
+    CGamePlayer::GetInstance()->LeaveGameToLogin();
+    // The next login success fills the configuration again.
+    GameDataInitModule::GetInstance()->InitLocalData();
+    m_parts->driver->frame(0);
+    startGame(scene, playerId);
+}
+
+std::string AnswerSession::dumpUnprepared(const AnswerModule& module) {
+    if (module.instance) module.instance();
+    return module.dump ? module.dump() : std::string();
+}
+
+void AnswerSession::queue(unsigned short cmd, unsigned short action, const std::vector<uint8_t>& body) {
+    SocketManage::Instance()->pushCmd(received(cmd, action, body));
+}
+
+void AnswerSession::frames(int count, double dt) {
+    m_parts->driver->frames(count, dt);
+}
+
 std::vector<std::pair<unsigned short, unsigned short>> AnswerSession::probe(const AnswerModule& module) {
     std::vector<std::pair<unsigned short, unsigned short>> handled;
     for (unsigned short group : module.groups)
@@ -621,6 +673,17 @@ AnswerSession::Seen AnswerSession::deliverAsked(const AnswerModule& module, cons
 void AnswerSession::endCase() {
     CustomIndicator::sharedInstance()->StopRunning();
     clearScene();
+}
+
+void AnswerSession::playRows(const AnswerModule& module) {
+    enter(module);
+    for (const AnswerSeed& seed : module.seeds) {
+        setCurrentCase(seedName(module, seed) + " played");
+        prepare(module);
+        deliverAsked(module, seed, AnswerShape(seed.body).body(), false);
+        endCase();
+    }
+    setCurrentCase("");
 }
 
 AnswerSession::Lifts AnswerSession::lifts(const AnswerModule& module, const AnswerSeed& seed) {

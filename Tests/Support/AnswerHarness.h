@@ -8,8 +8,10 @@
 // write; and one row per answer, in the notation of AnswerShape, with what the whole answer is seen to do.
 //
 // AnswerSession plays a game session of one scene (the city, the farm or the world map) on the engine's manual
-// clock: the configuration loaded from a packed archive, the controller made, the scene entered and its net modules
-// registered. Each case goes through the socket manager's dispatch, as a received command does, and is judged:
+// clock: the configuration loaded from a packed archive, the controller made, the player logged in (the login
+// answer naming the player, 501 unless told otherwise), the scene entered and its net modules registered. A session
+// can be followed in the same process by another account's (logOutAndIn), as on a device shared by two players.
+// Each case goes through the socket manager's dispatch, as a received command does, and is judged:
 //   - every case starts from the module's prepared state as it was when the module was entered (a prepare that
 //     misses a field some answer writes, or a module that keeps state from case to case, would carry one case's
 //     work into the next, of its row or of a later one, and hide a cut that stores again what the whole answer
@@ -133,6 +135,8 @@ std::string setLeavesTheSame(const std::string& fragment, const std::string& pre
 // The seed table.
 const std::vector<AnswerModule>& answerModules();
 const AnswerModule* findAnswerModule(const std::string& name);
+// The modules' names, in table order (the parameters of the tests over every module).
+std::vector<std::string> answerModuleNames();
 // "Storage 4112/13", "Storage 4112/13 kind4".
 std::string seedName(const AnswerModule& module, const AnswerSeed& seed);
 // The fixed generator seed of a row's byte flips.
@@ -140,7 +144,11 @@ uint32_t flipSeed(const std::string& seedName);
 
 class AnswerSession {
 public:
-    explicit AnswerSession(AnswerScene scene);
+    // The player the rows are written for.
+    static constexpr int kOwnPlayer = 501;
+
+    // The session of `playerId`, who logs in (the login answer naming the player) and enters the scene.
+    explicit AnswerSession(AnswerScene scene, int playerId = kOwnPlayer);
     ~AnswerSession();
     AnswerSession(const AnswerSession&) = delete;
     AnswerSession& operator=(const AnswerSession&) = delete;
@@ -151,6 +159,19 @@ public:
 
     // Registers the module (and leaves the others of the scene registered).
     void enter(const AnswerModule& module);
+    // Another session in the same process: the game is left to the login screen (CGamePlayer::LeaveGameToLogin),
+    // the configuration is loaded again as the next login success loads it, and `playerId` logs in and enters the
+    // scene as a new session's player does. Nothing queued is dispatched in between.
+    void logOutAndIn(AnswerScene scene, int playerId);
+    // The module entered and every row of it delivered whole, in order, each from the module's prepared state; the
+    // last row's work stays.
+    void playRows(const AnswerModule& module);
+    // The module's dump as the session holds it: the module taken (registered), nothing prepared.
+    std::string dumpUnprepared(const AnswerModule& module);
+    // A command received from the server and queued for the next dispatch tick.
+    static void queue(unsigned short cmd, unsigned short action, const std::vector<uint8_t>& body);
+    // Frames of dt on the manual clock.
+    void frames(int count, double dt);
     // The (group, action) pairs of the module's groups whose handler reads the body: each is offered an empty
     // body directly and counts when the read ran past it. Actions 0 to 255.
     std::vector<std::pair<unsigned short, unsigned short>> probe(const AnswerModule& module);
@@ -175,7 +196,12 @@ public:
     static void deliver(unsigned short cmd, unsigned short action, const std::vector<uint8_t>& body);
 
 private:
-    void setUp(AnswerScene scene);
+    void setUp(AnswerScene scene, int playerId);
+    // The login answer naming the player, handed to the login module.
+    static void logIn(int playerId);
+    // The player logs in, the own hub is filled as a scene snapshot would fill it, and the scene is entered with its
+    // net modules registered.
+    void startGame(AnswerScene scene, int playerId);
     // The shared numbers, goods and troops put back as the session began, then the module's own state.
     void prepare(const AnswerModule& module);
     // Screens and popups the last case added to the running scene go again, so cases do not pile them up.

@@ -496,6 +496,8 @@ void CGamePlayer::LeaveGameView() {
     CLeachKeyWord::DestoryIntance();
     GameResourceModule::SharedIntance()->RemoveAllImageResource();
     SocketManage::Instance()->removeAllDelegates();
+    // What the server sent and no tick has handed out yet belongs to the session that is over.
+    SocketManage::Instance()->clearCmdVector();
     delete m_visitedHub;
     m_visitedHub = nullptr;
     GameChatView::DestroyInstance();

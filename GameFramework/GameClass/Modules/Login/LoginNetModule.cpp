@@ -18,6 +18,7 @@
 #include "Framework/NetworkOperation/LogExcerpt.h"
 #include "Framework/NetworkOperation/PackageUpdateManager.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GamePlayer/AccountSession.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GeneralClass/CCDate.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
@@ -460,7 +461,7 @@ void LoginNetModule::handleLoginBack(CommandMessage* message) {
         m_gatewayHost = host;
         m_gatewayPort = port;
         m_checkCode = checkCode;
-        GeneralDataManage::GetIntance()->SetPlayID(playerId);
+        AccountSession::LoggedIn(playerId);
         engine::log("登录成功后,再次连接网关服务器......");
         SocketManage* manager = SocketManage::Instance();
         manager->stopSocket(0);
@@ -1092,7 +1093,7 @@ void LoginNetModule::CmbSvrLoginSuccessPostProcess(int playerId, const std::stri
     m_gatewayPort = port;
     m_checkCode = checkCode;
     m_playerId = playerId;
-    GeneralDataManage::GetIntance()->SetPlayID(playerId);
+    AccountSession::LoggedIn(playerId);
     SocketManage* manager = SocketManage::Instance();
     manager->stopSocket(0);
     // A new connection cycle, as for a plain answer: the gateway's connection is reported whether or not the
