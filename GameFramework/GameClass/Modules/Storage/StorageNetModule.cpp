@@ -1037,6 +1037,9 @@ void StorageNetModule::gemAnswer(CommandMessage* message, bool withWhere) {
                 else
                     smith->RemoveGemSuc(position);
             }
+            if (replaced) {
+                if (CCLord* lordScreen = openScreen<CCLord>(kTagCCLord)) lordScreen->WornEquipmentChanged();
+            }
             playWAV(kGemMoveSound);
             if (withWhere) {
                 if (CStorageDataManage* held = storage()) held->UseGood(itemId, 1);
@@ -1104,6 +1107,9 @@ void StorageNetModule::STC_LevelEquipmentBack(CommandMessage* message) {
         if (goods) goods->EquitmentLevelUpdate(target, itemId, success);
         if (success) alert("装备强化成功");
         if (BlacksmithLayer* smith = openScreen<BlacksmithLayer>(kTagBlacksmithLayer)) smith->IntensifySuc();
+        if (replaced) {
+            if (CCLord* lordScreen = openScreen<CCLord>(kTagCCLord)) lordScreen->WornEquipmentChanged();
+        }
     }
     busyOff();
 }

@@ -255,11 +255,32 @@ void BKSingleGoods::initNull() {
     addChild(m_icon, kZ);
 }
 
+float BKSingleGoods::iconBaseScale() const {
+    switch (m_goodType) {
+    case GOOD_SMITH_EQUIP:
+    case GOOD_EQUIP:
+    case GOOD_INTENSIFY_EQUIP:
+    case GOOD_DECOMPOSE_EQUIP:
+    case GOOD_EQUIP_BUTTON:
+        return 1.15f;
+    case GOOD_GEM:
+    case GOOD_EMBED_GEM:
+        return 1;
+    case GOOD_SMALL_GEM:
+        return 0.44444f;
+    case GOOD_MID_GEM:
+        return 22.5814f / kStandardIconWidth;
+    default:
+        return 0.9f;
+    }
+}
+
 void BKSingleGoods::showPicture(int goodsId) {
     if (!m_icon) return;
     setPicture(m_icon, GetGoodsImg(goodsId));
+    // From the picture's width alone, so that redrawing the same picture leaves the icon as it was.
     const float width = m_icon->getContentSize().width;
-    if (width > 0) m_icon->setScale(m_icon->getScale() * 46 / width);
+    if (width > 0) m_icon->setScale(iconBaseScale() * kStandardIconWidth / width);
     m_icon->setVisible(true);
 }
 

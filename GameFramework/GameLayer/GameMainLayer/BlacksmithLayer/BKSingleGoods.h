@@ -40,6 +40,8 @@ public:
         GOOD_DECOMPOSE_EQUIP = 14,
     };
     static constexpr int kMenuTag = 1000;
+    // The width of a standard icon picture, which the kinds' icon scales are given for.
+    static constexpr float kStandardIconWidth = 46;
 
     ENGINE_CREATE_FUNC(BKSingleGoods)
     bool init() override;
@@ -109,7 +111,11 @@ private:
                                    bool fit);
     void addCountLabel(bool rightAligned);
     void addPriceRows(bool shop);
-    // Shows the id's picture in the icon, rescaled by 46 / the new picture's width.
+    // The scale the slot's kind gives an icon whose picture has the standard width (a worn-equipment button draws
+    // its icon 52.9 units wide: 1.15).
+    float iconBaseScale() const;
+    // Shows the id's picture in the icon, scaled to the width a standard picture has at the kind's base scale,
+    // whatever scale the icon had before.
     void showPicture(int goodsId);
 
     HonorInfo* m_honour = nullptr;

@@ -186,6 +186,11 @@ void CCLord::StoredEquipmentRemoved() {
     if (m_equiTab) m_equiTab->StoredEquipmentRemoved();
 }
 
+void CCLord::WornEquipmentChanged() {
+    if (m_equiTab) m_equiTab->WornEquipmentChanged();
+    if (m_attrTab) m_attrTab->ReloadProperty();
+}
+
 void CCLord::AssignPropertySuc(int attribute) {
     m_assigned.push_back(attribute);
     if (m_attrTab) m_attrTab->AssignPropertySuc(attribute);

@@ -5,10 +5,11 @@
 // only while the screen exists. The screen claims and swallows every touch at -128.
 // The answers it is told of are relayed to the tab they concern and also kept in order (DealEquipSuc with whether
 // a piece came off, AssignPropertySuc with the attribute, the point resets); a sale or decomposition of stored pieces
-// is passed on to the equipment tab, whose grid shows them, without being kept. The head icon chosen in the avatar
-// picker is confirmed by a question, sent on OK and stored in the own profile when the server agrees. The icons
-// sent wait in order for their answers, so that an answer landing under a later question stores the icon its
-// request carried, not the one now asked about.
+// is passed on to the equipment tab, whose grid shows them, and a smithy answer that changed a worn piece to both
+// tabs, which show the lord's attributes, neither being kept. The head icon chosen in the avatar picker is
+// confirmed by a question, sent on OK and stored in the own profile when the server agrees. The icons sent wait in
+// order for their answers, so that an answer landing under a later question stores the icon its request carried,
+// not the one now asked about.
 // Rendering thread only.
 #pragma once
 
@@ -45,6 +46,8 @@ public:
 
     void DealEquipSuc(bool removed);
     void StoredEquipmentRemoved();
+    // A worn piece changed in the smithy: both tabs show the lord's attributes again.
+    void WornEquipmentChanged();
     void AssignPropertySuc(int attribute);
     void setChosenIcon(int icon) { m_chosenIcon = icon; }
     int getChosenIcon() const { return m_chosenIcon; }

@@ -175,19 +175,24 @@ void CCLordEqui::pressBTNEquip(engine::Object* sender) {
         loadProperty();
         showSlot(slot);
     }
-    CEquipInfo* worn = wornPiece(m_slotIndex);
-    if (worn) {
-        for (int i = 0; i < kAttributes; ++i)
-            m_differences[i] = -worn->GetEquipProperty(kAttack + i, true);
-    } else {
-        zeroDif();
-    }
+    loadSlotDifferences();
     setBTNEquip();
+    CEquipInfo* worn = wornPiece(m_slotIndex);
     if (worn && m_itemTip) {
         m_itemTip->setItemID(worn->GetEquipID(), worn);
         m_itemTip->setLocation(m_selectedSlot->getPosition());
     }
     if (m_selectedSlot) m_selectedSlot->showLighten();
+}
+
+void CCLordEqui::loadSlotDifferences() {
+    const CEquipInfo* worn = wornPiece(m_slotIndex);
+    if (!worn) {
+        zeroDif();
+        return;
+    }
+    for (int i = 0; i < kAttributes; ++i)
+        m_differences[i] = -worn->GetEquipProperty(kAttack + i, true);
 }
 
 void CCLordEqui::pressScrollLayer(engine::Object*) {
@@ -279,6 +284,19 @@ void CCLordEqui::DealEquipSuc(bool removed) {
 
 void CCLordEqui::StoredEquipmentRemoved() {
     showPiecesAgain();
+}
+
+void CCLordEqui::WornEquipmentChanged() {
+    for (int slot = 0; slot < kSlots; ++slot)
+        showSlot(slot);
+    if (m_mode) {
+        loadProperty();
+        loadSlotDifferences();
+        setBTNEquip();
+    } else {
+        // The grid's piece against what the slot wears now.
+        pressScrollLayer();
+    }
 }
 
 void CCLordEqui::showPiecesAgain() {

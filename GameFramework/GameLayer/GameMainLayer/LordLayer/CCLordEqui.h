@@ -7,8 +7,9 @@
 // The slots keep slot numbers only: what the lord wears is looked up where it is shown or acted on, since the
 // smithy's answers replace and free worn pieces while the tab is open. The grid holds the storage's pieces and is
 // rebuilt after every answer that removes some (the equip answers, and a sale or decomposition, which the open
-// lord screen relays). The item tip is the tab's own child. shareEquip posts the grid's piece into chat for one
-// share item (24101), or offers the item. Rendering thread only.
+// lord screen relays); a smithy answer that changed a worn piece, also relayed, redraws the slots, the attributes
+// and the differences and keeps the choice. The item tip is the tab's own child. shareEquip posts the grid's
+// piece into chat for one share item (24101), or offers the item. Rendering thread only.
 #pragma once
 
 #include <vector>
@@ -42,6 +43,9 @@ public:
     // Stored pieces were sold or decomposed: the grid is rebuilt and the tab returns to its slot, as after an
     // equip answer (none is recorded).
     void StoredEquipmentRemoved();
+    // A worn piece was changed elsewhere (strengthened, or a gem set or taken out in the smithy): the slots, the
+    // attributes and the differences of the current choice are shown again; the choice and the grid stay.
+    void WornEquipmentChanged();
     void loadProperty();
     void zeroDif();
     void setBTNEquip();
@@ -70,6 +74,8 @@ private:
     void selectSlot(BKSingleGoods* slot);
     // The piece the lord wears in the slot now, null for an empty slot or one outside 0 to 7.
     CEquipInfo* wornPiece(int slot) const;
+    // The differences taking off the selected slot's piece would bring (zero for an empty slot).
+    void loadSlotDifferences();
     // Draws the slot's widget with what the lord wears there now.
     void showSlot(int slot);
     // Every slot redrawn, the grid rebuilt without a press and its selection forgotten, the selected slot lit, the

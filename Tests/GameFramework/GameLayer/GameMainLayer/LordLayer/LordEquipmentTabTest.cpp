@@ -1,13 +1,16 @@
-// The lord screen's equipment tab: the slots and the grid, the differences and the button for a slot and for a
-// grid piece, the equip requests and the return to the slot after each answer, a slot tapped after an answer that
-// changed or removed the lord's piece, and the share.
+// The lord screen's equipment tab: the slots and the grid, the worn icons' size, the differences and the button for
+// a slot and for a grid piece, the equip requests and the return to the slot after each answer, the slot each
+// answer names redrawn, a slot tapped after an answer or an untold change that changed or removed the lord's
+// piece, the attributes after a smithy answer for a worn piece, and the share.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/Lord/LordDataNetModule.h"
 #include "GameFramework/GameClass/Modules/Storage/StorageNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/LordLayer/CCLord.h"
+#include "GameFramework/GameLayer/GameMainLayer/LordLayer/CCLordAttr.h"
 #include "GameFramework/GameLayer/GameMainLayer/LordLayer/CCLordEqui.h"
 #include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
@@ -30,8 +33,65 @@ protected:
         for (const char* name : {"emperorEquipBG.png", "exp_sbutton.png", "exp_sbutton2.png", "exp_sbutton_gray.png",
                                  "shop_inside_1.png", "shop_inside_2.png"})
             addFrame(name, 20, 20);
-        addFrame("eq_7301.png", 50, 50);
+        addFrame("eq_301.png", 50, 50);
         config->SetSingleKeyProperty(7301, {{5304, 30}, {5305, 20}, {5306, 10}, {5307, 5}, {5219, 10}});
+        // A purple piece of the same slot whose picture is narrower.
+        addFrame("eq_8301.png", 40, 40);
+        config->SetSingleKeyProperty(8301, {{5304, 40}, {5305, 30}, {5306, 20}, {5307, 10}, {5219, 10}});
+    }
+    // The worn 7301 strengthened from level 0 (4112/21, where 1) and a gem set into it (4112/19, where 1; the
+    // worn piece must be marked by its request first).
+    static void strengthenWorn7301(CommandMessage& m) {
+        m.WriteUByte(1);
+        m.WriteUByte(1);
+        describe(m, 7301, 0, {});
+        m.WriteShort(0);
+        m.WriteUByte(1);
+    }
+    static void setGemIntoWorn7301(CommandMessage& m) {
+        m.WriteUByte(1);
+        m.WriteInt(7301);
+        m.WriteUByte(0);
+        m.WriteUByte(2);
+        m.WriteUByte(0);
+        m.WriteShort(21011);
+        m.WriteUByte(0);
+        m.WriteShort(0);
+        m.WriteUByte(1);
+    }
+    void markWornForGem() {
+        StorageNetModule::GetsharedInstance()->CTS_EquipWithGemNew(lord->GetEquipInfo(3), 2, 21011, 0, 0, 1);
+    }
+    // A put-on answer (4115/4) for the slot and a take-off answer (4115/2), handed to the lord's module.
+    static void putOn(int slot, int id, int level) {
+        handTo(LordDataNetModule::GetsharedInstance(), 4115, 4, [&](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteUByte(static_cast<unsigned char>(slot));
+            describe(m, id, level, {});
+        });
+    }
+    static void takeOff(int slot) {
+        handTo(LordDataNetModule::GetsharedInstance(), 4115, 2, [&](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteUByte(static_cast<unsigned char>(slot));
+        });
+    }
+    // Takes a piece off the lord without any answer, freeing it.
+    void strip(int slot) {
+        if (CEquipInfo* worn = lord->GetEquipInfo(slot); worn && lord->RemoveEquipInfo(slot)) delete worn;
+    }
+    static std::vector<std::string> values(CCLordEqui* tab) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < 4; ++i)
+            shown.push_back(tab->getValueLabel(i)->getString());
+        return shown;
+    }
+    // The lord's attack, defence, intelligence and stamina now, as the tab writes them.
+    std::vector<std::string> lordValues() const {
+        std::vector<std::string> now;
+        for (int i = 0; i < 4; ++i)
+            now.push_back(std::to_string(IntegerPart(lord->GetPlayerProperty(5304 + i))));
+        return now;
     }
     CCLordEqui* openTab() {
         screen = CCLord::create();
@@ -82,14 +142,70 @@ TEST_F(LordEquipmentTab, EightSlotsOnTheFigureAndTheStoredEquipmentGrid) {
     EXPECT_TRUE(tab->getMode());
 }
 
+// Slot 3 wears 7301 (a 50-unit picture) and slot 5 a piece of its own: each step leaves slot 3's icon 52.9 units
+// wide over its picture, whatever the steps before it did, and its quality frame at 1.15.
+TEST_F(LordEquipmentTab, AWornIconKeepsItsSizeAcrossTapsAndAnswers) {
+    ASSERT_EQ(lord->AddEquipInfo(3, new CEquipInfo(7301, 0)), 1);
+    ASSERT_EQ(lord->AddEquipInfo(5, new CEquipInfo(7501, 0)), 1);
+    CCLordEqui* tab = openTab();
+    BKSingleGoods* slot3 = tab->getSlot(3);
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        int width; // of the picture slot 3 shows; 0: it shows nothing
+    } steps[] = {
+        {"drawn", [] {}, 50},
+        {"slot 3 tapped", [&] { tap(slot3->getButton()); }, 50},
+        {"slot 3 tapped again", [&] { tap(slot3->getButton()); }, 50},
+        {"slot 3 tapped a third time", [&] { tap(slot3->getButton()); }, 50},
+        {"another slot tapped", [&] { tap(tab->getSlot(5)->getButton()); }, 50},
+        {"an answer for another slot", [] { takeOff(5); }, 50},
+        {"an answer for another slot, again", [] { putOn(5, 7501, 0); }, 50},
+        {"a narrower piece put on slot 3", [] { putOn(3, 8301, 0); }, 40},
+        {"slot 3 tapped on the narrower piece", [&] { tap(slot3->getButton()); }, 40},
+        {"slot 3 taken off", [] { takeOff(3); }, 0},
+        {"the wider piece put on again", [] { putOn(3, 7301, 1); }, 50},
+        {"slot 3 tapped on it", [&] { tap(slot3->getButton()); }, 50},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.step();
+        closeAlert();
+        CustomIndicator::sharedInstance()->StopRunning();
+        ASSERT_EQ(slot3->getIcon()->isVisible(), step.width != 0);
+        if (step.width == 0) continue;
+        EXPECT_EQ(slot3->getIcon()->getContentSize().width, static_cast<float>(step.width));
+        EXPECT_FLOAT_EQ(slot3->getIcon()->getScale(), 52.9f / static_cast<float>(step.width));
+        EXPECT_FLOAT_EQ(slot3->getQualityFrame()->getScale(), 1.15f);
+    }
+}
+
+// Slot 2 shows nothing, either never worn or holding the record of piece 0 that a put-on answer described: a tap
+// on it leaves the button disabled, and the button sends nothing.
 TEST_F(LordEquipmentTab, AnEmptySlotDisablesUnequipAndAHeldPieceShowsWhatWouldGo) {
     ASSERT_EQ(lord->AddEquipInfo(3, new CEquipInfo(7301, 0)), 1);
     CCLordEqui* tab = openTab();
-    tab->pressBTNEquip(tab->getSlot(2));
-    EXPECT_EQ(tab->getSlotIndex(), 2);
-    EXPECT_FALSE(tab->getActionButton()->isEnabled());
-    EXPECT_EQ(differences(tab), (std::vector<std::string>{"0", "0", "0", "0"}));
-    expectColour(tab, kRed);
+    const struct {
+        const char* what;
+        std::function<void()> empty;
+    } emptied[] = {
+        {"never worn", [] {}},
+        {"a put-on answer describing piece 0", [] { putOn(2, 0, 0); }},
+    };
+    for (const auto& row : emptied) {
+        SCOPED_TRACE(row.what);
+        row.empty();
+        CustomIndicator::sharedInstance()->StopRunning();
+        testing_support::ShellRecorder::clear();
+        tap(tab->getSlot(2)->getButton());
+        EXPECT_EQ(tab->getSlotIndex(), 2);
+        EXPECT_FALSE(tab->getSlot(2)->getIcon()->isVisible());
+        EXPECT_FALSE(tab->getActionButton()->isEnabled());
+        EXPECT_EQ(differences(tab), (std::vector<std::string>{"0", "0", "0", "0"}));
+        expectColour(tab, kRed);
+        tab->equiBtnCallBack(nullptr);
+        EXPECT_TRUE(sentOf(4115).empty()) << "nothing to take off";
+    }
 
     tab->pressBTNEquip(tab->getSlot(3));
     EXPECT_TRUE(tab->getActionButton()->isEnabled());
@@ -168,10 +284,43 @@ TEST_F(LordEquipmentTab, EachAnswerReturnsToTheSlotWithTheGridReloaded) {
     EXPECT_EQ(tab->getGrid()->getEntryCount(), 1);
 }
 
+// With the tab on slot 0, a put-on answer and then a take-off answer for each slot in turn: without a tap, the
+// slot the answer names shows its piece, then nothing, and every other slot stays empty.
+TEST_F(LordEquipmentTab, EachAnswerRedrawsTheSlotItNamesWithoutATap) {
+    for (int slot = 0; slot < CCLordEqui::kSlots; ++slot) {
+        addFrame(GetGoodsImgBySuffix(7002 + 100 * slot, ".png"), 50, 50);
+        config->SetSingleKeyProperty(7002 + 100 * slot, {{5304, 10}, {5219, 10}});
+    }
+    CCLordEqui* tab = openTab();
+    const auto shown = [tab] {
+        std::vector<int> ids;
+        for (int slot = 0; slot < CCLordEqui::kSlots; ++slot) {
+            BKSingleGoods* widget = tab->getSlot(slot);
+            ids.push_back(widget->getIcon()->isVisible() ? widget->getGoodID() : 0);
+        }
+        return ids;
+    };
+    for (int slot = 0; slot < CCLordEqui::kSlots; ++slot) {
+        SCOPED_TRACE(slot);
+        const int id = 7002 + 100 * slot;
+        putOn(slot, id, 0);
+        std::vector<int> expected(CCLordEqui::kSlots, 0);
+        expected[static_cast<std::size_t>(slot)] = id;
+        EXPECT_EQ(shown(), expected) << "after the put-on";
+        EXPECT_EQ(frameOf(tab->getSlot(slot)->getIcon()), GetGoodsImg(id));
+        EXPECT_TRUE(tab->getSlot(slot)->getQualityFrame()->isVisible());
+        takeOff(slot);
+        EXPECT_EQ(shown(), std::vector<int>(CCLordEqui::kSlots, 0)) << "after the take-off";
+        EXPECT_FALSE(tab->getSlot(slot)->getQualityFrame()->isVisible());
+        EXPECT_EQ(tab->getSlotIndex(), 0) << "the answers do not move the selection";
+    }
+}
+
 // Slot 3 wears 7301 Lv0 and the backpack holds a 7301 Lv2 while the tab is on slot 0; an answer that changes,
-// replaces or removes a piece lands through the socket, slot 3 is tapped, then each piece of the grid is pressed:
-// the slot, the differences, the name and the tip show the piece the lord wears now (nothing for a take-off), and
-// the grid what the backpack holds now, also where the old piece was freed.
+// replaces or removes a piece lands through the socket (or the lord's piece changes without the tab being told),
+// the tab shows the lord's attributes at once after an answer, slot 3 is tapped, then each piece of the grid is
+// pressed: the slot, the differences, the name and the tip show the piece the lord wears now (nothing for a
+// take-off), and the grid what the backpack holds now, also where the old piece was freed.
 TEST_F(LordEquipmentTab, ASlotTappedAfterAnAnswerShowsThePieceTheLordWearsNow) {
     strengtheningRow(7, 1, 50, 0, 100, "");
     strengtheningRow(7, 2, 100, 0, 100, "");
@@ -184,41 +333,13 @@ TEST_F(LordEquipmentTab, ASlotTappedAfterAnAnswerShowsThePieceTheLordWearsNow) {
         Body body;
         int wornLevel; // -1: the slot is empty
         std::vector<std::string> differences;
-        std::vector<int> storedLevels; // of the 7301 pieces the grid shows
+        std::vector<int> storedLevels;     // of the 7301 pieces the grid shows
+        std::function<void()> untold = {}; // set: the change made in place of the answer, the tab not told
+        int wornId = 7301;
     };
     const Row rows[] = {
-        {"strengthening the worn piece",
-         false,
-         4112,
-         21,
-         [&](CommandMessage& m) {
-             m.WriteUByte(1);
-             m.WriteUByte(1);
-             describe7301(0)(m);
-             m.WriteShort(0);
-             m.WriteUByte(1);
-         },
-         1,
-         {"-45", "-30", "-15", "-7"},
-         {2}},
-        {"a gem set into the worn piece",
-         true,
-         4112,
-         19,
-         [](CommandMessage& m) {
-             m.WriteUByte(1);
-             m.WriteInt(7301);
-             m.WriteUByte(0);
-             m.WriteUByte(2);
-             m.WriteUByte(0);
-             m.WriteShort(21011);
-             m.WriteUByte(0);
-             m.WriteShort(0);
-             m.WriteUByte(1);
-         },
-         0,
-         {"-40", "-20", "-10", "-5"},
-         {2}},
+        {"strengthening the worn piece", false, 4112, 21, strengthenWorn7301, 1, {"-45", "-30", "-15", "-7"}, {2}},
+        {"a gem set into the worn piece", true, 4112, 19, setGemIntoWorn7301, 0, {"-40", "-20", "-10", "-5"}, {2}},
         {"the backpack's piece put on",
          false,
          4115,
@@ -267,42 +388,64 @@ TEST_F(LordEquipmentTab, ASlotTappedAfterAnAnswerShowsThePieceTheLordWearsNow) {
          0,
          {"-30", "-20", "-10", "-5"},
          {}},
+        {"another piece worn, the tab not told",
+         false,
+         0,
+         0,
+         {},
+         0,
+         {"-40", "-30", "-20", "-10"},
+         {2},
+         [this] {
+             strip(3);
+             lord->AddEquipInfo(3, new CEquipInfo(8301, 0));
+         },
+         8301},
+        {"the worn piece gone, the tab not told", false, 0, 0, {}, -1, {"0", "0", "0", "0"}, {2}, [this] { strip(3); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         if (screen) screen->removeFromParentAndCleanup(true);
         for (int slot = 0; slot < CCLordEqui::kSlots; ++slot)
-            if (CEquipInfo* worn = lord->GetEquipInfo(slot); worn && lord->RemoveEquipInfo(slot)) delete worn;
+            strip(slot);
         storage->ClearData();
         ASSERT_EQ(lord->AddEquipInfo(3, new CEquipInfo(7301, 0)), 1);
         bagPiece(7301, 2);
         storage->AddGood(21011, 1);
         CCLordEqui* tab = openTab();
-        if (row.gemAsked)
-            StorageNetModule::GetsharedInstance()->CTS_EquipWithGemNew(lord->GetEquipInfo(3), 2, 21011, 0, 0, 1);
+        if (row.gemAsked) markWornForGem();
         ASSERT_EQ(tab->getSlotIndex(), 0);
 
-        deliver(row.cmd, row.action, row.body);
-        tick();
+        if (row.untold) {
+            row.untold();
+        } else {
+            deliver(row.cmd, row.action, row.body);
+            tick();
+        }
         closeAlert();
         CustomIndicator::sharedInstance()->StopRunning();
         const CEquipInfo* now = lord->GetEquipInfo(3);
         ASSERT_EQ(now ? now->GetLv() : -1, row.wornLevel) << "what the lord wears after the answer";
+        if (!row.untold) {
+            EXPECT_EQ(values(tab), lordValues()) << "the attributes, before any tap";
+        }
 
         tap(tab->getSlot(3)->getButton());
         EXPECT_EQ(tab->getSlotIndex(), 3);
         EXPECT_TRUE(tab->getMode());
-        EXPECT_EQ(tab->getSlot(3)->getGoodID(), now ? 7301 : 0);
+        EXPECT_EQ(tab->getSlot(3)->getGoodID(), now ? row.wornId : 0);
         EXPECT_EQ(tab->getSlot(3)->getIcon()->isVisible(), now != nullptr);
         EXPECT_EQ(differences(tab), row.differences);
+        EXPECT_EQ(values(tab), lordValues());
         EXPECT_EQ(tab->getActionButton()->isEnabled(), now != nullptr);
         if (now) {
+            EXPECT_EQ(frameOf(tab->getSlot(3)->getIcon()), GetGoodsImg(row.wornId));
             const std::string level = "Lv" + std::to_string(row.wornLevel);
-            EXPECT_EQ(tab->getNameLabel()->getString(), config->GetGoodsName(7301) + " " + level);
+            EXPECT_EQ(tab->getNameLabel()->getString(), config->GetGoodsName(row.wornId) + " " + level);
             PopupItemView* tip = childOf<PopupItemView>(tab);
             ASSERT_NE(tip, nullptr);
             EXPECT_TRUE(tip->isShowing());
-            EXPECT_EQ(tip->getNameLabel()->getString(), config->GetGoodsName(7301) + level);
+            EXPECT_EQ(tip->getNameLabel()->getString(), config->GetGoodsName(row.wornId) + level);
         }
         std::vector<std::string> stored;
         for (int i = 0; i < tab->getGrid()->getEntryCount(); ++i) {
@@ -313,6 +456,61 @@ TEST_F(LordEquipmentTab, ASlotTappedAfterAnAnswerShowsThePieceTheLordWearsNow) {
         for (int level : row.storedLevels)
             expected.push_back(config->GetGoodsName(7301) + " Lv" + std::to_string(level));
         EXPECT_EQ(stored, expected) << "the grid shows what the backpack holds now";
+    }
+}
+
+// The tab on slot 3, or on the backpack's 7301 Lv2 for slot 3, when a smithy answer changes the worn 7301: without a
+// tap, both tabs show the lord's new attributes and the differences are those of the same choice against the
+// changed piece.
+TEST_F(LordEquipmentTab, ASmithyAnswerForAWornPieceShowsAtOnce) {
+    strengtheningRow(7, 1, 50, 0, 100, "");
+    strengtheningRow(7, 2, 100, 0, 100, "");
+    const struct {
+        const char* what;
+        unsigned short action;
+        void (*body)(CommandMessage&);
+        bool onGridPiece;
+        std::vector<std::string> differences;
+    } rows[] = {
+        {"strengthening, on the slot", 21, strengthenWorn7301, false, {"-45", "-30", "-15", "-7"}},
+        {"strengthening, on the grid's piece", 21, strengthenWorn7301, true, {"+15", "+10", "+5", "+3"}},
+        {"a gem set, on the slot", 19, setGemIntoWorn7301, false, {"-40", "-20", "-10", "-5"}},
+        {"a gem set, on the grid's piece", 19, setGemIntoWorn7301, true, {"+20", "+20", "+10", "+5"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (screen) screen->removeFromParentAndCleanup(true);
+        strip(3);
+        storage->ClearData();
+        ASSERT_EQ(lord->AddEquipInfo(3, new CEquipInfo(7301, 0)), 1);
+        bagPiece(7301, 2);
+        storage->AddGood(21011, 1);
+        CCLordEqui* tab = openTab();
+        CustomIndicator::sharedInstance()->StopRunning();
+        if (row.onGridPiece)
+            pressGrid(tab, 0);
+        else
+            tap(tab->getSlot(3)->getButton());
+        const std::vector<std::string> before = lordValues();
+        if (row.action == 19) markWornForGem();
+
+        deliver(4112, row.action, row.body);
+        tick();
+        closeAlert();
+        CustomIndicator::sharedInstance()->StopRunning();
+        ASSERT_NE(lordValues(), before) << "the answer changed the lord";
+        EXPECT_EQ(values(tab), lordValues());
+        EXPECT_EQ(differences(tab), row.differences);
+        EXPECT_EQ(tab->getMode(), !row.onGridPiece) << "the choice stays";
+        EXPECT_EQ(tab->getSelectedSlot(), tab->getSlot(3));
+        EXPECT_TRUE(tab->getActionButton()->isEnabled());
+        EXPECT_EQ(screen->getAttrTab()->getValueLabel(0)->getString(), lordValues()[0]);
+        if (!row.onGridPiece) {
+            const CEquipInfo* worn = lord->GetEquipInfo(3);
+            ASSERT_NE(worn, nullptr);
+            EXPECT_EQ(tab->getNameLabel()->getString(),
+                      config->GetGoodsName(7301) + " Lv" + std::to_string(worn->GetLv()));
+        }
     }
 }
 
