@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Dictionary.h"
+#include "Engine/String.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
@@ -170,6 +172,38 @@ TEST(AccountSwitchMergedServer, ARoleChosenAfterAnotherAccountsSessionFindsNothi
     ASSERT_EQ(own->GetPlayID(), kOtherAccount);
     EXPECT_EQ(own->GetPlayChatDataManage()->GetChatDataSize(ChatType_All), 0);
     EXPECT_EQ(own->GetPlayerInfoDataPointer()->GetPlayInfo(AnswerSession::kOwnPlayer), nullptr);
+}
+
+// Player ids are numbered per game server: the same id after a login on another server is another account, and
+// only a return to the same server keeps what the player was told.
+TEST(AccountSwitchServer, TheSameIdOnAnotherServerIsAnotherAccount) {
+    const struct {
+        const char* what;
+        bool otherServer;
+        int linesKept;
+    } rows[] = {
+        {"the same player on the same server", false, 1},
+        {"the same id on another server", true, 0},
+    };
+    for (const auto& row : rows) {
+        AnswerSession session(AnswerScene::City);
+        ASSERT_TRUE(session.ready()) << session.error();
+        AnswerSession::deliver(4107, 2, privateLine("hello from 601"));
+        ASSERT_EQ(GeneralDataManage::GetIntance()->GetPlayChatDataManage()->GetChatDataSize(ChatType_Private), 1);
+        CGamePlayer::GetInstance()->LeaveGameToLogin();
+        LoginNetModule* login = LoginNetModule::getSharedInstance();
+        if (row.otherServer) {
+            engine::Dictionary* server = engine::Dictionary::create();
+            server->setObject(engine::String::create("7"), "ID");
+            server->setObject(engine::String::create("127.0.0.2"), "Ip");
+            server->setObject(engine::String::create("8001"), "Port");
+            ASSERT_TRUE(login->SelectServer(server));
+        }
+        login->CmbSvrLoginSuccessPostProcess(AnswerSession::kOwnPlayer, "127.0.0.1", 8001, 1234, "");
+        GeneralDataManage* own = GeneralDataManage::GetIntance();
+        ASSERT_EQ(own->GetPlayID(), AnswerSession::kOwnPlayer) << row.what;
+        EXPECT_EQ(own->GetPlayChatDataManage()->GetChatDataSize(ChatType_Private), row.linesKept) << row.what;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "GameFramework/GameClass/GamePlayer/AccountSession.h"
 
+#include <string>
+
 #include "Engine/Log.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
@@ -57,13 +59,24 @@
 #include "GameFramework/GameLayer/GameMainLayer/QuestLayer/DoQuestView.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMapRightRuinView.h"
 
-void AccountSession::LoggedIn(int playerId) {
+namespace {
+// The game server whose player the own hub holds: player ids are numbered per server, so one id on two servers
+// names two accounts.
+std::string& heldServer() {
+    static std::string server;
+    return server;
+}
+} // namespace
+
+void AccountSession::LoggedIn(const std::string& server, int playerId) {
     GeneralDataManage* own = GeneralDataManage::GetIntance();
-    if (own->GetPlayID() != 0 && own->GetPlayID() != playerId) {
-        engine::log("AccountSession: player %d logs in after player %d; the data of %d is forgotten", playerId,
-                    own->GetPlayID(), own->GetPlayID());
+    const int held = own->GetPlayID();
+    if (held != 0 && (held != playerId || heldServer() != server)) {
+        engine::log("AccountSession: player %d logs in after player %d; the data of %d is forgotten", playerId, held,
+                    held);
         ForgetPlayer();
     }
+    heldServer() = server;
     GeneralDataManage::GetIntance()->SetPlayID(playerId);
 }
 

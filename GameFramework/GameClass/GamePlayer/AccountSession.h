@@ -1,5 +1,6 @@
-// Whose data the game holds. The login answers name the account's player (LoggedIn); when that is another player
-// than the one the own hub holds, everything of the one before is forgotten first (ForgetPlayer), so that nothing
+// Whose data the game holds. The login answers name the account's player (LoggedIn), on the chosen game server;
+// when that is another player than the one the own hub holds (or the same id on another server, where ids name
+// other accounts), everything of the one before is forgotten first (ForgetPlayer), so that nothing
 // of one account is reachable once another logs in. A return of the same player keeps it all (the hub, the chat
 // history), as a return to the login screen always has.
 //
@@ -14,9 +15,12 @@
 // except for the login modules, which it never destroys.
 #pragma once
 
+#include <string>
+
 class AccountSession {
 public:
-    // The own hub's player becomes `playerId`, after ForgetPlayer when the hub held another player's data.
-    static void LoggedIn(int playerId);
+    // The own hub's player becomes `playerId` of the game server `server` (the chosen server's key), after
+    // ForgetPlayer when the hub held another player's data, or the same id's of another server.
+    static void LoggedIn(const std::string& server, int playerId);
     static void ForgetPlayer();
 };
