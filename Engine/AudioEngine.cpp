@@ -7,6 +7,11 @@ AudioEngine* AudioEngine::shared() {
     return &instance;
 }
 
+void AudioEngine::setRecording(bool on) {
+    m_recording = on;
+    if (!on) std::vector<Record>().swap(m_calls);
+}
+
 void AudioEngine::playEffect(const std::string& path, bool loop) {
     record(Call::PlayEffect, path, loop);
 }

@@ -134,6 +134,34 @@ TEST(PropertyList, ValuesTheGameMakesAreWrittenByTheirOwnType) {
     AutoreleasePool::shared().drain();
 }
 
+// Reals that need all 17 significant digits: the text read is the shortest that gives the same value, and a
+// write and a read keep both.
+TEST(PropertyList, RealsOfSeventeenDigitsComeBackExactly) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"0.30000000000000004", 0.1 + 0.2},
+        {"1.0000000000000002", 1.0 + 2.220446049250313e-16},
+    };
+    ResourceDirs dirs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Dictionary* d =
+            dictionaryWithContentsOfData(plist(std::string("<dict><key>r</key><real>") + c.text + "</real></dict>"));
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(describe(d), std::string("{r:r'") + c.text + "',}");
+        EXPECT_EQ(d->valueForKey("r")->doubleValue(), c.value);
+        std::string xml;
+        ASSERT_TRUE(writeDictionaryToData(d, xml));
+        Dictionary* back = dictionaryWithContentsOfData(xml);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(describe(back), describe(d));
+        EXPECT_EQ(back->valueForKey("r")->doubleValue(), c.value);
+    }
+    AutoreleasePool::shared().drain();
+}
+
 TEST(PropertyList, ReadsArraysOfDictionariesAndArrays) {
     ResourceDirs dirs;
     const std::string path = dirs.addResource(

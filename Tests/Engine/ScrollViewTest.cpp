@@ -195,6 +195,29 @@ TEST_F(ScrollViewTest, PagedViewsSettleOnWholePagesAndMoveToAPage) {
     EXPECT_EQ(v->getContentOffset(), Point(-2880, 0));
 }
 
+// Pages of a 240-wide view: a partial last page counts as a page, and a swipe from the page before it shows the end
+// of the content.
+TEST_F(ScrollViewTest, APartialLastPageCountsAndIsReachedBySwiping) {
+    const struct {
+        float width;
+        unsigned int pages;
+    } cases[] = {{240, 1}, {241, 2}, {3360, 14}, {3480, 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        ScrollView* v = makeView(Size(240, 60), Size(c.width, 60), ScrollDirection::Horizontal);
+        v->setPagingEnabled(true);
+        EXPECT_EQ(v->getPageCount(), c.pages);
+        v->setCurrentPage(static_cast<int>(c.pages) - 2, false);
+        driver.touchDown(Point(200, 30));
+        driver.touchMove(Point(100, 30));
+        driver.touchUp(Point(100, 30));
+        driver.runFor(0.5);
+        EXPECT_EQ(v->getContentOffset(), v->minContainerOffset());
+        EXPECT_EQ(v->getContentOffset().x, 240 - c.width);
+        v->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(ScrollViewTest, ClippingSetsTheScissorToTheViewAndRestoresIt) {
     GLState* gl = GLState::shared();
     ScrollView* outer = makeView(Size(100, 50), Size(300, 50), ScrollDirection::Horizontal, Point(10, 20));

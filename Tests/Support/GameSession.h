@@ -19,6 +19,7 @@
 #include "Tests/Support/GameAssets.h"
 #include "Tests/Support/JvmFixture.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/SoundRecording.h"
 
 class CommandMessage;
 
@@ -52,6 +53,8 @@ protected:
     std::unique_ptr<GameAssets> assets;
     std::unique_ptr<LogCapture> log;
     std::unique_ptr<EngineDriver> driver;
+    // The sounds the game asks for, recorded while the session lasts.
+    SoundRecording soundRecording;
 
     void SetUp() override;
     void TearDown() override;

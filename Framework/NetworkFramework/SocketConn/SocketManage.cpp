@@ -227,11 +227,18 @@ void SocketManage::handleLoop(float /*dt*/) {
 }
 
 void SocketManage::handleCommand() {
-    CommandMessage* message = popCmd();
-    if (!message) return;
-    engine::log("=======SocketManage::handleCommand,cmd=%x,action=%x", message->Cmd(), message->Action());
-    updateDelegates(message);
-    delete message;
+    engine::Director* director = engine::Director::shared();
+    const engine::Scene* running = director->getRunningScene();
+    for (int handled = 0; handled < kCommandsPerTick; ++handled) {
+        CommandMessage* message = popCmd();
+        if (!message) return;
+        engine::log("=======SocketManage::handleCommand,cmd=%x,action=%x", message->Cmd(), message->Action());
+        updateDelegates(message);
+        delete message;
+        handleRemoveDelegates();
+        // A command that changed the scene ends the batch: the rest waits for the next tick, when the new scene runs.
+        if (director->getNextScene() || director->getRunningScene() != running) return;
+    }
 }
 
 void SocketManage::updateDelegates(CommandMessage* message) {

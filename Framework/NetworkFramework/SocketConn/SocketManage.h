@@ -4,8 +4,12 @@
 // module on the rendering thread.
 //
 // The dispatch tick (handleLoop, every 0.5 s once startSchedule ran), in this order:
-//   1. at most one queued command is offered to every delegate, then destroyed (two commands a second);
-//   2. the removals asked for since the last tick take effect;
+//   1. up to kCommandsPerTick queued commands, in arrival order, each offered to every delegate, then destroyed
+//      and followed by the removals asked for during its walk (so a module that leaves sees no later command);
+//      the batch stops early after a command that changed the scene (the director has a scene waiting, or runs
+//      another than at the start of the tick), so that what follows reaches the new scene's modules once that
+//      scene runs;
+//   2. the removals still pending (asked for outside a command's walk) take effect;
 //   3. at most one connection notice: "javasocket connected" (state 1) or "javasocket disconnected"
 //      (state 2), with the kept host, port and tag, and type 0 when the port is LOGIN_PORT, else 1;
 //   4. the state reports the native transport posted since the last tick, in order (see below).
@@ -54,6 +58,9 @@ public:
     enum { CONN_NONE = 0, CONN_CONNECTED = 1, CONN_DISCONNECTED = 2 };
     // Seconds between dispatch ticks.
     static constexpr float kTickInterval = 0.5f;
+    // The most queued commands one tick hands out: well above what a busy server sends in half a second, small
+    // enough to keep one frame's work bounded.
+    static constexpr int kCommandsPerTick = 16;
 
     // The manager, created at the first call.
     static SocketManage* Instance();
@@ -101,6 +108,7 @@ public:
 
     // Dispatch.
     void handleLoop(float dt);
+    // Step 1 of the tick: the batch of queued commands.
     void handleCommand();
     void updateDelegates(CommandMessage* message);
     void handleSocketsState(char const* hostName, int port, int tag, char const* message, int state);

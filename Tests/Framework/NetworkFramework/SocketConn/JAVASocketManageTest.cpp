@@ -142,7 +142,7 @@ TEST_F(ShellSocketTest, DispatchRoundTripThroughTheRecordingShell) {
     EXPECT_EQ(sent[0].bytes.size(), 36u);
     EXPECT_EQ(sent[0].bytes, package(1, command(4104, 1, 1000)));
 
-    // 4. one package of three commands and a heartbeat: three ticks, in order, the heartbeat never seen
+    // 4. one package of three commands and a heartbeat: one tick, in order, the heartbeat never seen
     int firstBody = 0;
     module.onCommand = [&firstBody](CommandMessage* m) {
         if (m->Cmd() == 4104) firstBody = m->ReadInt();
@@ -150,10 +150,8 @@ TEST_F(ShellSocketTest, DispatchRoundTripThroughTheRecordingShell) {
     ShellSocketThread::receiveMsg(package(4, command(4104, 2, 77) + commandHeader(0, 0, 0, 0) + command(4110, 4, 1) +
                                                  command(4097, 2, 2)));
     EXPECT_EQ(manager()->cmdVectorSize(), 3);
-    EXPECT_EQ(tickAndTake(), "A 4104/2");
+    EXPECT_EQ(tickAndTake(), "A 4104/2; A 4110/4; A 4097/2");
     EXPECT_EQ(firstBody, 77);
-    EXPECT_EQ(tickAndTake(), "A 4110/4");
-    EXPECT_EQ(tickAndTake(), "A 4097/2");
     EXPECT_EQ(tickAndTake(), "-");
 
     // 5. a bad package queues nothing

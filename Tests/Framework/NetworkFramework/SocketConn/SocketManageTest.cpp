@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "Engine/Director.h"
+#include "Engine/Scene.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
@@ -57,7 +59,7 @@ protected:
 
 // ---- dispatch ----
 
-TEST_F(SocketManageTest, QueuedCommandsAreOfferedOnePerTickInArrivalOrder) {
+TEST_F(SocketManageTest, QueuedCommandsAreOfferedInArrivalOrderUpToTheBudgetOfATick) {
     RecordingDelegate a("A", journal);
     a.IntoDealNetCommand();
     manager()->pushCmd(receivedCommand(4104, 2));
@@ -66,12 +68,85 @@ TEST_F(SocketManageTest, QueuedCommandsAreOfferedOnePerTickInArrivalOrder) {
     manager()->pushCmd(nullptr);
     EXPECT_EQ(manager()->cmdVectorSize(), 3);
 
-    EXPECT_EQ(tickAndTake(), "A 4104/2");
-    EXPECT_EQ(tickAndTake(), "A 4110/4");
-    EXPECT_EQ(manager()->cmdVectorSize(), 1);
-    EXPECT_EQ(tickAndTake(), "A 4097/2");
+    EXPECT_EQ(tickAndTake(), "A 4104/2; A 4110/4; A 4097/2");
+    EXPECT_EQ(manager()->cmdVectorSize(), 0);
     EXPECT_EQ(tickAndTake(), "-");
     EXPECT_EQ(log.count("=======SocketManage::handleCommand,cmd=1008,action=2"), 1) << log.dump();
+
+    // One more than two ticks' budget: two full ticks, then the last one.
+    const int count = 2 * SocketManage::kCommandsPerTick + 1;
+    for (int i = 1; i <= count; ++i)
+        manager()->pushCmd(receivedCommand(4104, static_cast<unsigned short>(i)));
+    for (int waiting : {count - SocketManage::kCommandsPerTick, 1, 0}) {
+        journal.clear();
+        tick();
+        EXPECT_EQ(manager()->cmdVectorSize(), waiting);
+        EXPECT_EQ(static_cast<int>(journal.size()), waiting ? SocketManage::kCommandsPerTick : 1);
+    }
+}
+
+TEST_F(SocketManageTest, ABurstOfFiveHundredIsHandledInArrivalOrderWithNoneLost) {
+    RecordingDelegate a("A", journal);
+    a.IntoDealNetCommand();
+    constexpr int count = 500;
+    std::vector<std::string> expected;
+    for (int i = 1; i <= count; ++i) {
+        manager()->pushCmd(receivedCommand(4107, static_cast<unsigned short>(i)));
+        expected.push_back("A 4107/" + std::to_string(i));
+    }
+    int ticks = 0;
+    while (manager()->cmdVectorSize() > 0 && ticks < count) {
+        tick();
+        ++ticks;
+    }
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(ticks, (count + SocketManage::kCommandsPerTick - 1) / SocketManage::kCommandsPerTick);
+}
+
+// The modules of a tick's batch: each command's removals take effect before the next command, whatever the
+// module's place in the list, and one added during a walk sees the next command of the batch.
+TEST_F(SocketManageTest, AModuleThatLeavesInsideABatchSeesNoLaterCommandOfIt) {
+    SocketManage* m = manager();
+    RecordingDelegate a("A", journal), b("B", journal), c("C", journal);
+    a.IntoDealNetCommand();
+    b.IntoDealNetCommand();
+    a.onCommand = [&](CommandMessage* message) {
+        if (message->Action() == 2) a.LeaveNetCommand();
+    };
+    b.onCommand = [&](CommandMessage* message) {
+        if (message->Action() != 3) return;
+        b.LeaveNetCommand();
+        c.IntoDealNetCommand();
+    };
+    for (unsigned short action = 1; action <= 4; ++action)
+        m->pushCmd(receivedCommand(4104, action));
+    EXPECT_EQ(tickAndTake(), "A 4104/1; B 4104/1; A 4104/2; B 4104/2; B 4104/3; C 4104/4");
+    EXPECT_EQ(m->getDelegates(), (std::vector<CmdHandleDelegate*>{&c}));
+}
+
+// A command whose handling changes the scene, as the controller does on entering a scene (the old scene's modules
+// leave, the new scene's register, the director replaces the scene at the end of the frame), ends its tick's
+// batch: the commands after it reach the new scene's modules, once the new scene runs.
+TEST_F(SocketManageTest, ACommandThatChangesTheSceneEndsTheBatchAndWhatFollowsReachesTheNewScene) {
+    engine::Director* director = engine::Director::shared();
+    driver.runScene()->setTag(1);
+    RecordingDelegate before("Old", journal), after("New", journal);
+    before.IntoDealNetCommand();
+    before.onCommand = [&](CommandMessage* message) {
+        if (message->Action() != 3) return;
+        before.LeaveNetCommand();
+        after.IntoDealNetCommand();
+        engine::Scene* next = engine::Scene::create();
+        next->setTag(2);
+        director->replaceScene(next);
+    };
+    after.onCommand = [&](CommandMessage*) {
+        journal.back() += " in scene " + std::to_string(director->getRunningScene()->getTag());
+    };
+    for (unsigned short action = 1; action <= 5; ++action)
+        manager()->pushCmd(receivedCommand(4104, action));
+    EXPECT_EQ(tickAndTake(), "Old 4104/1; Old 4104/2; Old 4104/3");
+    EXPECT_EQ(tickAndTake(), "New 4104/4 in scene 2; New 4104/5 in scene 2");
 }
 
 TEST_F(SocketManageTest, ACommandIsOfferedToEveryDelegateInRegistrationOrder) {

@@ -11,6 +11,7 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "Tests/Support/GameAssets.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/SoundRecording.h"
 
 using engine::AudioEngine;
 using Call = engine::AudioEngine::Call;
@@ -32,6 +33,7 @@ protected:
         audio()->clearCalls();
     }
     static AudioEngine* audio() { return AudioEngine::shared(); }
+    testing_support::SoundRecording soundRecording;
 
     // The texts of the log lines that start with "playmusic", in order.
     static std::vector<std::string> musicLines(const LogCapture& log) {

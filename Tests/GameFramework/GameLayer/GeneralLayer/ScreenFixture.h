@@ -18,6 +18,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/ResourceDirs.h"
+#include "Tests/Support/SoundRecording.h"
 
 namespace screen_test {
 
@@ -131,6 +132,7 @@ protected:
 
     testing_support::ResourceDirs dirs;
     testing_support::EngineDriver driver;
+    testing_support::SoundRecording soundRecording;
     engine::Scene* scene = nullptr;
 };
 

@@ -2,9 +2,12 @@
 // the chat protocol (groups 4107 and 4118): requests by their exact bytes, answers by what they store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "Engine/Clock.h"
+#include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
 #include "GameFramework/GameClass/Modules/Friend/CCPlayerChatNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChatLayer/GameChatView.h"
@@ -304,6 +307,33 @@ TEST_F(ChatProtocol, AlliancePushesOfEitherGroupGoIntoTheAllianceListOnly) {
     EXPECT_EQ(lines[0]->timeText, "");
     EXPECT_EQ(lines[0]->vipLevel, 5);
     EXPECT_EQ(lines[0]->chatType, 2);
+}
+
+// A busy world channel: three lines a second for ten minutes, from the shell's socket. The queue stays short and
+// the last line is stored within two seconds of its arrival.
+TEST_F(ChatProtocol, ABusyWorldChannelIsKeptUpWith) {
+    ownProfile(2, "Me");
+    SocketManage* sockets = SocketManage::Instance();
+    constexpr int kLines = 3 * 600;
+    constexpr double kFrame = 1.0 / 6; // two frames between lines
+    const engine::Clock& clock = engine::Clock::shared();
+    int mostWaiting = 0;
+    double arrived = 0;
+    for (int i = 1; i <= kLines; ++i) {
+        deliver(4107, 2, lineBody(0, 7, "Ann", ("line " + std::to_string(i)).c_str(), 2));
+        arrived = clock.now();
+        for (int frame = 0; frame < 2; ++frame) {
+            driver->frame(kFrame);
+            mostWaiting = std::max(mostWaiting, sockets->cmdVectorSize());
+        }
+    }
+    EXPECT_LT(mostWaiting, 10);
+    const std::string last = "line " + std::to_string(kLines);
+    const auto stored = [&] { return !texts(0).empty() && texts(0).back() == last; };
+    while (!stored() && clock.now() - arrived < 2)
+        driver->frame(kFrame);
+    EXPECT_TRUE(stored()) << sockets->cmdVectorSize() << " commands wait";
+    EXPECT_LE(clock.now() - arrived, 2.0);
 }
 
 TEST_F(ChatProtocol, RefusedShortAndUnknownLinesAreLoggedAndDropped) {
