@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "Engine/Sprite.h"
 #include "Engine/TableView.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
+#include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmModule.h"
 #include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
@@ -339,6 +342,31 @@ TEST_F(FarmScreenTest, AVisitWhoseAnswerNeverComesLeavesNothingOfTheOldFarmToTou
                 << "a screen under tag " << tag;
         }
     }
+}
+
+// While the next visit's state is on its way, the scene modules hold nothing of the visited farm the request
+// deleted (the population the farm's cells read, the owner, the news); the answer binds them to the new farm.
+TEST_F(FarmScreenTest, AVisitFromAVisitedFarmLeavesTheSceneModulesOnNoDeletedFarm) {
+    PlayerInfo next;
+    next.playerID = kFriend + 1;
+    next.castleLevel = 2;
+    hub->GetPlayerInfoDataPointer()->AddPlayInfo(&next);
+    enterFriendFarm();
+    player->RequestGameInfoStatu(1, true, kFriend + 1);
+    EXPECT_EQ(ModuleManager::GetInstance()->GetProperty(1, 5007), 0);
+    EXPECT_FALSE(farm()->IsOwnFarmShown());
+    EXPECT_EQ(farm()->GetFarmEventManager(), nullptr);
+
+    CommandMessage built(4103);
+    built.PutAction(2);
+    writeSnapshot(built);
+    std::unique_ptr<CommandMessage> received(CommandMessage::FromWire(built.GetCmd(), built.CmdSize()));
+    CDataInitNetModule::GetSharedInstance()->cmdHandle(received.get());
+    driver->frame(0);
+    ASSERT_NE(farm()->GetDataManager(), nullptr);
+    EXPECT_EQ(farm()->GetDataManager()->GetPlayID(), kFriend + 1);
+    EXPECT_NE(farm()->GetFarmEventManager(), nullptr);
+    EXPECT_EQ(farmScreen()->returnFarmPlayerID(), kFriend + 1);
 }
 
 } // namespace
