@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,6 @@
 #include "Engine/Sprite.h"
 #include "Engine/TableView.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
-#include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
@@ -357,11 +355,7 @@ TEST_F(FarmScreenTest, AVisitFromAVisitedFarmLeavesTheSceneModulesOnNoDeletedFar
     EXPECT_FALSE(farm()->IsOwnFarmShown());
     EXPECT_EQ(farm()->GetFarmEventManager(), nullptr);
 
-    CommandMessage built(4103);
-    built.PutAction(2);
-    writeSnapshot(built);
-    std::unique_ptr<CommandMessage> received(CommandMessage::FromWire(built.GetCmd(), built.CmdSize()));
-    CDataInitNetModule::GetSharedInstance()->cmdHandle(received.get());
+    answerFarmRequest();
     driver->frame(0);
     ASSERT_NE(farm()->GetDataManager(), nullptr);
     EXPECT_EQ(farm()->GetDataManager()->GetPlayID(), kFriend + 1);
