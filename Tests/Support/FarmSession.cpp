@@ -128,17 +128,21 @@ FarmMapLayer* FarmSession::enter(bool visit, int owner, void (*snapshot)(Command
     const std::vector<SentCommand> sent = sentCommands();
     EXPECT_EQ(sentCommandNames(), std::vector<std::string>{"4103/1"});
     if (sent.empty()) return nullptr;
-    CommandMessage built(4103);
-    built.PutAction(2);
-    snapshot(built);
-    std::unique_ptr<CommandMessage> received(CommandMessage::FromWire(built.GetCmd(), built.CmdSize()));
-    CDataInitNetModule::GetSharedInstance()->cmdHandle(received.get());
+    answerFarmRequest(snapshot);
     driver->frame(0);
     CustomIndicator::sharedInstance()->StopRunning();
     ShellRecorder::clear();
     engine::AudioEngine::shared()->clearCalls();
     log->clear();
     return mapLayer();
+}
+
+void FarmSession::answerFarmRequest(void (*snapshot)(CommandMessage&)) {
+    CommandMessage built(4103);
+    built.PutAction(2);
+    snapshot(built);
+    std::unique_ptr<CommandMessage> received(CommandMessage::FromWire(built.GetCmd(), built.CmdSize()));
+    CDataInitNetModule::GetSharedInstance()->cmdHandle(received.get());
 }
 
 FarmMapLayer* FarmSession::enterFarm(void (*snapshot)(CommandMessage&)) {

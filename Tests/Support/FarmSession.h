@@ -57,6 +57,8 @@ protected:
     // The own farm, or player 90's; the map layer of the new scene. The writer gives the snapshot.
     FarmMapLayer* enterFarm(void (*snapshot)(CommandMessage&) = writeSnapshot);
     FarmMapLayer* enterFriendFarm(void (*snapshot)(CommandMessage&) = writeSnapshot);
+    // The farm request's answer (4103/2) with the writer's snapshot, handed to the scene-data module.
+    static void answerFarmRequest(void (*snapshot)(CommandMessage&) = writeSnapshot);
     FarmMapLayer* mapLayer() const;
     CCFarm* farmScreen() const;
     CFarmModule* farm() const;

@@ -545,7 +545,28 @@ void CGamePlayer::RequestGameInfoStatu(int sceneType, bool visit, int playerId) 
     }
 }
 
+void CGamePlayer::closeOldScreens() {
+    Scene* scene = GeneralLayerManager::getInstance()->getCurrScene();
+    Node* map = scene ? scene->getChildByTag(0) : nullptr;
+    if (!dynamic_cast<CityMapLayer*>(map) && !dynamic_cast<FarmMapLayer*>(map) && !dynamic_cast<WorldMapLayer*>(map))
+        return;
+    Array* children = scene->getChildren();
+    std::vector<Node*> screens;
+    for (unsigned int i = 0; i < children->count(); ++i) {
+        Node* child = static_cast<Node*>(children->objectAtIndex(i));
+        if (child->getTag() != 0 && child->getTag() != CustomIndicator::kTag) screens.push_back(child);
+    }
+    for (Node* screen : screens) {
+        // The screen that asked for the scene may still be running its handler: it lives to the frame's end.
+        screen->retain();
+        screen->autorelease();
+        GeneralLayerManager::getInstance()->closeLayer(screen, true);
+    }
+}
+
 void CGamePlayer::RemoveOldResource() {
+    // The screens go while their records are still whole.
+    closeOldScreens();
     SocketManage::Instance()->removeAllDelegates();
     ModuleManager* modules = ModuleManager::GetInstance();
     modules->SetSceneModule(m_sceneType);

@@ -114,6 +114,7 @@ public:
     // --- scene requests and switching ---
     // Asks for a scene: 1 farm, 2 city, 3 world map; a visit shows another player's farm from a hub of its own.
     void RequestGameInfoStatu(int sceneType, bool visit, int playerId);
+    // Leaves the old scene: closes its screens, unregisters the net modules and clears the scene's data.
     void RemoveOldResource();
     void RequestInfo(int sceneType, GeneralDataManage* hub);
     bool IsNeedGotoCreateCharacterView();
@@ -147,6 +148,11 @@ private:
     // The schedule's steps after the game second.
     void runChatWindowStep();
     void runShellRequests();
+    // Closes every screen of the game scene being left (each child of the current scene but its city, farm or
+    // world map layer, tag 0, and the busy indicator): the request's clear and the state that follows free records
+    // they show, and the old scene stays on screen until the new one replaces it, touchable again once the
+    // indicator times out. A scene without a game map (the login scene) keeps its screens.
+    static void closeOldScreens();
     // The hub of the scene being built: the visited one while visiting, else the own one.
     GeneralDataManage* sceneHub() const;
     // Shows a built scene: current scene of the screen manager, then run or replace.

@@ -96,6 +96,7 @@ void ModuleManager::initModule() {
 void ModuleManager::ClearData() {
     if (m_city) m_city->ClearData();
     if (m_farm) m_farm->FarmDataClear();
+    m_hub = nullptr;
 }
 
 int ModuleManager::GetProperty(int kind, int id) const {

@@ -36,7 +36,8 @@ public:
     // storage (bound at once to the own hub's storage data), lord and world-map modules, logs "init module 3333".
     // Modules made before are deleted first.
     void initModule();
-    // Clears the city module, then the farm module (every scene request).
+    // Clears the city module, then the farm module (every scene request), and forgets the bound hub: a visit
+    // request deletes the visited hub, and the scene being built binds its own.
     void ClearData();
 
     void SetSceneModule(int sceneType) { m_sceneType = sceneType; }

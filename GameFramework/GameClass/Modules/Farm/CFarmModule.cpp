@@ -109,6 +109,9 @@ void CFarmModule::FarmDataClear() {
     delete m_seed;
     m_seed = nullptr;
     SetMapLayer(nullptr);
+    m_hub = nullptr;
+    m_data = nullptr;
+    m_events = nullptr;
 }
 
 void CFarmModule::InitData() {

@@ -54,7 +54,8 @@ public:
 
     // Builds the soil statuses (locked soils included) and the money-tree status.
     void InitData();
-    // Deletes the statuses, the tree status and the seed, and forgets the map layer (a scene change begins).
+    // Deletes the statuses, the tree status and the seed, and forgets the map layer and the hub with its farm data
+    // and news (a scene change begins: a visit request deletes the visited hub; the next farm binds its own).
     void FarmDataClear();
     void ClearData();
     void ResetData();

@@ -192,6 +192,9 @@ TEST_F(ModuleManagerTest, EnteringTheFarmBindsTheFarmModuleToTheHubAndTheMapLaye
     EXPECT_TRUE(sentCommands().empty());
     modules->ClearData();
     EXPECT_EQ(modules->GetFarmModule()->GetMapLayer(), nullptr);
+    // A visit request deletes the visited hub after the clear: nothing keeps it.
+    EXPECT_EQ(modules->GetFarmModule()->GetDataManager(), nullptr);
+    EXPECT_EQ(modules->GetDataManage(), nullptr);
 }
 
 TEST_F(ModuleManagerTest, TheGameSecondRefreshesScreensInFarmAndCityAndHidesTheChatWindowOutsideTheCity) {

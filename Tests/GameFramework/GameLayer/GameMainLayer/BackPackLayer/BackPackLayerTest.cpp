@@ -1,7 +1,7 @@
 // The goods detail panel (both layouts, what each kind of content shows, the buttons and what they send, the
 // sell-password gate) and the backpack window (tabs, capacity, expansion, the refreshes the storage answers call
 // and the goods-obtained popup they open); the questions and the sale popup acting on what they asked about when
-// an answer lands under them.
+// an answer lands under them; and a scene request whose answer never comes leaving no panel on the emptied storage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/HonorInfo.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
+#include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
 #include "GameFramework/GameClass/Modules/Lord/CPropertyTimerModule.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
@@ -787,6 +788,39 @@ TEST_F(Backpack, TheWindowSwallowsTouchesAndItsCloseButtonSlidesItOut) {
     EXPECT_EQ(sounds(), std::vector<std::string>{"Sound_Android/click.ogg"});
     settle();
     EXPECT_EQ(screen(kTagBackPackLayer), nullptr);
+}
+
+// The world map's saint view opens the backpack over the world map, whose go-to-city button asks for the city: the
+// request empties the storage the panel shows. When the answer never comes the busy indicator times out (it alerts
+// and closes the connection) with the old scene still shown; the backpack goes with the request, so a press where
+// its panel's buttons were drawn acts on no freed piece.
+TEST_F(Backpack, ACityRequestWhoseAnswerNeverComesLeavesNoPanelOnTheEmptiedStorage) {
+    const struct {
+        const char* button;
+        CCMenuItemButton* (BackPackItemView::*of)() const;
+    } buttons[] = {
+        {"the sale", &BackPackItemView::getUseButton},
+        {"the discard", &BackPackItemView::getDiscardButton},
+    };
+    for (const auto& row : buttons) {
+        SCOPED_TRACE(row.button);
+        storage->AddEquipFromID(7101);
+        storage->refreshEquipCategory();
+        BackPackLayer* backpack = openOnTab(2);
+        const engine::Point drawn = centreOf((backpack->getBPIV()->*row.of)());
+        CGamePlayer::GetInstance()->RequestGameInfoStatu(2, false, 0);
+        driver->runFor(121, 1);
+        EXPECT_FALSE(busy());
+        EXPECT_FALSE(alertText().empty()) << "the time-out's alert";
+        closeAlert();
+        testing_support::ShellRecorder::clear();
+        driver->tap(drawn);
+        settle();
+        EXPECT_TRUE(testing_support::sentCommandNames().empty());
+        EXPECT_EQ(screen(kTagBackPackLayer), nullptr);
+        EXPECT_EQ(screen(kTagBatchSaleView), nullptr);
+        EXPECT_EQ(alertText(), "") << "no question about a piece";
+    }
 }
 
 } // namespace

@@ -1,13 +1,20 @@
 // The farm screen: its header and buttons on the own farm and on a friend's, the operation each button sets in
-// the farm module, the progress toggle, refresh and leaving for the city, the once-a-second population step and
-// the friends panel with its visits.
+// the farm module, the progress toggle, refresh and leaving for the city, the once-a-second population step,
+// the friends panel with its visits, and what a visit whose answer never comes leaves to touch.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Engine/Array.h"
+#include "Engine/Scene.h"
 #include "Engine/Sprite.h"
+#include "Engine/TableView.h"
+#include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
 #include "GameFramework/GameClass/Modules/Farm/CFarmModule.h"
 #include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
@@ -15,12 +22,19 @@
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccFarmInfo.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccSelectBuild.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendListLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/PlayerListLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/IndicatorManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "GameFramework/GameMapLayer/FarmMap/FarmMapLayer.h"
+#include "Tests/Support/FarmMapAssets.h"
 #include "Tests/Support/FarmSession.h"
+#include "Tests/Support/ShellRecorder.h"
 
 using engine::Point;
 
@@ -171,18 +185,23 @@ TEST_F(FarmScreenTest, UpdateCorrectsTheFreePopulationOnTheOwnFarmOnly) {
 TEST_F(FarmScreenTest, RefreshAndBackToTheCityAskTheController) {
     enterFarm();
     press(CCFarm::kHarvest);
+    // The request closes the screen; it lives to the frame's end.
+    CCFarm* shown = farmScreen();
     size_t before = testing_support::sentCommandNames().size();
     press(CCFarm::kRefresh);
-    EXPECT_EQ(farmScreen()->GetOperateStatus(), 0);
+    EXPECT_EQ(shown->GetOperateStatus(), 0);
+    EXPECT_EQ(farmScreen(), nullptr);
     std::vector<std::string> names = testing_support::sentCommandNames();
     ASSERT_GT(names.size(), before);
     EXPECT_EQ(names[before], "4103/1");
 
+    enterFarm();
     press(CCFarm::kHarvest);
+    shown = farmScreen();
     before = testing_support::sentCommandNames().size();
     press(CCFarm::kBackCity);
-    EXPECT_EQ(farmScreen()->GetOperateStatus(), 0);
-    EXPECT_EQ(farmScreen()->GetHighlightedButton(), button(CCFarm::kView));
+    EXPECT_EQ(shown->GetOperateStatus(), 0);
+    EXPECT_EQ(shown->GetHighlightedButton(), shown->GetButton(CCFarm::kView));
     names = testing_support::sentCommandNames();
     EXPECT_GT(names.size(), before) << "the city is asked for";
 }
@@ -229,10 +248,12 @@ TEST_F(FarmScreenTest, ChoosingACachedFriendVisitsAndOthersOnlyCloseThePanel) {
     EXPECT_TRUE(testing_support::sentCommandNames().empty());
 
     press(CCFarm::kFriends);
+    CCFarm* shown = farmScreen(); // the visit closes it; it lives to the frame's end
     ASSERT_TRUE(list->pressPlayer(88));
-    EXPECT_TRUE(farmScreen()->isFriendFarm());
-    EXPECT_EQ(farmScreen()->returnFarmPlayerID(), 88);
-    EXPECT_EQ(farmScreen()->GetNameLabel()->getString(), "Eighty-eight");
+    EXPECT_TRUE(shown->isFriendFarm());
+    EXPECT_EQ(shown->returnFarmPlayerID(), 88);
+    EXPECT_EQ(shown->GetNameLabel()->getString(), "Eighty-eight");
+    EXPECT_EQ(farmScreen(), nullptr);
     EXPECT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{"4103/1"});
 }
 
@@ -253,6 +274,93 @@ TEST_F(FarmScreenTest, TheSendListRebuildsThePanelsListAndLeavingKeepsItsPage) {
     list->setCurPage(1);
     press(CCFarm::kBackCity);
     EXPECT_EQ(friends->getFriendCurPage(), 1);
+}
+
+// A visit asked for from a visited farm deletes that farm's hub, and its answer may never come: the busy indicator
+// then times out (it alerts and closes the connection) with the old farm still on screen. Its screens go with the
+// request, so nothing the player touches afterwards reads the deleted farm: not the map's soils or gold mine
+// (through the farm screen's mode), not the news list.
+TEST_F(FarmScreenTest, AVisitWhoseAnswerNeverComesLeavesNothingOfTheOldFarmToTouch) {
+    struct Case {
+        const char* shown;
+        std::function<void()> open;
+        std::function<void()> touch;
+    };
+    const Case cases[] = {
+        {"a soil of the map in view mode", [this] { press(CCFarm::kView); }, [this] { tapSoil(3); }},
+        {"the gold mine of the map", [] {},
+         [this] {
+             tapAt(backgroundPoint(
+                 Point(testing_support::kGoldObject[0] / 2 + 50.0f, testing_support::kGoldObject[1] / 2 + 50.0f)));
+         }},
+        {"the news list, dragged",
+         [this] {
+             press(CCFarm::kNews);
+             reply(20, [](CommandMessage& m) {
+                 m.WriteInt(0);
+                 m.WriteByte(1);
+                 m.WriteShort(8);
+                 for (int n = 0; n < 8; ++n) {
+                     m.WriteByte(1);
+                     m.WriteString("2024-01-01 10:00:00");
+                     m.WriteInt(88);
+                     m.WriteShort(0);
+                 }
+             });
+             ASSERT_NE(farmScreen()->GetNewsPanel()->getTable(), nullptr);
+         },
+         [this] {
+             const Point from(240, 140);
+             driver->touchDown(from);
+             for (int step = 1; step <= 4; ++step)
+                 driver->touchMove(Point(from.x, from.y + 15.0f * step));
+             driver->touchUp(Point(from.x, from.y + 60));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        enterFriendFarm();
+        c.open();
+        player->RequestGameInfoStatu(1, true, kFriend + 1);
+        driver->runFor(121, 1);
+        EXPECT_FALSE(CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator());
+        EXPECT_FALSE(alertText().empty()) << "the time-out's alert";
+        closeAlert();
+        testing_support::ShellRecorder::clear();
+        c.touch();
+        driver->frame(0);
+        EXPECT_TRUE(testing_support::sentCommandNames().empty());
+        engine::Scene* scene = GeneralLayerManager::getInstance()->getCurrScene();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_NE(mapLayer(), nullptr) << "the old farm's map stays until the new scene replaces it";
+        engine::Array* children = scene->getChildren();
+        for (unsigned i = 0; i < children->count(); ++i) {
+            const int tag = static_cast<engine::Node*>(children->objectAtIndex(i))->getTag();
+            EXPECT_TRUE(tag == 0 || tag == CustomIndicator::kTag || tag == kTagCustomAlertLayer)
+                << "a screen under tag " << tag;
+        }
+    }
+}
+
+// While the next visit's state is on its way, the scene modules hold nothing of the visited farm the request
+// deleted (the population the farm's cells read, the owner, the news); the answer binds them to the new farm.
+TEST_F(FarmScreenTest, AVisitFromAVisitedFarmLeavesTheSceneModulesOnNoDeletedFarm) {
+    PlayerInfo next;
+    next.playerID = kFriend + 1;
+    next.castleLevel = 2;
+    hub->GetPlayerInfoDataPointer()->AddPlayInfo(&next);
+    enterFriendFarm();
+    player->RequestGameInfoStatu(1, true, kFriend + 1);
+    EXPECT_EQ(ModuleManager::GetInstance()->GetProperty(1, 5007), 0);
+    EXPECT_FALSE(farm()->IsOwnFarmShown());
+    EXPECT_EQ(farm()->GetFarmEventManager(), nullptr);
+
+    answerFarmRequest();
+    driver->frame(0);
+    ASSERT_NE(farm()->GetDataManager(), nullptr);
+    EXPECT_EQ(farm()->GetDataManager()->GetPlayID(), kFriend + 1);
+    EXPECT_NE(farm()->GetFarmEventManager(), nullptr);
+    EXPECT_EQ(farmScreen()->returnFarmPlayerID(), kFriend + 1);
 }
 
 } // namespace

@@ -330,9 +330,11 @@ TEST_F(FarmNewsTest, PlayerMenuButtons) {
 
     // Entering the farm asks for it and closes the menu and the news.
     ShellRecorder::clear();
+    CCFarm* shown = farmScreen(); // the request closes it; it lives to the frame's end
     menu()->pressBtnEnterFarm(nullptr);
     EXPECT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{"4103/1"});
-    EXPECT_EQ(news(), nullptr);
+    EXPECT_EQ(shown->GetNewsPanel(), nullptr);
+    EXPECT_EQ(farmScreen(), nullptr);
     EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagccFarmInfo), nullptr);
 }
 

@@ -271,7 +271,8 @@ TEST_F(ProfilePopup, InTheFarmNewsModeTheFarmButtonClosesTheFarmNewsInstead) {
     testing_support::ShellRecorder::clear();
     popup->pressBTNFarm();
     EXPECT_EQ(screens->GetUILayerByTag(kTagccFarmInfo), nullptr);
-    EXPECT_NE(screens->GetUILayerByTag(kTagFriendLayer), nullptr) << "the friends window stays";
+    // The popup itself leaves the friends window; the farm request then closes the city's screens with it.
+    EXPECT_EQ(screens->GetUILayerByTag(kTagFriendLayer), nullptr);
     EXPECT_EQ(testing_support::ShellRecorder::callsOf("hideWebView").size(), 1u);
     EXPECT_EQ(popup->getParent(), nullptr);
     EXPECT_TRUE(busy()) << "the farm scene's state is being asked for";
