@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "Bench/BenchDirector.h"
 #include "Engine/Clock.h"
 #include "Engine/Director.h"
-#include "Engine/GLView.h"
 #include "Engine/Log.h"
 #include "Engine/NotificationCenter.h"
 #include "Engine/Scene.h"
@@ -77,13 +77,7 @@ WorldMapLayer* worldMapAfter(long cities) {
         return true;
     }();
     benchmark::DoNotOptimize(modules);
-    Director* director = Director::shared();
-    director->end();
-    Clock::shared().reset();
-    GLView::shared()->setFrameSize(960, 640);
-    GLView::shared()->setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
-    director->setOpenGLView(GLView::shared());
-    director->setContentScaleFactor(2);
+    Director* director = bench::restartDirector();
     GeneralDataManage* hub = GeneralDataManage::GetIntance();
     hub->GetWorldMapManage()->ResetWorldMapStatus();
     hub->GetPlayerInfoDataPointer()->DeleteAll();
