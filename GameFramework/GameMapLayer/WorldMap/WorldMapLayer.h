@@ -21,7 +21,6 @@
 // Rendering thread only.
 #pragma once
 
-#include <cstddef>
 #include <map>
 #include <string>
 #include <utility>
@@ -53,13 +52,6 @@ public:
     static constexpr int kPiecesPerRow = 60;
     // Blocks kept beyond those under the window, on every side.
     static constexpr int kLabelBlockMargin = 1;
-
-    // A rectangle of blocks, inclusive; empty when right < left.
-    struct BlockRange {
-        int left = 0, top = 0, right = -1, bottom = -1;
-        bool contains(int bx, int by) const { return bx >= left && bx <= right && by >= top && by <= bottom; }
-        int count() const { return right < left || bottom < top ? 0 : (right - left + 1) * (bottom - top + 1); }
-    };
 
     ENGINE_CREATE_FUNC(WorldMapLayer)
     static engine::Scene* scene();
@@ -95,11 +87,14 @@ public:
     engine::Array* GetMapPieces() const { return mMapPieces; }
     // The piece index a slot shows; -1 for a free slot or no such slot.
     int GetPieceIndex(int slot) const;
-    // The blocks whose cities keep their name labels (see above).
-    const BlockRange& GetLabelBlocks() const { return mLabelBlocks; }
-    std::size_t GetCityLabelCount() const { return mCityLabels.size(); }
 
 private:
+    // A rectangle of blocks, inclusive; empty when right < left.
+    struct BlockRange {
+        int left = 0, top = 0, right = -1, bottom = -1;
+        bool contains(int bx, int by) const { return bx >= left && bx <= right && by >= top && by <= bottom; }
+    };
+
     engine::TMXLayer* lookUpLayer(const char* name) const;
     // Copies a template tile onto a shown layer at a cell.
     static void copyTile(engine::TMXLayer* from, const engine::Point& templateTile, engine::TMXLayer* to,
