@@ -3,10 +3,10 @@
 // time per frame.
 #include <benchmark/benchmark.h>
 
+#include "Bench/BenchDirector.h"
 #include "Engine/ActionInterval.h"
 #include "Engine/Clock.h"
 #include "Engine/Director.h"
-#include "Engine/GLView.h"
 #include "Engine/Layer.h"
 #include "Engine/Log.h"
 #include "Engine/Scene.h"
@@ -43,13 +43,7 @@ Scene* buildScene() {
 
 void BM_Frame(benchmark::State& state) {
     setLogToStderr(false);
-    Director* director = Director::shared();
-    director->end();
-    Clock::shared().reset();
-    GLView::shared()->setFrameSize(960, 640);
-    GLView::shared()->setDesignResolutionSize(480, 320, ResolutionPolicy::FixedHeight);
-    director->setOpenGLView(GLView::shared());
-    director->setContentScaleFactor(2);
+    Director* director = bench::restartDirector();
     director->runWithScene(buildScene());
     for (auto _ : state) {
         Clock::shared().advance(1.0 / 30);

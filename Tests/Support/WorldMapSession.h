@@ -1,15 +1,8 @@
 // A game session on the world map: CityScreenSession (player 501, texts equal to their keys) with the world's assets
-// written at test time under "Image_General/MapLayerRes/WorldMapBlock/":
-// - "WorldMap.tmx": orthogonal, 300 × 300 tiles of 32 × 32 pixels (a cell is 16 × 16 points), one tileset
-//   "world.png" (GIDs 1 to 100), the five layers "CityBuildLayer" and "CityFlagLayer" (templates, with the GID of
-//   templateGid at every template place) and "ShowCityBuildLayer", "ShowSelectLayer", "ShowCityFlagLayer" (empty
-//   but for kCityLoadTile at (0, 1), kSelectLoadTile at (0, 1) and kFlagLoadTile at (0, 0), which loading clears);
-// - the pieces "WorldMap0.tmx" to "WorldMap3.tmx", 50 × 50 tiles each, and the marker "WapSelect.png" (64 × 64);
-// the ruin rows of L_RuinInfo (ruin id 1000 + level for the levels 60, 61, 100, 105 and 110) and their names
-// "Ruin <id>" in "RuinName.plist". The own profile is cached at (37, 142); the alliance cache knows the player is in
-// no alliance.
-// `enterWorldMap` shows the world map as the controller does when its scene is ready, with its net modules
-// registered and the commands recorded so far forgotten.
+// written at test time (WorldMapAssets.h), the ruin rows of L_RuinInfo (ruin id 1000 + level for the levels 60, 61,
+// 100, 105 and 110) and their names "Ruin <id>" in "RuinName.plist". The own profile is cached at (37, 142); the
+// alliance cache knows the player is in no alliance. `enterWorldMap` shows the world map as the controller does when
+// its scene is ready, with its net modules registered and the commands recorded so far forgotten.
 #pragma once
 
 #include <string>
@@ -17,6 +10,7 @@
 
 #include "Engine/Geometry.h"
 #include "Tests/Support/CityScreenSession.h"
+#include "Tests/Support/WorldMapAssets.h"
 
 class CWorldMapModule;
 class WorldMapLayer;
@@ -27,19 +21,13 @@ class TMXTiledMap;
 
 namespace testing_support {
 
-constexpr int kWorldTileSize = 32;
-constexpr int kWorldCells = 300;
 constexpr int kOwnCellX = 37;
 constexpr int kOwnCellY = 142;
-constexpr unsigned kCityLoadTile = 97, kSelectLoadTile = 98, kFlagLoadTile = 99;
 
-// The GID the template layers carry at a template place: "CityBuildLayer" rows 1, 3 and 4, "CityFlagLayer" row 0.
-unsigned templateGid(const char* layer, int column, int row);
 // The ruin id of the fixture's ruin of a level (60, 61, 100, 105 or 110).
 inline int ruinOfLevel(int level) {
     return 1000 + level;
 }
-void writeWorldMapAssets(const GameAssets& assets);
 
 class WorldMapSession : public CityScreenSession {
 protected:

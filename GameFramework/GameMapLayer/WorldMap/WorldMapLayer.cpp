@@ -1,6 +1,7 @@
 #include "GameFramework/GameMapLayer/WorldMap/WorldMapLayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -22,8 +23,10 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
+#include "GameFramework/GameClass/Modules/WorldMap/CWorldMapManage.h"
 #include "GameFramework/GameClass/Modules/WorldMap/CWorldMapModule.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RuinMapDataManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WoldMapRightLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMainLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
@@ -84,6 +87,17 @@ int ruinTemplateColumn(int level) {
     if (level >= 110) return 2;
     if (level > 60 && level <= 100) return 1;
     return 0;
+}
+
+// The block of a cell coordinate (in cells, any real), held within one block beyond the world on either side.
+int blockOfCell(double cell) {
+    const double block = std::floor(cell / CWorldMapManage::kBlockCells);
+    if (!(block >= -1)) return -1;
+    return block > CWorldMapManage::kBlocks ? CWorldMapManage::kBlocks : static_cast<int>(block);
+}
+
+bool isWorldCell(int x, int y) {
+    return x >= 0 && x < CWorldMapManage::kCells && y >= 0 && y < CWorldMapManage::kCells;
 }
 
 } // namespace
@@ -170,6 +184,7 @@ void WorldMapLayer::LoadMapInfo() {
     loadMonsterLayer();
     loadSelectSprite();
     SetNowShowMap();
+    mLabelBlocks = blocksAroundCamera();
 }
 
 void WorldMapLayer::copyTile(TMXLayer* from, const Point& templateTile, TMXLayer* to, const Point& cell) {
@@ -269,21 +284,95 @@ void WorldMapLayer::showBlock(int x, int y, bool withFocus) {
         module->ReqBlockPlayersPos(bx, by);
         return;
     }
+    redrawBlock(bx, by, x, y, withFocus);
+}
+
+void WorldMapLayer::redrawBlock(int bx, int by, int focusX, int focusY, bool withFocus) {
+    CWorldMapModule* module = worldModule();
+    if (!module) return;
     for (int id : module->GetBlockPlayers(bx, by)) {
         PlayerInfo* profile = cachedProfile(id);
         if (!profile || profile->cellX == -1) continue;
-        if (withFocus && profile->cellX == x && profile->cellY == y)
+        if (withFocus && profile->cellX == focusX && profile->cellY == focusY)
             module->ShowGridPlayerInfo(id, profile->cellX, profile->cellY);
         ShowPlayerInfo(profile);
     }
 }
 
+WorldMapLayer::BlockRange WorldMapLayer::blocksAroundCamera() const {
+    BlockRange range;
+    if (!mTileMap) return range;
+    const Size win = winSize();
+    const Size tile = mTileMap->getTileSize(), size = mTileMap->getMapSize();
+    const int cellW = IntegerPart(tile.width) / 2, cellH = IntegerPart(tile.height) / 2;
+    if (cellW <= 0 || cellH <= 0) return range;
+    const int h = IntegerPart(static_cast<double>(size.height) * tile.height) / 2;
+    const Point a = mTileMap->convertToNodeSpace(Point(0, 0));
+    const Point b = mTileMap->convertToNodeSpace(Point(win.width, win.height));
+    const int last = CWorldMapManage::kBlocks - 1;
+    range.left = std::max(0, blockOfCell(static_cast<double>(std::min(a.x, b.x)) / cellW) - kLabelBlockMargin);
+    range.right = std::min(last, blockOfCell(static_cast<double>(std::max(a.x, b.x)) / cellW) + kLabelBlockMargin);
+    range.top = std::max(0, blockOfCell((h - static_cast<double>(std::max(a.y, b.y))) / cellH) - kLabelBlockMargin);
+    range.bottom =
+        std::min(last, blockOfCell((h - static_cast<double>(std::min(a.y, b.y))) / cellH) + kLabelBlockMargin);
+    return range;
+}
+
+void WorldMapLayer::settleCamera() {
+    if (!mTileMap) return;
+    mLabelBlocks = blocksAroundCamera();
+    std::vector<int> far;
+    for (const auto& drawn : mCityLabels)
+        if (!keepsLabel(drawn.first, drawn.second.cell.first, drawn.second.cell.second)) far.push_back(drawn.first);
+    for (int id : far)
+        dropCityLabel(id);
+    CWorldMapModule* module = worldModule();
+    if (!module) return;
+    for (int bx = 0; bx < CWorldMapManage::kBlocks; ++bx)
+        for (int by = 0; by < CWorldMapManage::kBlocks; ++by) {
+            if (!module->IsBlockRequested(bx, by)) continue;
+            if (mLabelBlocks.contains(bx, by))
+                redrawBlock(bx, by, -1, -1, false);
+            else
+                module->ClearBlockRequested(bx, by);
+        }
+}
+
+int WorldMapLayer::selectedPlayer() {
+    const WorldMainLayer* hud =
+        dynamic_cast<WorldMainLayer*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagWorldMainLayer));
+    const WoldMapRightLayer* panel = hud ? hud->getRightLayer() : nullptr;
+    return panel ? panel->getPlayerID() : 0;
+}
+
+bool WorldMapLayer::keepsLabel(int playerId, int cellX, int cellY) const {
+    if (playerId == GeneralDataManage::GetIntance()->GetPlayID()) return true;
+    const int selected = selectedPlayer();
+    if (selected != 0 && playerId == selected) return true;
+    return isWorldCell(cellX, cellY) &&
+           mLabelBlocks.contains(cellX / CWorldMapManage::kBlockCells, cellY / CWorldMapManage::kBlockCells);
+}
+
+void WorldMapLayer::dropCityLabel(int playerId) {
+    auto found = mCityLabels.find(playerId);
+    if (found == mCityLabels.end()) return;
+    Node* label = found->second.label.get();
+    if (label && mTileMap && label->getParent() == mTileMap) mTileMap->removeChild(label, true);
+    auto holder = mLabelOfCell.find(found->second.cell);
+    if (holder != mLabelOfCell.end() && holder->second == playerId) mLabelOfCell.erase(holder);
+    mCityLabels.erase(found);
+}
+
 void WorldMapLayer::TransCameraToPlayerArea(const Point& cell) {
     int x = IntegerPart(cell.x), y = IntegerPart(cell.y);
     if (x == -1 || y == -1) x = y = kWorldCentre;
+    // The camera first, so that the target's block is among those kept when it is drawn.
+    moveCameraTo(x, y);
     showBlock(x, y, true);
-    if (!mTileMap) return;
+}
 
+void WorldMapLayer::moveCameraTo(int x, int y) {
+    if (!mTileMap) return;
     const Size win = winSize();
     const Size tile = mTileMap->getTileSize(), size = mTileMap->getMapSize();
     const double s = mOperate ? mOperate->GetScale() : 1.0;
@@ -298,6 +387,7 @@ void WorldMapLayer::TransCameraToPlayerArea(const Point& cell) {
     if (mSelectSprite)
         mSelectSprite->setPosition(Point((x + 0.5f) * tile.width / 2, (size.height - 0.7f - y) * tile.height / 2));
     setViewPointCenter(Point(0, 0));
+    settleCamera();
 }
 
 // ---- cities and ruins ----
@@ -327,15 +417,15 @@ void WorldMapLayer::SetCityPicShow(PlayerInfo* profile) {
     drawCityTiles(profile);
 }
 
-void WorldMapLayer::addNameLabel(const std::string& text, int cellX, int cellY, int tag) {
-    if (!mTileMap || mTileMap->getChildByTag(tag)) return;
+Node* WorldMapLayer::addNameLabel(const std::string& text, int cellX, int cellY, int tag) {
+    if (!mTileMap || mTileMap->getChildByTag(tag)) return nullptr;
     const Size tile = mTileMap->getTileSize(), size = mTileMap->getMapSize();
     const int px = IntegerPart(static_cast<double>(cellX) * tile.width);
     const int py = IntegerPart(static_cast<double>(size.height) * tile.height -
                                IntegerPart(static_cast<double>(cellY) * tile.height));
     CCLabelTTFAutoResize* label =
         CCLabelTTFAutoResize::create(text, kLabelBox, TextAlignment::Center, kLabelFont, kLabelFontSize);
-    if (!label) return;
+    if (!label) return nullptr;
     // In 64 bits: a cell far off the map still gives a place, however far.
     label->setPosition(Point(static_cast<float>((static_cast<long long>(px) + 68) / 2),
                              static_cast<float>((static_cast<long long>(py) - 20) / 2)));
@@ -343,12 +433,29 @@ void WorldMapLayer::addNameLabel(const std::string& text, int cellX, int cellY, 
     label->EnableInvertedShadow(0.5f, colors::black());
     label->setColor(colors::white());
     mTileMap->addChild(label, kLabelZ, tag);
+    return label;
 }
 
 void WorldMapLayer::ShowInfoLabel(PlayerInfo* profile) {
-    if (!profile || profile->cellX == -1) return;
-    addNameLabel(profile->mName.empty() ? std::to_string(profile->playerID) : profile->mName, profile->cellX,
-                 profile->cellY, profile->playerID);
+    if (!profile || profile->cellX == -1 || !mTileMap) return;
+    const int id = profile->playerID;
+    auto drawn = mCityLabels.find(id);
+    if (drawn != mCityLabels.end()) {
+        if (drawn->second.label->getParent() == mTileMap) return;
+        dropCityLabel(id); // taken off the map by another road
+    }
+    if (!keepsLabel(id, profile->cellX, profile->cellY)) return;
+    // The city standing at a cell now takes the place of the label of one that stood there before.
+    const Cell cell(profile->cellX, profile->cellY);
+    auto holder = mLabelOfCell.find(cell);
+    if (holder != mLabelOfCell.end() && holder->second != id &&
+        holder->second != GeneralDataManage::GetIntance()->GetPlayID() && holder->second != selectedPlayer())
+        dropCityLabel(holder->second);
+    Node* label =
+        addNameLabel(profile->mName.empty() ? std::to_string(id) : profile->mName, profile->cellX, profile->cellY, id);
+    if (!label) return;
+    mCityLabels[id] = CityLabel{cell, label};
+    mLabelOfCell[cell] = id;
 }
 
 namespace {
@@ -372,6 +479,7 @@ void WorldMapLayer::RemovePlayerInfo(PlayerInfo* profile) {
     if (secondLabelTag(profile->playerID, second))
         if (Node* label = mTileMap->getChildByTag(second)) mTileMap->removeChild(label, true);
     if (profile->flagStyle != 0 && mShowCityFlagLayer) mShowCityFlagLayer->removeTileAt(cell);
+    dropCityLabel(profile->playerID);
 }
 
 void WorldMapLayer::RefreshPlayerInfo(const char* name, int id) {
@@ -479,10 +587,12 @@ void WorldMapLayer::ccTouchesEnded(Set* touches, Event* /*event*/) {
     }
     const std::vector<Touch*> list = touchList(touches);
     log("pTouch->count(): %d\n", static_cast<int>(list.size()));
+    const bool dragged = mOperate->GetFlagMove();
+    if (dragged) settleCamera();
     if (list.size() == 1 && mTileMap) {
         const Point cell = GetTouchPoint(list[0]);
         const int x = IntegerPart(cell.x), y = IntegerPart(cell.y);
-        if (mOperate->GetFlagMove()) {
+        if (dragged) {
             showBlock(x, y, false);
         } else {
             ShowSelectAt(list[0]->getLocation());

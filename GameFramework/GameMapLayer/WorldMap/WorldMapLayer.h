@@ -5,6 +5,13 @@
 // layers ("CityBuildLayer", "CityFlagLayer") onto "ShowCityBuildLayer" and "ShowCityFlagLayer"; player cities and
 // ruins carry name labels on the base map (z 100; tag the player id, or 100 + the ruin's index).
 //
+// A city's name label (a node with its own outline raster and a notification registration) is kept only while the
+// city stands in the blocks around the camera: those under the window when the camera last settled (a jump or the
+// end of a drag) and one more on every side, so that they cover the window whatever its size. When the camera
+// settles, the labels of cities elsewhere go, and every block outside that ring is marked not received, so that
+// coming back asks for it again; the received blocks inside it show their cities. The own city and the city the
+// player panel shows keep their labels wherever they are. A cell carries at most one city label.
+//
 // Units: the tile size is the file's (pixels); a cell is half of it in the map's points, so every conversion halves
 // it. A drag (more than 8 points, or two fingers) pans by half the finger's movement; a tap puts the marker under
 // the finger and hands the cell's grid value to the world-map module. The layer binds itself to the module while it
@@ -16,6 +23,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Geometry.h"
@@ -42,6 +50,8 @@ public:
     static constexpr int kSelectZ = 10;
     static constexpr int kPieceCells = 50;
     static constexpr int kPiecesPerRow = 60;
+    // Blocks kept beyond those under the window, on every side.
+    static constexpr int kLabelBlockMargin = 1;
 
     ENGINE_CREATE_FUNC(WorldMapLayer)
     static engine::Scene* scene();
@@ -79,17 +89,35 @@ public:
     int GetPieceIndex(int slot) const;
 
 private:
+    // A rectangle of blocks, inclusive; empty when right < left.
+    struct BlockRange {
+        int left = 0, top = 0, right = -1, bottom = -1;
+        bool contains(int bx, int by) const { return bx >= left && bx <= right && by >= top && by <= bottom; }
+    };
+
     engine::TMXLayer* lookUpLayer(const char* name) const;
     // Copies a template tile onto a shown layer at a cell.
     static void copyTile(engine::TMXLayer* from, const engine::Point& templateTile, engine::TMXLayer* to,
                          const engine::Point& cell);
     // The city and flag tiles of a profile at its cell.
     void drawCityTiles(const PlayerInfo* profile);
-    // A name label at a cell, unless the base map has a child with the tag.
-    void addNameLabel(const std::string& text, int cellX, int cellY, int tag);
+    // A name label at a cell, unless the base map has a child with the tag; the label made, or null.
+    engine::Node* addNameLabel(const std::string& text, int cellX, int cellY, int tag);
     // Redraws the cached cities of a received block, or asks for the block; a city at `focus` is first shown in
     // the player panel.
     void showBlock(int x, int y, bool withFocus);
+    void redrawBlock(int bx, int by, int focusX, int focusY, bool withFocus);
+    // Centres the camera near a cell, puts the marker on it and settles.
+    void moveCameraTo(int x, int y);
+    // The camera has come to rest: the kept blocks follow it (see above).
+    void settleCamera();
+    BlockRange blocksAroundCamera() const;
+    // Whether a player's city at a cell may have its name label now.
+    bool keepsLabel(int playerId, int cellX, int cellY) const;
+    // The player the player panel shows (0: none).
+    static int selectedPlayer();
+    // Takes a city's name label off the map and out of the record.
+    void dropCityLabel(int playerId);
     // The map position held so that the map's right and top edges stay outside the window and its left and bottom
     // edges at or beyond the window's.
     engine::Point clamped(engine::Point p) const;
@@ -108,4 +136,13 @@ private:
     engine::Point mTouchStart;
     std::vector<engine::Point> mRuinCells;
     std::vector<int> mRuinTags;
+
+    using Cell = std::pair<int, int>;
+    struct CityLabel {
+        Cell cell;
+        engine::RefPtr<engine::Node> label;
+    };
+    BlockRange mLabelBlocks;
+    std::map<int, CityLabel> mCityLabels; // player id → the label made for its city
+    std::map<Cell, int> mLabelOfCell;     // cell → the player whose label stands there
 };

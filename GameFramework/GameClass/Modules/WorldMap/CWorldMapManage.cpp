@@ -47,6 +47,10 @@ void CWorldMapManage::SetBlockRequested(int bx, int by) {
     if (isBlock(bx, by)) mBlockRequested[bx][by] = 1;
 }
 
+void CWorldMapManage::ClearBlockRequested(int bx, int by) {
+    if (isBlock(bx, by)) mBlockRequested[bx][by] = 0;
+}
+
 bool CWorldMapManage::IsBlockRequested(int bx, int by) const {
     return isBlock(bx, by) && mBlockRequested[bx][by] == 1;
 }

@@ -2,7 +2,9 @@
 // the id of the player whose city stands there, or 100 + a ruin's index in the ruin list (written by the map
 // layer); and for each of the 30 × 30 blocks of 10 × 10 cells, whether its occupants have arrived from the
 // server. Coordinates outside the grid are ignored by every writer and read as empty or not received. A cell keeps
-// its value until it is overwritten, cleared by the own player's move, or the store is reset. Rendering thread only.
+// its value until it is overwritten, cleared by the own player's move, or the store is reset. A block goes back to
+// not received when the map lets go of its cities (far from the camera), so that it is asked for again. Rendering
+// thread only.
 #pragma once
 
 #include <vector>
@@ -25,6 +27,7 @@ public:
     // The non-zero values of the block's cells, x ascending outside, y ascending inside.
     std::vector<int> GetBlockPlayers(int bx, int by) const;
     void SetBlockRequested(int bx, int by);
+    void ClearBlockRequested(int bx, int by);
     bool IsBlockRequested(int bx, int by) const;
     // Moves the own city after a relocation: an empty target cell takes the own id and the old cell (unless it
     // was (-1, -1)) is emptied; an occupied one leaves the grid as it is. The own profile takes the new position

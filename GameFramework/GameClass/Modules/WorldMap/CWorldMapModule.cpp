@@ -56,6 +56,10 @@ void CWorldMapModule::SetBlockRequested(int bx, int by) {
     if (CWorldMapManage* cells = grid()) cells->SetBlockRequested(bx, by);
 }
 
+void CWorldMapModule::ClearBlockRequested(int bx, int by) {
+    if (CWorldMapManage* cells = grid()) cells->ClearBlockRequested(bx, by);
+}
+
 bool CWorldMapModule::IsBlockRequested(int bx, int by) const {
     const CWorldMapManage* cells = grid();
     return cells && cells->IsBlockRequested(bx, by);

@@ -31,6 +31,7 @@ public:
     int GetGridPlayerID(int x, int y) const;
     std::vector<int> GetBlockPlayers(int bx, int by) const;
     void SetBlockRequested(int bx, int by);
+    void ClearBlockRequested(int bx, int by);
     bool IsBlockRequested(int bx, int by) const;
     void ResetPlayerPosition(int x, int y);
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Engine/Array.h"
 #include "Engine/Director.h"
+#include "Engine/GLView.h"
+#include "Engine/NotificationCenter.h"
 #include "Engine/Object.h"
 #include "Engine/Scene.h"
 #include "Engine/Sprite.h"
@@ -461,6 +463,209 @@ TEST_F(WorldMapLayerTest, RuinsAreDrawnByLevelMarkedInTheGridAndReplacedByTheNex
     EXPECT_TRUE(WorldMapRightRuinView::GetSharedInstance()->isShown());
     EXPECT_EQ(WorldMapRightRuinView::GetSharedInstance()->getRuinIndex(), 1);
     EXPECT_FALSE(panel()->getIsShow());
+}
+
+// A block answer naming a city on every cell of block (bx, by): player cityAt(firstId, x, y) at (x, y).
+int cityAt(int firstId, int x, int y) {
+    return firstId + 10 * (x % 10) + y % 10;
+}
+
+BodyWriter wholeBlock(int bx, int by, int firstId) {
+    std::vector<Entry> list;
+    for (int x = bx * 10; x < bx * 10 + 10; ++x)
+        for (int y = by * 10; y < by * 10 + 10; ++y)
+            list.push_back({cityAt(firstId, x, y), x, y});
+    return entries(list);
+}
+
+// The name labels of player cities are kept for the blocks around the camera only.
+class WorldMapLabelTest : public WorldMapLayerTest {
+protected:
+    struct Blocks {
+        int left, top, right, bottom;
+        bool near(int bx, int by) const {
+            return bx >= left - 1 && bx <= right + 1 && by >= top - 1 && by <= bottom + 1;
+        }
+    };
+
+    void SetUp() override {
+        WorldMapLayerTest::SetUp();
+        enter();
+        driver->frame();
+        baseline = registrations();
+    }
+    // The labels on the base map, once the pool has let go of those taken off.
+    unsigned labelCount() {
+        driver->frame();
+        unsigned count = 0;
+        for (engine::Object* child : *map->getChildren())
+            if (dynamic_cast<CCLabelTTFAutoResize*>(child)) ++count;
+        return count;
+    }
+    static unsigned registrations() { return engine::NotificationCenter::shared()->observerCount(); }
+    bool labelled(int id) const {
+        CCLabelTTFAutoResize* name = label(id);
+        return name && name->isVisible() && name->getString() == std::to_string(id);
+    }
+    // The blocks the window spans.
+    Blocks windowBlocks() const {
+        const engine::Size win = engine::Director::shared()->getWinSize();
+        const Point a = map->convertToNodeSpace(Point(0, 0)), b = map->convertToNodeSpace(Point(win.width, win.height));
+        auto column = [](float px) { return static_cast<int>(std::floor(px / kCell)) / 10; };
+        auto row = [](float py) { return static_cast<int>(std::floor((kWorldCells * kCell - py) / kCell)) / 10; };
+        return {column(a.x), row(b.y), column(b.x), row(a.y)};
+    }
+    // The most labels the map may hold: a city on every cell of the blocks a window of this size can span and of
+    // one more block on every side, the own city and the one the player panel shows.
+    static unsigned bound() {
+        const engine::Size win = engine::Director::shared()->getWinSize();
+        const int columns = static_cast<int>(std::ceil(win.width / (10 * kCell))) + 1 + 2;
+        const int rows = static_cast<int>(std::ceil(win.height / (10 * kCell))) + 1 + 2;
+        return static_cast<unsigned>(columns * rows * 100 + 2);
+    }
+    // The camera jumps into the block, and the block's answer names a city on each of its cells.
+    void visit(int bx, int by, int firstId) {
+        world()->TransCameraToPlayer(bx * 10 + 5, by * 10 + 5);
+        answer(8, wholeBlock(bx, by, firstId));
+    }
+    void drag(const Point& from, const Point& to) {
+        driver->touchDown(from);
+        driver->touchMove(from + (to - from) * 0.5f);
+        driver->touchMove(to);
+        driver->touchUp(to);
+    }
+    static void resize(float width, float height) {
+        engine::GLView* view = engine::GLView::shared();
+        view->setFrameSize(width, height);
+        view->setDesignResolutionSize(480, 320,
+                                      width / height < 1.5f ? engine::ResolutionPolicy::FixedWidth
+                                                            : engine::ResolutionPolicy::FixedHeight);
+    }
+
+    unsigned baseline = 0;
+};
+
+TEST_F(WorldMapLabelTest, APanOverManyBlocksKeepsTheLabelsAroundTheCameraTheOwnCityAndTheSelectedOne) {
+    answer(8, entries({{kPlayer, kOwnCellX, kOwnCellY}}));
+    ASSERT_NE(label(kPlayer), nullptr);
+    // The first block, and a tap on one of its cities: the player panel shows it.
+    const int first = 2000000;
+    visit(10, 10, first);
+    const int chosen = cityAt(first, 103, 104);
+    driver->tap(cellOnScreen(103, 104));
+    ASSERT_EQ(panel()->getPlayerID(), chosen);
+
+    // 119 more blocks of 100 cities, a camera jump apart, along four rows of the world.
+    std::vector<std::pair<int, int>> blocks;
+    for (int by : {10, 16, 22, 28})
+        for (int bx = 0; bx < 30; ++bx)
+            if (bx != 10 || by != 10) blocks.emplace_back(bx, by);
+    ASSERT_EQ(blocks.size(), 119u);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const int bx = blocks[i].first, by = blocks[i].second, firstId = first + 100 * static_cast<int>(i + 1);
+        visit(bx, by, firstId);
+        ASSERT_LE(labelCount(), bound()) << "block " << bx << "," << by;
+        ASSERT_LE(registrations(), baseline + bound()) << "block " << bx << "," << by;
+        // What is around the camera shows: the block just received, and the one before it when it is near.
+        for (int x = bx * 10; x < bx * 10 + 10; ++x)
+            for (int y = by * 10; y < by * 10 + 10; ++y)
+                ASSERT_TRUE(labelled(cityAt(firstId, x, y))) << x << "," << y;
+        if (i == 0) continue;
+        const int px = blocks[i - 1].first, py = blocks[i - 1].second;
+        if (!windowBlocks().near(px, py)) continue;
+        for (int x = px * 10; x < px * 10 + 10; ++x)
+            for (int y = py * 10; y < py * 10 + 10; ++y)
+                ASSERT_TRUE(labelled(cityAt(firstId - 100, x, y))) << x << "," << y;
+    }
+
+    // Far from the first block: its cities have lost their labels, but for the one the panel shows; the own city
+    // keeps its label; the block counts as not received.
+    ASSERT_FALSE(windowBlocks().near(10, 10));
+    for (int x = 100; x < 110; ++x)
+        for (int y = 100; y < 110; ++y) {
+            const int id = cityAt(first, x, y);
+            EXPECT_EQ(label(id) != nullptr, id == chosen) << x << "," << y;
+        }
+    EXPECT_TRUE(labelled(chosen));
+    EXPECT_NE(label(kPlayer), nullptr);
+    EXPECT_FALSE(world()->IsBlockRequested(10, 10));
+    EXPECT_EQ(world()->GetGridPlayerID(104, 106), cityAt(first, 104, 106));
+
+    // Back at the first block: it is asked for again, and its answer brings every label back.
+    ShellRecorder::clear();
+    world()->TransCameraToPlayer(105, 105);
+    const std::vector<SentCommand> asked = blockRequests();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].body, block(10, 10));
+    answer(8, wholeBlock(10, 10, first));
+    for (int x = 100; x < 110; ++x)
+        for (int y = 100; y < 110; ++y)
+            EXPECT_TRUE(labelled(cityAt(first, x, y))) << x << "," << y;
+    EXPECT_TRUE(world()->IsBlockRequested(10, 10));
+    EXPECT_LE(labelCount(), bound());
+}
+
+TEST_F(WorldMapLabelTest, TheKeptBlocksCoverTheWindowWhateverItsSizeAndFollowADrag) {
+    const struct { float width, height; } windows[] = {{960, 640}, {1136, 640}, {2048, 1536}};
+    int next = 3000000;
+    for (const auto& w : windows) {
+        resize(w.width, w.height);
+        const std::string size =
+            std::to_string(static_cast<int>(w.width)) + "x" + std::to_string(static_cast<int>(w.height));
+        world()->TransCameraToPlayer(150, 150);
+        const Blocks shown = windowBlocks();
+        // A city at the corner cell of every block the window spans, and one two blocks beyond each edge, each
+        // in an answer of its own.
+        std::vector<Entry> inside, beyond;
+        for (int bx = shown.left; bx <= shown.right; ++bx)
+            for (int by = shown.top; by <= shown.bottom; ++by)
+                inside.push_back({next++, bx * 10, by * 10});
+        beyond.push_back({next++, (shown.left - 2) * 10, shown.top * 10});
+        beyond.push_back({next++, (shown.right + 2) * 10, shown.top * 10});
+        beyond.push_back({next++, shown.left * 10, (shown.top - 2) * 10});
+        beyond.push_back({next++, shown.left * 10, (shown.bottom + 2) * 10});
+        for (const std::vector<Entry>* list : {&inside, &beyond})
+            for (const Entry& e : *list)
+                answer(8, entries({e}));
+        for (const Entry& e : inside)
+            EXPECT_TRUE(labelled(e.id)) << size << " " << e.x << "," << e.y;
+        for (const Entry& e : beyond) {
+            EXPECT_EQ(label(e.id), nullptr) << size << " " << e.x << "," << e.y;
+            EXPECT_NE(cityGid(e.x, e.y), 0u) << size << " " << e.x << "," << e.y;
+        }
+
+        // Three drags to the right: the camera goes 37.5 cells left.
+        for (int i = 0; i < 3; ++i)
+            drag(Point(20, 100), Point(420, 100));
+        const Blocks now = windowBlocks();
+        ASSERT_LE(now.right + 1, shown.right - 1) << size;
+        // The city beyond the left edge is near now: its block was received, and it shows without being asked for.
+        EXPECT_TRUE(labelled(beyond[0].id)) << size;
+        for (const Entry& e : inside) {
+            const bool near = now.near(e.x / 10, e.y / 10);
+            EXPECT_EQ(labelled(e.id), near) << size << " " << e.x << "," << e.y;
+            EXPECT_EQ(world()->IsBlockRequested(e.x / 10, e.y / 10), near) << size << " " << e.x << "," << e.y;
+        }
+        EXPECT_LE(labelCount(), bound()) << size;
+    }
+}
+
+TEST_F(WorldMapLabelTest, AnAnswerLabelsOnlyTheCitiesAroundTheCameraOneACell) {
+    // The camera rests at the own city. 500 players named on one cell in view: the last one keeps the label.
+    std::vector<Entry> oneCell, far;
+    for (int i = 0; i < 500; ++i)
+        oneCell.push_back({4000000 + i, 40, 141});
+    answer(8, entries(oneCell));
+    EXPECT_EQ(labelCount(), 1u);
+    EXPECT_TRUE(labelled(4000499));
+    // 500 players far away: drawn, and in the grid, but not labelled.
+    for (int i = 0; i < 500; ++i)
+        far.push_back({4001000 + i, 200 + i % 100, 200 + i / 100});
+    answer(8, entries(far));
+    EXPECT_EQ(labelCount(), 1u);
+    EXPECT_EQ(world()->GetGridPlayerID(250, 203), 4001350);
+    EXPECT_NE(cityGid(250, 203), 0u);
+    EXPECT_LE(registrations(), baseline + 1);
 }
 
 // The layer unbinds itself when it leaves its scene. Entering the city clears the binding on its own road, so
