@@ -217,6 +217,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
         for (const HandlerPtr& h : targeted) {
             if (h->removed || !h->targeted) continue;
             if (phase == TouchPhase::Began) {
+                if (m_filter && !m_filter(h->key)) continue;
                 if (!h->targeted->ccTouchBegan(touch, &m_event) || h->removed) continue;
                 h->claimed.emplace_back(touch);
             } else {

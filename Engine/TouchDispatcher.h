@@ -12,6 +12,8 @@
 //    when the dispatch ends. The Object behind each handler is retained while it is registered, and a
 //    removed one is released only after the dispatch, so a handler may free its own node from any callback.
 // 5. The dispatcher does not test visibility; handlers do.
+// 5a. A began skips the targeted handlers that the filter (when one is set) refuses: the game's rule of which
+//     handlers a touch may reach (those of the screen on top). Later phases go to the claimers as ever.
 // 6. Claim and steal: `claimTouch` adds a finger that is down to a targeted handler's claimed set (its later
 //    phases then reach that handler). `cancelTouches` cancels fingers for every handler that holds them: each
 //    targeted handler that claimed one gets `ccTouchCancelled` and lets it go, the standard handlers get
@@ -63,6 +65,11 @@ public:
     void removeDelegate(TouchDelegate* delegate);
     void removeAllDelegates();
     void setPriority(int priority, TouchDelegate* delegate);
+
+    // Asked at each began before a targeted handler is; false skips that handler for the touch. Null asks all.
+    using TargetedFilter = bool (*)(TouchDelegate* delegate);
+    void setTargetedFilter(TargetedFilter filter) { m_filter = filter; }
+    TargetedFilter targetedFilter() const { return m_filter; }
 
     // Whether the handler is registered (as it will be once a running dispatch ends), and how.
     bool isRegistered(TouchDelegate* delegate) const;
@@ -116,6 +123,7 @@ private:
     std::vector<Touch*> m_active; // fingers down, retained
     std::vector<Touch*> m_hidden; // touches swallowed at began (not retained; members of m_active)
     int m_dispatching = 0;
+    TargetedFilter m_filter = nullptr;
     Event m_event;
 };
 

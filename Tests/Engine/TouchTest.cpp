@@ -162,6 +162,25 @@ TEST_F(TouchTest, LaterPhasesGoOnlyToTheHandlersThatClaimed) {
               (Journal{"refuses.began", "claims.began", "std.touchesBegan1", "claims.ended", "std.touchesEnded1"}));
 }
 
+// The filter is asked at each began: a handler it refuses is not asked, even before a swallower; a touch that
+// handler claimed before the refusal goes on reaching it to its end.
+TEST_F(TouchTest, TheFilterKeepsARefusedHandlerFromABeganOnly) {
+    static TouchDelegate* refused;
+    refused = nullptr;
+    Handler* first = add("first", -300, true, true);
+    add("second", -100, true, false);
+    const TouchDispatcher::TargetedFilter previous = dispatcher->targetedFilter();
+    dispatcher->setTargetedFilter([](TouchDelegate* handler) { return handler != refused; });
+    driver.touchDown(Point(1, 1));
+    refused = first;
+    driver.touchMove(Point(2, 1));
+    driver.touchUp(Point(2, 1));
+    driver.touchDown(Point(1, 1));
+    driver.touchUp(Point(1, 1));
+    dispatcher->setTargetedFilter(previous);
+    EXPECT_EQ(journal, (Journal{"first.began", "first.moved", "first.ended", "second.began", "second.ended"}));
+}
+
 TEST_F(TouchTest, AHandlerThatRemovesAndFreesItselfInBeganGetsNothingMore) {
     int deaths = 0;
     add("after", -100, true, true);

@@ -5,6 +5,9 @@
 #include "Engine/Layer.h"
 #include "Engine/Log.h"
 #include "Engine/Scene.h"
+#include "Engine/TouchDelegate.h"
+#include "Engine/TouchDispatcher.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 
 namespace {
 
@@ -13,6 +16,19 @@ constexpr int kBottomFirst = 1;
 constexpr int kBottomLast = 57;
 constexpr int kCoverFirst = 2;
 constexpr int kCoverLast = 99;
+// Screens, for the rule of the screen on top.
+constexpr int kScreenFirst = 1;
+constexpr int kScreenLast = 100;
+
+bool isScreenTag(int tag) {
+    return tag >= kScreenFirst && tag <= kScreenLast;
+}
+
+// Whether a screen above another covers it. The sky city's floor popup does not: under it the climb screen's page
+// arrows still turn pages, while its own swallowing keeps the floor buttons from being pressed.
+bool coversBelow(const engine::Node* screen) {
+    return screen->getTag() != kTagSingleBattleDataView;
+}
 
 GeneralLayerManager::LayerUpdate* updates() {
     static GeneralLayerManager::LayerUpdate table[GeneralLayerManager::kUpdateCount] = {};
@@ -30,6 +46,7 @@ GeneralLayerManager* GeneralLayerManager::getInstance() {
     if (!s_instance) {
         s_instance = new GeneralLayerManager();
         engine::Director::shared()->addEndListener(&GeneralLayerManager::directorEnded);
+        engine::Director::shared()->getTouchDispatcher()->setTargetedFilter(&GeneralLayerManager::touchReaches);
     }
     return s_instance;
 }
@@ -102,6 +119,33 @@ void GeneralLayerManager::Update() {
         if (!update) continue;
         if (engine::Node* layer = GetUILayerByTag(kUpdateTags[i])) update(layer);
     }
+}
+
+bool GeneralLayerManager::isScreenCovered(const engine::Node* screen) {
+    const engine::Node* parent = screen ? screen->getParent() : nullptr;
+    if (!parent || parent->getParent() || !dynamic_cast<const engine::Scene*>(parent) || !isScreenTag(screen->getTag()))
+        return false;
+    // The children are kept in drawing order (z-order, then arrival): a cover comes after the screen.
+    bool after = false;
+    for (engine::Object* o : *parent->getChildren()) {
+        const auto* other = static_cast<const engine::Node*>(o);
+        if (other == screen) {
+            after = true;
+            continue;
+        }
+        if (after && isScreenTag(other->getTag()) && other->isVisible() && coversBelow(other) &&
+            other->getOrderOfArrival() > screen->getOrderOfArrival())
+            return true;
+    }
+    return false;
+}
+
+bool GeneralLayerManager::touchReaches(engine::TouchDelegate* delegate) {
+    const auto* node = delegate ? dynamic_cast<const engine::Node*>(delegate->touchDelegateOwner()) : nullptr;
+    if (!node) return true;
+    while (node->getParent() && node->getParent()->getParent())
+        node = node->getParent();
+    return !isScreenCovered(node);
 }
 
 bool GeneralLayerManager::SetLayerUpdate(int tag, LayerUpdate update) {

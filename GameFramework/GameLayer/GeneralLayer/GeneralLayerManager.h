@@ -9,11 +9,19 @@
 // screen class of the list hands the manager its refresh operation for its tag (SetLayerUpdate): `Update()`
 // for most, `CCFarm::update` under 40, `CampaignLayer::UpdateTime` under 51. Each tag is looked up afresh
 // in the scene, so a screen closed by an earlier refresh of the same pass is skipped.
+//
+// A tap acts only on the screen on top. A screen is a direct child of a scene under a screen tag (1 to 100); it
+// is covered by a visible screen of that scene opened after it at the same or a higher z-order (the sky city's
+// floor popup, tag 91, covers nothing: the climb screen's page arrows work under it). The manager sets
+// the touch dispatcher's filter (touchReaches) on first use, so that no handler inside a covered screen is asked
+// at a touch's began, whatever its priority. Handlers outside every screen (the maps, the busy indicator, the
+// novice guide, untagged tips and popups) and those of a screen's own popups are asked as before.
 #pragma once
 
 namespace engine {
 class Node;
 class Scene;
+class TouchDelegate;
 } // namespace engine
 
 class GeneralLayerManager {
@@ -45,6 +53,12 @@ public:
     void SetBottomLayerTouchAble(bool enable, int exceptTag);
     // The per-second refresh of the list above.
     void Update();
+
+    // Whether a screen (a direct child of its scene under a screen tag) is covered by a later one, as above;
+    // false for any other node.
+    static bool isScreenCovered(const engine::Node* screen);
+    // The touch dispatcher's filter: false for a handler inside a covered screen.
+    static bool touchReaches(engine::TouchDelegate* delegate);
 
     // Sets the refresh operation of one tag of the list (null clears it); false for a tag not on the list.
     // Kept across destroyInstance: screen classes set theirs once.

@@ -216,24 +216,24 @@ void BackPackItemView::setSingleGood(BKSingleGoods* slot) {
     if (HonorInfo* honour = slot->getHonorInfo()) {
         setHonor(honour);
     } else if (slot->HaveEquip()) {
-        setEquip(slot->getEquipInfo());
+        setEquip(slot->keptPiece().value());
         if (m_useButton) {
             m_useButton->setIsEnabled(true);
             m_useButton->setVisible(true);
         }
-        m_equipment = slot->getEquipInfo();
+        m_piece = slot->keptPiece();
         m_goodsId = 0;
     } else {
         m_goodsId = slot->getGoodID();
         m_goodsCount = slot->getCount();
         setGoodOrGem(m_goodsId);
-        m_equipment = nullptr;
+        m_piece = blacksmith_tab::KeptPiece();
     }
 }
 
 void BackPackItemView::forgetShown() {
     m_slot = nullptr;
-    m_equipment = nullptr;
+    m_piece = blacksmith_tab::KeptPiece();
     m_goodsId = 0;
     m_goodsCount = 0;
 }
@@ -285,7 +285,7 @@ void BackPackItemView::setAttributeValues(const CEquipInfo& piece) {
         m_values[i]->setString(CheckedFormat("%d", {piece.GetEquipProperty(5304 + static_cast<int>(i), true)}));
 }
 
-void BackPackItemView::setEquip(CEquipInfo* equipment) {
+void BackPackItemView::setEquip(const CEquipInfo* equipment) {
     if (!equipment) return;
     showAttributes(true);
     showEquipRow();
@@ -414,7 +414,7 @@ bool BackPackItemView::PetChest() const {
 
 void BackPackItemView::useButtonCallBack(engine::Object* /*sender*/) {
     playWAV(kClick);
-    if (m_equipment) {
+    if (!m_piece.empty()) {
         commitSellCallBack();
         return;
     }
@@ -449,17 +449,27 @@ void BackPackItemView::useButtonCallBack(engine::Object* /*sender*/) {
 void BackPackItemView::showKeyBuyView() { UseItemLayer::offerItems({24116, 24117, 24118}, false, kKeyPopupPriority); }
 
 void BackPackItemView::commitSellCallBack(engine::Object* /*sender*/) {
-    if (!m_equipment || UpdatePasswd::askBeforeSale(m_equipment, UpdatePasswd::kBackpackSale)) return;
+    CEquipInfo* piece = heldPiece("commitSellCallBack");
+    if (!piece || UpdatePasswd::askBeforeSale(piece, UpdatePasswd::kBackpackSale)) return;
     SaleEquip();
 }
 
+CEquipInfo* BackPackItemView::heldPiece(const char* where) const {
+    if (m_piece.empty()) return nullptr;
+    CEquipInfo* piece = m_piece.find();
+    if (!piece)
+        engine::log("BackPackItemView::%s: piece %s is gone, nothing sold", where, m_piece.describe().c_str());
+    return piece;
+}
+
 void BackPackItemView::SaleEquip() {
-    if (!m_equipment) return;
+    CEquipInfo* piece = heldPiece("SaleEquip");
+    if (!piece) return;
     const CStorageDataManage* store = storage();
-    const int held = store ? store->getEquipNumByEquipInfoInCategory(m_equipment) : 0;
+    const int held = store ? store->getEquipNumByEquipInfoInCategory(piece) : 0;
     BatchSaleView* popup = BatchSaleView::create();
     if (!popup) return;
-    popup->initEquip(m_equipment, held);
+    popup->initEquip(piece, held);
     GeneralLayerManager::getInstance()->AddLayerToCurScene(popup, 2, kTagBatchSaleView);
 }
 

@@ -7,7 +7,9 @@
 // goods, through the batch use popup) or sells equipment (through the batch sale popup, behind the sell
 // password in store channel 509 for ids above 7999). Discarding asks first and throws the whole count away: the
 // question keeps the goods it asked about and, at OK, throws away what the storage then holds of them, or
-// nothing (a log line says so) when an answer took them meanwhile.
+// nothing (a log line says so) when an answer took them meanwhile. A piece is kept as the slot kept it (by value,
+// with its category): the panel shows the kept value, and the sale looks the piece up in the backpack when pressed,
+// so a piece put on, sold, decomposed or changed meanwhile is not sold (a log line says so).
 // Rendering thread only.
 #pragma once
 
@@ -16,6 +18,7 @@
 
 #include "Engine/Layer.h"
 #include "Engine/Selector.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/KeptPiece.h"
 
 namespace engine {
 class MenuItem;
@@ -51,8 +54,8 @@ public:
     void forgetShown();
 
     void setGoodOrGem(int goodsId);
-    // The piece stays the caller's (a grid slot's); the panel keeps pointing at it until the next slot.
-    void setEquip(CEquipInfo* equipment);
+    // Shows the piece; the panel keeps no pointer to it.
+    void setEquip(const CEquipInfo* equipment);
     void setHonor(const HonorInfo* honour);
     void setItemDisplay(int goodsId, const CEquipInfo* equipment);
     void clearContent();
@@ -69,7 +72,8 @@ public:
     }
     int getGoodsId() const { return m_goodsId; }
     int getGoodsCount() const { return m_goodsCount; }
-    CEquipInfo* getEquip() const { return m_equipment; }
+    // The shown piece as the backpack holds it now; null without one or once it is gone.
+    CEquipInfo* getEquip() const { return m_piece.find(); }
 
     void useButtonCallBack(engine::Object* sender = nullptr);
     void discardButtonCallBack(engine::Object* sender = nullptr);
@@ -112,12 +116,15 @@ private:
     void showEquipRow();
     void setAttributeValues(const CEquipInfo& piece);
     void resetGemTips();
+    // The kept piece as the backpack holds it now; null (a log line naming the caller) once it is gone.
+    CEquipInfo* heldPiece(const char* where) const;
 
     int m_goodsId = 0;
     int m_goodsCount = 0;
     // The goods the discard question asked about.
     int m_discardId = 0;
-    CEquipInfo* m_equipment = nullptr;
+    // The piece the sale acts on.
+    blacksmith_tab::KeptPiece m_piece;
     BKSingleGoods* m_slot = nullptr;
     int m_fontSize = 10;
     float m_nameWidth = 105;

@@ -127,6 +127,12 @@ void BKScrollLayer::setRightAndLeftButtonScale(float scale) {
     m_nextButton->setScale(scale);
 }
 
+bool BKScrollLayer::listsWornPieces() const {
+    // The backpack for the hero tag -1 (and always for decomposition and the backpack's own grid), else the lord's.
+    return m_heroTag != -1 && m_goodType != BKSingleGoods::GOOD_DECOMPOSE_EQUIP &&
+           m_goodType != BKSingleGoods::GOOD_ALL;
+}
+
 bool BKScrollLayer::equipmentBased() const {
     return m_goodType == BKSingleGoods::GOOD_EQUIP || m_goodType == BKSingleGoods::GOOD_ALL ||
            m_goodType == BKSingleGoods::GOOD_INTENSIFY_EQUIP || m_goodType == BKSingleGoods::GOOD_DECOMPOSE_EQUIP;
@@ -159,13 +165,13 @@ void BKScrollLayer::loadDate() {
         if (m_heroTag == -1 || decompose) {
             if (store)
                 for (const auto& entry : store->getEquipCategoryAndNumMap())
-                    if (wanted(entry.second)) m_equipEntries[entry.first] = entry.second;
+                    if (wanted(entry.second)) m_equipEntries.emplace(entry.first, *entry.second);
         } else if ((m_heroTag == 1 || intensify) && lord) {
             std::map<int, CEquipInfo*> worn;
             lord->getEquipInfoList(worn);
             int key = 0;
             for (const auto& entry : worn)
-                if (wanted(entry.second)) m_equipEntries[key++] = entry.second;
+                if (wanted(entry.second)) m_equipEntries.emplace(key++, *entry.second);
         }
         break;
     }
@@ -196,7 +202,7 @@ void BKScrollLayer::loadDate() {
         for (const auto& entry : store->getEquipCategoryAndNumMap()) {
             if (m_goodsList.size() >= cap) break;
             if (!entry.second) continue;
-            m_equipEntries[entry.first] = entry.second;
+            m_equipEntries.emplace(entry.first, *entry.second);
             m_goodsList.push_back(entry.second->GetEquipID());
         }
         for (const auto& goods : store->GetAllStorageGoods()) {
@@ -360,12 +366,12 @@ void BKScrollLayer::LoadBlock(int page) {
         case BKSingleGoods::GOOD_EQUIP:
         case BKSingleGoods::GOOD_INTENSIFY_EQUIP:
         case BKSingleGoods::GOOD_DECOMPOSE_EQUIP: {
-            CEquipInfo* piece = nullptr;
+            blacksmith_tab::KeptPiece piece;
             int count = 1;
             if (m_cursor != m_equipEntries.cend()) {
-                piece = m_cursor->second;
-                if (m_heroTag == -1 || m_goodType == BKSingleGoods::GOOD_DECOMPOSE_EQUIP)
-                    count = store ? store->getEquipNumByIndexInCategory(m_cursor->first) : 0;
+                const bool worn = listsWornPieces();
+                piece = blacksmith_tab::KeptPiece(m_cursor->second, worn, m_cursor->first);
+                if (!worn) count = store ? store->getEquipNumByIndexInCategory(m_cursor->first) : 0;
                 ++m_cursor;
             }
             slot->setGoodID(piece, m_goodType, count);
@@ -376,7 +382,8 @@ void BKScrollLayer::LoadBlock(int page) {
             SplitGoodID(m_goodsList[static_cast<std::size_t>(i)], kind);
             if (kind == 4 && m_cursor != m_equipEntries.cend()) {
                 const int count = store ? store->getEquipNumByIndexInCategory(m_cursor->first) : 0;
-                slot->setGoodID(m_cursor->second, BKSingleGoods::GOOD_EQUIP, count);
+                slot->setGoodID(blacksmith_tab::KeptPiece(m_cursor->second, false, m_cursor->first),
+                                BKSingleGoods::GOOD_EQUIP, count);
                 ++m_cursor;
             } else {
                 slot->setGoodID(m_goodsList[static_cast<std::size_t>(i)], BKSingleGoods::GOOD_ITEM);

@@ -62,16 +62,20 @@ void BKSingleGoods::setGoodID(int goodsId, GoodType type) {
     buildSlot();
 }
 
-void BKSingleGoods::setGoodID(CEquipInfo* equipment, GoodType type, int count) {
+void BKSingleGoods::setGoodID(const blacksmith_tab::KeptPiece& piece, GoodType type, int count) {
     m_count = count;
-    setGoodID(equipment, type);
-}
-
-void BKSingleGoods::setGoodID(CEquipInfo* equipment, GoodType type) {
-    m_equipment = equipment;
-    m_goodsId = equipment ? equipment->GetEquipID() : 0;
+    m_piece = piece;
+    m_goodsId = piece.value() ? piece.value()->GetEquipID() : 0;
     m_goodType = type;
     buildSlot();
+}
+
+void BKSingleGoods::setGoodID(const CEquipInfo* equipment, GoodType type, int count) {
+    setGoodID(equipment ? blacksmith_tab::KeptPiece(*equipment, false) : blacksmith_tab::KeptPiece(), type, count);
+}
+
+void BKSingleGoods::setGoodID(const CEquipInfo* equipment, GoodType type) {
+    setGoodID(equipment, type, m_count);
 }
 
 void BKSingleGoods::setGoodID(HonorInfo* honour, GoodType type) {
@@ -307,13 +311,13 @@ void BKSingleGoods::setGoodID(int goodsId) {
     }
 }
 
-void BKSingleGoods::setEquipInfo(CEquipInfo* equipment) {
-    m_equipment = equipment;
+void BKSingleGoods::setEquipInfo(const CEquipInfo* equipment) {
+    m_piece = equipment ? blacksmith_tab::KeptPiece(*equipment, false) : blacksmith_tab::KeptPiece();
     setGoodID(equipment ? equipment->GetEquipID() : 0);
 }
 
 bool BKSingleGoods::HaveEquip() const {
-    return m_equipment && m_equipment->GetEquipID() != 0;
+    return m_piece.value() && m_piece.value()->GetEquipID() != 0;
 }
 
 void BKSingleGoods::setGemID(int gemId) {

@@ -1,11 +1,14 @@
 // One goods cell: a pressable background (or quality frame), the item's icon and, by kind, its count, its gold and
 // voucher prices or its honour price. A paged goods grid (BKScrollLayer) creates and fills its slots; some
 // screens place slots of their own. A press tells the parent grid (when the slot lies on its current page), then
-// the slot's own callback, and marks the slot with the selection frame. Rendering thread only.
+// the slot's own callback, and marks the slot with the selection frame. A slot of a piece of equipment keeps the
+// piece by value with its holder (KeptPiece), draws the kept value and gives the piece as its holder has it now,
+// so an answer that frees or moves the piece leaves the slot with nothing to act on. Rendering thread only.
 #pragma once
 
 #include "Engine/LabelTTF.h"
 #include "Engine/Selector.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/KeptPiece.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCPRTLayer.h"
 
 namespace engine {
@@ -17,7 +20,6 @@ class Touch;
 
 class BKScrollLayer;
 class CCLabelTTFAutoResize;
-class CEquipInfo;
 struct HonorInfo;
 
 class BKSingleGoods : public CCPRTLayer {
@@ -48,15 +50,22 @@ public:
 
     // Each draws the slot once for its type.
     void setGoodID(int goodsId, GoodType type);
-    void setGoodID(CEquipInfo* equipment, GoodType type, int count);
-    void setGoodID(CEquipInfo* equipment, GoodType type);
+    // A piece of equipment, kept by value with its holder.
+    void setGoodID(const blacksmith_tab::KeptPiece& piece, GoodType type, int count);
+    // A backpack piece of any category (null: none).
+    void setGoodID(const CEquipInfo* equipment, GoodType type, int count);
+    void setGoodID(const CEquipInfo* equipment, GoodType type);
     void setGoodID(HonorInfo* honour, GoodType type);
     // Redraws the drawn slot in place with another id (0 hides the picture).
     void setGoodID(int goodsId);
     // Draws the slot empty for the good type already set.
     void initNull();
-    void setEquipInfo(CEquipInfo* equipment);
-    CEquipInfo* getEquipInfo() const { return m_equipment; }
+    // Redraws the slot in place for a backpack piece of any category (null: none).
+    void setEquipInfo(const CEquipInfo* equipment);
+    // The kept piece as its holder has it now; null without one or once it is gone.
+    CEquipInfo* getEquipInfo() const { return m_piece.find(); }
+    const blacksmith_tab::KeptPiece& keptPiece() const { return m_piece; }
+    // Whether the slot shows a piece (of an id other than 0), held still or not.
     bool HaveEquip() const;
     void setGemID(int gemId);
     void refreshCount(int count);
@@ -122,7 +131,7 @@ private:
     int m_goodsId = 0;
     int m_count = 0;
     int m_index = 0;
-    CEquipInfo* m_equipment = nullptr;
+    blacksmith_tab::KeptPiece m_piece;
     GoodType m_goodType = GOOD_SMITH_EQUIP;
     engine::Sprite* m_icon = nullptr;
     CCLabelTTFAutoResize* m_countLabel = nullptr;

@@ -31,50 +31,6 @@ CEquipInfo* selectedPiece(const BKScrollLayer* grid) {
     return slot ? slot->getEquipInfo() : nullptr;
 }
 
-KeptPiece KeptPiece::ofSelection(const BKScrollLayer* grid) {
-    KeptPiece kept;
-    BKSingleGoods* slot = grid ? grid->getCurrentGoods() : nullptr;
-    const CEquipInfo* piece = slot ? slot->getEquipInfo() : nullptr;
-    if (!piece) return kept;
-    kept.m_value.emplace(*piece);
-    // The grids list the backpack for the hero tag -1 (and always for decomposition), else the lord's pieces.
-    kept.m_worn = grid->getherotag() != -1 && grid->getGoodType() != BKSingleGoods::GOOD_DECOMPOSE_EQUIP;
-    const auto& entries = grid->getEquipEntries();
-    const int index = slot->getIndex();
-    if (!kept.m_worn && index >= 0 && index < static_cast<int>(entries.size()))
-        kept.m_category = std::next(entries.begin(), index)->first;
-    return kept;
-}
-
-CEquipInfo* KeptPiece::find(int* count) const {
-    if (!m_value) return nullptr;
-    GeneralDataManage* hub = GeneralDataManage::GetIntance();
-    if (m_worn) {
-        CLordDataManage* lord = hub->GetLordDataManagePointer();
-        std::map<int, CEquipInfo*> worn;
-        if (lord) lord->getEquipInfoList(worn);
-        for (const auto& entry : worn)
-            if (entry.second && *entry.second == *m_value) {
-                if (count) *count = 1;
-                return entry.second;
-            }
-        return nullptr;
-    }
-    CStorageDataManage* storage = hub->GetPlayStorageDataPointer();
-    if (!storage) return nullptr;
-    const std::map<int, CEquipInfo*>& categories = storage->getEquipCategoryAndNumMap();
-    auto chosen = categories.find(m_category);
-    if (chosen == categories.end() || !chosen->second || !(*chosen->second == *m_value))
-        chosen = std::find_if(categories.begin(), categories.end(),
-                              [this](const auto& entry) { return entry.second && *entry.second == *m_value; });
-    if (chosen == categories.end()) return nullptr;
-    if (count) *count = storage->getEquipNumByIndexInCategory(chosen->first);
-    return chosen->second;
-}
-
-std::string KeptPiece::describe() const {
-    return m_value ? CheckedFormat("%d Lv%d", {m_value->GetEquipID(), m_value->GetLv()}) : std::string("nothing");
-}
 
 int showNameAndNeed(const CEquipInfo& piece, CCLabelTTFAutoResize* name, CCLabelTTFAutoResize* need,
                     const engine::Color3B& wearable) {

@@ -3,13 +3,13 @@
 // Rendering thread only.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "Engine/Geometry.h"
 #include "Engine/Selector.h"
 #include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSingleGoods.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/KeptPiece.h"
 
 namespace engine {
 class Layer;
@@ -23,31 +23,8 @@ class CCMenuItemButton;
 
 namespace blacksmith_tab {
 
-// The piece of the grid's current slot, null without a slot or a piece.
+// The piece of the grid's current slot as its holder has it now, null without a slot or once the piece is gone.
 CEquipInfo* selectedPiece(const BKScrollLayer* grid);
-
-// A piece as a question or a chooser keeps it while the player answers: by value (id, level, gems), with its
-// holder (the backpack or the lord) and its backpack category. An answer meanwhile may delete the piece or rebuild
-// the grid around others, so what acts looks the piece up again with `find`.
-class KeptPiece {
-public:
-    KeptPiece() = default;
-    // The piece of the grid's current slot; empty without one.
-    static KeptPiece ofSelection(const BKScrollLayer* grid);
-
-    bool empty() const { return !m_value; }
-    // The piece its holder still has that is equal to the kept one: for the backpack a category's first piece,
-    // the kept category first, with the category's count; for the lord a worn piece, count 1. Null when none is
-    // left (or nothing was kept).
-    CEquipInfo* find(int* count = nullptr) const;
-    // "8101 Lv1" for log lines; "nothing" when empty.
-    std::string describe() const;
-
-private:
-    std::optional<CEquipInfo> m_value;
-    bool m_worn = false;
-    int m_category = -1;
-};
 
 // "%s Lv%d" with the goods name and level, in the quality colour; "需要:Lv%d,%s" with the required lord level (5219)
 // and the peerage rank the lord would need, red when the lord may not wear the piece, else in the `wearable`

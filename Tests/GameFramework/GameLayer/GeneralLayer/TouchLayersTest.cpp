@@ -10,6 +10,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCPRTLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCPRTLayerColor.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayer.h"
 #include "Tests/GameFramework/GameLayer/GeneralLayer/ScreenFixture.h"
 #include "Tests/Support/EngineDriver.h"
@@ -78,10 +79,50 @@ TEST_F(TouchLayersTest, APopupBlocksTheScreenUnderItWhileItsOwnMenuWorks) {
 TEST_F(TouchLayersTest, ADefaultPRTLayerTakesPartButNeverBlocks) {
     addScreen();
     CCPRTLayer* plain = CCPRTLayer::create();
-    manager()->AddLayerToCurScene(plain, 3, 67);
+    // Untagged: under a screen tag it would be a screen covering the one beneath (the screen on top rule).
+    manager()->AddLayerToCurScene(plain, 3, -1);
     expectTargeted(plain, -128, false);
     driver.tap(Point(110, 110));
     EXPECT_EQ(screenTaps.taps, 1);
+}
+
+// A tap reaches only the screen on top: a screen's button at -230 under a later screen of the same or a higher
+// z-order gets nothing, whatever its priority. Each row's twin covers nothing and the button gets the tap: the
+// later screen hidden or below, an untagged popup, the novice guide.
+TEST_F(TouchLayersTest, OnlyTheScreenOnTopTakesTaps) {
+    struct Layer {
+        int z, tag;
+        bool visible;
+    };
+    const struct {
+        const char* what;
+        Layer cover, twin;
+    } rows[] = {
+        {"a later screen at the same z-order, and hidden", {2, 13, true}, {2, 13, false}},
+        {"a later screen above, and below", {99, 14, true}, {1, 14, true}},
+        {"a later screen, and an untagged popup", {99, 67, true}, {99, -1, true}},
+        {"the alert, and the novice guide", {105, 55, true}, {106, 101, true}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        CCPRTLayer* screen = CCPRTLayer::create();
+        CCMenuManage* menu = CCMenuManage::menuWithItems(button(screenTaps, Point(100, 100)), nullptr);
+        menu->setMenuTouchPri(-230, true);
+        screen->addChild(menu);
+        manager()->AddLayerToCurScene(screen, 2, 20);
+        for (const bool covers : {true, false}) {
+            const Layer& layer = covers ? row.cover : row.twin;
+            CCPRTLayer* other = CCPRTLayer::create();
+            other->setVisible(layer.visible);
+            manager()->AddLayerToCurScene(other, layer.z, layer.tag);
+            EXPECT_EQ(GeneralLayerManager::isScreenCovered(screen), covers);
+            screenTaps.taps = 0;
+            driver.tap(Point(110, 110));
+            EXPECT_EQ(screenTaps.taps, covers ? 0 : 1) << (covers ? "covered" : "not covered");
+            manager()->closeLayer(other, true);
+        }
+        manager()->closeLayer(screen, true);
+    }
 }
 
 TEST_F(TouchLayersTest, APRTLayerSetNotToTakeTouchesHoldsNoHandler) {

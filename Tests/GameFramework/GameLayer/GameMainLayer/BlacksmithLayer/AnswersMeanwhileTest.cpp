@@ -1,23 +1,34 @@
 // The blacksmith window while an answer that an earlier tap asked for lands under a question, a chooser or a
 // popup: the purchase question after the offer was renewed or shortened, the sale and decomposition questions
 // after the piece or another one was sold, the gem chooser after its piece was sold, the batch synthesis after a
-// synthesis spent gems, and the window whose building was demolished. What acts, acts on what it asked about, or
-// on nothing when that is gone.
+// synthesis spent gems, and the window whose building was demolished; and the grids and panels that show a piece
+// (the smithy's tabs, the backpack's panel, the lord's tab) after an answer put it on, took it off, sold,
+// decomposed, strengthened or inlaid it. What acts, acts on what it asked about as it is held now, or on nothing
+// when that is gone.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
+#include "GameFramework/GameClass/Modules/Storage/StorageNetModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackItemView.h"
+#include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BatchSaleView.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKBatchSyntheticCemView.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKDecomposeView.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKIntensifyObjLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSInsertGem.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSelectGem.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSyntheticGemLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BSKsaleEquipView.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/LordLayer/CCLord.h"
+#include "GameFramework/GameLayer/GameMainLayer/LordLayer/CCLordEqui.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
@@ -121,6 +132,56 @@ protected:
     }
     static std::vector<std::string> sentCommandNames() { return testing_support::sentCommandNames(); }
     static BatchSaleView* salePopup() { return dynamic_cast<BatchSaleView*>(screen(kTagBatchSaleView)); }
+    // The requests that name a piece: put on (4115/3), take off (4115/1), sale (4112/7), inlay (4112/18),
+    // strengthening (4112/20) and decomposition (4112/22).
+    static std::vector<SentCommand> piecesNamed() {
+        std::vector<SentCommand> found;
+        for (const SentCommand& c : testing_support::sentCommands()) {
+            const std::string name = c.name();
+            if (name == "4115/1" || name == "4115/3" || name == "4112/7" || name == "4112/18" || name == "4112/20" ||
+                name == "4112/22")
+                found.push_back(c);
+        }
+        return found;
+    }
+    // The lord or the backpack holds a piece of the id and level now.
+    bool heldNow(int id, int level, bool worn) const {
+        std::vector<const CEquipInfo*> pieces;
+        if (worn) {
+            std::map<int, CEquipInfo*> slots;
+            lord->getEquipInfoList(slots);
+            for (const auto& entry : slots)
+                pieces.push_back(entry.second);
+        } else {
+            for (const CEquipInfo* held : storage->GetEquipList())
+                pieces.push_back(held);
+        }
+        for (const CEquipInfo* held : pieces)
+            if (held && held->GetEquipID() == id && held->GetLv() == level) return true;
+        return false;
+    }
+    // The request names a piece held now where it says: the lord for a take-off, and for an inlay or a
+    // strengthening that says so, else the backpack.
+    void expectHeldWhereNamed(const SentCommand& request) const {
+        const std::vector<unsigned char>& body = request.body;
+        const std::string name = request.name();
+        if (name == "4115/1") {
+            ASSERT_EQ(body.size(), 1u);
+            const CEquipInfo* worn = lord->GetEquipInfo(body[0]);
+            EXPECT_TRUE(worn && worn->GetEquipID() != 0) << name << ": slot " << int(body[0]) << " is empty";
+            return;
+        }
+        const std::size_t at = name == "4115/3" ? 1 : 0;
+        ASSERT_GE(body.size(), at + 6) << name;
+        const int id = body[at] | body[at + 1] << 8 | body[at + 2] << 16 | body[at + 3] << 24;
+        const int level = body[at + 4];
+        bool worn = false;
+        if (name == "4112/18") worn = body.back() == 1;
+        if (name == "4112/20") worn = body.size() == at + 6 + 3u * body[at + 5] + 3;
+        EXPECT_TRUE(heldNow(id, level, worn)) << name << " names " << id << " Lv" << level
+                                              << (worn ? " worn by the lord" : " in the backpack")
+                                              << ", which is not held there";
+    }
     static std::vector<unsigned char> idBody(int id) {
         return bodyOf([id](CommandMessage& m) { m.WriteInt(id); });
     }
@@ -268,6 +329,203 @@ TEST_F(AnswersMeanwhile, TheGemChooserInlaysIntoItsPieceOrNothing) {
                   m.WriteShort(0);
                   m.WriteUByte(0);
               }));
+}
+
+// A table of the answers that free, move or change a piece (put on, taken off, sold, decomposed, strengthened,
+// inlaid) by the screens that show it (the smithy's strengthening, inlay and decomposition grids and the backpack's
+// panel, each above the lord screen, and the lord's equipment tab): the piece is pressed, the answer lands through
+// the socket, then the piece is pressed again with its action. No freed piece is read, and every request names a piece held now where the
+// request says it is; with no answer meanwhile, each screen sends its request.
+TEST_F(AnswersMeanwhile, APieceShownWhileAnAnswerChangesItIsActedOnAsItIsHeldNow) {
+    // A purple helmet the lord of level 30 may wear.
+    config->SetSingleKeyProperty(8102, {{5304, 100}, {5305, 50}, {5306, 20}, {5307, 10}, {5005, 1000},
+                                        {5225, 24131}, {5219, 20}});
+    addFrame("eq_8102.png", 50, 50);
+    strengtheningRow(8, 2, 100, 0, 100, "");
+    using Body = std::function<void(CommandMessage&)>;
+    // The piece, with a gem in hole 1.
+    const auto described = [](CommandMessage& m) { describe(m, 8102, 1, {{1, 21011}}); };
+    struct Answer {
+        const char* what;
+        bool worn; // where the piece starts
+        unsigned short cmd, action;
+        Body body;
+    };
+    const Answer answers[] = {
+        {"no answer", false, 0, 0, {}},
+        {"put on", false, 4115, 4, [&](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteUByte(1);
+             described(m);
+         }},
+        {"taken off", true, 4115, 2, [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteUByte(1);
+         }},
+        {"sold", false, 4112, 8, [&](CommandMessage& m) {
+             m.WriteUByte(1);
+             described(m);
+             m.WriteInt(300);
+             m.WriteInt(1);
+         }},
+        {"decomposed", false, 4112, 23, [&](CommandMessage& m) {
+             m.WriteUByte(1);
+             described(m);
+             m.WriteShort(3);
+         }},
+        {"strengthened", false, 4112, 21, [&](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteUByte(1);
+             described(m);
+             m.WriteShort(0);
+             m.WriteUByte(0);
+         }},
+        {"inlaid", false, 4112, 19, [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteInt(8102);
+             m.WriteUByte(1);
+             m.WriteUByte(2);
+             m.WriteUByte(0);
+             m.WriteShort(21011);
+             m.WriteUByte(1);
+             m.WriteUByte(1);
+             m.WriteShort(21011);
+             m.WriteShort(0);
+             m.WriteUByte(0);
+         }},
+    };
+    // The slot of the grid's current page showing 8102, pressed; false without one.
+    const auto pressShown = [](BKScrollLayer* grid) {
+        if (!grid) return false;
+        for (BKSingleGoods* slot : grid->slotsOnPage(grid->getCurrentPage()))
+            if (slot->getGoodID() == 8102) {
+                slot->pressBTN();
+                return true;
+            }
+        return false;
+    };
+    CCLord* lordScreen = nullptr;
+    // The smithy window above the lord screen, its offer answered, on the tab with the grid of the holder, the
+    // piece pressed.
+    const auto openSmithyTab = [&](BlacksmithLayer::Tab tab, BKScrollLayer* (*grid)(BlacksmithLayer*), bool worn) {
+        window = open<BlacksmithLayer>(kTagBlacksmithLayer, smithy());
+        answerOffer({7201});
+        testing_support::ShellRecorder::clear();
+        tapTab(tab);
+        engine::RefPtr<engine::Node> choice(engine::Node::create());
+        choice->setTag(worn ? 1 : 0);
+        if (tab == BlacksmithLayer::kInlayTab) window->getInlayTab()->selectInsertGemTypeback(choice.get());
+        if (tab == BlacksmithLayer::kIntensifyTab) window->getIntensifyTab()->selectInsertGemTypeback(choice.get());
+        pressShown(grid(window));
+    };
+    const auto intensifyGrid = [](BlacksmithLayer* w) { return w->getIntensifyTab()->getGrid(); };
+    const auto inlayGrid = [](BlacksmithLayer* w) { return w->getInlayTab()->getGrid(); };
+    const auto decomposeGrid = [](BlacksmithLayer* w) { return w->getDecomposeTab()->getGrid(); };
+    struct Screen {
+        const char* what;
+        bool showsWorn, showsBackpack;
+        std::function<void(bool worn)> open;
+        std::function<void()> pressPieceAndAct;
+    };
+    const Screen screens[] = {
+        {"the smithy's strengthening grid", true, true,
+         [&](bool worn) { openSmithyTab(BlacksmithLayer::kIntensifyTab, intensifyGrid, worn); },
+         [&] {
+             if (pressShown(intensifyGrid(window))) window->getIntensifyTab()->pressBTNIntensify();
+         }},
+        {"the smithy's inlay grid", true, true,
+         [&](bool worn) { openSmithyTab(BlacksmithLayer::kInlayTab, inlayGrid, worn); },
+         [&] {
+             BKSInsertGem* inlay = window->getInlayTab();
+             // Hole 1 holds a gem: its button takes it out with the pliers held.
+             if (pressShown(inlay->getGrid())) inlay->pressBTN(inlay->getHoleButton(1));
+         }},
+        {"the smithy's decomposition grid", false, true,
+         [&](bool) { openSmithyTab(BlacksmithLayer::kDecomposeTab, decomposeGrid, false); },
+         [&] {
+             if (!pressShown(decomposeGrid(window))) return;
+             window->getDecomposeTab()->pressDecompose();
+             // The piece holds a gem: the question comes first.
+             if (alertType() != -1) confirm();
+         }},
+        {"the backpack's panel", false, true,
+         [&](bool) {
+             auto* backpack = BackPackLayer::create();
+             GeneralLayerManager::getInstance()->AddLayerToCurScene(backpack, 2, kTagBackPackLayer);
+             settle();
+             pressShown(backpack->getCurrentGrid());
+         },
+         [&] {
+             auto* backpack = dynamic_cast<BackPackLayer*>(screen(kTagBackPackLayer));
+             ASSERT_NE(backpack, nullptr);
+             pressShown(backpack->getCurrentGrid());
+             backpack->getBPIV()->useButtonCallBack();
+             if (BatchSaleView* popup = salePopup()) popup->BtnSellPressed();
+         }},
+        {"the lord's equipment tab", true, true,
+         [&](bool worn) {
+             CCLordEqui* tab = lordScreen->getEquiTab();
+             if (worn)
+                 tab->pressBTNEquip(tab->getSlot(1));
+             else
+                 pressShown(tab->getGrid());
+         },
+         [&] {
+             CCLordEqui* tab = lordScreen->getEquiTab();
+             if (const CEquipInfo* worn = lord->GetEquipInfo(1); worn && worn->GetEquipID() != 0)
+                 tab->pressBTNEquip(tab->getSlot(1));
+             else if (!pressShown(tab->getGrid()))
+                 return;
+             tab->equiBtnCallBack(nullptr);
+         }},
+    };
+    for (const Answer& answer : answers)
+        for (const Screen& shown : screens) {
+            if (answer.worn ? !shown.showsWorn : !shown.showsBackpack) continue;
+            SCOPED_TRACE(std::string(answer.what) + ", " + shown.what);
+            for (int tag : {kTagCCLord, kTagBlacksmithLayer, kTagBackPackLayer, kTagBatchSaleView})
+                if (engine::Node* open = screen(tag)) open->removeFromParentAndCleanup(true);
+            window = nullptr;
+            if (CEquipInfo* worn = lord->GetEquipInfo(1); worn && lord->RemoveEquipInfo(1)) delete worn;
+            storage->ClearData();
+            auto* made = new CEquipInfo(8102, 1);
+            made->AddGem(1, 21011);
+            if (answer.worn)
+                ASSERT_EQ(lord->AddEquipInfo(1, made), 1);
+            else
+                storage->AddEquipFromNPC(made);
+            storage->refreshEquipCategory();
+            storage->AddGood(24104, 1);
+            // The lord screen is open under every other screen: its net module takes the lord's answers.
+            lordScreen = CCLord::create();
+            GeneralLayerManager::getInstance()->AddLayerToCurScene(lordScreen, 2, kTagCCLord);
+            lordScreen->tabCallBack(lordScreen->getTabButton(CCLord::kEquipmentTab));
+            settle();
+            shown.open(answer.worn);
+            if (answer.cmd == 4112 && answer.action == 19) {
+                // The inlay answer applies to the piece its request marked.
+                StorageNetModule::GetsharedInstance()->CTS_EquipWithGemNew(storage->GetEquipList().at(0), 2, 21011, 0,
+                                                                           0, 0);
+                CustomIndicator::sharedInstance()->StopRunning();
+            }
+            if (answer.cmd != 0) {
+                deliver(answer.cmd, answer.action, answer.body);
+                tick();
+            }
+            closeAlert();
+            CustomIndicator::sharedInstance()->StopRunning();
+            testing_support::ShellRecorder::clear();
+
+            shown.pressPieceAndAct();
+            const std::vector<SentCommand> requests = piecesNamed();
+            if (answer.cmd == 0) {
+                EXPECT_FALSE(requests.empty()) << "the screen acts on its piece";
+            }
+            for (const SentCommand& request : requests)
+                expectHeldWhereNamed(request);
+            closeAlert();
+            CustomIndicator::sharedInstance()->StopRunning();
+        }
 }
 
 // The batch synthesis counts the gems again when it is pressed: a synthesis answered meanwhile lowers the largest

@@ -1,15 +1,24 @@
 // The lord screen's equipment tab: the slots and the grid, the worn icons' size, the differences and the button for
 // a slot and for a grid piece, the equip requests and the return to the slot after each answer, the slot each
 // answer names redrawn, a slot tapped after an answer or an untold change that changed or removed the lord's
-// piece, the attributes after a smithy answer for a worn piece, and the share.
+// piece, the attributes after a smithy answer for a worn piece, the share, and taps at the lord screen's controls
+// and at the city main screen's under a screen above them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
+
+#include "Engine/Scene.h"
 
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 #include "GameFramework/GameClass/Modules/Lord/LordDataNetModule.h"
 #include "GameFramework/GameClass/Modules/Storage/StorageNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/LordLayer/CCLord.h"
+#include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainRightView.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainView.h"
 #include "GameFramework/GameLayer/GameMainLayer/LordLayer/CCLordAttr.h"
 #include "GameFramework/GameLayer/GameMainLayer/LordLayer/CCLordEqui.h"
 #include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
@@ -38,6 +47,10 @@ protected:
         // A purple piece of the same slot whose picture is narrower.
         addFrame("eq_8301.png", 40, 40);
         config->SetSingleKeyProperty(8301, {{5304, 40}, {5305, 30}, {5306, 20}, {5307, 10}, {5219, 10}});
+        // The top bar greets the lord's level 30 with its popup, which covers the screens under it.
+        nextGameSecond();
+        if (engine::Node* greeting = GeneralLayerManager::getInstance()->GetUILayerByTag(kTagLevelUpView))
+            greeting->removeFromParentAndCleanup(true);
     }
     // The worn 7301 strengthened from level 0 (4112/21, where 1) and a gem set into it (4112/19, where 1; the
     // worn piece must be marked by its request first).
@@ -117,6 +130,16 @@ protected:
         std::vector<SentCommand> found;
         for (const SentCommand& c : testing_support::sentCommands())
             if (c.cmd == cmd) found.push_back(c);
+        return found;
+    }
+    // The scene's screens (children tagged 1 to 100).
+    static std::vector<engine::Node*> topScreens() {
+        std::vector<engine::Node*> found;
+        engine::Node* scene = GeneralLayerManager::getInstance()->getCurrScene();
+        for (engine::Object* o : *scene->getChildren()) {
+            auto* child = static_cast<engine::Node*>(o);
+            if (child->getTag() >= 1 && child->getTag() <= 100) found.push_back(child);
+        }
         return found;
     }
     CCLord* screen = nullptr;
@@ -511,6 +534,87 @@ TEST_F(LordEquipmentTab, ASmithyAnswerForAWornPieceShowsAtOnce) {
             EXPECT_EQ(tab->getNameLabel()->getString(),
                       config->GetGoodsName(7301) + " Lv" + std::to_string(worn->GetLv()));
         }
+    }
+}
+
+// Real taps, through the touch dispatcher, at the controls of a lower screen while another screen lies above it:
+// the lord screen's action button and a slot under the smithy window or the backpack, an entry of the city main
+// screen's right panel under the lord screen. Nothing below acts; with the upper screen closed,
+// the same tap acts.
+TEST_F(LordEquipmentTab, ATapActsOnlyOnTheScreenOnTop) {
+    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
+    auto* mainView = dynamic_cast<ccGameMainView*>(screens->GetUILayerByTag(kTagccGameMainView));
+    ASSERT_NE(mainView, nullptr);
+    ccGameMainRightView* panel = mainView->getRightView();
+    ASSERT_NE(panel, nullptr);
+    const auto smithyAbove = [this] { open<BlacksmithLayer>(kTagBlacksmithLayer, smithy()); };
+    const auto backpackAbove = [this, screens] {
+        screens->AddLayerToCurScene(BackPackLayer::create(), 99, kTagBackPackLayer);
+        settle();
+    };
+    const auto lordAbove = [this] {
+        openTab();
+        settle();
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> lower; // opens the lower screen
+        std::function<void()> upper; // opens the screen above it
+        std::function<engine::Node*()> control;
+        std::function<bool()> acted;
+    };
+    const Row rows[] = {
+        {"the lord's equip button under the smithy", [this] { pressGrid(openTab(), 0); }, smithyAbove,
+         [this] { return screen->getEquiTab()->getActionButton(); }, [] { return !sentOf(4115).empty(); }},
+        {"the lord's unequip button under the smithy",
+         [this] { openTab()->pressBTNEquip(screen->getEquiTab()->getSlot(3)); }, smithyAbove,
+         [this] { return screen->getEquiTab()->getActionButton(); }, [] { return !sentOf(4115).empty(); }},
+        {"a lord slot under the smithy", [this] { openTab(); }, smithyAbove,
+         [this] { return screen->getEquiTab()->getSlot(3)->getButton(); },
+         [this] { return screen->getEquiTab()->getSlotIndex() == 3; }},
+        {"the lord's equip button under the backpack", [this] { pressGrid(openTab(), 0); }, backpackAbove,
+         [this] { return screen->getEquiTab()->getActionButton(); }, [] { return !sentOf(4115).empty(); }},
+        {"a right panel entry under the lord screen",
+         [this, panel] {
+             panel->openView(nullptr);
+             passTime(ccGameMainRightView::kMoveDuration + 0.1);
+         },
+         lordAbove, [panel] { return panel->getEntryButton(ccGameMainRightView::kRoulette); },
+         [screens] { return screens->GetUILayerByTag(kTagRouletteRewardView) != nullptr; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (int tag : {kTagCCLord, kTagBlacksmithLayer, kTagBackPackLayer, kTagRouletteRewardView})
+            if (engine::Node* open = screens->GetUILayerByTag(tag)) open->removeFromParentAndCleanup(true);
+        screen = nullptr;
+        panel->closeView(nullptr);
+        passTime(ccGameMainRightView::kMoveDuration + 0.1);
+        for (int slot = 0; slot < CCLordEqui::kSlots; ++slot)
+            if (CEquipInfo* worn = lord->GetEquipInfo(slot); worn && lord->RemoveEquipInfo(slot)) delete worn;
+        storage->ClearData();
+        ASSERT_EQ(lord->AddEquipInfo(3, new CEquipInfo(7301, 0)), 1);
+        bagPiece(7301, 2);
+        row.lower();
+        settle();
+        const std::vector<engine::Node*> before = topScreens();
+        row.upper();
+        // The smithy asks for its offer on opening: the busy indicator would take every tap.
+        CustomIndicator::sharedInstance()->StopRunning();
+        testing_support::ShellRecorder::clear();
+        tap(row.control());
+        EXPECT_FALSE(row.acted()) << "a control under the upper screen acted";
+
+        // The upper screen and whatever its own controls opened go; the same tap then reaches the control.
+        for (engine::Node* opened : topScreens())
+            if (std::find(before.begin(), before.end(), opened) == before.end())
+                opened->removeFromParentAndCleanup(true);
+        closeAlert();
+        CustomIndicator::sharedInstance()->StopRunning();
+        settle();
+        testing_support::ShellRecorder::clear();
+        tap(row.control());
+        EXPECT_TRUE(row.acted()) << "the control, on top again, acts";
+        CustomIndicator::sharedInstance()->StopRunning();
     }
 }
 
