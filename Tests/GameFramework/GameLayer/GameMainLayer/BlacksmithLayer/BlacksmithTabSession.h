@@ -71,8 +71,11 @@ protected:
         for (int id : {21011, 21021, 21031, 21041, 21012, 21024, 21147, 20113, 20114, 20115, 24120, 24104, 24110, 24111,
                        24121, 24122, 24123, 26010, 5005})
             addFrame(std::to_string(id) + ".png", 40, 40);
-        for (int id : {8101, 8201, 9301, 7401, 7501, 6601, 9101})
-            addFrame("eq_" + std::to_string(id) + ".png", 50, 50);
+        // The pictures of 8101, 8201, 9301 and 9101, 7401, 7501 and 6601: pieces of qualities 6, 7 and 9 share
+        // the pictures of their kind.
+        for (const char* picture :
+             {"eq_8101.png", "eq_8201.png", "eq_8301.png", "eq_401.png", "eq_501.png", "eq_601.png"})
+            addFrame(picture, 50, 50);
         lord->SetPlayerProperty(OperateType_Set, 5301, 30);
         lord->SetPlayerStringProperty(5314, "Aldric");
         equipmentRows();
