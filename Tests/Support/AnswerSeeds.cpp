@@ -1784,8 +1784,10 @@ AnswerModule ruinModule() {
     m.dump = [] {
         std::ostringstream out;
         RuinDataManage* ruin = RuinDataManage::GetSharedInstatnce();
-        out << commonDump() << "ruin=" << ruin->GetAttackCount() << "/" << ruin->GetCoolDown() << "/"
-            << ruin->GetRuinPos().ruinKey << "/" << ruin->GetSingleArmy().size() << " home{";
+        const RuinPos& held = ruin->GetRuinPos();
+        // Attacks, cooldown, the held ruin (key:id@x,y) and its guardians.
+        out << commonDump() << "ruin=" << ruin->GetAttackCount() << "/" << ruin->GetCoolDown() << "/" << held.ruinKey
+            << ":" << held.ruinID << "@" << held.x << "," << held.y << "/" << ruin->GetSingleArmy().size() << " home{";
         for (int armsClass = 5102; armsClass <= 5106; ++armsClass)
             out << hub()->GetMilitaryDataPointer()->GetArmsCountByClass(armsClass, ArmsType_Home) << ",";
         out << "}";
@@ -1794,7 +1796,8 @@ AnswerModule ruinModule() {
     m.seeds = {
         // The status tells the ruin's screens under the name they listen for.
         answer(4126, 2, "i=3 i=0 b=1 i#=1 i#=1060 i=10 i=20 h*[i#=5102 in=100][i#=5103 in=50]")
-            .posts("REQURST_PLAYER_RUIN_STATUS_BACK"),
+            .posts("REQURST_PLAYER_RUIN_STATUS_BACK")
+            .expects({"ruin=3/0/1:1060@10,20/2 "}),
         answer(4126, 2, "i=3 i=0 b=0", "unheld").posts("REQURST_PLAYER_RUIN_STATUS_BACK"),
         // A battle's prizes and the troops back, its report, and the status that follows it.
         answer(4126, 6, "h*[i#=20102 in=1] b=1 h*[i#=5102 in=50] t='1,2,3' i=2 i=60 b=0")
