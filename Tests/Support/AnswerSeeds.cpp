@@ -345,8 +345,10 @@ AnswerModule rouletteModule() {
     };
     m.dump = rouletteDump;
     const char* prizes = "h*[i#=26001 in=2 b=0 i#=0][i#=26002 in=1 b=1 i#=1][i#=5027 in=100 b=0 i#=2]";
+    // What the list answer leaves: cooldown, count, daily key, refresh time, and each place's prize id x count.
+    const char* wheel = "wheel{3600/4/2/600/0 list:0=26001x2,1=26002x1,2=5027x100,}";
     m.seeds = {
-        answer(4123, 2, std::string("b=0 i=3600 in=4 ") + prizes + " in=2 | i=600"),
+        answer(4123, 2, std::string("b=0 i=3600 in=4 ") + prizes + " in=2 | i=600").expects({wheel}),
         answer(4123, 4, "b=0 i#=26001 in=2 i#=0 in=5 i=0 in=1 in=1").adding().expects({"24124x1,"}), // a key spent
         refusal(4123, 4, "b=2"),
         // Takes the gold spent.
@@ -470,6 +472,9 @@ std::string entry(int id, const char* name) {
     return "i#=" + std::to_string(id) + " t=" + name +
            " b=1 t=hello b=1 h=10 i=5 b=3 i=100 h=40 h=50 b=0 h=0 h=0 i=150 b=1 t=uid" + std::to_string(id);
 }
+// Where the entries above put a player: camp 1, level 10, at (40, 50), 150 VIP points.
+const char* const otherAt = "601:Other/1/10/40,50/150;";
+const char* const ownAt = "501:Own/1/10/40,50/150;";
 
 PlayerInfo* ownProfile() {
     return hub()->GetPlayerInfoDataPointer()->GetPlayInfo(hub()->GetPlayID());
@@ -529,10 +534,10 @@ AnswerModule profilesModule() {
         answer(4114, 4, "b=1 t=Lord b=1 b=2 h=0 h=0").refused(),
         answer(4114, 6, "b=1 b=2 t='2014-03-05 10:00:00'").refused().shows(),
         answer(4114, 8, "b=1 t=NewName").refused(),
-        answer(4114, 21, "i*[" + entry(601, "Other") + "][" + entry(602, "Third") + "]"),
-        answer(4114, 21, "i*[" + entry(501, "Own") + "]", "own"),
+        answer(4114, 21, "i*[" + entry(601, "Other") + "][" + entry(602, "Third") + "]").expects({otherAt}),
+        answer(4114, 21, "i*[" + entry(501, "Own") + "]", "own").expects({ownAt}),
         answer(4114, 23, "i*[" + entry(603, "Platform") + "][" + entry(604, "Fourth") + "]"),
-        answer(4114, 23, "i*[" + entry(501, "Own") + "]", "own"),
+        answer(4114, 23, "i*[" + entry(501, "Own") + "]", "own").expects({ownAt}),
     };
     return m;
 }
@@ -618,7 +623,7 @@ AnswerModule giftsModule() {
     const char* list = "i*[i#=601 t='2014-03-05 09:00:00' i=1 hn=2][i#=602 t='2014-03-05 09:10:00' i=2 hn=1]";
     m.seeds = {
         answer(4102, 50, "i*[i#=601][i#=602]"),
-        answer(4102, 52, std::string("in=3 in=10 ") + list),
+        answer(4102, 52, std::string("in=3 in=10 ") + list).expects({"left=3 max=10"}),
         answer(4102, 54, "i#=601"),
         answer(4102, 56, "b=1 i#=601 t='2014-03-05 09:00:00' hn=2").refused().adding().expects({"5309=12,"}),
         refusal(4102, 56, "b=0"),
@@ -761,6 +766,8 @@ AnswerModule beastsModule() {
     // The grants and spends name what they leave: the money (5005) and gold (5006), the souls and fragments in
     // store, the stones (26006), the foods and a beast's free points (5505).
     const char* soulBack = "souls{21601/3x3,}";
+    // The record of kBeastRecord as read: its ids, numbers and the three layers of its skill.
+    const char* beastRead = "49002/8:{5501=12,5503=2,} layer1{3001=100,} layer2{3001=5,} layer3{3001=3,}";
     const char* soulTaken = "souls{21601/3x1,}";
     m.seeds = {
         answer(4132, 2, "b=1 i=0 in=100 i=1 in=0 " + two).refused().adding().expects({"5005=9900,"}),
@@ -774,7 +781,7 @@ AnswerModule beastsModule() {
             .adding()
             .expects({"5005=9900,", soulBack}),
         answer(4132, 10, "b=1 in=20 in=50").refused().adding().expects({"5006=950,", "size=20 "}),
-        answer(4132, 12, "b=1 i#=49001 i#=7 i=1").refused(),
+        answer(4132, 12, "b=1 i#=49001 i#=7 i=1").refused().expects({"appointed=49001"}),
         answer(4132, 14, "b=1 i*[i#=21601 i#=3] i#=49003 i#=9").refused().adding().expects({soulBack}),
         answer(4132, 16, "b=1 i#=49001 i#=7 i#=3001 in=2 i=0 in=100").refused().adding().expects({"5005=9900,"}),
         answer(4132, 18, "b=1 i#=49001 i#=7 i*[i#=3001 in=2]").refused().adding().expects({"5505=8,"}),
@@ -791,8 +798,8 @@ AnswerModule beastsModule() {
         answer(4132, 30, "b=1 i*[i#=30001 in=5] i*[i#=21601 i#=3 in=2]").refused(),
         answer(4132, 32, "b=1 i#=49001 i#=7 in=10 in=3").refused().adding().expects({"5006=990,"}),
         // Fields after the list read from records past its count may say another page follows.
-        answer(4132, 34, two + " b=0").pagedByRecords(),
-        push(4132, 35, "b=1 b=0 " + two),
+        answer(4132, 34, two + " b=0").pagedByRecords().expects({beastRead}),
+        push(4132, 35, "b=1 b=0 " + two).expects({beastRead}),
         push(4132, 35, "b=1 b=1 i*[i#=49003 i#=9]", "removed"),
         answer(4132, 37, "b=1 i=1").refused(),
         answer(4132, 39, "b=1 i#=49001 i#=7 in=100 i#=20102 in=1").refused().adding().expects({"20102x4,"}),
@@ -842,8 +849,10 @@ AnswerModule goldMineModule() {
     };
     m.seeds = {
         answer(4131, 2, "b=1 i*[i=7 f=0.1][i=30 f=0.2] i*[in=100][in=500] b=0").refused(),
-        answer(4131, 2, "b=1 i*[i=7 f=0.1] i*[in=100] b=1 i=7 in=100 in=20 i=5 in=10 b=1", "mining").refused(),
-        answer(4131, 4, "b=1 b=1 i=1 in=100 in=0 i=6 in=10 b=0").refused(),
+        answer(4131, 2, "b=1 i*[i=7 f=0.1] i*[in=100] b=1 i=7 in=100 in=20 i=5 in=10 b=1", "mining")
+            .refused()
+            .expects({"mine{1/7/100/20/5/1 rates"}),
+        answer(4131, 4, "b=1 b=1 i=1 in=100 in=0 i=6 in=10 b=0").refused().expects({"mine{1/1/100/0/6/0 rates"}),
         refusal(4131, 4, "b=0 | b=4"),
         answer(4131, 6, "b=1 in=10 b=1 i=7 in=100 in=30 i=4 in=10 b=1").refused().adding().expects({"5006=1010,"}),
         refusal(4131, 6, "b=0 | b=6"),
@@ -864,7 +873,8 @@ AnswerModule eggsModule() {
         return out.str();
     };
     m.seeds = {
-        answer(4130, 2, "b=1 i=1 i=2 i=3 i=4 i=5 i=6 i=7").refused(),
+        answer(4130, 2, "b=1 i=1 i=2 i=3 i=4 i=5 i=6 i=7").refused().expects(
+            {"eggs{1001=1,1002=2,1003=3,1004=4,1005=5,1006=6,1007=7,}"}),
         answer(4130, 4, "b=1 i=1 i=1 i#=20102 in=2").refused().adding().expects({"goods{20102x3,}"}),
         refusal(4130, 4, "b=0 | b=2"),
     };
@@ -1116,7 +1126,9 @@ AnswerModule livenessModule() {
     m.seeds = {
         answer(4129, 2,
                "b=1 in=30 h*[i#=1 hn=1 hn=10 b=0 hn=3][i#=2 hn=3 hn=20 b=1 hn=3] "
-               "h*[i#=1 hn=50 b=0 h*[i#=20102 in=1][i#=0 in=100]][i#=2 hn=100 b=1 h*]").refused(),
+               "h*[i#=1 hn=50 b=0 h*[i#=20102 in=1][i#=0 in=100]][i#=2 hn=100 b=1 h*]")
+            .refused()
+            .expects({"liveness=30 tasks{1:1/0,2:3/1,}"}),
         answer(4129, 4, "b=1 i#=1").refused().endsWait(),
         refusal(4129, 4, "b=0 | b=2"),
         push(4129, 5, "b=1"),
@@ -1181,11 +1193,12 @@ AnswerModule mailModule() {
         std::vector<CMail*> mails, messages;
         mail->GetAllMail(0, 1000, mails);
         mail->GetAllMessage(0, 1000, messages);
-        // Each mail and message by its id, sender and title.
+        // Each mail and message by its id, sender, title and attachment (id x count).
         const auto list = [&out](const char* name, const std::vector<CMail*>& entries) {
             out << name << "{";
             for (const CMail* entry : entries)
-                out << entry->m_mailId << ":" << entry->m_senderId << "/" << entry->m_title << ",";
+                out << entry->m_mailId << ":" << entry->m_senderId << "/" << entry->m_title << "/"
+                    << entry->m_attachmentId << "x" << entry->m_attachmentCount << ",";
             out << "} ";
         };
         out << commonDump();
@@ -1194,15 +1207,15 @@ AnswerModule mailModule() {
         out << "sizes=" << mail->GetMailSize() << "/" << mail->GetMessageSize() << "/" << mail->GetNewMailSize();
         return out.str();
     };
-    const char* mailEntry = "i#=1 i#=601 t=Hello t=Body h=0 t='2014-03-05 09:00:00' i#=20102 in=1 h=0";
-    const char* messageEntry = "i#=2 i#=0 t=Report t=Body i=202 h=0 t='2014-03-05 09:00:00' i#=0 in=0 h=0";
+    const char* mailEntry = "i#=1 i#=601 t=Hello t=Body h=0 t='2014-03-05 09:00:00' i#=20001 in=3 h=0";
+    const char* messageEntry = "i#=2 i#=0 t=Report t=Body i=202 h=0 t='2014-03-05 09:00:00' i#=20001 in=3 h=0";
     m.seeds = {
         answer(4106, 2,
                std::string("b=1 h*[") + mailEntry +
                    "][i#=3 i#=602 t=Hi t=Text h=1 t='2014-03-05 09:10:00' i#=0 in=0 h=0]")
             .refused()
-            .expects({"mails{3:602/Hi,1:601/Hello,}"}),
-        answer(4106, 4, std::string("b=1 h*[") + messageEntry + "]").refused().expects({"messages{2:0/,}"}),
+            .expects({"mails{3:602/Hi/0x0,1:601/Hello/20001x3,}"}),
+        answer(4106, 4, std::string("b=1 h*[") + messageEntry + "]").refused().expects({"messages{2:0//20001x3,}"}),
         answer(4106, 6, "b=1").refused().shows(),
         answer(4106, 9, "b=1").refused().shows(),
         answer(4106, 13, "b=1").refused().shows(),
@@ -1352,7 +1365,9 @@ AnswerModule allianceModule() {
         answer(4108, 2, "b=1 i#=501 i#=9").shows(),
         answer(4108, 2, "b=0 i#=601", "refused"),
         answer(4108, 6, "b=1 i#=501 i#=9 i=2").refused().shows(),
-        answer(4108, 8, "b=1 i#=9 i=0 i#=601 t=Knights in=5 t=Intro t=Notice i=3 i=100").refused(),
+        answer(4108, 8, "b=1 i#=9 i=0 i#=601 t=Knights in=5 t=Intro t=Notice i=3 i=100")
+            .refused()
+            .expects({"601:{9/0/601/Knights/5/Intro/Notice/3/100/0}"}),
         // The inviting and the applied-to alliance's records take the answers naming them.
         answer(4108, 8, "b=1 i#=10 i=0 i#=601 t=Knights in=5 t=Intro t=Notice i=3 i=100", "invited")
             .expects({"invitedInfo{10/0/601/Knights/5/Intro/Notice/3/100/0} 2/1 "}),
@@ -1365,16 +1380,19 @@ AnswerModule allianceModule() {
         answer(4108, 12, "b=0 b=5 i=0 i=9 i=0", "refused"),
         answer(4108, 14,
                "b=1 i#=9 i=0 i=0 i*[i#=601] i*[i#=602][i#=603] i=10 i*[i=5] i*[i=1][i=2] i=20 i*[i=6] "
-               "i*[i=3][i=4]").refused(),
+               "i*[i=3][i=4]")
+            .refused()
+            .expects({"/10/20 states 2/2/2} managers{601,} managerCntr{5,} managerAcc{6,} members{602,603,} "
+                      "memberCntr{1,2,} memberAcc{3,4,}"}),
         answer(4108, 16, "b=1 i#=9 i*[i#=604][i#=605]").refused(),
         answer(4108, 18, "b=1 i#=501 i#=10").refused(),
         answer(4108, 20, "b=1 i#=9 i*[i#=604][i#=605]").refused(),
         answer(4108, 22, "b=1 i#=501 i#=10").refused().shows(),
         answer(4108, 24, "b=1 t=Knights i#=9"),
         answer(4108, 24, "b=0 b=5 t=Knights", "refused"),
-        answer(4108, 26, "b=1 i#=501 i#=9 in=100 i=0").refused(),
+        answer(4108, 26, "b=1 i#=501 i#=9 in=100 i=0").refused().expects({"standing=100/0"}),
         answer(4108, 28, "b=1 in=42").refused(),
-        answer(4108, 30, "b=1 i#=9 i=10 i=3 i=2").refused(),
+        answer(4108, 30, "b=1 i#=9 i=10 i=3 i=2").refused().expects({"war=10/3/2/"}),
         refusal(4108, 30, "b=0 b=5 i#=9"),
         push(4108, 48, "i#=501 i#=9"),
         push(4108, 49, "i#=501 i#=9"),
@@ -1456,7 +1474,8 @@ AnswerModule duelsModule() {
         return out.str();
     };
     m.seeds = {
-        answer(4120, 2, "h*[b=1 i#=601 in=3 in=1 h=10][b=2 i#=602 in=0 in=4 h=12]"),
+        answer(4120, 2, "h*[b=1 i#=601 in=3 in=1 h=10][b=2 i#=602 in=0 in=4 h=12]")
+            .expects({"duels{602:2/0/4/12,} own=3/1"}),
         answer(4110, 65, "b=1 b=0 i#=601 hn=5 hn=10 h*[b=5 i#=20102 hn=1] h*[b=0 b=1 h=100][b=1 b=2 h=50] i=600")
             .refused()
             .adding()
@@ -1507,7 +1526,8 @@ AnswerModule teamFightModule() {
             .refused()
             .adding()
             .expects({"goods{5027x105,20102x2,}"}),
-        answer(20483, 10, "h*[i#=1 i#=20102 in=1 in=10][i#=2 i#=7001 in=1 in=50]"),
+        answer(20483, 10, "h*[i#=1 i#=20102 in=1 in=10][i#=2 i#=7001 in=1 in=50]")
+            .expects({"offer{1:20102/1/10,2:7001/1/50,}"}),
         answer(20483, 12, "b=1 i#=20102 in=1 in=10")
             .refused()
             .adding()
@@ -1574,11 +1594,14 @@ AnswerModule teamCommandsModule() {
         answer(20481, 12, accepted + " i#=601"),
         answer(20481, 14, accepted + " i#=602"),
         answer(20481, 17, "i=80000 b*[i#=601 i=1][i#=501 i=2]"),
-        push(20481, 19, std::string("i=1 i#=9 b*[") + member + "][i#=501 i=55503 t=Own i=12 i=700]"),
+        push(20481, 19, std::string("i=1 i#=9 b*[") + member + "][i#=501 i=55503 t=Own i=12 i=700]")
+            .expects({"601:1/Other/10/500,501:55503/Own/12/700,"}),
         answer(20481, 21, "i=1 b=1"),
-        answer(20481, 23, "i=1 b=1 b*[i#=9 b=2 b=5 i=1 i=2 t=Team i=900][i#=10 b=1 b=5 i=1 i=2 t=Other i=300]"),
-        answer(20481, 27, std::string("i=1 i=0 b=1 i#=9 b*[") + member + "] i=2 i=5"),
-        answer(20481, 27, "i=1 i=0 b=0 i=2 i=5", "alone"),
+        answer(20481, 23, "i=1 b=1 b*[i#=9 b=2 b=5 i=1 i=2 t=Team i=900][i#=10 b=1 b=5 i=1 i=2 t=Other i=300]")
+            .expects({"list[9:Team/2/5/1/2/900,10:Other/1/5/1/2/300,]"}),
+        answer(20481, 27, std::string("i=1 i=0 b=1 i#=9 b*[") + member + "] i=2 i=5")
+            .expects({"/1/2/5/0/0 ", "601:1/Other/10/500,"}),
+        answer(20481, 27, "i=1 i=0 b=0 i=2 i=5", "alone").expects({"/1/2/5/0/0 "}),
         // The wait follows a countdown state only, and reads as 0 when absent.
         push(20481, 29, "i=33303 | i=30"),
         push(20481, 29, "i=33301", "complete"),
@@ -1640,8 +1663,10 @@ AnswerModule challengeModule() {
         "b=0 b=3 b=0 b=2 h=5 b=0 h=5 h=3 b=0 b=1 i=60 h*[h=2 b=1 i=10 i=10 i=10 i=10 i=10 i=1 i=1 "
         "i=1 i=1 i=1 h*[i#=20102 in=1]]";
     const std::string result = "h=3 h=5 b=0 i=1 i=2 i=3 i=4 i=5 h=3 b=1 h*[i=10][i=10] h*[i=1] h*[i#=20102 in=1]";
+    // The troops of the entry's fight and those it lost, by the place of each.
+    const char* fought = "fight{0x10,1x10,2x10,3x10,4x10,}lost{0x1,1x1,2x1,3x1,4x1,}";
     for (unsigned short group : {4122, 4133}) {
-        m.seeds.push_back(answer(group, 2, enter));
+        m.seeds.push_back(answer(group, 2, enter).expects({"floors{0/3/0/2/0/5/3/5/60 ", fought}));
         m.seeds.push_back(answer(group, 4, "b=1")); // the auto flag as set, no result
         // The give-up answer has no result byte: its first byte says whether the auto flag follows.
         m.seeds.push_back(answer(group, 6, "b=1 b=0 h=5"));
@@ -1665,11 +1690,11 @@ AnswerModule worldMapModule() {
     m.dump = profilesDump;
     m.seeds = {
         answer(4113, 2, "b=1 h=10 h=20").refused().endsWait(),
-        answer(4113, 4, "b=1 h=10 h=20").refused(),
+        answer(4113, 4, "b=1 h=10 h=20").refused().expects({"501:Own/0/0/10,20/"}),
         answer(4113, 6, "i*[i#=601 h=10 h=20][i#=602 h=30 h=40]").shows(),
-        answer(4113, 8, "i*[i#=601 h=10 h=20][i#=602 h=30 h=40]"),
+        answer(4113, 8, "i*[i#=601 h=10 h=20][i#=602 h=30 h=40]").expects({"601:/1/0/10,20/0;602:/1/0/30,40/0;"}),
         answer(4113, 8, "i=0 h=1 h=2", "block").shows(),
-        answer(4113, 12, "b=1 h=10 h=20").refused(),
+        answer(4113, 12, "b=1 h=10 h=20").refused().expects({"501:Own/0/0/10,20/"}),
         answer(4113, 17, "b=1 h=10 h=20").refused().endsWait(),
     };
     return m;
@@ -1701,7 +1726,8 @@ AnswerModule saintModule() {
     };
     m.seeds = {
         answer(4124, 2, "h*[h*[i#=1 in=2][i#=3 in=1] i#=101 h*[i=5102][i=5103]][h*[i#=4 in=1] i#=102 h*]")
-            .posts("REQUEST_RELICLIST_BACK"),
+            .posts("REQUEST_RELICLIST_BACK")
+            .expects({"suits{101:1x2 3x1 /2,102:4x1 /0,}"}),
         // The suit's piece is granted.
         answer(4124, 4, "b=0 i#=101 i#=7001")
             .posts("EXCHANGE_EQUIP_BACK")
@@ -1758,8 +1784,10 @@ AnswerModule ruinModule() {
     m.dump = [] {
         std::ostringstream out;
         RuinDataManage* ruin = RuinDataManage::GetSharedInstatnce();
-        out << commonDump() << "ruin=" << ruin->GetAttackCount() << "/" << ruin->GetCoolDown() << "/"
-            << ruin->GetRuinPos().ruinKey << "/" << ruin->GetSingleArmy().size() << " home{";
+        const RuinPos& held = ruin->GetRuinPos();
+        // Attacks, cooldown, the held ruin (key:id@x,y) and its guardians.
+        out << commonDump() << "ruin=" << ruin->GetAttackCount() << "/" << ruin->GetCoolDown() << "/" << held.ruinKey
+            << ":" << held.ruinID << "@" << held.x << "," << held.y << "/" << ruin->GetSingleArmy().size() << " home{";
         for (int armsClass = 5102; armsClass <= 5106; ++armsClass)
             out << hub()->GetMilitaryDataPointer()->GetArmsCountByClass(armsClass, ArmsType_Home) << ",";
         out << "}";
@@ -1768,7 +1796,8 @@ AnswerModule ruinModule() {
     m.seeds = {
         // The status tells the ruin's screens under the name they listen for.
         answer(4126, 2, "i=3 i=0 b=1 i#=1 i#=1060 i=10 i=20 h*[i#=5102 in=100][i#=5103 in=50]")
-            .posts("REQURST_PLAYER_RUIN_STATUS_BACK"),
+            .posts("REQURST_PLAYER_RUIN_STATUS_BACK")
+            .expects({"ruin=3/0/1:1060@10,20/2 "}),
         answer(4126, 2, "i=3 i=0 b=0", "unheld").posts("REQURST_PLAYER_RUIN_STATUS_BACK"),
         // A battle's prizes and the troops back, its report, and the status that follows it.
         answer(4126, 6, "h*[i#=20102 in=1] b=1 h*[i#=5102 in=50] t='1,2,3' i=2 i=60 b=0")
@@ -1872,7 +1901,8 @@ AnswerModule barracksModule() {
         answer(4110, 10, "b=1 i#=603").refused(),
         answer(4110, 12, "b=1 i#=601").refused(),
         answer(4110, 14, "b=1 i#=601 b=1 " + d).refused(),
-        answer(4110, 17, "h*[i#=601 b=1 b=0 " + d + " i=100 i=60][i#=602 b=2 b=1 " + d + " i=50 i=30]"),
+        answer(4110, 17, "h*[i#=601 b=1 b=0 " + d + " i=100 i=60][i#=602 b=2 b=1 " + d + " i=50 i=30]")
+            .expects({"own[601:1/0/2014-03-05 10:00:00,602:2/1/2014-03-05 10:00:00,]"}),
         answer(4110, 19, "h*[i#=601 b=1 b=0 " + d + " i=100][i#=602 b=2 b=1 " + d + " i=50]"),
         answer(4110, 22, "b=1 " + d + " i#=601").refused().endsWait(),
         answer(4110, 27, "b=1 i#=601 i=60 " + d).refused(),
@@ -2089,7 +2119,7 @@ AnswerModule snapshotsModule() {
         answer(4104, 67, "b=1 t=fb1 t=Name").refused().shows(),
         answer(4113, 6, "i*[i#=601 h=10 h=20][i#=602 h=30 h=40]").shows(),
         answer(4114, 4, "b=1 t=Lord b=1 b=2 h=10 h=20").refused(),
-        answer(4114, 21, "i*[" + entry(601, "Other") + "][" + entry(602, "Third") + "]"),
+        answer(4114, 21, "i*[" + entry(601, "Other") + "][" + entry(602, "Third") + "]").expects({otherAt}),
     };
     return m;
 }

@@ -581,26 +581,41 @@ void WorldMapLayer::ccTouchesMoved(Set* touches, Event* /*event*/) {
 }
 
 void WorldMapLayer::ccTouchesEnded(Set* touches, Event* /*event*/) {
+    const std::vector<Touch*> list = touchList(touches);
     if (touchesBlocked()) {
-        mTouchStart = Point(0, 0);
+        // A popup or the panel came over the map during a drag: the camera moved all the same, so it settles, and
+        // nothing is selected.
+        if (mOperate->GetFlagMove()) endDrag(list);
+        endTouch();
         return;
     }
-    const std::vector<Touch*> list = touchList(touches);
     log("pTouch->count(): %d\n", static_cast<int>(list.size()));
-    const bool dragged = mOperate->GetFlagMove();
-    if (dragged) settleCamera();
-    if (list.size() == 1 && mTileMap) {
+    if (mOperate->GetFlagMove()) {
+        endDrag(list);
+    } else if (list.size() == 1 && mTileMap) {
         const Point cell = GetTouchPoint(list[0]);
         const int x = IntegerPart(cell.x), y = IntegerPart(cell.y);
-        if (dragged) {
-            showBlock(x, y, false);
-        } else {
-            ShowSelectAt(list[0]->getLocation());
-            if (CWorldMapModule* module = worldModule())
-                module->ShowGridPlayerInfo(module->GetGridPlayerID(x, y), x, y);
-        }
+        ShowSelectAt(list[0]->getLocation());
+        if (CWorldMapModule* module = worldModule()) module->ShowGridPlayerInfo(module->GetGridPlayerID(x, y), x, y);
     }
+    endTouch();
+    log("--->WorldMapLayer::ccTouchesEnded Funish\n");
+}
+
+void WorldMapLayer::ccTouchesCancelled(Set* touches, Event* /*event*/) {
+    // A cancelled drag has moved the camera as far as it went: it settles there; a cancelled tap selects nothing.
+    if (mOperate->GetFlagMove()) endDrag(touchList(touches));
+    endTouch();
+}
+
+void WorldMapLayer::endDrag(const std::vector<Touch*>& touches) {
+    settleCamera();
+    if (touches.size() != 1 || !mTileMap) return;
+    const Point cell = GetTouchPoint(touches[0]);
+    showBlock(IntegerPart(cell.x), IntegerPart(cell.y), false);
+}
+
+void WorldMapLayer::endTouch() {
     mTouchStart = Point(0, 0);
     mOperate->SetFlagMove(false);
-    log("--->WorldMapLayer::ccTouchesEnded Funish\n");
 }

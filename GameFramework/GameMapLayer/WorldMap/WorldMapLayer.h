@@ -60,6 +60,7 @@ public:
     void ccTouchesBegan(engine::Set* touches, engine::Event* event) override;
     void ccTouchesMoved(engine::Set* touches, engine::Event* event) override;
     void ccTouchesEnded(engine::Set* touches, engine::Event* event) override;
+    void ccTouchesCancelled(engine::Set* touches, engine::Event* event) override;
     void registerWithTouchDispatcher() override;
     void onExit() override;
 
@@ -111,6 +112,10 @@ private:
     void moveCameraTo(int x, int y);
     // The camera has come to rest: the kept blocks follow it (see above).
     void settleCamera();
+    // A drag is over, however it ended: the camera settles, and the block under the finger is redrawn or asked for.
+    void endDrag(const std::vector<engine::Touch*>& touches);
+    // Between touches: no start point, no drag.
+    void endTouch();
     BlockRange blocksAroundCamera() const;
     // Whether a player's city at a cell may have its name label now.
     bool keepsLabel(int playerId, int cellX, int cellY) const;

@@ -125,28 +125,47 @@ TEST_F(SocketManageTest, AModuleThatLeavesInsideABatchSeesNoLaterCommandOfIt) {
 }
 
 // A command whose handling changes the scene, as the controller does on entering a scene (the old scene's modules
-// leave, the new scene's register, the director replaces the scene at the end of the frame), ends its tick's
-// batch: the commands after it reach the new scene's modules, once the new scene runs.
+// leave, the new scene's register), ends its tick's batch: the commands after it reach the new scene's modules,
+// once the new scene runs. The scene changes either way the director offers: replacing the running scene (the new
+// one waits for the end of the frame), or running the first scene at once when none runs yet.
 TEST_F(SocketManageTest, ACommandThatChangesTheSceneEndsTheBatchAndWhatFollowsReachesTheNewScene) {
-    engine::Director* director = engine::Director::shared();
-    driver.runScene()->setTag(1);
-    RecordingDelegate before("Old", journal), after("New", journal);
-    before.IntoDealNetCommand();
-    before.onCommand = [&](CommandMessage* message) {
-        if (message->Action() != 3) return;
-        before.LeaveNetCommand();
-        after.IntoDealNetCommand();
-        engine::Scene* next = engine::Scene::create();
-        next->setTag(2);
-        director->replaceScene(next);
+    const struct {
+        const char* way;
+        bool sceneRunning;
+    } ways[] = {
+        {"replacing the running scene", true},
+        {"running the first scene at once", false},
     };
-    after.onCommand = [&](CommandMessage*) {
-        journal.back() += " in scene " + std::to_string(director->getRunningScene()->getTag());
-    };
-    for (unsigned short action = 1; action <= 5; ++action)
-        manager()->pushCmd(receivedCommand(4104, action));
-    EXPECT_EQ(tickAndTake(), "Old 4104/1; Old 4104/2; Old 4104/3");
-    EXPECT_EQ(tickAndTake(), "New 4104/4 in scene 2; New 4104/5 in scene 2");
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        engine::Director* director = engine::Director::shared();
+        director->end();
+        manager()->startSchedule();
+        journal.clear();
+        if (w.sceneRunning) driver.runScene()->setTag(1);
+        RecordingDelegate before("Old", journal), after("New", journal);
+        before.IntoDealNetCommand();
+        before.onCommand = [&](CommandMessage* message) {
+            if (message->Action() != 3) return;
+            before.LeaveNetCommand();
+            after.IntoDealNetCommand();
+            engine::Scene* next = engine::Scene::create();
+            next->setTag(2);
+            if (w.sceneRunning)
+                director->replaceScene(next);
+            else
+                director->runWithScene(next);
+        };
+        after.onCommand = [&](CommandMessage*) {
+            const engine::Scene* running = director->getRunningScene();
+            journal.back() += " in scene " + (running ? std::to_string(running->getTag()) : std::string("none"));
+        };
+        for (unsigned short action = 1; action <= 5; ++action)
+            manager()->pushCmd(receivedCommand(4104, action));
+        EXPECT_EQ(tickAndTake(), "Old 4104/1; Old 4104/2; Old 4104/3");
+        EXPECT_EQ(tickAndTake(), "New 4104/4 in scene 2; New 4104/5 in scene 2");
+        manager()->removeAllDelegates();
+    }
 }
 
 TEST_F(SocketManageTest, ACommandIsOfferedToEveryDelegateInRegistrationOrder) {

@@ -650,6 +650,71 @@ TEST_F(WorldMapLabelTest, TheKeptBlocksCoverTheWindowWhateverItsSizeAndFollowADr
     }
 }
 
+// However a drag ends, the camera settles where it went: lifted as usual, lifted while the item popup that opened
+// during the drag covers the map, or cancelled. The labels of cities now far go, and the block under the finger is
+// asked for; nothing is selected.
+TEST_F(WorldMapLabelTest, EveryEndOfADragSettlesTheCamera) {
+    enum class End { Lifted, LiftedUnderThePopup, Cancelled };
+    const struct {
+        const char* how;
+        End end;
+    } ends[] = {
+        {"lifted", End::Lifted},
+        {"lifted under the item popup", End::LiftedUnderThePopup},
+        {"cancelled", End::Cancelled},
+    };
+    int next = 5000000;
+    const Point from(20, 100), to(420, 100);
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.how);
+        world()->TransCameraToPlayer(150, 150);
+        // A city in the ring's last column on the right: labelled now, two blocks or more beyond it after the drag.
+        const Blocks shown = windowBlocks();
+        const Entry far{next++, (shown.right + 1) * 10, shown.top * 10};
+        answer(8, entries({far}));
+        ASSERT_TRUE(labelled(far.id));
+        const Point mapAt = map->getPosition(), markerAt = layer->GetSelectSprite()->getPosition();
+        ShellRecorder::clear();
+
+        driver->touchDown(from);
+        driver->touchMove(from + (to - from) * 0.5f);
+        driver->touchMove(to);
+        engine::RefPtr<UseItemLayer> popup;
+        switch (e.end) {
+        case End::Lifted:
+            driver->touchUp(to);
+            break;
+        case End::LiftedUnderThePopup:
+            popup = UseItemLayer::create();
+            GeneralLayerManager::getInstance()->AddLayerToCurScene(popup.get(), 99, kTagUseItemLayer);
+            driver->touchUp(to);
+            break;
+        case End::Cancelled:
+            driver->touchCancel();
+            break;
+        }
+
+        EXPECT_EQ(map->getPosition(), mapAt + Point(200, 0));
+        EXPECT_TRUE(label(far.id) == nullptr) << "the far city keeps its label";
+        EXPECT_NE(cityGid(far.x, far.y), 0u);
+        EXPECT_FALSE(world()->IsBlockRequested(far.x / 10, far.y / 10));
+        const Point under = map->convertToNodeSpace(to);
+        const int bx = static_cast<int>(under.x / kCell) / 10;
+        const int by = static_cast<int>((kWorldCells * kCell - under.y) / kCell) / 10;
+        const std::vector<SentCommand> asked = blockRequests();
+        EXPECT_EQ(asked.size(), 1u) << "the block under the finger is asked for";
+        if (!asked.empty()) {
+            EXPECT_EQ(asked.back().body, block(bx, by));
+        }
+        EXPECT_EQ(layer->GetSelectSprite()->getPosition(), markerAt) << "a drag selects nothing";
+        if (popup) GeneralLayerManager::getInstance()->closeLayer(popup.get(), true);
+
+        // The next touch is a tap again.
+        driver->tap(cellOnScreen(140, 150));
+        EXPECT_EQ(panel()->GetCellx(), 140);
+    }
+}
+
 TEST_F(WorldMapLabelTest, AnAnswerLabelsOnlyTheCitiesAroundTheCameraOneACell) {
     // The camera rests at the own city. 500 players named on one cell in view: the last one keeps the label.
     std::vector<Entry> oneCell, far;

@@ -25,22 +25,33 @@ void text(CommandMessage& m, const std::string& s) {
     m.WriteString(s.c_str());
 }
 
+// An entry's attachment: its id, its count and whether it was claimed.
+struct Attachment {
+    int id = 0, count = 0;
+    short claimed = 0;
+};
+
+void attachment(CommandMessage& m, const Attachment& a) {
+    m.WriteInt(a.id);
+    m.WriteInt(a.count);
+    m.WriteShort(a.claimed);
+}
+
 // A player-mail entry of answer 2.
-void mailEntry(CommandMessage& m, int id, int sender, const std::string& title, short read = 0) {
+void mailEntry(CommandMessage& m, int id, int sender, const std::string& title, short read = 0,
+               const Attachment& attached = {}) {
     m.WriteInt(id);
     m.WriteInt(sender);
     text(m, title);
     text(m, "body");
     m.WriteShort(read);
     text(m, "2014-03-05 09:00:00");
-    m.WriteInt(0);
-    m.WriteInt(0);
-    m.WriteShort(0);
+    attachment(m, attached);
 }
 
 // A system-message entry of answer 4.
 void messageEntry(CommandMessage& m, int id, int about, const std::string& title, const std::string& content,
-                  int type) {
+                  int type, const Attachment& attached = {}) {
     m.WriteInt(id);
     m.WriteInt(about);
     text(m, title);
@@ -48,9 +59,15 @@ void messageEntry(CommandMessage& m, int id, int about, const std::string& title
     m.WriteInt(type);
     m.WriteShort(0);
     text(m, "2014-03-05 09:00:00");
-    m.WriteInt(0);
-    m.WriteInt(0);
-    m.WriteShort(0);
+    attachment(m, attached);
+}
+
+// An entry of list answer 2 (player mail) or 4 (system message).
+void listEntry(CommandMessage& m, unsigned short action, int id, const Attachment& attached = {}) {
+    if (action == 2)
+        mailEntry(m, id, 1, "only", 0, attached);
+    else
+        messageEntry(m, id, 0, "a", "b", 999, attached);
 }
 
 TEST_F(MailTest, EveryRequestCarriesTheOwnIdAsTargetAndFirstField) {
@@ -238,14 +255,26 @@ TEST_F(MailTest, TotalsAndMailPagesReachTheStoreAndTheWindow) {
     EXPECT_EQ(window->calls, std::vector<std::string>{"loadEmailSuc"});
 }
 
+// Each list answer's attachment lands in its own fields: the id and the count are both 32-bit, so only their
+// values tell them apart.
+TEST_F(MailTest, EachListAnswerStoresTheAttachmentIdAndCountInTheirOwnFields) {
+    for (unsigned short action : {2, 4}) {
+        SCOPED_TRACE(action == 2 ? "player mail" : "system message");
+        push(4106, action, [&](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteUShort(1);
+            listEntry(m, action, 70, {20001, 3, 1});
+        });
+        const CMail* stored = action == 2 ? store->GetMail(70) : store->GetMessage(70);
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->m_attachmentId, 20001);
+        EXPECT_EQ(stored->m_attachmentCount, 3);
+        EXPECT_EQ(stored->m_attachmentClaimed, 1);
+    }
+}
+
 TEST_F(MailTest, AListCutShortStoresNoneOfItsEntriesAndStopsTheIndicator) {
     RecordingEmailLayer* window = openMailWindow();
-    const auto entry = [](CommandMessage& m, unsigned short action, int id) {
-        if (action == 2)
-            mailEntry(m, id, 1, "only");
-        else
-            messageEntry(m, id, 0, "a", "b", 999);
-    };
     const struct {
         const char* what;
         unsigned short count;
@@ -263,7 +292,7 @@ TEST_F(MailTest, AListCutShortStoresNoneOfItsEntriesAndStopsTheIndicator) {
             push(4106, action, [&](CommandMessage& m) {
                 m.WriteUByte(1);
                 m.WriteUShort(c.count);
-                entry(m, action, 40);
+                listEntry(m, action, 40);
                 m.WriteInt(42);
                 m.WriteInt(1);
                 if (c.secondCut) {
@@ -287,7 +316,7 @@ TEST_F(MailTest, AListCutShortStoresNoneOfItsEntriesAndStopsTheIndicator) {
         push(4106, action, [&](CommandMessage& m) {
             m.WriteUByte(1);
             m.WriteUShort(1);
-            entry(m, action, 40);
+            listEntry(m, action, 40);
         });
     }
     EXPECT_NE(store->GetMail(40), nullptr);

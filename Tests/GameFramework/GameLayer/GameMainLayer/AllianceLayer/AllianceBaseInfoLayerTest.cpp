@@ -14,6 +14,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceContributeLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreenFixture.h"
 
 using namespace alliance_screen_testing;
@@ -279,6 +280,46 @@ TEST_F(InfoTab, APresidentDismissesOnlyWhenAlone) {
     answer(84, withResult(1, u32s({kSelf, kAID})));
     settle();
     EXPECT_EQ(screen(kTagAllianceLayer), nullptr);
+}
+
+// Both ways out of the alliance end the same: a member leaving and a president dismissing his alliance, each
+// through the exit button and the question's OK. The window closes and the cache holds no alliance of the
+// player's: no id, no position in it, no support requests.
+TEST_F(InfoTab, LeavingAndDismissingCloseTheWindowAndForgetTheAlliance) {
+    Alliance member;
+    member.head = 900;
+    member.members = {kSelf};
+    const struct {
+        const char* way;
+        Alliance alliance;
+        const char* question;
+        const char* request;
+        unsigned short answerAction;
+    } ways[] = {
+        {"a member leaves", member, "你要退出联盟吗?", "4108/119", 120},
+        {"the president dismisses", Alliance(), "你要解散联盟吗?", "4108/83", 84},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        forgetAlliance();
+        AllianceBaseInfoLayer* tab = openTab(w.alliance);
+        ASSERT_NE(cache->GetAPos(), 0);
+        cache->mTroopDispatchReqState = 2; // the support requests are cached
+        tap(tab->getExitButton());
+        EXPECT_EQ(alertText(), w.question);
+        settle();
+        tap(CustomAlertLayer::sharedInstance()->getConfirmButton());
+        EXPECT_EQ(sent(), std::vector<std::string>{w.request});
+        answer(w.answerAction, withResult(1, u32s({kSelf, kAID})));
+        EXPECT_EQ(window->getCloseCount(), 1);
+        EXPECT_EQ(cache->CachedAID(), 0u);
+        EXPECT_EQ(cache->GetAPos(), 0);
+        EXPECT_EQ(cache->mTroopDispatchReqState, 0) << "the support requests are forgotten";
+        settle();
+        EXPECT_EQ(screen(kTagAllianceLayer), nullptr);
+        closeAlert();
+        clearSent();
+    }
 }
 
 TEST_F(InfoTab, ATapOpensTheFieldItsAreaNamesAndRaisesTheWindow) {

@@ -256,6 +256,58 @@ TEST_F(MailWindow, DeleteAllShowsTheEmptyTextAtOnceForBothKinds) {
     }
 }
 
+// Deleting all from the last of three pages: the list goes back to the first page, where the next list the server
+// sends shows.
+TEST_F(MailWindow, DeletingAllFromALaterPageShowsTheNextListOnTheFirstPage) {
+    const auto centre = [](engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return node->convertToWorldSpace(Point(size.width / 2, size.height / 2));
+    };
+    for (MailType kind : {MailType_Mail, MailType_Message}) {
+        SCOPED_TRACE(kind == MailType_Mail ? "player mail" : "system messages");
+        open();
+        MessageScrollLayer* list = kind == MailType_Mail ? mailTab()->getList() : window->getMessageTab()->getList();
+        total(static_cast<short>(kind), 12);
+        page(kind, ids(3, 12));
+        list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 1);
+        list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 2);
+        page(kind, ids(1, 2));
+        ASSERT_EQ(list->getPageLabel()->getString(), "3/3");
+
+        testing_support::ShellRecorder::clear();
+        driver->tap(centre(list->getDeleteAllButton()));
+        ASSERT_NE(driver->dump().find("要删除所有的邮件吗?"), std::string::npos);
+        driver->runFor(0.2);
+        driver->tap(centre(CustomAlertLayer::sharedInstance()->getConfirmButton()));
+        driver->runFor(0.4);
+        ASSERT_EQ(sentMail().size(), 1u);
+        EXPECT_EQ(sentMail()[0].action, 23u);
+        EXPECT_EQ(list->getCurrentPage(), 0);
+        EXPECT_TRUE(list->getEmptyLabel()->isVisible());
+
+        push(4106, 24, [](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteShort(0);
+        });
+        testing_support::ShellRecorder::clear();
+        total(static_cast<short>(kind), 4);
+        ASSERT_EQ(sentMail().size(), 1u);
+        EXPECT_EQ(sentMail()[0].body, fetchBody(0, 10));
+        page(kind, ids(13, 16));
+        EXPECT_EQ(list->getCurrentPage(), 0);
+        EXPECT_EQ(list->getPageCount(), 1);
+        EXPECT_EQ(list->getPageLabel()->getString(), "1/1");
+        EXPECT_EQ(rowIds(list, 0), (std::vector<int>{16, 15, 14, 13}));
+        EXPECT_FALSE(list->getEmptyLabel()->isVisible());
+
+        window->removeView(nullptr);
+        driver->runFor(0.4);
+        tick();
+        ASSERT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(21), nullptr);
+        store->ClearData();
+    }
+}
+
 TEST_F(MailWindow, SteppingPastTheHeldRecordsWaitsForTheirBlockAndOpensTheRecordThen) {
     open();
     EmailPlayerLayer* tab = mailTab();
