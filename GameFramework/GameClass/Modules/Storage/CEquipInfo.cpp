@@ -1,6 +1,8 @@
 // Equipment pieces.
 #include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
 
+#include <atomic>
+
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
 
@@ -20,11 +22,32 @@ float truncated(float value) {
     return static_cast<float>(IntegerPart(value));
 }
 
+// The next piece's serial: counts up for the life of the process (64 bits do not run out), so a serial is never
+// handed out twice, also after the piece that had it was deleted.
+std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 } // namespace
 
-CEquipInfo::CEquipInfo(int equipmentId, int level) : m_equipId(equipmentId), m_level(level) {
+CEquipInfo::CEquipInfo(int equipmentId, int level) : m_serial(nextSerial()), m_equipId(equipmentId), m_level(level) {
     if (const LocalDataManage::PropertyMap* row = LocalDataManage::GetIntance()->GetAllSingleValue(equipmentId))
         m_baseValues = *row;
+}
+
+CEquipInfo::CEquipInfo(const CEquipInfo& other) : m_serial(nextSerial()), m_equipId(0), m_level(0) {
+    *this = other;
+}
+
+CEquipInfo& CEquipInfo::operator=(const CEquipInfo& other) {
+    m_equipId = other.m_equipId;
+    m_level = other.m_level;
+    m_equipGem = other.m_equipGem;
+    m_gemByPos = other.m_gemByPos;
+    m_baseValues = other.m_baseValues;
+    m_gemValues = other.m_gemValues;
+    return *this;
 }
 
 CEquipInfo::~CEquipInfo() {

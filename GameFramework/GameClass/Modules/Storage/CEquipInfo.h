@@ -2,9 +2,14 @@
 // strengthening level (0 to 10) and the gems set into it (position to gem id, at most one gem of a kind), with a
 // copy of its configuration row (the base values, taken when the piece is made) and the summed effects of its
 // gems. Two pieces are equal with the same id, level and gems at the same positions; the gem-request mark is not
-// compared. A plain object: whoever holds a piece deletes it.
+// compared. Each piece also takes a serial number when it is made, from a counter of the process that never gives
+// the same number twice, and keeps it while it changes in place: screens that keep a piece while answers land keep
+// its serial and find the piece by it (equal pieces are told apart, a deleted one is never found again). A copy is
+// another piece with a serial of its own; an assignment changes the piece's value and keeps its serial. A plain
+// object: whoever holds a piece deletes it.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -12,7 +17,14 @@ class CEquipInfo {
 public:
     // A piece at that level without gems, the mark false; copies the id's configuration row (empty when none).
     CEquipInfo(int equipmentId, int level);
+    // A new piece of the same value (its own serial).
+    CEquipInfo(const CEquipInfo& other);
+    // The other's value (id, level, mark, gems, values); the serial stays.
+    CEquipInfo& operator=(const CEquipInfo& other);
     ~CEquipInfo();
+
+    // The number this piece took when it was made; never 0, never another piece's.
+    std::uint64_t serial() const { return m_serial; }
 
     int GetEquipID() const { return m_equipId; }
     int GetLv() const { return m_level; }
@@ -52,6 +64,7 @@ public:
 private:
     int propertyAt(int propertyId, int level, bool withGems) const;
 
+    std::uint64_t m_serial;
     int m_equipId;
     int m_level;
     bool m_equipGem = false;

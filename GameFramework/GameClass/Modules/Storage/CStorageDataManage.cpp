@@ -16,8 +16,14 @@ void CStorageDataManage::ClearData() {
         delete piece;
     m_equipment.clear();
     m_goods.clear();
+    clearCategories();
+}
+
+void CStorageDataManage::clearCategories() {
     m_equipCategoryCount.clear();
     m_equipCategoryFirst.clear();
+    m_equipCategoryMembers.clear();
+    m_equipCategoryOf.clear();
 }
 
 void CStorageDataManage::AddGood(int goodsId, int count) {
@@ -77,6 +83,7 @@ void CStorageDataManage::RemoveEquip(const CEquipInfo* equipment, int count) {
             // A category may still point at it until the next sort.
             for (auto& first : m_equipCategoryFirst)
                 if (first.second == piece) first.second = nullptr;
+            m_equipCategoryOf.erase(piece->serial());
             delete piece;
             ++removed;
         } else {
@@ -124,22 +131,24 @@ bool CStorageDataManage::isStorageWillFull(int id, int count) const {
 }
 
 void CStorageDataManage::refreshEquipCategory() {
-    m_equipCategoryCount.clear();
-    m_equipCategoryFirst.clear();
+    clearCategories();
     for (CEquipInfo* piece : m_equipment) {
-        bool placed = false;
+        int placed = -1;
         for (auto& first : m_equipCategoryFirst) {
             int& count = m_equipCategoryCount[first.first];
             if (count < kCategorySize && first.second->isEqual(*piece)) {
                 ++count;
-                placed = true;
+                placed = first.first;
                 break;
             }
         }
-        if (placed) continue;
-        const int index = static_cast<int>(m_equipCategoryFirst.size());
-        m_equipCategoryFirst[index] = piece;
-        m_equipCategoryCount[index] = 1;
+        if (placed < 0) {
+            placed = static_cast<int>(m_equipCategoryFirst.size());
+            m_equipCategoryFirst[placed] = piece;
+            m_equipCategoryCount[placed] = 1;
+        }
+        m_equipCategoryMembers[placed].push_back(piece->serial());
+        m_equipCategoryOf[piece->serial()] = placed;
     }
 }
 
@@ -162,4 +171,14 @@ int CStorageDataManage::getEquipNumByEquipInfoInCategory(const CEquipInfo* equip
 CEquipInfo* CStorageDataManage::GetEquiqInfoByIndexInCategory(int index) const {
     auto found = m_equipCategoryFirst.find(index);
     return found == m_equipCategoryFirst.end() ? nullptr : found->second;
+}
+
+std::vector<std::uint64_t> CStorageDataManage::getEquipSerialsInCategory(int index) const {
+    auto found = m_equipCategoryMembers.find(index);
+    return found == m_equipCategoryMembers.end() ? std::vector<std::uint64_t>() : found->second;
+}
+
+int CStorageDataManage::getEquipCategoryOf(std::uint64_t serial) const {
+    auto found = m_equipCategoryOf.find(serial);
+    return found == m_equipCategoryOf.end() ? -1 : found->second;
 }

@@ -5,6 +5,7 @@
 // memory only, never logged or stored. Rendering thread only.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -83,10 +84,18 @@ public:
     int getEquipNumByEquipInfoInCategory(const CEquipInfo* equipment) const;
     // The first piece of a category, null when there is none.
     CEquipInfo* GetEquiqInfoByIndexInCategory(int index) const;
+    // The serials of a category's pieces in list order, as the last sort found them; empty when there is none.
+    std::vector<std::uint64_t> getEquipSerialsInCategory(int index) const;
+    // The category the last sort put the piece of that serial in; -1 when it put none there (or it is gone).
+    int getEquipCategoryOf(std::uint64_t serial) const;
 
 private:
+    void clearCategories();
+
     std::map<int, int> m_equipCategoryCount;
     std::map<int, CEquipInfo*> m_equipCategoryFirst;
+    std::map<int, std::vector<std::uint64_t>> m_equipCategoryMembers;
+    std::map<std::uint64_t, int> m_equipCategoryOf;
     std::vector<CEquipInfo*> m_equipment;
     std::map<int, int> m_goods;
     int m_exStorageCount = 0;

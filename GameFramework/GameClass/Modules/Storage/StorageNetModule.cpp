@@ -924,20 +924,20 @@ int wornSlot(const CEquipInfo& like, bool marked) {
     return -1;
 }
 
-// Puts `copy` on in the slot in place of the worn piece, which the lord no longer holds and which is handed back
-// for the caller to delete once no screen shows it. Should the lord refuse the copy, the old piece is worn again,
-// the copy is left to the caller and null comes back.
-CEquipInfo* wearCopy(int slot, std::unique_ptr<CEquipInfo>& copy) {
+// Gives the piece worn in the slot the changed value in place, so that it keeps its serial and whoever keeps it
+// finds it changed: the lord loses the old value's attributes and gains the new one's. Should the lord refuse the
+// changed piece, it is worn again as it was and false comes back.
+bool changeWorn(int slot, const CEquipInfo& changed) {
     CLordDataManage* lord = own()->GetLordDataManagePointer();
-    CEquipInfo* old = lord->GetEquipmentList()[slot];
+    CEquipInfo* worn = lord->GetEquipmentList()[slot];
+    const CEquipInfo before = *worn;
     lord->RemoveEquipInfo(slot);
-    if (lord->AddEquipInfo(slot, copy.get())) {
-        copy.release();
-        return old;
-    }
-    engine::log("StorageNetModule: the lord refuses the changed piece %d; the worn one stays", copy->GetEquipID());
-    lord->AddEquipInfo(slot, old);
-    return nullptr;
+    *worn = changed;
+    if (lord->AddEquipInfo(slot, worn)) return true;
+    engine::log("StorageNetModule: the lord refuses the changed piece %d; the worn one stays", changed.GetEquipID());
+    *worn = before;
+    if (!lord->AddEquipInfo(slot, worn)) delete worn;
+    return false;
 }
 
 } // namespace
@@ -1016,7 +1016,7 @@ void StorageNetModule::gemAnswer(CommandMessage* message, bool withWhere) {
         const int where = withWhere ? message->ReadByte() : 0;
         if (!cutShort(message, "gem")) {
             CStorageModule* goods = storageModule();
-            std::unique_ptr<CEquipInfo> replaced;
+            bool wornChanged = false;
             if (where == 0) {
                 if (CEquipInfo* piece = storagePiece(*described, true)) {
                     piece->SetEquipGem(false);
@@ -1026,9 +1026,9 @@ void StorageNetModule::gemAnswer(CommandMessage* message, bool withWhere) {
                 const int slot = wornSlot(*described, true);
                 if (slot >= 0) {
                     own()->GetLordDataManagePointer()->GetEquipmentList()[slot]->SetEquipGem(false);
-                    // The change is made on the copy; the storage's gem count follows.
+                    // The change is made on the copy; the storage's gem count follows; the worn piece takes it.
                     if (goods) goods->EquipmentWithGem(described.get(), gemId, position, operation);
-                    replaced.reset(wearCopy(slot, described));
+                    wornChanged = changeWorn(slot, *described);
                 }
             }
             if (BlacksmithLayer* smith = openScreen<BlacksmithLayer>(kTagBlacksmithLayer)) {
@@ -1037,7 +1037,7 @@ void StorageNetModule::gemAnswer(CommandMessage* message, bool withWhere) {
                 else
                     smith->RemoveGemSuc(position);
             }
-            if (replaced) {
+            if (wornChanged) {
                 if (CCLord* lordScreen = openScreen<CCLord>(kTagCCLord)) lordScreen->WornEquipmentChanged();
             }
             playWAV(kGemMoveSound);
@@ -1082,7 +1082,7 @@ void StorageNetModule::STC_LevelEquipmentBack(CommandMessage* message) {
     }
     const bool success = outcome != 3;
     CEquipInfo* target = nullptr;
-    std::unique_ptr<CEquipInfo> replaced;
+    bool wornChanged = false;
     if (where == 0) {
         target = storagePiece(*described, false);
         if (target && success) target->EquipLevelup();
@@ -1092,8 +1092,8 @@ void StorageNetModule::STC_LevelEquipmentBack(CommandMessage* message) {
             target = described.get();
             if (success) {
                 described->EquipLevelup();
-                replaced.reset(wearCopy(slot, described));
-                if (!replaced) target = nullptr;
+                wornChanged = changeWorn(slot, *described);
+                if (!wornChanged) target = nullptr;
             }
         }
     }
@@ -1107,7 +1107,7 @@ void StorageNetModule::STC_LevelEquipmentBack(CommandMessage* message) {
         if (goods) goods->EquitmentLevelUpdate(target, itemId, success);
         if (success) alert("装备强化成功");
         if (BlacksmithLayer* smith = openScreen<BlacksmithLayer>(kTagBlacksmithLayer)) smith->IntensifySuc();
-        if (replaced) {
+        if (wornChanged) {
             if (CCLord* lordScreen = openScreen<CCLord>(kTagCCLord)) lordScreen->WornEquipmentChanged();
         }
     }

@@ -454,19 +454,18 @@ void BackPackItemView::commitSellCallBack(engine::Object* /*sender*/) {
     SaleEquip();
 }
 
-CEquipInfo* BackPackItemView::heldPiece(const char* where) const {
+CEquipInfo* BackPackItemView::heldPiece(const char* where, int* count) const {
     if (m_piece.empty()) return nullptr;
-    CEquipInfo* piece = m_piece.find();
-    if (!piece)
-        engine::log("BackPackItemView::%s: piece %s is gone, nothing sold", where, m_piece.describe().c_str());
+    CEquipInfo* piece = m_piece.find(count);
+    if (!piece) engine::log("BackPackItemView::%s: piece %s is gone, nothing sold", where, m_piece.describe().c_str());
     return piece;
 }
 
 void BackPackItemView::SaleEquip() {
-    CEquipInfo* piece = heldPiece("SaleEquip");
+    // The pieces of the category the kept piece lies in now.
+    int held = 0;
+    CEquipInfo* piece = heldPiece("SaleEquip", &held);
     if (!piece) return;
-    const CStorageDataManage* store = storage();
-    const int held = store ? store->getEquipNumByEquipInfoInCategory(piece) : 0;
     BatchSaleView* popup = BatchSaleView::create();
     if (!popup) return;
     popup->initEquip(piece, held);

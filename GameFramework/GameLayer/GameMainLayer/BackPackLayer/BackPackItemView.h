@@ -7,9 +7,10 @@
 // goods, through the batch use popup) or sells equipment (through the batch sale popup, behind the sell
 // password in store channel 509 for ids above 7999). Discarding asks first and throws the whole count away: the
 // question keeps the goods it asked about and, at OK, throws away what the storage then holds of them, or
-// nothing (a log line says so) when an answer took them meanwhile. A piece is kept as the slot kept it (by value,
-// with its category): the panel shows the kept value, and the sale looks the piece up in the backpack when pressed,
-// so a piece put on, sold, decomposed or changed meanwhile is not sold (a log line says so).
+// nothing (a log line says so) when an answer took them meanwhile. A piece is kept as the slot kept it (by serial,
+// with its category's pieces): the panel shows it as it was when shown, and the sale looks the piece up in the
+// backpack when pressed, so a piece strengthened or given a gem meanwhile is sold as it is now, and one put on,
+// sold or decomposed meanwhile is not sold (a log line says so).
 // Rendering thread only.
 #pragma once
 
@@ -116,8 +117,9 @@ private:
     void showEquipRow();
     void setAttributeValues(const CEquipInfo& piece);
     void resetGemTips();
-    // The kept piece as the backpack holds it now; null (a log line naming the caller) once it is gone.
-    CEquipInfo* heldPiece(const char* where) const;
+    // The kept piece as the backpack holds it now, with the count of its category when asked; null (a log line
+    // naming the caller) once it is gone.
+    CEquipInfo* heldPiece(const char* where, int* count = nullptr) const;
 
     int m_goodsId = 0;
     int m_goodsCount = 0;

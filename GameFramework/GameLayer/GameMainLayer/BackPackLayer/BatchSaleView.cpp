@@ -38,16 +38,6 @@ int storageCount(int goodsId) {
     return store ? store->GetGoodCount(goodsId) : 0;
 }
 
-// The storage's pieces equal to the piece.
-int storedPieces(const CEquipInfo& piece) {
-    const CStorageDataManage* store = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer();
-    if (!store) return 0;
-    int equal = 0;
-    for (const CEquipInfo* held : store->GetEquipList())
-        if (held && held->isEqual(piece)) ++equal;
-    return equal;
-}
-
 CPetStorageManage* petStorage() {
     CPetManager* pets = GeneralDataManage::GetIntance()->GetPetManage();
     return pets ? pets->GetPetStorageManage() : nullptr;
@@ -107,8 +97,8 @@ void BatchSaleView::showPrice(int first, int second) {
 
 void BatchSaleView::initEquip(CEquipInfo* equipment, int heldCount) {
     if (!equipment) return;
-    m_piece = std::make_unique<CEquipInfo>(*equipment);
-    m_storedAtOpen = storedPieces(*m_piece);
+    m_piece = blacksmith_tab::KeptPiece(*equipment, false);
+    m_heldAtOpen = m_piece.find() != nullptr;
     m_mode = kModeSale;
     m_goodsId = equipment->GetEquipID();
     m_heldCount = heldCount;
@@ -182,23 +172,25 @@ void BatchSaleView::BtnSellPressed(engine::Object* /*sender*/) {
     }
     if (m_mode == kModeSale) {
         int held = m_heldCount;
-        if (m_piece && m_storedAtOpen > 0) {
-            // An answer may have sold or used up the pieces since the popup opened.
-            const int stored = storedPieces(*m_piece);
-            if (stored == 0) {
+        const CEquipInfo* piece = m_piece.value();
+        if (m_heldAtOpen) {
+            // An answer may have sold, used up or changed the pieces since the popup opened.
+            int stored = 0;
+            piece = m_piece.find(&stored);
+            if (!piece) {
                 engine::log("BatchSaleView::BtnSellPressed: equipment %d is gone, nothing sent", m_goodsId);
                 disappear();
                 return;
             }
             held = std::min(held, stored);
         }
-        if (held < count || !m_piece) {
+        if (held < count || !piece) {
             batch_popup::alert("装备不足", "提示");
             return;
         }
         StorageNetModule* net = StorageNetModule::GetsharedInstance();
         net->IntoDealNetCommand();
-        net->CTS_SellEquipment(m_piece.get(), count);
+        net->CTS_SellEquipment(piece, count);
         disappear();
         return;
     }

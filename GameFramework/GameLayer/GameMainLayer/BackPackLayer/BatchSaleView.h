@@ -1,18 +1,18 @@
 // The batch sale popup (screen tag 93, z-order 2): the backpack's detail panel and the smithy's sale tab open it
 // with initEquip (a piece of equipment and the count of equal pieces held). It shows the piece, its unit price
 // (silver value 5005 × 0.3, truncated) and the count; the sell button sends one sale request (4112/7) and the
-// popup goes at once. It keeps a copy of the piece, not the piece: an answer landing while it is open may delete
-// the storage's pieces. When the storage held equal pieces at the opening, the sale is checked against those it
-// still holds: none left sends nothing (a log line says so) and the popup goes. Its discard mode (initData) throws
+// popup goes at once. It keeps the piece by serial with its category's pieces (KeptPiece), not a pointer: an
+// answer landing while it is open may delete or change the storage's pieces. When the storage held the piece at
+// the opening, the sale names the piece as the storage holds it now, checked against its category's count now:
+// none left sends nothing (a log line says so) and the popup goes. Its discard mode (initData) throws
 // away goods (4112/16, then the popup goes), war-beast fragments 50000 to 59999 (4132/21) or the war soul set with
 // setWarSoulObjectID for ids 21601 to 21998 (4132/42), the popup staying for those two. Its count box takes touches
 // at -129. Rendering thread only.
 #pragma once
 
-#include <memory>
-
 #include "GameFramework/GameClass/DataManage/ObjectID.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BatchPopupLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/KeptPiece.h"
 
 class CEquipInfo;
 
@@ -24,7 +24,7 @@ public:
     ENGINE_CREATE_FUNC(BatchSaleView)
     void initView() override;
 
-    // The sale of equal pieces; nothing for a null piece. The piece stays the caller's: the popup copies it.
+    // The sale of equal pieces; nothing for a null piece. The piece stays the caller's: the popup keeps its serial.
     void initEquip(CEquipInfo* equipment, int heldCount);
     // The discard mode for a goods id.
     void initData(int goodsId, int heldCount);
@@ -56,8 +56,8 @@ private:
     int m_goodsId = 0;
     int m_heldCount = 0;
     int m_mode = kModeSale;
-    std::unique_ptr<CEquipInfo> m_piece;
-    // The storage's pieces equal to the copy when the popup opened.
-    int m_storedAtOpen = 0;
+    blacksmith_tab::KeptPiece m_piece;
+    // The storage held the piece when the popup opened.
+    bool m_heldAtOpen = false;
     ObjectID m_warSoul;
 };

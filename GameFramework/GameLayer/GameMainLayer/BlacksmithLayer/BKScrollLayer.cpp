@@ -127,10 +127,10 @@ void BKScrollLayer::setRightAndLeftButtonScale(float scale) {
     m_nextButton->setScale(scale);
 }
 
-bool BKScrollLayer::listsWornPieces() const {
-    // The backpack for the hero tag -1 (and always for decomposition and the backpack's own grid), else the lord's.
-    return m_heroTag != -1 && m_goodType != BKSingleGoods::GOOD_DECOMPOSE_EQUIP &&
-           m_goodType != BKSingleGoods::GOOD_ALL;
+void BKScrollLayer::listStored(int category, const CEquipInfo& first) {
+    const CStorageDataManage* store = storage();
+    m_equipEntries.emplace(category, Entry{blacksmith_tab::KeptPiece(first, false),
+                                           store ? store->getEquipNumByIndexInCategory(category) : 0});
 }
 
 bool BKScrollLayer::equipmentBased() const {
@@ -165,13 +165,14 @@ void BKScrollLayer::loadDate() {
         if (m_heroTag == -1 || decompose) {
             if (store)
                 for (const auto& entry : store->getEquipCategoryAndNumMap())
-                    if (wanted(entry.second)) m_equipEntries.emplace(entry.first, *entry.second);
+                    if (wanted(entry.second)) listStored(entry.first, *entry.second);
         } else if ((m_heroTag == 1 || intensify) && lord) {
             std::map<int, CEquipInfo*> worn;
             lord->getEquipInfoList(worn);
             int key = 0;
             for (const auto& entry : worn)
-                if (wanted(entry.second)) m_equipEntries.emplace(key++, *entry.second);
+                if (wanted(entry.second))
+                    m_equipEntries.emplace(key++, Entry{blacksmith_tab::KeptPiece(*entry.second, true), 1});
         }
         break;
     }
@@ -202,7 +203,7 @@ void BKScrollLayer::loadDate() {
         for (const auto& entry : store->getEquipCategoryAndNumMap()) {
             if (m_goodsList.size() >= cap) break;
             if (!entry.second) continue;
-            m_equipEntries.emplace(entry.first, *entry.second);
+            listStored(entry.first, *entry.second);
             m_goodsList.push_back(entry.second->GetEquipID());
         }
         for (const auto& goods : store->GetAllStorageGoods()) {
@@ -350,7 +351,6 @@ void BKScrollLayer::LoadBlock(int page) {
         const int skip = std::min(i, static_cast<int>(m_equipEntries.size()));
         std::advance(m_cursor, skip);
     }
-    CStorageDataManage* store = storage();
     auto place = [&](BKSingleGoods* slot, int index) {
         slot->setMenuTouchPri(priority, true, false);
         slot->setAnchorPoint(Point(0, 0));
@@ -369,9 +369,8 @@ void BKScrollLayer::LoadBlock(int page) {
             blacksmith_tab::KeptPiece piece;
             int count = 1;
             if (m_cursor != m_equipEntries.cend()) {
-                const bool worn = listsWornPieces();
-                piece = blacksmith_tab::KeptPiece(m_cursor->second, worn, m_cursor->first);
-                if (!worn) count = store ? store->getEquipNumByIndexInCategory(m_cursor->first) : 0;
+                piece = m_cursor->second.piece;
+                count = m_cursor->second.count;
                 ++m_cursor;
             }
             slot->setGoodID(piece, m_goodType, count);
@@ -381,9 +380,7 @@ void BKScrollLayer::LoadBlock(int page) {
             int kind = 0;
             SplitGoodID(m_goodsList[static_cast<std::size_t>(i)], kind);
             if (kind == 4 && m_cursor != m_equipEntries.cend()) {
-                const int count = store ? store->getEquipNumByIndexInCategory(m_cursor->first) : 0;
-                slot->setGoodID(blacksmith_tab::KeptPiece(m_cursor->second, false, m_cursor->first),
-                                BKSingleGoods::GOOD_EQUIP, count);
+                slot->setGoodID(m_cursor->second.piece, BKSingleGoods::GOOD_EQUIP, m_cursor->second.count);
                 ++m_cursor;
             } else {
                 slot->setGoodID(m_goodsList[static_cast<std::size_t>(i)], BKSingleGoods::GOOD_ITEM);

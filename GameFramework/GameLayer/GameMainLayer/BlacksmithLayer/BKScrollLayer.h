@@ -2,9 +2,10 @@
 // smithy offer, the configuration or a given list, cuts it into pages of a fixed number of slots in lines and shows
 // them side by side in a paged scroll layer. A page's slots are built the first time the page is shown. The grid
 // keeps one current slot and calls its delegate when a slot is pressed; pages change by swiping, by the two
-// optional page buttons and by reloads. The grid keeps copies of the pieces it lists, never pointers into the
-// storage or the lord's slots: a page built after an answer draws what was listed, and its slots look their
-// pieces up when asked. Rendering thread only.
+// optional page buttons and by reloads. The grid keeps the pieces it lists as KeptPiece (by serial, with their
+// holder), never pointers into the storage or the lord's slots: a page built after an answer draws the listed
+// pieces as they are held now (or as listed once gone), and its slots look their pieces up when asked. Rendering
+// thread only.
 #pragma once
 
 #include <map>
@@ -84,8 +85,13 @@ public:
     int getPageCount() const { return m_pageCount; }
     int getEntryCount() const { return m_entryCount; }
     const std::vector<int>& getGoodsList() const { return m_goodsList; }
+    // A listed piece, kept with its holder, and the count its slot shows (the category's, 1 for a worn piece).
+    struct Entry {
+        blacksmith_tab::KeptPiece piece;
+        int count = 0;
+    };
     // The listed pieces by key: the backpack category, or the place among the lord's worn pieces.
-    const std::map<int, CEquipInfo>& getEquipEntries() const { return m_equipEntries; }
+    const std::map<int, Entry>& getEquipEntries() const { return m_equipEntries; }
     CCScrollLayer* getScrollLayer() const { return m_scrollLayer; }
     CCLabelTTFAutoResize* getPageLabel() const { return m_pageLabel; }
     engine::MenuItem* getPreviousButton() const { return m_previousButton; }
@@ -115,14 +121,14 @@ private:
     engine::Point slotPosition(int index) const;
     void makePageLabel(const engine::Point& at);
     bool equipmentBased() const;
-    // Whether the listed pieces are the lord's (else the backpack's).
-    bool listsWornPieces() const;
+    // Lists a backpack category by its first piece, right after the storage sorted its categories.
+    void listStored(int category, const CEquipInfo& first);
 
     BKSingleGoods::GoodType m_goodType = BKSingleGoods::GOOD_SMITH_EQUIP;
     BKSingleGoods* m_currentGoods = nullptr;
     int m_currentIndex = 0;
     CCScrollLayer* m_scrollLayer = nullptr;
-    std::map<int, CEquipInfo>::const_iterator m_cursor;
+    std::map<int, Entry>::const_iterator m_cursor;
     std::vector<bool> m_loaded;
     int m_currentPage = 0;
     int m_pageCount = 1;
@@ -146,7 +152,7 @@ private:
     CEquipInfo* m_gemFilter = nullptr;
     float m_slotScale = 1;
     int m_heroTag = -1;
-    std::map<int, CEquipInfo> m_equipEntries;
+    std::map<int, Entry> m_equipEntries;
     // The goods id a rebuild around an id makes current, 0 otherwise.
     int m_pressId = 0;
 };

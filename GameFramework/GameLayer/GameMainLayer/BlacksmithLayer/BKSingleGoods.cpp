@@ -1,5 +1,6 @@
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSingleGoods.h"
 
+#include <iterator>
 #include <string>
 
 #include "Engine/Director.h"
@@ -104,6 +105,7 @@ void BKSingleGoods::addButton(const std::string& background, float x, float y) {
 engine::Sprite* BKSingleGoods::addIcon(float x, float y) {
     m_icon = frameSprite(GetGoodsImg(m_goodsId));
     m_icon->setPosition(Point(x, y));
+    scaleIcon();
     addChild(m_icon, kZ);
     return m_icon;
 }
@@ -162,28 +164,60 @@ void BKSingleGoods::addPriceRows(bool shop) {
     }
 }
 
+BKSingleGoods::IconRule BKSingleGoods::iconRule(GoodType type) {
+    // By kind, in the order of the kinds' values.
+    static const IconRule kRules[] = {
+        {1.15f, false},    // 0 smithy offer
+        {1.15f, false},    // 1 piece or stack
+        {46, true},        // 2 gem
+        {0.44444f, false}, // 3 small gem
+        {22.5814f, true},  // 4 middle-sized gem
+        {46, true},        // 5 gem the piece can take
+        {0.9f, false},     // 6 goods
+        {0.9f, false},     // 7 domestic offer
+        {41.4f, true},     // 8 honour exchange
+        {0.9f, false},     // 9 goods of the item-use popup
+        {52.9f, true},     // 10 worn-equipment button
+        {0.9f, false},     // 11 (a grid type; its slots draw as 1 or 6)
+        {0.9f, false},     // 12 military offer
+        {1.15f, false},    // 13 piece to strengthen
+        {1.15f, false},    // 14 piece to decompose
+    };
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(kRules) ? kRules[index] : IconRule{0.9f, false};
+}
+
+void BKSingleGoods::scaleIcon() {
+    if (!m_icon) return;
+    const IconRule rule = iconRule(m_goodType);
+    if (rule.fitsWidth)
+        scaleToWidth(m_icon, rule.value);
+    else
+        m_icon->setScale(rule.value);
+}
+
 void BKSingleGoods::buildSlot() {
     switch (m_goodType) {
     case GOOD_SMITH_EQUIP:
         addButton(GetGoodsBGImg(m_goodsId), 28, 28);
-        addIcon(28, 28)->setScale(1.15f);
+        addIcon(28, 28);
         break;
     case GOOD_EQUIP:
     case GOOD_INTENSIFY_EQUIP:
     case GOOD_DECOMPOSE_EQUIP:
         addButton(GetGoodsBGImg(m_goodsId), 28, 28);
-        addIcon(28, 28)->setScale(1.15f);
+        addIcon(28, 28);
         addCountLabel(false);
         break;
     case GOOD_GEM:
     case GOOD_EMBED_GEM:
         addButton("goods_bg.png", 28, 28);
-        scaleToWidth(addIcon(28, 28), 46);
+        addIcon(28, 28);
         m_count = storageCount(m_goodsId);
         addCountLabel(false);
         break;
     case GOOD_SMALL_GEM:
-        addIcon(13, 13)->setScale(0.44444f);
+        addIcon(13, 13);
         m_lightFrame = frameSprite("gem_back.png");
         m_lightFrame->setPosition(Point(13, 13));
         m_lightFrame->setScale(0.5256f);
@@ -191,7 +225,7 @@ void BKSingleGoods::buildSlot() {
         m_lightIsGemBack = true;
         break;
     case GOOD_MID_GEM:
-        scaleToWidth(addIcon(13, 13), 22.5814f);
+        addIcon(13, 13);
         m_lightFrame = frameSprite("goods_bg.png");
         m_lightFrame->setPosition(Point(13, 13));
         m_lightFrame->setScale(0.76086f);
@@ -202,19 +236,19 @@ void BKSingleGoods::buildSlot() {
         engine::log("goodID: %d", m_goodsId);
         addButton("goods_bg.png", 28, 28);
         if (m_goodsId == 24131 || m_goodsId == 28049) break;
-        addIcon(28, 28)->setScale(0.9f);
+        addIcon(28, 28);
         m_count = storageCount(m_goodsId);
         addCountLabel(false);
         break;
     case GOOD_SHOP_DOMESTIC:
     case GOOD_SHOP_MILITARY:
         addButton("goods_bg.png", 30, 55);
-        addIcon(30, 55)->setScale(0.9f);
+        addIcon(30, 55);
         addPriceRows(true);
         break;
     case GOOD_HONOR:
         addButton(GetGoodsBGImg(m_goodsId), 30, 55);
-        scaleToWidth(addIcon(30, 55), 41.4f);
+        addIcon(30, 55);
         m_honorIcon = frameSprite("honor.png");
         m_honorIcon->setPosition(Point(10, 20));
         addChild(m_honorIcon, kZ);
@@ -225,14 +259,14 @@ void BKSingleGoods::buildSlot() {
         break;
     case GOOD_USE_ITEM:
         addButton("goods_bg.png", 30, 45);
-        addIcon(30, 45)->setScale(0.9f);
+        addIcon(30, 45);
         m_count = storageCount(m_goodsId);
         addCountLabel(true);
         addPriceRows(false);
         break;
     case GOOD_EQUIP_BUTTON:
         addButton("goods_bg.png", 28, 28);
-        scaleToWidth(addIcon(28, 28), 52.9f);
+        addIcon(28, 28);
         m_qualityFrame = frameSprite(GetGoodsBGImg(m_goodsId));
         m_qualityFrame->setPosition(Point(28, 28));
         m_qualityFrame->setScale(1.15f);
@@ -259,32 +293,10 @@ void BKSingleGoods::initNull() {
     addChild(m_icon, kZ);
 }
 
-float BKSingleGoods::iconBaseScale() const {
-    switch (m_goodType) {
-    case GOOD_SMITH_EQUIP:
-    case GOOD_EQUIP:
-    case GOOD_INTENSIFY_EQUIP:
-    case GOOD_DECOMPOSE_EQUIP:
-    case GOOD_EQUIP_BUTTON:
-        return 1.15f;
-    case GOOD_GEM:
-    case GOOD_EMBED_GEM:
-        return 1;
-    case GOOD_SMALL_GEM:
-        return 0.44444f;
-    case GOOD_MID_GEM:
-        return 22.5814f / kStandardIconWidth;
-    default:
-        return 0.9f;
-    }
-}
-
 void BKSingleGoods::showPicture(int goodsId) {
     if (!m_icon) return;
     setPicture(m_icon, GetGoodsImg(goodsId));
-    // From the picture's width alone, so that redrawing the same picture leaves the icon as it was.
-    const float width = m_icon->getContentSize().width;
-    if (width > 0) m_icon->setScale(iconBaseScale() * kStandardIconWidth / width);
+    scaleIcon();
     m_icon->setVisible(true);
 }
 

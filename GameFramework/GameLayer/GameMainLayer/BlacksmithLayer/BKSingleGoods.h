@@ -2,8 +2,10 @@
 // voucher prices or its honour price. A paged goods grid (BKScrollLayer) creates and fills its slots; some
 // screens place slots of their own. A press tells the parent grid (when the slot lies on its current page), then
 // the slot's own callback, and marks the slot with the selection frame. A slot of a piece of equipment keeps the
-// piece by value with its holder (KeptPiece), draws the kept value and gives the piece as its holder has it now,
-// so an answer that frees or moves the piece leaves the slot with nothing to act on. Rendering thread only.
+// piece by its serial with its holder (KeptPiece) and gives the piece as its holder has it now, so an answer that
+// changes the piece in place leaves the slot with the changed piece, and one that frees or moves it leaves the slot
+// with nothing to act on. Each kind draws its icon by one rule, on the first draw and on every redraw: at a fixed
+// scale, or fitted to a width. Rendering thread only.
 #pragma once
 
 #include "Engine/LabelTTF.h"
@@ -42,15 +44,20 @@ public:
         GOOD_DECOMPOSE_EQUIP = 14,
     };
     static constexpr int kMenuTag = 1000;
-    // The width of a standard icon picture, which the kinds' icon scales are given for.
-    static constexpr float kStandardIconWidth = 46;
+    // How a kind draws its icon: at a fixed scale, or fitted to a width (the scale is the width over the picture's
+    // width; a picture without a width keeps the scale it has).
+    struct IconRule {
+        float value;
+        bool fitsWidth;
+    };
+    static IconRule iconRule(GoodType type);
 
     ENGINE_CREATE_FUNC(BKSingleGoods)
     bool init() override;
 
     // Each draws the slot once for its type.
     void setGoodID(int goodsId, GoodType type);
-    // A piece of equipment, kept by value with its holder.
+    // A piece of equipment, kept with its holder.
     void setGoodID(const blacksmith_tab::KeptPiece& piece, GoodType type, int count);
     // A backpack piece of any category (null: none).
     void setGoodID(const CEquipInfo* equipment, GoodType type, int count);
@@ -120,11 +127,9 @@ private:
                                    bool fit);
     void addCountLabel(bool rightAligned);
     void addPriceRows(bool shop);
-    // The scale the slot's kind gives an icon whose picture has the standard width (a worn-equipment button draws
-    // its icon 52.9 units wide: 1.15).
-    float iconBaseScale() const;
-    // Shows the id's picture in the icon, scaled to the width a standard picture has at the kind's base scale,
-    // whatever scale the icon had before.
+    // Scales the icon by its kind's rule.
+    void scaleIcon();
+    // Shows the id's picture in the icon, scaled by the kind's rule whatever scale the icon had before.
     void showPicture(int goodsId);
 
     HonorInfo* m_honour = nullptr;

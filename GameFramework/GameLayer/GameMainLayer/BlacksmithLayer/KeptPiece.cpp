@@ -12,23 +12,37 @@
 
 namespace blacksmith_tab {
 
-KeptPiece::KeptPiece(const CEquipInfo& piece, bool worn, int category)
-    : m_value(piece), m_worn(worn), m_category(worn ? -1 : category) {}
+KeptPiece::KeptPiece(const CEquipInfo& piece, bool worn) : m_kept(piece), m_worn(worn) {
+    const CStorageDataManage* storage = worn ? nullptr : GeneralDataManage::GetIntance()->GetPlayStorageDataPointer();
+    const int category = storage ? storage->getEquipCategoryOf(piece.serial()) : -1;
+    if (category >= 0) m_serials = storage->getEquipSerialsInCategory(category);
+    // Not sorted into a category (worn, or not in the backpack's last sort): the piece alone.
+    if (std::find(m_serials.begin(), m_serials.end(), piece.serial()) == m_serials.end())
+        m_serials.assign(1, piece.serial());
+}
 
 KeptPiece KeptPiece::ofSelection(const BKScrollLayer* grid) {
     const BKSingleGoods* slot = grid ? grid->getCurrentGoods() : nullptr;
     return slot ? slot->keptPiece() : KeptPiece();
 }
 
+const CEquipInfo* KeptPiece::value() const {
+    if (const CEquipInfo* now = find()) return now;
+    return m_kept ? &*m_kept : nullptr;
+}
+
 CEquipInfo* KeptPiece::find(int* count) const {
-    if (!m_value) return nullptr;
+    if (!m_kept) return nullptr;
+    const auto kept = [this](const CEquipInfo* piece) {
+        return piece && std::find(m_serials.begin(), m_serials.end(), piece->serial()) != m_serials.end();
+    };
     GeneralDataManage* hub = GeneralDataManage::GetIntance();
     if (m_worn) {
         CLordDataManage* lord = hub->GetLordDataManagePointer();
         std::map<int, CEquipInfo*> worn;
         if (lord) lord->getEquipInfoList(worn);
         for (const auto& entry : worn)
-            if (entry.second && *entry.second == *m_value) {
+            if (kept(entry.second)) {
                 if (count) *count = 1;
                 return entry.second;
             }
@@ -36,18 +50,20 @@ CEquipInfo* KeptPiece::find(int* count) const {
     }
     CStorageDataManage* storage = hub->GetPlayStorageDataPointer();
     if (!storage) return nullptr;
-    const std::map<int, CEquipInfo*>& categories = storage->getEquipCategoryAndNumMap();
-    auto chosen = categories.find(m_category);
-    if (chosen == categories.end() || !chosen->second || !(*chosen->second == *m_value))
-        chosen = std::find_if(categories.begin(), categories.end(),
-                              [this](const auto& entry) { return entry.second && *entry.second == *m_value; });
-    if (chosen == categories.end()) return nullptr;
-    if (count) *count = storage->getEquipNumByIndexInCategory(chosen->first);
-    return chosen->second;
+    const std::vector<CEquipInfo*>& held = storage->GetEquipList();
+    auto found = std::find_if(held.begin(), held.end(), kept);
+    if (found == held.end()) return nullptr;
+    if (count) {
+        // The categories as the backpack holds the pieces now.
+        storage->refreshEquipCategory();
+        *count = storage->getEquipNumByIndexInCategory(storage->getEquipCategoryOf((*found)->serial()));
+    }
+    return *found;
 }
 
 std::string KeptPiece::describe() const {
-    return m_value ? CheckedFormat("%d Lv%d", {m_value->GetEquipID(), m_value->GetLv()}) : std::string("nothing");
+    const CEquipInfo* shown = value();
+    return shown ? CheckedFormat("%d Lv%d", {shown->GetEquipID(), shown->GetLv()}) : std::string("nothing");
 }
 
 } // namespace blacksmith_tab

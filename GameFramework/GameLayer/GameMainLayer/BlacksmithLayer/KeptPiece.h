@@ -1,11 +1,17 @@
-// A piece of equipment as a screen keeps it while the player looks at it or answers a question about it: by value
-// (id, level, gems), with its holder (the backpack or the lord) and its backpack category. An answer meanwhile may
-// delete the piece, move it to the other holder or rebuild the lists around others, so a screen shows the kept
-// value and, where it acts, looks the piece up again with `find`. Rendering thread only.
+// A piece of equipment as a screen keeps it while the player looks at it or answers a question about it: by the
+// serials of its records with its holder (the backpack or the lord), and a copy of its value as it was kept. A
+// backpack piece stands for its category (the equal pieces stacked in one slot): it keeps the serials of the
+// category's pieces and is found as the first of them the backpack still holds. An answer meanwhile may change the
+// piece in place (strengthening, a gem set or taken out: it keeps its serial and is found as it is now), delete it
+// (a sale, a decomposition, a put-on: never found again), move it to the other holder (not found where it was
+// kept) or rebuild the lists around others, so a screen shows `value()` and, where it acts, looks the piece up
+// with `find`. Rendering thread only.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
 
@@ -16,26 +22,27 @@ namespace blacksmith_tab {
 class KeptPiece {
 public:
     KeptPiece() = default;
-    // A copy of the piece, held by the lord (`worn`) or in the backpack, in the category (-1: any).
-    KeptPiece(const CEquipInfo& piece, bool worn, int category = -1);
+    // The piece, held by the lord (`worn`) or in the backpack; a backpack piece with the pieces of the category
+    // the storage's last sort put it in.
+    KeptPiece(const CEquipInfo& piece, bool worn);
     // The piece of the grid's current slot; empty without one.
     static KeptPiece ofSelection(const BKScrollLayer* grid);
 
-    bool empty() const { return !m_value; }
-    // The kept copy, for showing: null when empty.
-    const CEquipInfo* value() const { return m_value ? &*m_value : nullptr; }
+    bool empty() const { return !m_kept; }
+    // The piece as its holder has it now, or as it was kept once it is gone; null when empty.
+    const CEquipInfo* value() const;
     bool worn() const { return m_worn; }
-    // The piece its holder still has that is equal to the kept one: for the backpack a category's first piece,
-    // the kept category first, with the category's count; for the lord a worn piece, count 1. Null when none is
-    // left (or nothing was kept).
+    // The piece as its holder has it now: for the backpack the first piece of the kept ones still held, with the
+    // count of the category it lies in now; for the lord the worn piece, count 1. Null when none is left there (or
+    // nothing was kept).
     CEquipInfo* find(int* count = nullptr) const;
     // "8101 Lv1" for log lines; "nothing" when empty.
     std::string describe() const;
 
 private:
-    std::optional<CEquipInfo> m_value;
+    std::optional<CEquipInfo> m_kept;
+    std::vector<std::uint64_t> m_serials;
     bool m_worn = false;
-    int m_category = -1;
 };
 
 } // namespace blacksmith_tab

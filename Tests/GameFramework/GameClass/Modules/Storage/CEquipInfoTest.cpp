@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <set>
 #include <vector>
 
 #include "GameFramework/GameClass/DataManage/BuildKey.h"
@@ -115,6 +117,34 @@ TEST_F(EquipmentValues, EqualityComparesIdLevelAndGemsAtTheirPlacesButNotTheMark
     EXPECT_FALSE(atZero == otherId);
     CEquipInfo plain(6101, 2);
     EXPECT_FALSE(plain == atZero) << "a gem more";
+}
+
+// A piece keeps its serial while it changes in place (a level, a gem, another value assigned), a copy is another
+// piece with a serial of its own, and the serials of pieces made later are all new.
+TEST_F(EquipmentValues, APieceKeepsItsSerialWhileItChangesAndACopyTakesItsOwn) {
+    auto* piece = new CEquipInfo(6101, 0);
+    const std::uint64_t serial = piece->serial();
+    EXPECT_NE(serial, 0u);
+    piece->EquipLevelup();
+    piece->AddGem(0, 21011);
+    EXPECT_EQ(piece->serial(), serial);
+    const CEquipInfo copy(*piece);
+    EXPECT_TRUE(copy == *piece);
+    EXPECT_NE(copy.serial(), serial) << "a copy is another piece";
+    CEquipInfo assigned(6102, 5);
+    const std::uint64_t assignedSerial = assigned.serial();
+    assigned = *piece;
+    EXPECT_TRUE(assigned == *piece);
+    EXPECT_EQ(assigned.serial(), assignedSerial) << "an assignment changes the value in place";
+    delete piece;
+    std::set<std::uint64_t> later;
+    for (int i = 0; i < 100; ++i) {
+        const CEquipInfo made(6101, 1);
+        later.insert(made.serial());
+    }
+    EXPECT_EQ(later.size(), 100u);
+    EXPECT_EQ(later.count(serial), 0u) << "never handed out again";
+    EXPECT_EQ(later.count(copy.serial()), 0u);
 }
 
 TEST_F(EquipmentValues, StrengtheningStopsAtTen) {

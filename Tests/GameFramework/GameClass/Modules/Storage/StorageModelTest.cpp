@@ -3,6 +3,7 @@
 // effects of the storage answers (gems, strengthening costs, gem synthesis).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "GameFramework/GameClass/DataManage/BuildKey.h"
@@ -128,6 +129,31 @@ TEST_F(StorageModel, EqualPiecesShareCategoriesOfAtMostAHundred) {
     EXPECT_EQ(storage->GetEquiqInfo(150), different);
     EXPECT_EQ(storage->GetEquiqInfo(151), nullptr);
     EXPECT_EQ(storage->GetEquiqInfo(-1), nullptr);
+}
+
+// The sort tells which category each piece went to, by serial, and the serials of each category's pieces in list
+// order; a piece deleted since is in none.
+TEST_F(StorageModel, TheSortTellsEachPiecesCategoryBySerial) {
+    for (int i = 0; i < 101; ++i)
+        storage->AddEquipFromID(6101);
+    auto* different = new CEquipInfo(6101, 0);
+    different->AddGem(0, 21011);
+    storage->AddEquipFromNPC(different);
+    storage->refreshEquipCategory();
+    const std::vector<CEquipInfo*>& pieces = storage->GetEquipList();
+    EXPECT_EQ(storage->getEquipCategoryOf(pieces[0]->serial()), 0);
+    EXPECT_EQ(storage->getEquipCategoryOf(pieces[99]->serial()), 0);
+    EXPECT_EQ(storage->getEquipCategoryOf(pieces[100]->serial()), 1) << "the 101st opens a category";
+    EXPECT_EQ(storage->getEquipCategoryOf(different->serial()), 2);
+    EXPECT_EQ(storage->getEquipSerialsInCategory(1), std::vector<std::uint64_t>{pieces[100]->serial()});
+    ASSERT_EQ(storage->getEquipSerialsInCategory(0).size(), 100u);
+    EXPECT_EQ(storage->getEquipSerialsInCategory(0).front(), pieces[0]->serial());
+    EXPECT_TRUE(storage->getEquipSerialsInCategory(3).empty());
+    const std::uint64_t gone = different->serial();
+    const CEquipInfo like(*different);
+    storage->RemoveEquip(&like, 0);
+    EXPECT_EQ(storage->getEquipCategoryOf(gone), -1) << "deleted: in no category, before the next sort too";
+    EXPECT_EQ(storage->getEquipCategoryOf(like.serial()), -1) << "a temporary is in none";
 }
 
 TEST_F(StorageModel, RemovingDeletesEqualPiecesUpToTheCountOrAllOfThem) {

@@ -3,16 +3,19 @@
 // after the piece or another one was sold, the gem chooser after its piece was sold, the batch synthesis after a
 // synthesis spent gems, and the window whose building was demolished; and the grids and panels that show a piece
 // (the smithy's tabs, the backpack's panel, the lord's tab) after an answer put it on, took it off, sold,
-// decomposed, strengthened or inlaid it. What acts, acts on what it asked about as it is held now, or on nothing
-// when that is gone.
+// decomposed, strengthened or inlaid it, and after an answer that changed it in place (then found as it is now,
+// also the second of two categories of equal pieces). What acts, acts on what it asked about as it is held now, or
+// on nothing when that is gone.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
+#include "GameFramework/GameClass/Modules/Storage/EquipmentDescription.h"
 #include "GameFramework/GameClass/Modules/Storage/StorageNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackItemView.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackLayer.h"
@@ -33,6 +36,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Engine/EditBox.h"
+#include "Engine/FakeKeyboard.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithTabSession.h"
 #include "Tests/Support/QuestionRoad.h"
 
@@ -130,6 +134,31 @@ protected:
         testing_support::ShellRecorder::clear();
         anotherAnswerStopsTheIndicator();
     }
+    // The smithy window, its offer answered, on the tab; the strengthening and inlay tabs list the lord's pieces
+    // when `worn`, else the backpack's.
+    void openSmithyOn(BlacksmithLayer::Tab tab, bool worn) {
+        window = open<BlacksmithLayer>(kTagBlacksmithLayer, smithy());
+        answerOffer({7201});
+        testing_support::ShellRecorder::clear();
+        tapTab(tab);
+        engine::RefPtr<engine::Node> choice(engine::Node::create());
+        choice->setTag(worn ? 1 : 0);
+        if (tab == BlacksmithLayer::kInlayTab) window->getInlayTab()->selectInsertGemTypeback(choice.get());
+        if (tab == BlacksmithLayer::kIntensifyTab) window->getIntensifyTab()->selectInsertGemTypeback(choice.get());
+    }
+    static BKScrollLayer* saleGrid(BlacksmithLayer* w) { return w->getSaleTab()->getOwnGrid(); }
+    static BKScrollLayer* intensifyGrid(BlacksmithLayer* w) { return w->getIntensifyTab()->getGrid(); }
+    static BKScrollLayer* inlayGrid(BlacksmithLayer* w) { return w->getInlayTab()->getGrid(); }
+    static BKScrollLayer* decomposeGrid(BlacksmithLayer* w) { return w->getDecomposeTab()->getGrid(); }
+    // An answer (none for group 0) through the socket, dispatched; its alert closed and the busy indicator off.
+    void answerMeanwhile(unsigned short cmd, unsigned short action, const std::function<void(CommandMessage&)>& body) {
+        if (cmd != 0) {
+            deliver(cmd, action, body);
+            tick();
+        }
+        closeAlert();
+        CustomIndicator::sharedInstance()->StopRunning();
+    }
     static std::vector<std::string> sentCommandNames() { return testing_support::sentCommandNames(); }
     static BatchSaleView* salePopup() { return dynamic_cast<BatchSaleView*>(screen(kTagBatchSaleView)); }
     // The requests that name a piece: put on (4115/3), take off (4115/1), sale (4112/7), inlay (4112/18),
@@ -181,6 +210,45 @@ protected:
         EXPECT_TRUE(heldNow(id, level, worn)) << name << " names " << id << " Lv" << level
                                               << (worn ? " worn by the lord" : " in the backpack")
                                               << ", which is not held there";
+    }
+    // The piece the in-place table starts with: 8102 Lv1 with 21011 in hole 1 and 21031 in hole 3.
+    static CEquipInfo* made() {
+        auto* piece = new CEquipInfo(8102, 1);
+        piece->AddGem(1, 21011);
+        piece->AddGem(3, 21031);
+        return piece;
+    }
+    static void describeGems(CommandMessage& m) {
+        m.WriteUByte(2);
+        m.WriteUByte(1);
+        m.WriteShort(21011);
+        m.WriteUByte(3);
+        m.WriteShort(21031);
+    }
+    // The piece the in-place table keeps as it is held now: the lord's in slot 1, or the backpack's last one.
+    const CEquipInfo* keptNow(bool worn) const {
+        if (worn) return lord->GetEquipInfo(1);
+        return storage->GetEquipList().empty() ? nullptr : storage->GetEquipList().back();
+    }
+    // The piece a request names, read back from its body (a sale's count too); null for one that names none.
+    static CEquipInfo* namedPiece(const SentCommand& request, int* count) {
+        CommandMessage body(static_cast<unsigned short>(request.cmd));
+        for (unsigned char byte : request.body)
+            body.WriteUByte(byte);
+        const std::string name = request.name();
+        if (name == "4115/3") body.ReadByte();
+        if (name == "4112/18") {
+            const int id = body.ReadInt();
+            const int level = body.ReadByte();
+            for (int skipped = 0; skipped < 4; ++skipped)
+                body.ReadByte();
+            auto* piece = new CEquipInfo(id, level);
+            ReadGemList(&body, *piece);
+            return piece;
+        }
+        CEquipInfo* piece = ReadEquipmentDescription(&body);
+        if (name == "4112/7" && count) *count = body.ReadShort();
+        return piece;
     }
     static std::vector<unsigned char> idBody(int id) {
         return bodyOf([id](CommandMessage& m) { m.WriteInt(id); });
@@ -408,19 +476,9 @@ TEST_F(AnswersMeanwhile, APieceShownWhileAnAnswerChangesItIsActedOnAsItIsHeldNow
     // The smithy window above the lord screen, its offer answered, on the tab with the grid of the holder, the
     // piece pressed.
     const auto openSmithyTab = [&](BlacksmithLayer::Tab tab, BKScrollLayer* (*grid)(BlacksmithLayer*), bool worn) {
-        window = open<BlacksmithLayer>(kTagBlacksmithLayer, smithy());
-        answerOffer({7201});
-        testing_support::ShellRecorder::clear();
-        tapTab(tab);
-        engine::RefPtr<engine::Node> choice(engine::Node::create());
-        choice->setTag(worn ? 1 : 0);
-        if (tab == BlacksmithLayer::kInlayTab) window->getInlayTab()->selectInsertGemTypeback(choice.get());
-        if (tab == BlacksmithLayer::kIntensifyTab) window->getIntensifyTab()->selectInsertGemTypeback(choice.get());
+        openSmithyOn(tab, worn);
         pressShown(grid(window));
     };
-    const auto intensifyGrid = [](BlacksmithLayer* w) { return w->getIntensifyTab()->getGrid(); };
-    const auto inlayGrid = [](BlacksmithLayer* w) { return w->getInlayTab()->getGrid(); };
-    const auto decomposeGrid = [](BlacksmithLayer* w) { return w->getDecomposeTab()->getGrid(); };
     struct Screen {
         const char* what;
         bool showsWorn, showsBackpack;
@@ -508,12 +566,7 @@ TEST_F(AnswersMeanwhile, APieceShownWhileAnAnswerChangesItIsActedOnAsItIsHeldNow
                                                                            0, 0);
                 CustomIndicator::sharedInstance()->StopRunning();
             }
-            if (answer.cmd != 0) {
-                deliver(answer.cmd, answer.action, answer.body);
-                tick();
-            }
-            closeAlert();
-            CustomIndicator::sharedInstance()->StopRunning();
+            answerMeanwhile(answer.cmd, answer.action, answer.body);
             testing_support::ShellRecorder::clear();
 
             shown.pressPieceAndAct();
@@ -525,6 +578,276 @@ TEST_F(AnswersMeanwhile, APieceShownWhileAnAnswerChangesItIsActedOnAsItIsHeldNow
                 expectHeldWhereNamed(request);
             closeAlert();
             CustomIndicator::sharedInstance()->StopRunning();
+        }
+}
+
+// A table of the answers that change a piece in place (strengthened, a gem set or taken out, in the backpack or on
+// the lord, and the first form of the gem answer) by the screens that keep it meanwhile (the lord's equipment tab
+// by its grid and by its slot, the backpack's panel and its batch sale popup, the smithy's sale, strengthening,
+// inlay and decomposition grids and its gem chooser), each above the lord screen: the piece is pressed (the popup
+// or the chooser opened for it), the answer lands through the socket, then the piece is pressed again with its
+// action. The screen finds the piece: one request names it as it is held now (a sale counting the pieces of its
+// category now), a gem request marks that very record, and its name shows its level now. A last row keeps the
+// second of two categories of equal pieces (101 make a full one and one of 1): the request names the piece chosen,
+// and its sale counts 1.
+TEST_F(AnswersMeanwhile, APieceChangedInPlaceMeanwhileIsFoundAsItIsNow) {
+    // A purple helmet the lord of level 30 may wear, with gems in holes 1 and 3.
+    config->SetSingleKeyProperty(
+        8102, {{5304, 100}, {5305, 50}, {5306, 20}, {5307, 10}, {5005, 1000}, {5225, 24131}, {5219, 20}});
+    addFrame("eq_8102.png", 50, 50);
+    strengtheningRow(8, 2, 100, 0, 100, "");
+    strengtheningRow(8, 3, 100, 0, 100, "");
+    using Body = std::function<void(CommandMessage&)>;
+    const auto gemAnswer = [](unsigned char operation, int position, int gem, bool worn) -> Body {
+        return [=](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteInt(8102);
+            m.WriteUByte(1);
+            m.WriteUByte(operation);
+            m.WriteUByte(static_cast<unsigned char>(position));
+            m.WriteShort(static_cast<short>(gem));
+            describeGems(m);
+            m.WriteShort(operation == 2 ? 0 : 24104);
+            m.WriteUByte(worn ? 1 : 0);
+        };
+    };
+    const auto strengthening = [](bool worn) -> Body {
+        return [=](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteUByte(1);
+            m.WriteInt(8102);
+            m.WriteUByte(1);
+            describeGems(m);
+            m.WriteShort(0);
+            m.WriteUByte(worn ? 1 : 0);
+        };
+    };
+    struct Answer {
+        const char* what;
+        bool worn;  // where the piece lies
+        int pieces; // equal pieces in the backpack (the last one kept)
+        unsigned short cmd, action;
+        Body body;
+        int gemRequest; // the gem request whose mark the answer looks for (18 or 3), 0 for none
+    };
+    const Answer answers[] = {
+        {"strengthened in the backpack", false, 1, 4112, 21, strengthening(false), 0},
+        {"a gem set in the backpack", false, 1, 4112, 19, gemAnswer(2, 0, 21021, false), 18},
+        {"a gem taken out in the backpack", false, 1, 4112, 19, gemAnswer(3, 1, 21011, false), 18},
+        {"a gem set in the backpack, the first form", false, 1, 4112, 4,
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteInt(8102);
+             m.WriteUByte(1);
+             m.WriteUByte(2);
+             m.WriteUByte(2);
+             m.WriteShort(21041);
+             describeGems(m);
+         },
+         3},
+        {"strengthened on the lord", true, 0, 4112, 21, strengthening(true), 0},
+        {"a gem set on the lord", true, 0, 4112, 19, gemAnswer(2, 0, 21021, true), 18},
+        {"a gem taken out on the lord", true, 0, 4112, 19, gemAnswer(3, 1, 21011, true), 18},
+        {"no answer, the second of two categories of equal pieces", false, 101, 0, 0, {}, 0},
+    };
+    // The last slot of the grid's current page showing 8102, pressed by a tap; false without one.
+    const auto pressShown = [this](BKScrollLayer* grid) {
+        if (!grid) return false;
+        BKSingleGoods* shown = nullptr;
+        for (BKSingleGoods* slot : grid->slotsOnPage(grid->getCurrentPage()))
+            if (slot->getGoodID() == 8102) shown = slot;
+        if (!shown) return false;
+        tap(shown->getButton());
+        return true;
+    };
+    CCLord* lordScreen = nullptr;
+    engine::RefPtr<BKSelectGem> chooser;
+    // The smithy window above the lord screen, its offer answered, on the tab with the grid of the holder, the
+    // piece pressed.
+    const auto openSmithyTab = [&](BlacksmithLayer::Tab tab, BKScrollLayer* (*grid)(BlacksmithLayer*), bool worn) {
+        openSmithyOn(tab, worn);
+        pressShown(grid(window));
+    };
+    const auto backpack = [] { return dynamic_cast<BackPackLayer*>(screen(kTagBackPackLayer)); };
+    const auto openBackpack = [&] {
+        auto* opened = BackPackLayer::create();
+        GeneralLayerManager::getInstance()->AddLayerToCurScene(opened, 2, kTagBackPackLayer);
+        settle();
+        pressShown(opened->getCurrentGrid());
+        settle();
+    };
+    // The open sale popup sells as many as it lets the player type (its count is kept to the pieces held).
+    const auto sellAll = [&] {
+        BatchSaleView* popup = salePopup();
+        if (!popup) return;
+        popup->getCountBox()->setText("");
+        popup->getCountBox()->openKeyboard();
+        engine::FakeKeyboard::shared()->type("100");
+        popup->getCountBox()->closeKeyboard();
+        tap(popup->getActionButton());
+    };
+    // The piece pressed in the grid, then the action's button; a question it asks (the piece holds gems) is
+    // answered OK. False without the piece.
+    const auto pressAndAct = [&](BKScrollLayer* grid, engine::Node* button) {
+        if (!pressShown(grid)) return false;
+        tap(button);
+        if (alertType() != -1) confirm();
+        return true;
+    };
+    const auto labelText = [](CCLabelTTFAutoResize* label) { return label ? label->getString() : std::string(); };
+    struct Screen {
+        const char* what;
+        bool showsWorn, showsBackpack;
+        std::function<void(bool worn)> open;
+        std::function<void()> pressPieceAndAct;
+        std::function<std::string()> name; // the text that shows the piece's level; null: none
+    };
+    const Screen screens[] = {
+        {"the lord's equipment tab, its grid", false, true,
+         [&](bool) { pressShown(lordScreen->getEquiTab()->getGrid()); },
+         [&] {
+             if (pressShown(lordScreen->getEquiTab()->getGrid())) tap(lordScreen->getEquiTab()->getActionButton());
+         },
+         [&] { return labelText(lordScreen->getEquiTab()->getNameLabel()); }},
+        {"the lord's equipment tab, its slot", true, false,
+         [&](bool) { tap(lordScreen->getEquiTab()->getSlot(1)->getButton()); },
+         [&] {
+             tap(lordScreen->getEquiTab()->getSlot(1)->getButton());
+             tap(lordScreen->getEquiTab()->getActionButton());
+         },
+         [&] { return labelText(lordScreen->getEquiTab()->getNameLabel()); }},
+        {"the backpack's panel", false, true, [&](bool) { openBackpack(); },
+         [&] {
+             pressShown(backpack()->getCurrentGrid());
+             tap(backpack()->getBPIV()->getUseButton());
+             sellAll();
+         },
+         [&] { return labelText(backpack()->getBPIV()->getNameLabel()); }},
+        {"the backpack's batch sale popup",
+         false,
+         true,
+         [&](bool) {
+             openBackpack();
+             tap(backpack()->getBPIV()->getUseButton());
+         },
+         [&] { sellAll(); },
+         {}},
+        {"the smithy's sale grid", false, true,
+         [&](bool) { openSmithyTab(BlacksmithLayer::kSaleTab, saleGrid, false); },
+         [&] {
+             if (pressAndAct(saleGrid(window), window->getSaleTab()->getActionButton())) sellAll();
+         },
+         [&] { return labelText(window->getSaleTab()->getNameLabel()); }},
+        {"the smithy's strengthening grid", true, true,
+         [&](bool worn) { openSmithyTab(BlacksmithLayer::kIntensifyTab, intensifyGrid, worn); },
+         [&] { pressAndAct(intensifyGrid(window), window->getIntensifyTab()->getIntensifyButton()); },
+         [&] { return labelText(window->getIntensifyTab()->getLevelTitle()); }},
+        {"the smithy's inlay grid", true, true,
+         [&](bool worn) { openSmithyTab(BlacksmithLayer::kInlayTab, inlayGrid, worn); },
+         // Hole 3 holds a gem: its button takes it out with the pliers held.
+         [&] { pressAndAct(inlayGrid(window), window->getInlayTab()->getHoleButton(3)); },
+         [&] { return labelText(window->getInlayTab()->getNameLabel()); }},
+        {"the smithy's gem chooser",
+         true,
+         true,
+         [&](bool worn) {
+             openSmithyTab(BlacksmithLayer::kInlayTab, inlayGrid, worn);
+             // Hole 2 is empty: its button opens the chooser for the piece.
+             tap(window->getInlayTab()->getHoleButton(2));
+             chooser.reset(childOf<BKSelectGem>(window->getInlayTab()));
+             settle();
+         },
+         [&] {
+             if (chooser && chooser->getParent()) tap(chooser->getInlayButton());
+         },
+         {}},
+        {"the smithy's decomposition grid", false, true,
+         [&](bool) { openSmithyTab(BlacksmithLayer::kDecomposeTab, decomposeGrid, false); },
+         [&] { pressAndAct(decomposeGrid(window), window->getDecomposeTab()->getDecomposeButton()); },
+         [&] { return labelText(window->getDecomposeTab()->getNameLabel()); }},
+    };
+    // One cell of the table (an assertion ends the cell, not the table).
+    const auto cell = [&](const Answer& answer, const Screen& shown) {
+        chooser.reset();
+        for (int tag : {kTagCCLord, kTagBlacksmithLayer, kTagBackPackLayer, kTagBatchSaleView})
+            if (engine::Node* open = screen(tag)) open->removeFromParentAndCleanup(true);
+        window = nullptr;
+        if (CEquipInfo* worn = lord->GetEquipInfo(1); worn && lord->RemoveEquipInfo(1)) delete worn;
+        storage->ClearData();
+        if (answer.worn) {
+            ASSERT_EQ(lord->AddEquipInfo(1, made()), 1);
+        } else {
+            for (int i = 0; i < answer.pieces; ++i)
+                storage->AddEquipFromNPC(made());
+        }
+        storage->refreshEquipCategory();
+        // Pliers for two removals, the gems to set.
+        storage->AddGood(24104, 2);
+        for (int gem : {21021, 21041})
+            storage->AddGood(gem, 1);
+        // The lord screen is open under every other screen: its net module takes the lord's answers.
+        lordScreen = CCLord::create();
+        GeneralLayerManager::getInstance()->AddLayerToCurScene(lordScreen, 2, kTagCCLord);
+        lordScreen->tabCallBack(lordScreen->getTabButton(CCLord::kEquipmentTab));
+        settle();
+        // What the lord screen asked for at its opening leaves no busy indicator over the taps.
+        CustomIndicator::sharedInstance()->StopRunning();
+        // The piece the screen keeps: the worn one, or the last of the backpack's equal pieces.
+        CEquipInfo* kept = const_cast<CEquipInfo*>(keptNow(answer.worn));
+        ASSERT_NE(kept, nullptr);
+        shown.open(answer.worn);
+        closeAlert();
+        CustomIndicator::sharedInstance()->StopRunning();
+        if (answer.gemRequest == 18)
+            StorageNetModule::GetsharedInstance()->CTS_EquipWithGemNew(kept, 2, 21021, 0, 0, answer.worn ? 1 : 0);
+        if (answer.gemRequest == 3) StorageNetModule::GetsharedInstance()->CTS_EquipWithGem(kept, 2, 21041, 2);
+        CustomIndicator::sharedInstance()->StopRunning();
+        answerMeanwhile(answer.cmd, answer.action, answer.body);
+        const CEquipInfo* now = keptNow(answer.worn);
+        ASSERT_NE(now, nullptr);
+        if (answer.cmd != 0) {
+            const std::unique_ptr<CEquipInfo> before(made());
+            ASSERT_FALSE(*now == *before) << "the answer changed the piece";
+        }
+        const CEquipInfo expected(*now);
+        for (CEquipInfo* held : storage->GetEquipList())
+            held->SetEquipGem(false);
+        if (CEquipInfo* worn = lord->GetEquipInfo(1)) worn->SetEquipGem(false);
+        testing_support::ShellRecorder::clear();
+
+        shown.pressPieceAndAct();
+        const std::vector<SentCommand> requests = piecesNamed();
+        ASSERT_EQ(requests.size(), 1u) << "the screen finds its piece and acts on it";
+        const SentCommand& request = requests.front();
+        if (request.name() == "4115/1") {
+            EXPECT_EQ(request.body, std::vector<unsigned char>{1}) << "the slot of the worn piece";
+        } else {
+            int count = 0;
+            std::unique_ptr<CEquipInfo> named(namedPiece(request, &count));
+            ASSERT_NE(named, nullptr) << request.name();
+            EXPECT_TRUE(*named == expected)
+                << request.name() << " names " << named->GetEquipID() << " Lv" << named->GetLv() << " with "
+                << named->GetGemSize() << " gems; held now: Lv" << expected.GetLv() << " with "
+                << expected.GetGemSize();
+            if (request.name() == "4112/7") {
+                EXPECT_EQ(count, 1) << "the pieces of the kept category";
+            }
+        }
+        if (request.name() == "4112/18") {
+            EXPECT_TRUE(keptNow(answer.worn)->GetEquipGem()) << "the gem request marks the kept piece";
+        }
+        if (shown.name) {
+            const std::string level = "Lv" + std::to_string(expected.GetLv());
+            EXPECT_NE(shown.name().find(level), std::string::npos) << shown.name() << ", held now: " << level;
+        }
+        closeAlert();
+        CustomIndicator::sharedInstance()->StopRunning();
+    };
+    for (const Answer& answer : answers)
+        for (const Screen& shown : screens) {
+            if (answer.worn ? !shown.showsWorn : !shown.showsBackpack) continue;
+            SCOPED_TRACE(std::string(answer.what) + ", " + shown.what);
+            cell(answer, shown);
         }
 }
 

@@ -466,6 +466,54 @@ TEST_F(GoodsSlot, KindsDrawTheirButtonIconAndCount) {
     EXPECT_FLOAT_EQ(honour->getIcon()->getScale(), 41.4f / 50);
 }
 
+// Each kind draws its icon by one rule, on the first draw and on a redraw in place (`setGoodID` with an id): at a
+// fixed scale whatever the picture's width, or fitted to a width. Pictures here are 40, 50 and 60 wide, none 46.
+TEST_F(GoodsSlot, EachKindScalesItsIconByOneRuleOnTheFirstDrawAndOnARedraw) {
+    addFrame("20106.png", 60, 60);
+    HonorInfo record{3, 50, 8101};
+    const struct {
+        BKSingleGoods::GoodType type;
+        int id;      // drawn first (8101: 50 wide, the others 40)
+        float value; // the fixed scale, or the width fitted
+        bool fitsWidth;
+    } kinds[] = {
+        {BKSingleGoods::GOOD_SMITH_EQUIP, 8101, 1.15f, false},
+        {BKSingleGoods::GOOD_EQUIP, 8101, 1.15f, false},
+        {BKSingleGoods::GOOD_GEM, 21011, 46, true},
+        {BKSingleGoods::GOOD_SMALL_GEM, 21011, 0.44444f, false},
+        {BKSingleGoods::GOOD_MID_GEM, 21011, 22.5814f, true},
+        {BKSingleGoods::GOOD_EMBED_GEM, 21011, 46, true},
+        {BKSingleGoods::GOOD_ITEM, 20101, 0.9f, false},
+        {BKSingleGoods::GOOD_SHOP_DOMESTIC, 20101, 0.9f, false},
+        {BKSingleGoods::GOOD_HONOR, 8101, 41.4f, true},
+        {BKSingleGoods::GOOD_USE_ITEM, 20101, 0.9f, false},
+        {BKSingleGoods::GOOD_EQUIP_BUTTON, 8101, 52.9f, true},
+        {BKSingleGoods::GOOD_SHOP_MILITARY, 20101, 0.9f, false},
+        {BKSingleGoods::GOOD_INTENSIFY_EQUIP, 8101, 1.15f, false},
+        {BKSingleGoods::GOOD_DECOMPOSE_EQUIP, 8101, 1.15f, false},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.type);
+        const auto expected = [&](float width) { return kind.fitsWidth ? kind.value / width : kind.value; };
+        const float firstWidth = kind.id == 8101 ? 50.f : 40.f;
+        BKSingleGoods* s = BKSingleGoods::create();
+        if (kind.type == BKSingleGoods::GOOD_HONOR)
+            s->setGoodID(&record, kind.type);
+        else
+            s->setGoodID(kind.id, kind.type);
+        scene->addChild(s);
+        ASSERT_NE(s->getIcon(), nullptr);
+        EXPECT_FLOAT_EQ(s->getIcon()->getScale(), expected(firstWidth)) << "first draw";
+        s->setGoodID(kind.id);
+        EXPECT_FLOAT_EQ(s->getIcon()->getScale(), expected(firstWidth)) << "redrawn with the same picture";
+        s->setGoodID(20106);
+        EXPECT_EQ(s->getIcon()->displayFrame(), frame("20106.png"));
+        EXPECT_FLOAT_EQ(s->getIcon()->getScale(), expected(60)) << "redrawn with a picture 60 wide";
+        s->setGoodID(kind.id);
+        EXPECT_FLOAT_EQ(s->getIcon()->getScale(), expected(firstWidth)) << "and back";
+    }
+}
+
 TEST_F(GoodsSlot, EmptySlotsShowTheBackgroundWhereTheirKindPutsTheIcon) {
     const std::pair<BKSingleGoods::GoodType, Point> cases[] = {
         {BKSingleGoods::GOOD_USE_ITEM, Point(30, 45)},
