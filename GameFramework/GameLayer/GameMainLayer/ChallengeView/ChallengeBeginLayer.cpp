@@ -173,7 +173,7 @@ void ChallengeBeginLayer::enterChallengeButtonCallBack(engine::Object*) {
     if (entry == ChallengeEntryKind::NoItem) return alert("您没有足够的道具!");
     tower()->ClearResultData();
     closeButtonCallBack(nullptr);
-    ShowFreshClimb<ChallengeActionLayer>(kTagChallengeActionLayer, entry, kEntryItem);
+    ShowFreshClimb<ChallengeActionLayer>(this, kTagChallengeActionLayer, entry, kEntryItem);
 }
 
 void ChallengeBeginLayer::chooseChallengeFloor(engine::Object* sender) {

@@ -176,7 +176,7 @@ void SkyCityView::enterChallengeButtonCallBack(engine::Object*) {
     if (entry == ChallengeEntryKind::NoItem) return alert("您没有足够的道具!");
     skyCity()->ClearResultData();
     closeButtonCallBack(nullptr);
-    ShowFreshClimb<SkyCityActionView>(kTagSkyCityActionView, entry, kEntryItem);
+    ShowFreshClimb<SkyCityActionView>(this, kTagSkyCityActionView, entry, kEntryItem);
 }
 
 void SkyCityView::chooseChallengeFloor(engine::Object* sender) {
