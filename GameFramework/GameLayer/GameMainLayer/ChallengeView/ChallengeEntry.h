@@ -22,13 +22,17 @@ enum class ChallengeEntryKind : int { Free, ByItem, NoItem, DailyLimit };
 ChallengeEntryKind DecideChallengeEntry(const ChallengeDataModule& instance, int entryItem);
 // Entry items held in the player's storage (0 without one).
 int HeldEntryItems(int entryItem);
-// Replaces the climb screen `Climb` (a singleton) by a fresh one under `tag` at z 2 or above the window of opener,
-// marked to spend the entry item when the entry is paid with one and one is still held.
-template <class Climb>
-void ShowFreshClimb(const engine::Node* opener, int tag, ChallengeEntryKind entry, int entryItem) {
+// The z-order of the climb screens: 2, or that of the window the entrance lies in when it is higher. Taken before
+// the entrance closes.
+inline int ClimbZOrder(const engine::Node* entrance) {
+    return GeneralLayerManager::getInstance()->zOrderAbove(entrance, 2);
+}
+// Replaces the climb screen `Climb` (a singleton) by a fresh one under `tag` at the z-order, marked to spend the entry
+// item when the entry is paid with one and one is still held.
+template <class Climb> void ShowFreshClimb(int zOrder, int tag, ChallengeEntryKind entry, int entryItem) {
     Climb::DestroyInstance();
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
-    if (!screens->GetUILayerByTag(tag)) screens->AddLayerAbove(opener, Climb::GetsharedInstance(), 2, tag);
+    if (!screens->GetUILayerByTag(tag)) screens->AddLayerToCurScene(Climb::GetsharedInstance(), zOrder, tag);
     if (entry == ChallengeEntryKind::ByItem && HeldEntryItems(entryItem) >= 1)
         Climb::GetsharedInstance()->SetEnterProp(true);
 }
