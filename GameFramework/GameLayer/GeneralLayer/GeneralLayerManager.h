@@ -74,4 +74,13 @@ private:
 
     static GeneralLayerManager* s_instance;
     engine::Scene* m_curScene = nullptr;
+
+public:
+    // A window opened from another opens at its opener's z-order or above it, never under it: the z-order that
+    // AddLayerAbove gives, the larger of zOrder and the z-order of the opener's window (the current scene's direct
+    // child that holds opener); zOrder alone when opener is null or in no window of the current scene.
+    int zOrderAbove(const engine::Node* opener, int zOrder) const;
+    // Adds the layer opened from opener (a node of the window it is opened from, or null) at zOrderAbove(opener,
+    // zOrder) under tag, as AddLayerToCurScene does. At an equal z-order the later arrival is drawn above.
+    void AddLayerAbove(const engine::Node* opener, engine::Node* layer, int zOrder, int tag);
 };

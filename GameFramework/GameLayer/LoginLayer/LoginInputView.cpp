@@ -168,7 +168,7 @@ void LoginInputView::registerBtnClick(engine::Object* /*sender*/) {
     setTouchEnabled(false);
     if (RegisterView* form =
             RegisterView::creatRegisterView(this, engine::callfuncOSelector(&LoginInputView::registerOKClick)))
-        GeneralLayerManager::getInstance()->AddLayerToCurScene(form, 3, -1);
+        GeneralLayerManager::getInstance()->AddLayerAbove(this, form, 3, -1);
 }
 
 void LoginInputView::loginBtnClick(engine::Object* /*sender*/) {

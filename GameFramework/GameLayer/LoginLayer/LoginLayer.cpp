@@ -232,7 +232,7 @@ void LoginLayer::pressLogin() {
         if (!screens->GetUILayerByTag(kTagLoginInputView)) {
             if (LoginInputView* form = LoginInputView::create()) {
                 form->setTag(kTagLoginInputView);
-                screens->AddLayerToCurScene(form, 5, -1);
+                screens->AddLayerAbove(this, form, 5, -1);
             }
         }
     } else {
@@ -248,7 +248,7 @@ void LoginLayer::showHostsView() {
     if (screens->GetUILayerByTag(kTagServerLoginView)) return;
     ServerLoginView* popup = ServerLoginView::create();
     if (!popup) return;
-    screens->AddLayerToCurScene(popup, 2, kTagServerLoginView);
+    screens->AddLayerAbove(this, popup, 2, kTagServerLoginView);
     popup->GetServerInfo();
 }
 

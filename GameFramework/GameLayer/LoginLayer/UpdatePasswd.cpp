@@ -83,7 +83,7 @@ std::string lockPassword() {
 
 } // namespace
 
-bool UpdatePasswd::askBeforeSale(const CEquipInfo* piece, int action) {
+bool UpdatePasswd::askBeforeSale(const engine::Node* opener, const CEquipInfo* piece, int action) {
     constexpr int kLockedChannel = 509;
     constexpr int kLockedAbove = 7999;
     const CStorageDataManage* store = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer();
@@ -95,7 +95,7 @@ bool UpdatePasswd::askBeforeSale(const CEquipInfo* piece, int action) {
     if (!dialog) return true;
     dialog->initData(kEnterLock);
     dialog->setCharIndex(action);
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(dialog, 2, kTagUpdatePasswd);
+    GeneralLayerManager::getInstance()->AddLayerAbove(opener, dialog, 2, kTagUpdatePasswd);
     return true;
 }
 

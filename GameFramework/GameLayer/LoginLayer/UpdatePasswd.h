@@ -44,9 +44,9 @@ public:
     static constexpr int kSmithySale = 4;
     static constexpr int kBackpackSale = 6;
     // The sale gate: in store channel 509, with a sell password set and not yet entered, a piece above 7999 asks
-    // for the password first. Then a dialog in mode 4 for the action opens (z 2, tag 92) and the answer is true;
-    // otherwise false, and the caller sells at once.
-    static bool askBeforeSale(const CEquipInfo* piece, int action);
+    // for the password first. Then a dialog in mode 4 for the action opens (tag 92, z 2 or above the window of
+    // opener) and the answer is true; otherwise false, and the caller sells at once.
+    static bool askBeforeSale(const engine::Node* opener, const CEquipInfo* piece, int action);
 
     ENGINE_CREATE_FUNC(UpdatePasswd)
     bool init() override;

@@ -255,7 +255,7 @@ void FarmMapLayer::tap(const Point& location) {
         playWAV("Sound_Android/openGoldField.ogg");
         GeneralLayerManager* screens = GeneralLayerManager::getInstance();
         if (!screens->GetUILayerByTag(kTagGoldFieldView))
-            screens->AddLayerToCurScene(GoldFieldView::create(), 2, kTagGoldFieldView);
+            screens->AddLayerAbove(this, GoldFieldView::create(), 2, kTagGoldFieldView);
     }
 }
 

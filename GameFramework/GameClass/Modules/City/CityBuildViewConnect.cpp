@@ -76,7 +76,7 @@ BuildStruct* openRecord(const char* opener) {
 template <class Screen> Screen* openBuilding(int tag, const char* opener) {
     BuildStruct* record = openRecord(opener);
     if (!record) return nullptr;
-    Screen* screen = takeOrOpenScreen<Screen>(tag, kScreenZOrder);
+    Screen* screen = takeOrOpenScreen<Screen>(nullptr, tag, kScreenZOrder);
     if (screen) screen->setBuildStruct(record);
     return screen;
 }
@@ -153,7 +153,7 @@ void CityBuildViewConnect::OpenBuildView(BuildStruct* record, const engine::Poin
     }
     if (record) {
         m_openBuilding = BuildSiteKey::ofShownCity(record);
-        if (ccBuildMenu* menu = takeOrOpenScreen<ccBuildMenu>(kTagccBuildMenu, kScreenZOrder)) {
+        if (ccBuildMenu* menu = takeOrOpenScreen<ccBuildMenu>(nullptr, kTagccBuildMenu, kScreenZOrder)) {
             const engine::Point place(std::max(kMenuMinX, std::min(point.x, kMenuMaxX)), point.y);
             menu->setBuildStruct(record, place, m_parentLayer, scale);
         }
@@ -162,7 +162,7 @@ void CityBuildViewConnect::OpenBuildView(BuildStruct* record, const engine::Poin
         return;
     }
     m_openBuilding = BuildSiteKey();
-    takeOrOpenScreen<ConstructionLayer>(kTagConstructionLayer, kScreenZOrder);
+    takeOrOpenScreen<ConstructionLayer>(nullptr, kTagConstructionLayer, kScreenZOrder);
     for (int step : kConstructionGuideSteps)
         NoviceGuide::canStartStep(step);
 }
@@ -196,7 +196,7 @@ void CityBuildViewConnect::OpenMarket() {
 void CityBuildViewConnect::OpenResearch() {
     BuildStruct* record = openRecord("OpenResearch");
     if (!record) return;
-    InstitueLayer* institute = takeOrOpenScreen<InstitueLayer>(kTagInstitueLayer, kScreenZOrder,
+    InstitueLayer* institute = takeOrOpenScreen<InstitueLayer>(nullptr, kTagInstitueLayer, kScreenZOrder,
                                                                [](InstitueLayer* made) { made->initSkill(); });
     if (!institute) return;
     institute->setBuildStruct(record);
@@ -211,7 +211,7 @@ void CityBuildViewConnect::OpenBlacksmith() {
 
 void CityBuildViewConnect::openArena() {
     playWAV(kClickSound);
-    takeOrOpenScreen<PlayerKillLayer>(kTagPlayerKillLayer, kScreenZOrder);
+    takeOrOpenScreen<PlayerKillLayer>(nullptr, kTagPlayerKillLayer, kScreenZOrder);
 }
 
 void CityBuildViewConnect::openChallenge() {
@@ -225,7 +225,7 @@ void CityBuildViewConnect::openChallenge() {
 void CityBuildViewConnect::openBattleField() {
     playWAV(kClickSound);
     if (lordLevel() >= kBattleFieldLevel)
-        takeOrOpenScreen<TeamFightLayer>(kTagTeamFightLayer, kScreenZOrder);
+        takeOrOpenScreen<TeamFightLayer>(nullptr, kTagTeamFightLayer, kScreenZOrder);
     else
         refuse("军团要塞危机四伏,请70级以后再来挑战!");
 }
@@ -235,7 +235,7 @@ void CityBuildViewConnect::OpenWarPoundView() {
     if (lordLevel() < kPetBuildingLevel) return explainLockedBuilding(1019, kPoundText, 49006, 49004, 49002);
     // A new pound's list tab asks for the beast list itself; the request goes once.
     const bool shown = GeneralLayerManager::getInstance()->GetUILayerByTag(kTagWarPoundView) != nullptr;
-    takeOrOpenScreen<WarPoundView>(kTagWarPoundView, kScreenZOrder);
+    takeOrOpenScreen<WarPoundView>(nullptr, kTagWarPoundView, kScreenZOrder);
     if (shown) PetNetModule::GetsharedInstance()->CTS_RequestPetData();
 }
 
@@ -244,7 +244,7 @@ void CityBuildViewConnect::OpenWarAltarView() {
     if (lordLevel() < kPetBuildingLevel) return explainLockedBuilding(1020, kAltarText, 49006, 49004, 49002);
     // A new altar's summon tab asks for the beast list itself; the request goes once.
     const bool shown = GeneralLayerManager::getInstance()->GetUILayerByTag(kTagWarAltarView) != nullptr;
-    takeOrOpenScreen<WarAltarView>(kTagWarAltarView, kScreenZOrder);
+    takeOrOpenScreen<WarAltarView>(nullptr, kTagWarAltarView, kScreenZOrder);
     if (shown) PetNetModule::GetsharedInstance()->CTS_RequestPetData();
     PetNetModule::GetsharedInstance()->CTS_RequestPetEquipAndElementData();
 }
@@ -257,7 +257,7 @@ void CityBuildViewConnect::OpenSkyCityView() {
 
 void CityBuildViewConnect::OpenWarSoulView() {
     if (lordLevel() < kPetBuildingLevel) return explainLockedBuilding(1021, kSoulText, 49006, 49004, 49002);
-    takeOrOpenScreen<WarSouleView>(kTagWarSouleView, kScreenZOrder);
+    takeOrOpenScreen<WarSouleView>(nullptr, kTagWarSouleView, kScreenZOrder);
     PetNetModule::GetsharedInstance()->CTS_RequestPetData();
     PetNetModule::GetsharedInstance()->CTS_RequestPetEquipAndElementData();
 }

@@ -1,6 +1,8 @@
 #include "GameFramework/GameClass/Modules/Storage/StorageNetModule.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <memory>
 #include <utility>
@@ -474,8 +476,9 @@ PropertyTimeStruct* readEffect(CommandMessage* message, int goodsId) {
 
 } // namespace
 
-void StorageNetModule::CTS_UseProperty(int goodsId) {
+void StorageNetModule::CTS_UseProperty(int goodsId, const engine::Node* opener) {
     m_lastItemId = goodsId;
+    m_useWindowZOrder = GeneralLayerManager::getInstance()->zOrderAbove(opener, std::numeric_limits<int>::min());
     CPropertyTimerModule* timers = own()->GetProTimerPointer();
     int running = 0;
     if (!timers || !timers->PropertyInUse(goodsId, running)) {
@@ -529,11 +532,12 @@ void StorageNetModule::CTS_Property() {
         auto* screen = openScreen<WorldRemoveLayer>(kTagWorldRemoveLayer);
         if (!screen) {
             screen = WorldRemoveLayer::create();
-            screens->AddLayerToCurScene(screen, 7, kTagWorldRemoveLayer);
+            screens->AddLayerToCurScene(screen, std::max(7, m_useWindowZOrder), kTagWorldRemoveLayer);
         }
         screen->setCurrentCell(profile->cellX, profile->cellY);
     } else if (goodsId == kRenameCard) {
-        screens->AddLayerToCurScene(ChangeUseNameLayer::create(), 99, engine::Node::kInvalidTag);
+        screens->AddLayerToCurScene(ChangeUseNameLayer::create(), std::max(99, m_useWindowZOrder),
+                                    engine::Node::kInvalidTag);
     } else if (goodsId == kRuinAttacks) {
         RuinNetModule* ruins = RuinNetModule::GetSharedInstance();
         ruins->setisusinginbag(true);

@@ -32,6 +32,9 @@
 #include "Framework/NetworkFramework/SocketConn/NetModuleBase.h"
 
 class CEquipInfo;
+namespace engine {
+class Node;
+}
 
 class StorageNetModule : public NetModuleBase {
 public:
@@ -53,8 +56,9 @@ public:
 
     // Uses the goods: asks first when an effect of the same kind runs (OK goes on with the goods asked about, unless
     // an answer used up the goods the storage held when it asked: then nothing is sent and a log line says so),
-    // else goes on at once.
-    void CTS_UseProperty(int goodsId);
+    // else goes on at once. A window the use opens goes above the window of opener (a node of the window the use
+    // starts from; null for none).
+    void CTS_UseProperty(int goodsId, const engine::Node* opener = nullptr);
     // The client-side dispatch of lastItemId and the use request.
     void CTS_Property();
     void CTS_UsePropertyAbatch(int goodsId, int count);
@@ -122,4 +126,6 @@ private:
     // The goods the replacement question asked about and whether the storage held any of them then.
     int m_askedItemId = 0;
     bool m_askedItemHeld = false;
+    // The z-order of the window the last use started from; below every asked z-order when it started from none.
+    int m_useWindowZOrder = 0;
 };

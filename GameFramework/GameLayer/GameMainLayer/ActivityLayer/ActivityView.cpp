@@ -56,18 +56,19 @@ engine::Sprite* frameSprite(const std::string& name) {
     return engine::Sprite::createWithSpriteFrameName(name);
 }
 
-// Opens a new screen at z 2 under the tag unless one is open; `prepare` runs on it after it was added.
-template <class Screen, class Prepare> void openUnlessOpen(int tag, Prepare prepare) {
+// Opens a new screen under the tag (z 2 or above the window of opener) unless one is open; `prepare` runs on it
+// after it was added.
+template <class Screen, class Prepare> void openUnlessOpen(const engine::Node* opener, int tag, Prepare prepare) {
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     if (screens->GetUILayerByTag(tag)) return;
     Screen* screen = Screen::create();
     if (!screen) return;
-    screens->AddLayerToCurScene(screen, 2, tag);
+    screens->AddLayerAbove(opener, screen, 2, tag);
     prepare(screen);
 }
 
-template <class Screen> void openUnlessOpen(int tag) {
-    openUnlessOpen<Screen>(tag, [](Screen*) {});
+template <class Screen> void openUnlessOpen(const engine::Node* opener, int tag) {
+    openUnlessOpen<Screen>(opener, tag, [](Screen*) {});
 }
 
 } // namespace
@@ -249,7 +250,7 @@ void ActivityView::gotoTaskView(int taskId) {
 }
 
 void ActivityView::openDaily() {
-    openUnlessOpen<EverydayReward>(kTagEverydayReward);
+    openUnlessOpen<EverydayReward>(this, kTagEverydayReward);
 }
 
 void ActivityView::openWorldChat() {
@@ -261,7 +262,7 @@ void ActivityView::openFarm() {
 }
 
 void ActivityView::openFriend() {
-    openUnlessOpen<FriendLayer>(kTagFriendLayer);
+    openUnlessOpen<FriendLayer>(this, kTagFriendLayer);
 }
 
 void ActivityView::openBarrack() {
@@ -274,7 +275,7 @@ void ActivityView::openBarrack() {
     auto* screen = dynamic_cast<BarracksLayer*>(screens->GetUILayerByTag(kTagBarracksLayer));
     if (!screens->GetUILayerByTag(kTagBarracksLayer)) {
         screen = BarracksLayer::create();
-        if (screen) screens->AddLayerToCurScene(screen, 2, kTagBarracksLayer);
+        if (screen) screens->AddLayerAbove(this, screen, 2, kTagBarracksLayer);
     }
     if (screen) screen->setBuildStruct(barracks);
 }
@@ -291,19 +292,19 @@ void ActivityView::openEnhance() {
     if (!screen) return;
     screen->setBuildStruct(smithy);
     screen->showIntensifyTab();
-    screens->AddLayerToCurScene(screen, 2, kTagBlacksmithLayer);
+    screens->AddLayerAbove(this, screen, 2, kTagBlacksmithLayer);
 }
 
 void ActivityView::openAction(LivenessTaskID task) {
     if (task < LivenessTask_Expedition || task > LivenessTask_Destroy) return;
-    openUnlessOpen<ExpeditionLayer>(kTagExpeditionLayer, [task](ExpeditionLayer* window) {
+    openUnlessOpen<ExpeditionLayer>(this, kTagExpeditionLayer, [task](ExpeditionLayer* window) {
         window->setFromActivityView(task);
         window->openFromActivityView();
     });
 }
 
 void ActivityView::openArena() {
-    openUnlessOpen<PlayerKillLayer>(kTagPlayerKillLayer);
+    openUnlessOpen<PlayerKillLayer>(this, kTagPlayerKillLayer);
 }
 
 void ActivityView::openLordQuest() {
@@ -312,7 +313,7 @@ void ActivityView::openLordQuest() {
     DoQuestView* quests = DoQuestView::create();
     if (!quests) return;
     quests->showTab3();
-    screens->AddLayerToCurScene(quests, 2, kTagDoQuestView);
+    screens->AddLayerAbove(this, quests, 2, kTagDoQuestView);
 }
 
 void ActivityView::openMarket() {
@@ -320,14 +321,16 @@ void ActivityView::openMarket() {
         StorageNetModule::GetsharedInstance()->CTS_RequestCanBuyList();
         return;
     }
-    openUnlessOpen<ShopLayer>(kTagShopLayer);
+    openUnlessOpen<ShopLayer>(this, kTagShopLayer);
 }
 
 void ActivityView::openAlliance() {
     unsigned int aid = 0;
     if (CAllianceInfoDataManage::GetIntance()->GetAID(aid) != 0) return;
-    if (aid != 0) openUnlessOpen<AllianceLayer>(kTagAllianceLayer, [](AllianceLayer* screen) { screen->showTab4(); });
-    else openUnlessOpen<DiplomacyLayer>(kTagDiplomacyLayer);
+    if (aid != 0)
+        openUnlessOpen<AllianceLayer>(this, kTagAllianceLayer, [](AllianceLayer* screen) { screen->showTab4(); });
+    else
+        openUnlessOpen<DiplomacyLayer>(this, kTagDiplomacyLayer);
 }
 
 void ActivityView::openBusiness() {
@@ -336,7 +339,8 @@ void ActivityView::openBusiness() {
         SetPopMessageView(localized("请先建造市场"));
         return;
     }
-    openUnlessOpen<MarketLayer>(kTagMarketLayer, [market](MarketLayer* screen) { screen->setBuildStruct(market); });
+    openUnlessOpen<MarketLayer>(this, kTagMarketLayer,
+                                [market](MarketLayer* screen) { screen->setBuildStruct(market); });
 }
 
 void ActivityView::openChallenge() {

@@ -388,7 +388,7 @@ void AllianceBaseInfoLayer::openInvitations(bool approve) {
             inviteLayer->initApproveLayer();
         else
             inviteLayer->initInviteLayer();
-        GeneralLayerManager::getInstance()->AddLayerToCurScene(inviteLayer, 8, -1);
+        GeneralLayerManager::getInstance()->AddLayerAbove(this, inviteLayer, 8, -1);
     }
     dismissKeyBoard();
 }

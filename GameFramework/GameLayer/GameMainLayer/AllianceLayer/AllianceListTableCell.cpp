@@ -71,5 +71,5 @@ void AllianceListTableCell::alliInfoPressed(engine::Object*) {
     AllianceInfoLayer* popup = AllianceInfoLayer::create();
     if (!popup) return;
     popup->setContent(m_info);
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(popup, 4, -1);
+    GeneralLayerManager::getInstance()->AddLayerAbove(this, popup, 4, -1);
 }

@@ -74,5 +74,5 @@ void AllianceMemberTableCell::pressBTNOperate(engine::Object*) {
     if (!popup) return;
     popup->SetPlayerID(m_playerId);
     popup->SetPlayerJob(m_viewerJob, m_job);
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(popup, 7, -1);
+    GeneralLayerManager::getInstance()->AddLayerAbove(this, popup, 7, -1);
 }

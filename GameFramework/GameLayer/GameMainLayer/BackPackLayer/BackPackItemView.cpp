@@ -429,7 +429,7 @@ void BackPackItemView::useButtonCallBack(engine::Object* /*sender*/) {
         else
             showKeyBuyView();
     } else if (CanOpen()) {
-        net->CTS_UseProperty(id);
+        net->CTS_UseProperty(id, this);
     } else if (EquipChest()) {
         net->CTS_OpenEquipChest(id);
     } else if (PetChest()) {
@@ -438,19 +438,21 @@ void BackPackItemView::useButtonCallBack(engine::Object* /*sender*/) {
         BatchUseItemView* popup = BatchUseItemView::create();
         if (popup) {
             popup->initData(id, m_goodsCount);
-            GeneralLayerManager::getInstance()->AddLayerToCurScene(popup, 2, kTagBatchUseItemView);
+            GeneralLayerManager::getInstance()->AddLayerAbove(this, popup, 2, kTagBatchUseItemView);
         }
     } else {
-        net->CTS_UseProperty(id);
+        net->CTS_UseProperty(id, this);
     }
     engine::log("intGoodID_ = %d", id);
 }
 
-void BackPackItemView::showKeyBuyView() { UseItemLayer::offerItems({24116, 24117, 24118}, false, kKeyPopupPriority); }
+void BackPackItemView::showKeyBuyView() {
+    UseItemLayer::offerItems(this, {24116, 24117, 24118}, false, kKeyPopupPriority);
+}
 
 void BackPackItemView::commitSellCallBack(engine::Object* /*sender*/) {
     CEquipInfo* piece = heldPiece("commitSellCallBack");
-    if (!piece || UpdatePasswd::askBeforeSale(piece, UpdatePasswd::kBackpackSale)) return;
+    if (!piece || UpdatePasswd::askBeforeSale(this, piece, UpdatePasswd::kBackpackSale)) return;
     SaleEquip();
 }
 
@@ -469,7 +471,7 @@ void BackPackItemView::SaleEquip() {
     BatchSaleView* popup = BatchSaleView::create();
     if (!popup) return;
     popup->initEquip(piece, held);
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(popup, 2, kTagBatchSaleView);
+    GeneralLayerManager::getInstance()->AddLayerAbove(this, popup, 2, kTagBatchSaleView);
 }
 
 void BackPackItemView::discardButtonCallBack(engine::Object* /*sender*/) {

@@ -39,12 +39,12 @@ int extraSlots() {
     return store ? store->getExStorageCount() : 0;
 }
 
-// The popup under tag 57, or a new one at z 57.
-OpenChestLayer* goodsObtainedPopup() {
+// The popup under tag 57, or a new one at z 57 or above the backpack.
+OpenChestLayer* goodsObtainedPopup(const engine::Node* backpack) {
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     if (engine::Node* shown = screens->GetUILayerByTag(kTagOpenChestLayer)) return dynamic_cast<OpenChestLayer*>(shown);
     OpenChestLayer* popup = OpenChestLayer::create();
-    if (popup) screens->AddLayerToCurScene(popup, 57, kTagOpenChestLayer);
+    if (popup) screens->AddLayerAbove(backpack, popup, 57, kTagOpenChestLayer);
     return popup;
 }
 
@@ -234,14 +234,15 @@ void BackPackLayer::UseGoodsSuc() {
 void BackPackLayer::openChestSuccess(const std::array<int, 5>& record) {
     m_chests.push_back(record);
     UseGoodsSuc();
-    if (OpenChestLayer* popup = goodsObtainedPopup()) popup->setInfoByItems({record[0], record[1], record[2], record[3]});
+    if (OpenChestLayer* popup = goodsObtainedPopup(this))
+        popup->setInfoByItems({record[0], record[1], record[2], record[3]});
     refreshBagSize();
 }
 
 void BackPackLayer::OpenGiftSuccess(const std::map<int, int>& content) {
     m_gifts.push_back(content);
     UseGoodsSuc();
-    if (OpenChestLayer* popup = goodsObtainedPopup()) popup->SetInfoByGift(content);
+    if (OpenChestLayer* popup = goodsObtainedPopup(this)) popup->SetInfoByGift(content);
     refreshBagSize();
 }
 

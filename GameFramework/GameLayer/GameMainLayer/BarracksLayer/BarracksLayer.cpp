@@ -487,9 +487,10 @@ void BarracksLayer::trainButtonPressed(engine::Object* /*sender*/) {
 
 void BarracksLayer::addRecruitCallBack(engine::Object* /*sender*/) {
     playWAV(kClickSound);
-    UseItemLayer* popup = main_view::takeOrOpenScreen<UseItemLayer>(
-        kTagUseItemLayer, kItemPopupZ,
-        [](UseItemLayer* made) { made->setMenuTouchPri(kItemPopupPriority, true, true); });
+    UseItemLayer* popup =
+        main_view::takeOrOpenScreen<UseItemLayer>(this, kTagUseItemLayer, kItemPopupZ, [](UseItemLayer* made) {
+            made->setMenuTouchPri(kItemPopupPriority, true, true);
+        });
     // The one-list form leaves the use part shown.
     if (popup) popup->setInfoByItem(std::vector<int>(std::begin(kRecruitItems), std::end(kRecruitItems)));
 }

@@ -388,7 +388,7 @@ void BattleStatisticsLayer::btnHeadPress(engine::Object* sender) {
     if (!popup) {
         popup = PlayerAttackDefendInfo::create();
         if (!popup) return;
-        layers->AddLayerToCurScene(popup, 99, kTagPlayerAttackDefendInfo);
+        layers->AddLayerAbove(this, popup, 99, kTagPlayerAttackDefendInfo);
     }
     popup->SetArmyInfoAttackDefend(attack, defence);
 }

@@ -169,7 +169,7 @@ void BKBatchSyntheticCemView::BtnUsePressed(engine::Object* /*sender*/) {
 }
 
 void BKBatchSyntheticCemView::GotoBackPack(engine::Object* /*sender*/) {
-    blacksmith_tab::goToBackpack();
+    blacksmith_tab::goToBackpack(this);
 }
 
 void BKBatchSyntheticCemView::pressBTNClose(engine::Object* /*sender*/) {

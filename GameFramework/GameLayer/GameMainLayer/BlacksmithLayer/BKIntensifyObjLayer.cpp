@@ -306,13 +306,13 @@ void BKIntensifyObjLayer::pressBTNIntensify(engine::Object* /*sender*/) {
 void BKIntensifyObjLayer::pressBTNAdd(engine::Object* /*sender*/) {
     if (!selectedEquip()) return;
     playWAV("Sound_Android/click.ogg");
-    UseItemLayer::offerItems({kMaterialId}, false);
+    UseItemLayer::offerItems(this, {kMaterialId}, false);
 }
 
 void BKIntensifyObjLayer::pressBTNAddRatio(engine::Object* /*sender*/) {
     if (!selectedEquip()) return;
     playWAV("Sound_Android/click.ogg");
-    UseItemLayer::offerItems({20113, 20114, 20115}, true);
+    UseItemLayer::offerItems(this, {20113, 20114, 20115}, true);
 }
 
 void BKIntensifyObjLayer::SelectInsertGemType(engine::Object* /*sender*/) {

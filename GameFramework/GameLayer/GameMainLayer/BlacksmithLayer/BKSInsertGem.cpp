@@ -259,11 +259,11 @@ void BKSInsertGem::PushProUI() {
     std::vector<int> band = rune != 0 ? std::vector<int>{24121, 24122, 24123} : std::vector<int>{24104, 24110, 24111};
     band.erase(std::remove(band.begin(), band.end(), needed), band.end());
     band.insert(band.begin(), needed);
-    UseItemLayer::offerItems(band, false);
+    UseItemLayer::offerItems(this, band, false);
 }
 
 void BKSInsertGem::GotoBackPack(engine::Object* /*sender*/) {
-    blacksmith_tab::goToBackpack();
+    blacksmith_tab::goToBackpack(this);
 }
 
 void BKSInsertGem::SelectInsertGemType(engine::Object* /*sender*/) {

@@ -196,7 +196,7 @@ void BKSyntheticGemLayer::pressBatchSynthetic(engine::Object* /*sender*/) {
     BKBatchSyntheticCemView* popup = BKBatchSyntheticCemView::create();
     if (!popup) return;
     popup->initData(slot->getGoodID(), slot->getCount());
-    screens->AddLayerToCurScene(popup, 2, kTagBKBatchSyntheticCemView);
+    screens->AddLayerAbove(this, popup, 2, kTagBKBatchSyntheticCemView);
 }
 
 void BKSyntheticGemLayer::STC_SyntheticGemSuc() {

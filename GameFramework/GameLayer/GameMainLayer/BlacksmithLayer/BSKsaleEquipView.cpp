@@ -281,7 +281,7 @@ void BSKsaleEquipView::commitSellCallBack(engine::Object* /*sender*/) {
                     m_onSale.describe().c_str());
         return;
     }
-    if (UpdatePasswd::askBeforeSale(piece, UpdatePasswd::kSmithySale)) return;
+    if (UpdatePasswd::askBeforeSale(this, piece, UpdatePasswd::kSmithySale)) return;
     SaleEquip();
 }
 
@@ -310,7 +310,7 @@ void BSKsaleEquipView::SaleEquip() {
     if (!popup) return;
     popup->setInfoByItem();
     popup->initEquip(piece, count);
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(popup, 2, kTagBatchSaleView);
+    GeneralLayerManager::getInstance()->AddLayerAbove(this, popup, 2, kTagBatchSaleView);
 }
 
 void BSKsaleEquipView::pressBTNRefresh(engine::Object* /*sender*/) {
@@ -319,7 +319,7 @@ void BSKsaleEquipView::pressBTNRefresh(engine::Object* /*sender*/) {
     if (storage && storage->GetGoodCount(kRefreshItem) > 0)
         CityBuildingNetModule::GetsharedInstance()->CTS_RefreshEquip();
     else
-        UseItemLayer::offerItems({kRefreshItem}, true);
+        UseItemLayer::offerItems(this, {kRefreshItem}, true);
 }
 
 void BSKsaleEquipView::calculateNextRefreshTime() {

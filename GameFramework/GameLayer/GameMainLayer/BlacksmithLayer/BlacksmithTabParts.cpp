@@ -94,9 +94,9 @@ void askForBackpackRoom(engine::Object* target, engine::SEL_CallFuncO ok) {
     question->setDelegateOKMethCancelMeth(target, ok, nullptr);
 }
 
-void goToBackpack() {
+void goToBackpack(const engine::Node* opener) {
     playWAV("Sound_Android/resource.ogg");
-    main_view::openScreen<BackPackLayer>(kTagBackPackLayer, 99);
+    main_view::openScreen<BackPackLayer>(opener, kTagBackPackLayer, 99);
 }
 
 } // namespace blacksmith_tab

@@ -51,6 +51,6 @@ HolderFilterGrid addHolderFilterGrid(engine::Layer* tab, float width, BKSingleGo
 // selector.
 void askForBackpackRoom(engine::Object* target, engine::SEL_CallFuncO ok);
 // The way to the backpack: the choice sound, then the backpack window (z 99, tag 14) unless it is open.
-void goToBackpack();
+void goToBackpack(const engine::Node* opener);
 
 } // namespace blacksmith_tab

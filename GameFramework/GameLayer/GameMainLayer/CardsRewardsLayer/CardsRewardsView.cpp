@@ -300,7 +300,8 @@ void CardsRewardsView::MoreMoney(engine::Object*) {
     playWAV("Sound_Android/click.ogg");
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     if (screens->GetUILayerByTag(kTagRechargeLayer)) return;
-    if (RechargeLayer* recharge = RechargeLayer::create()) screens->AddLayerToCurScene(recharge, 99, kTagRechargeLayer);
+    if (RechargeLayer* recharge = RechargeLayer::create())
+        screens->AddLayerAbove(this, recharge, 99, kTagRechargeLayer);
 }
 
 void CardsRewardsView::pressBTNClose(engine::Object*) {

@@ -467,7 +467,7 @@ void ChallengeActionLayer::resetBattleData(int index) {
 void ChallengeActionLayer::deployArmyButtonCallBack(engine::Object*) {
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     if (!screens->GetUILayerByTag(kTagDeployArmyLayer))
-        screens->AddLayerToCurScene(DeployArmyLayer::create(), 2, kTagDeployArmyLayer);
+        screens->AddLayerAbove(this, DeployArmyLayer::create(), 2, kTagDeployArmyLayer);
 }
 
 void ChallengeActionLayer::giveUpButtonCallBack(engine::Object*) {

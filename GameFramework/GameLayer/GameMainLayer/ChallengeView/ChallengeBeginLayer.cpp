@@ -172,8 +172,9 @@ void ChallengeBeginLayer::enterChallengeButtonCallBack(engine::Object*) {
     if (entry == ChallengeEntryKind::DailyLimit) return alert("您今天闯楼的次数已经达到上限!");
     if (entry == ChallengeEntryKind::NoItem) return alert("您没有足够的道具!");
     tower()->ClearResultData();
+    const int z = ClimbZOrder(this); // taken first: closing frees the entrance
     closeButtonCallBack(nullptr);
-    ShowFreshClimb<ChallengeActionLayer>(kTagChallengeActionLayer, entry, kEntryItem);
+    ShowFreshClimb<ChallengeActionLayer>(z, kTagChallengeActionLayer, entry, kEntryItem);
 }
 
 void ChallengeBeginLayer::chooseChallengeFloor(engine::Object* sender) {

@@ -40,7 +40,9 @@ int ReachableChoice(int chosen, int record, int step, const std::string& refusal
 }
 
 // The use part is hidden: entry items are only bought here.
-void OfferEntryItem(int entryItem) { UseItemLayer::offerItems({entryItem}, false, -138); }
+void OfferEntryItem(const engine::Node* opener, int entryItem) {
+    UseItemLayer::offerItems(opener, {entryItem}, false, -138);
+}
 
 engine::ScrollView* ScrolledChallengeText(CCLabelTTFAutoResize* text, const engine::Size& view) {
     const float height = std::max(view.height, text->getContentSize().height);

@@ -21,7 +21,7 @@ void ClimbEntranceLayer::registerWithTouchDispatcher() {
 
 void ClimbEntranceLayer::useToolsButtonCallBack(engine::Object*) {
     playWAV(kClick);
-    OfferEntryItem(m_entryItem);
+    OfferEntryItem(this, m_entryItem);
 }
 
 void ClimbEntranceLayer::removeView(engine::Object*) {

@@ -261,7 +261,7 @@ void SkyCityActionView::ResetScrollView() {
 void SkyCityActionView::showPopup(int floor) {
     SingleBattleDataView* popup = SingleBattleDataView::GetsharedInstance();
     popup->initData(floor);
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(popup, 99, kTagSingleBattleDataView);
+    GeneralLayerManager::getInstance()->AddLayerAbove(this, popup, 99, kTagSingleBattleDataView);
 }
 
 void SkyCityActionView::OpenChechPointView(int floor) {
@@ -287,7 +287,7 @@ void SkyCityActionView::pressbtnSetArmyData(engine::Object*) {
     if (screens->GetUILayerByTag(kTagDeployArmyLayer)) return;
     DeployArmyLayer* deploy = DeployArmyLayer::create();
     deploy->getComeWithSkyCityOrChallenge(kSkyCity);
-    screens->AddLayerToCurScene(deploy, 2, kTagDeployArmyLayer);
+    screens->AddLayerAbove(this, deploy, 2, kTagDeployArmyLayer);
 }
 
 void SkyCityActionView::pressbtnAbort(engine::Object*) {

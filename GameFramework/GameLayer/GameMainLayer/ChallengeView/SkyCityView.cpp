@@ -175,8 +175,9 @@ void SkyCityView::enterChallengeButtonCallBack(engine::Object*) {
     if (entry == ChallengeEntryKind::DailyLimit) return alert("您今天闯关的次数已经达到上限!");
     if (entry == ChallengeEntryKind::NoItem) return alert("您没有足够的道具!");
     skyCity()->ClearResultData();
+    const int z = ClimbZOrder(this); // taken first: closing frees the entrance
     closeButtonCallBack(nullptr);
-    ShowFreshClimb<SkyCityActionView>(kTagSkyCityActionView, entry, kEntryItem);
+    ShowFreshClimb<SkyCityActionView>(z, kTagSkyCityActionView, entry, kEntryItem);
 }
 
 void SkyCityView::chooseChallengeFloor(engine::Object* sender) {

@@ -238,7 +238,7 @@ void UpgradeDestructLayer::upgradeButton(engine::Object* /*sender*/) {
     playWAV(BuildingScreenLayer::kClickSound);
     if (!m_upgrading && m_bound) {
         if (UpgradeConfirmLayer* confirmation =
-                main_view::takeOrOpenScreen<UpgradeConfirmLayer>(kUpgradeConfirmTag, kUpgradeConfirmZ))
+                main_view::takeOrOpenScreen<UpgradeConfirmLayer>(this, kUpgradeConfirmTag, kUpgradeConfirmZ))
             confirmation->setBuildStruct(record, m_owner);
         setView();
         NoviceGuide::canStartStep(kUpgradeGuideStep);
@@ -251,7 +251,7 @@ void UpgradeDestructLayer::upgradeButton(engine::Object* /*sender*/) {
 void UpgradeDestructLayer::popupAcceView() {
     TimeStruct* timer = runningTimer(m_building.find());
     if (!timer) return;
-    if (AccelerayedView* popup = main_view::takeOrOpenScreen<AccelerayedView>(kSpeedUpTag, kSpeedUpZ))
+    if (AccelerayedView* popup = main_view::takeOrOpenScreen<AccelerayedView>(this, kSpeedUpTag, kSpeedUpZ))
         popup->setDataForTimeStruct(timer);
 }
 

@@ -159,10 +159,10 @@ void ccBuildMenu::pressBtnUpgrade(engine::Object*) {
     BuildStruct* building = record("ccBuildMenu::pressBtnUpgrade", "nothing opens");
     if (!building) return closeBuildMenu();
     if (working(building)) {
-        if (AccelerayedView* popup = takeOrOpenScreen<AccelerayedView>(kTagAccelerayedView, kSpeedUpZOrder))
+        if (AccelerayedView* popup = takeOrOpenScreen<AccelerayedView>(this, kTagAccelerayedView, kSpeedUpZOrder))
             popup->setDataForTimeStruct(buildingTimer(building));
     } else if (UpgradeConfirmLayer* popup =
-                   takeOrOpenScreen<UpgradeConfirmLayer>(kTagUpgradeConfirmLayer, kConfirmZOrder)) {
+                   takeOrOpenScreen<UpgradeConfirmLayer>(this, kTagUpgradeConfirmLayer, kConfirmZOrder)) {
         popup->setBuildStruct(building, m_parentLayer);
     }
     closeBuildMenu();
@@ -259,7 +259,7 @@ void ccBuildMenu::alertDestructCommit(engine::Object*) {
 void ccBuildMenu::pressBtnGarrison(engine::Object*) {
     playWAV(kClickSound);
     if (CityWallGarrisonLayer* garrison =
-            takeOrOpenScreen<CityWallGarrisonLayer>(kTagCityWallGarrisonLayer, kScreenZOrder))
+            takeOrOpenScreen<CityWallGarrisonLayer>(this, kTagCityWallGarrisonLayer, kScreenZOrder))
         garrison->openCityWallGarrison();
     closeBuildMenu();
 }
@@ -272,9 +272,10 @@ void ccBuildMenu::pressBtnMove(engine::Object*) {
     if (building && storage && storage->GetGoodCount(kMoveItem) >= 1) {
         CCBuildSceneModule* module = ModuleManager::GetInstance()->GetBuildSceneModule();
         if (CityMapLayer* map = module ? module->GetMapLayer() : nullptr) map->setMoveBuildFrom(building->buildIndex);
-    } else if (UseItemLayer* items = takeOrOpenScreen<UseItemLayer>(kTagUseItemLayer, kItemZOrder, [](UseItemLayer* p) {
-                   p->setMenuTouchPri(kItemPriority, true, true);
-               })) {
+    } else if (UseItemLayer* items =
+                   takeOrOpenScreen<UseItemLayer>(this, kTagUseItemLayer, kItemZOrder, [](UseItemLayer* p) {
+                       p->setMenuTouchPri(kItemPriority, true, true);
+                   })) {
         items->setInfoByItem({kMoveItem});
         items->setIsHiddenUse(true);
     }

@@ -389,7 +389,7 @@ void CityWallLayer::conDesButtonCallBack(engine::Object* /*sender*/) {
     if (m_jobRunning) {
         TimeStruct* timer = city()->GetBuildTimeByTag(TimeType_WallDefence, 0, 0);
         if (!timer) return;
-        if (AccelerayedView* popup = main_view::takeOrOpenScreen<AccelerayedView>(kSpeedUpTag, kSpeedUpZ))
+        if (AccelerayedView* popup = main_view::takeOrOpenScreen<AccelerayedView>(this, kSpeedUpTag, kSpeedUpZ))
             popup->setDataForTimeStruct(timer);
         return;
     }

@@ -127,7 +127,7 @@ void SingleAlliesCell::cellBtnPressed(engine::Object* sender) {
         CBattleDataManage* battles = GeneralDataManage::GetIntance()->GetBattleDataManagePointer();
         BattleInfo* army = battles ? battles->GetAllyBattleInfoByPlayer(m_playerId) : nullptr;
         if (!army) return;
-        if (SingleAlliesInfoView* popup = main_view::takeOrOpenScreen<SingleAlliesInfoView>(kPopupTag, kPopupZ))
+        if (SingleAlliesInfoView* popup = main_view::takeOrOpenScreen<SingleAlliesInfoView>(this, kPopupTag, kPopupZ))
             popup->SetArmyInfo(army->GetArmyInfo());
     } else if (sender == m_withdraw) {
         playWAV(BuildingScreenLayer::kClickSound);

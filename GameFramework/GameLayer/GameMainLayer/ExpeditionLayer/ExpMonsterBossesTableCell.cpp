@@ -136,5 +136,5 @@ void ExpMonsterBossesTableCell::viewButtonCallBack(engine::Object* /*sender*/) {
     if (!detail) return;
     detail->setMonsterInfo(m_record);
     detail->setMenuTouchPri(-138, true, true);
-    screens->AddLayerToCurScene(detail, 89, kTagMonsterDetailLayer);
+    screens->AddLayerAbove(this, detail, 89, kTagMonsterDetailLayer);
 }

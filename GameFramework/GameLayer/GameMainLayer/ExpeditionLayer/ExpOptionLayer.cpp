@@ -388,7 +388,7 @@ void ExpOptionLayer::openChooser(int task, bool disableMonsterTabs) {
     ExpTargetLayer* chooser = ExpTargetLayer::create();
     if (!chooser) return;
     if (task != 0) chooser->openFromActivityViewTab(static_cast<LivenessTaskID>(task));
-    screens->AddLayerToCurScene(chooser, 4, kTagExpTargetLayer);
+    screens->AddLayerAbove(this, chooser, 4, kTagExpTargetLayer);
     if (disableMonsterTabs) chooser->disableTabsAndSwitchToTab3();
     parent->setVisible(false);
 }
@@ -452,7 +452,7 @@ void ExpOptionLayer::showUseGoods(engine::Object* /*sender*/) {
     UseItemLayer* items = UseItemLayer::create();
     if (!items) return;
     items->setMenuTouchPri(-138, true, true);
-    screens->AddLayerToCurScene(items, 99, kTagUseItemLayer);
+    screens->AddLayerAbove(this, items, 99, kTagUseItemLayer);
     items->setInfoByItem(std::vector<int>(std::begin(kActionItems), std::end(kActionItems)), true);
 }
 

@@ -124,14 +124,14 @@ bool refusedByState(int state, const char* const (&texts)[3]) {
     return state != 0;
 }
 
-void openSpyPopup(int playerId) {
+void openSpyPopup(const engine::Node* opener, int playerId) {
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     auto* popup = dynamic_cast<UseItemLayer*>(screens->GetUILayerByTag(kTagUseItemLayer));
     if (!popup) {
         popup = UseItemLayer::create();
         if (!popup) return;
         popup->setMenuTouchPri(-138, true, true);
-        screens->AddLayerToCurScene(popup, 99, kTagUseItemLayer);
+        screens->AddLayerAbove(opener, popup, 99, kTagUseItemLayer);
     }
     popup->setSpyID(playerId);
     // The use part is shown: the spy item is used against the player from the popup.

@@ -62,7 +62,7 @@ bool travelTimeTo(const PlayerInfo& target, int& seconds);
 // True when a protection state refuses the action: states 1 to 3 alert with their text, others but 0 are silent.
 bool refusedByState(int state, const char* const (&texts)[3]);
 // The use-item popup (tag 67) for the spy items against the player, opened once and then only retargeted.
-void openSpyPopup(int playerId);
+void openSpyPopup(const engine::Node* opener, int playerId);
 // Clears profile-queue instance 1's delegate when it is the screen or one of its rows or tabs.
 void withdrawFromProfileQueue(engine::Node* screen);
 // Starts or stops the busy indicator.

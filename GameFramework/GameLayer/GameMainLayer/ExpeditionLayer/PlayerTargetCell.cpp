@@ -87,7 +87,7 @@ void PlayerTargetCell::PlayerInfoQueueInitComplete(std::vector<int> /*ids*/) {
 
 void PlayerTargetCell::scoutButtonCallBack(engine::Object* /*sender*/) {
     playWAV(kClickSound);
-    openSpyPopup(m_playerId);
+    openSpyPopup(this, m_playerId);
 }
 
 void PlayerTargetCell::withdraw() {

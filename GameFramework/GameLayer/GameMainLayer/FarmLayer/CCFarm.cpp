@@ -333,7 +333,7 @@ void CCFarm::btnCallBack(engine::Object* sender) {
         if (!m_newsPanel) {
             ccFarmInfo* news = ccFarmInfo::create();
             news->setFarm(this);
-            GeneralLayerManager::getInstance()->AddLayerToCurScene(news, 1, kTagccFarmInfo);
+            GeneralLayerManager::getInstance()->AddLayerAbove(this, news, 1, kTagccFarmInfo);
             if (news->getParent()) m_newsPanel = news;
         }
         break;
@@ -451,7 +451,7 @@ void CCFarm::setWarningInfo(const char* text, const Point& point) {
     m_warnings.push_back({text ? text : "", point});
     if (!m_warning) {
         AlertUserInfo* bubble = AlertUserInfo::create();
-        GeneralLayerManager::getInstance()->AddLayerToCurScene(bubble, kPopupZOrder, engine::Node::kInvalidTag);
+        GeneralLayerManager::getInstance()->AddLayerAbove(this, bubble, kPopupZOrder, engine::Node::kInvalidTag);
         if (!bubble->getParent()) return; // no scene to show it in
         m_warning = bubble;
     }
@@ -464,7 +464,7 @@ void CCFarm::setPlantLabText(const FarmStruct* record, const Point& point) {
     m_plantInfos.push_back({*record, point});
     if (!m_plantInfo) {
         PlantInfoView* view = PlantInfoView::create();
-        GeneralLayerManager::getInstance()->AddLayerToCurScene(view, kPopupZOrder, engine::Node::kInvalidTag);
+        GeneralLayerManager::getInstance()->AddLayerAbove(this, view, kPopupZOrder, engine::Node::kInvalidTag);
         if (!view->getParent()) return; // no scene to show it in
         m_plantInfo = view;
     }

@@ -109,7 +109,7 @@ void ccFarmMenu::pressBtnInfo(engine::Object* sender) {
         auto* profile = dynamic_cast<FriendInfoLayer*>(layers->GetUILayerByTag(kTagFriendInfoLayer));
         if (!profile) {
             profile = FriendInfoLayer::create();
-            layers->AddLayerToCurScene(profile, 2, kTagFriendInfoLayer);
+            layers->AddLayerAbove(this, profile, 2, kTagFriendInfoLayer);
         }
         profile->SetPlayerID(m_playerId);
     }

@@ -29,13 +29,13 @@ const char* localized(const char* key) {
     return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
 }
 
-// The screen shown under the tag, else a new one added at the z-order.
-template <class Screen> Screen* shownOrAdded(int tag, int z) {
+// The screen shown under the tag, else a new one added at the z-order or above the window of opener.
+template <class Screen> Screen* shownOrAdded(const engine::Node* opener, int tag, int z) {
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     auto* shown = dynamic_cast<Screen*>(screens->GetUILayerByTag(tag));
     if (!shown) {
         shown = Screen::create();
-        screens->AddLayerToCurScene(shown, z, tag);
+        screens->AddLayerAbove(opener, shown, z, tag);
     }
     return shown;
 }
@@ -107,7 +107,7 @@ bool CloseFriendLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {
 void CloseFriendLayer::pressScrollLayer(engine::Object*) {
     SinglePlayerLayer* tile = m_playerList ? m_playerList->getSelectedPlayer() : nullptr;
     if (!tile) return;
-    shownOrAdded<FriendInfoLayer>(kTagFriendInfoLayer, 3)->SetPlayerID(tile->getPlayerID());
+    shownOrAdded<FriendInfoLayer>(this, kTagFriendInfoLayer, 3)->SetPlayerID(tile->getPlayerID());
 }
 
 void CloseFriendLayer::pressBTNEidt(engine::Object*) {
@@ -124,13 +124,13 @@ void CloseFriendLayer::pressBTNAddFriend(engine::Object*) {
     m_addFriendLayer = AddFriendLayer::create();
     m_addFriendLayer->setMenuTouchPri(kPopupPriority, true, true);
     m_addFriendLayer->initNeighor();
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(m_addFriendLayer, 4, -1);
+    GeneralLayerManager::getInstance()->AddLayerAbove(this, m_addFriendLayer, 4, -1);
     m_addFriendLayer->setParentTab(this);
 }
 
 void CloseFriendLayer::pressBTNReceive(engine::Object*) {
     playWAV(kClick);
-    shownOrAdded<FriendEnergyView>(kTagFriendEnergyView, 3);
+    shownOrAdded<FriendEnergyView>(this, kTagFriendEnergyView, 3);
 }
 
 void CloseFriendLayer::forgetAddFriendLayer(AddFriendLayer* popup) {

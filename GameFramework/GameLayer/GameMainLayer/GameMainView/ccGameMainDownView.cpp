@@ -266,7 +266,7 @@ void ccGameMainDownView::announceLevelChange(int oldLevel) {
         kind = 2;
         playWAV(kLevelUpSound);
     }
-    if (LevelUpView* popup = main_view::takeOrOpenScreen<LevelUpView>(kTagLevelUpView, kLevelUpZ))
+    if (LevelUpView* popup = main_view::takeOrOpenScreen<LevelUpView>(this, kTagLevelUpView, kLevelUpZ))
         popup->SetLvUpText(message, CutUtf8(title, kCheckedFormatLimit), kind);
 }
 
@@ -368,33 +368,34 @@ void ccGameMainDownView::buttonCallBack(engine::Object* sender) {
     if (tag == 0 || tag == 2 || tag == 5 || tag == 6) playWAV(kClickSound);
     switch (tag) {
     case 0:
-        main_view::openScreen<ExpeditionLayer>(kTagExpeditionLayer, 2);
+        main_view::openScreen<ExpeditionLayer>(this, kTagExpeditionLayer, 2);
         break;
     case 1: {
         unsigned int alliance = 0;
         if (CAllianceInfoDataManage::GetIntance()->GetAID(alliance) != 0) break; // the answer is still to come
         if (alliance != 0)
-            main_view::openScreen<AllianceLayer>(kTagAllianceLayer, 2);
+            main_view::openScreen<AllianceLayer>(this, kTagAllianceLayer, 2);
         else
-            main_view::openScreen<DiplomacyLayer>(kTagDiplomacyLayer, 2);
+            main_view::openScreen<DiplomacyLayer>(this, kTagDiplomacyLayer, 2);
         break;
     }
     case 2:
-        if (DoQuestView* quests = main_view::takeOrOpenScreen<DoQuestView>(kTagDoQuestView, 2)) quests->showTab2();
+        if (DoQuestView* quests = main_view::takeOrOpenScreen<DoQuestView>(this, kTagDoQuestView, 2))
+            quests->showTab2();
         NoviceGuide::canStartStep(kQuestStep);
         break;
     case 3:
         if (LocalDataManage::GetIntance()->GetProMapIsNotNull())
-            main_view::openScreen<ShopLayer>(kTagShopLayer, 2);
+            main_view::openScreen<ShopLayer>(this, kTagShopLayer, 2);
         else
             StorageNetModule::GetsharedInstance()->CTS_RequestCanBuyList();
         break;
     case 4:
-        main_view::openScreen<BackPackLayer>(kTagBackPackLayer, 2);
+        main_view::openScreen<BackPackLayer>(this, kTagBackPackLayer, 2);
         break;
     case 5:
         if (RankLayer* ranks = RankLayer::create())
-            GeneralLayerManager::getInstance()->AddLayerToCurScene(ranks, 2, kTagRankLayer);
+            GeneralLayerManager::getInstance()->AddLayerAbove(this, ranks, 2, kTagRankLayer);
         break;
     case 6:
         HideChatView();

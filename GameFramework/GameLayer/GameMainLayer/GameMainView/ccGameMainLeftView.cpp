@@ -269,7 +269,7 @@ void ccGameMainLeftView::showCampaignNew() {
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     if (screens->GetUILayerByTag(kTagCampaignLayer)) return;
     CampaignLayer* board = CampaignLayer::create();
-    if (board && board->IfNodata()) screens->AddLayerToCurScene(board, 2, kTagCampaignLayer);
+    if (board && board->IfNodata()) screens->AddLayerAbove(this, board, 2, kTagCampaignLayer);
     s_campaignPopupTried = true;
 }
 
@@ -292,7 +292,7 @@ void ccGameMainLeftView::buttonCallBack(engine::Object* sender) {
     auto* button = dynamic_cast<engine::Node*>(sender);
     if (!button) return;
     if (button->getTag() == kActivities)
-        main_view::openScreen<CampaignLayer>(kTagCampaignLayer, 2);
+        main_view::openScreen<CampaignLayer>(this, kTagCampaignLayer, 2);
     else if (button->getTag() == kMail)
-        main_view::openScreen<EmailLayer>(kTagEmailLayer, 2);
+        main_view::openScreen<EmailLayer>(this, kTagEmailLayer, 2);
 }

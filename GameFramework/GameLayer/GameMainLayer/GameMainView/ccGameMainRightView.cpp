@@ -199,25 +199,25 @@ void ccGameMainRightView::buttonCallBack(engine::Object* sender) {
     const int tag = kEntryScreenTags[index];
     switch (index) {
     case kFriend:
-        main_view::openScreen<FriendLayer>(tag, kScreenZ);
+        main_view::openScreen<FriendLayer>(this, tag, kScreenZ);
         break;
     case kRoulette:
-        main_view::openScreen<RouletteRewardView>(tag, kScreenZ);
+        main_view::openScreen<RouletteRewardView>(this, tag, kScreenZ);
         break;
     case kVIP:
-        main_view::openScreen<VIPLayer>(tag, kScreenZ);
+        main_view::openScreen<VIPLayer>(this, tag, kScreenZ);
         break;
     case kActivity:
-        main_view::openScreen<ActivityView>(tag, kScreenZ);
+        main_view::openScreen<ActivityView>(this, tag, kScreenZ);
         break;
     case kGroupBuy:
-        main_view::openScreen<GroupBuyLayer>(tag, kScreenZ);
+        main_view::openScreen<GroupBuyLayer>(this, tag, kScreenZ);
         break;
     case kGoldenEgg:
-        main_view::openScreen<GoldenEggView>(tag, kScreenZ);
+        main_view::openScreen<GoldenEggView>(this, tag, kScreenZ);
         break;
     default:
-        main_view::openScreen<SystemSetLayer>(tag, kScreenZ);
+        main_view::openScreen<SystemSetLayer>(this, tag, kScreenZ);
         break;
     }
     closeView(nullptr);

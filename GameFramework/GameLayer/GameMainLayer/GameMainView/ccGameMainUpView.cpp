@@ -413,7 +413,7 @@ void ccGameMainUpView::Update() {
 }
 
 void ccGameMainUpView::announceLevel() {
-    LevelUpView* popup = main_view::takeOrOpenScreen<LevelUpView>(kTagLevelUpView, kLevelUpZ);
+    LevelUpView* popup = main_view::takeOrOpenScreen<LevelUpView>(this, kTagLevelUpView, kLevelUpZ);
     if (!popup) return;
     popup->SetLvUpText(CheckedFormat(localized("你升到了%d级,城堡等级为%d级!"), {m_lordLevel, cityValue(kCastleLevel)}),
                        cut(localized("恭喜你升级了!")), 1);
@@ -433,17 +433,18 @@ void ccGameMainUpView::SetHeadImg() {
 
 void ccGameMainUpView::chargeCallBack(engine::Object*) {
     playWAV(kClickSound);
-    main_view::openScreen<RechargeLayer>(kTagRechargeLayer, 2);
+    main_view::openScreen<RechargeLayer>(this, kTagRechargeLayer, 2);
 }
 
 void ccGameMainUpView::headBtnCallBack(engine::Object*) {
     playWAV(kClickSound);
-    main_view::openScreen<CCLord>(kTagCCLord, 2);
+    main_view::openScreen<CCLord>(this, kTagCCLord, 2);
 }
 
 UseItemLayer* ccGameMainUpView::takeUseItemLayer(int zOrder) {
-    return main_view::takeOrOpenScreen<UseItemLayer>(
-        kTagUseItemLayer, zOrder, [](UseItemLayer* popup) { popup->setMenuTouchPri(kUseItemPriority, true, true); });
+    return main_view::takeOrOpenScreen<UseItemLayer>(this, kTagUseItemLayer, zOrder, [](UseItemLayer* popup) {
+        popup->setMenuTouchPri(kUseItemPriority, true, true);
+    });
 }
 
 void ccGameMainUpView::actionBallBtnCallBack(engine::Object*) {

@@ -284,7 +284,7 @@ void InstitueLayer::pressBthAccelerate() {
     AccelerayedView* popup = AccelerayedView::create();
     if (!popup) return;
     popup->setDataForTimeStruct(research);
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(popup, kSpeedUpZ, -1);
+    GeneralLayerManager::getInstance()->AddLayerAbove(this, popup, kSpeedUpZ, -1);
 }
 
 void InstitueLayer::StartInstitueUI() {

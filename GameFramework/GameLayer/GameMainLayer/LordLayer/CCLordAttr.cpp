@@ -390,7 +390,7 @@ void CCLordAttr::avatarBtnCallBack(engine::Object*) {
     playWAV(kClickSound);
     CCScrollAvatar* picker = CCScrollAvatar::create();
     if (!picker) return;
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(picker, kAvatarZ, engine::Node::kInvalidTag);
+    GeneralLayerManager::getInstance()->AddLayerAbove(this, picker, kAvatarZ, engine::Node::kInvalidTag);
     picker->setLordAttr(this);
 }
 
@@ -404,5 +404,5 @@ void CCLordAttr::addPointBtnCallBack(engine::Object* sender) {
 
 void CCLordAttr::changePointBtnCallBack(engine::Object*) {
     playWAV(kClickSound);
-    UseItemLayer::offerItems({23101, 23102, 23103, 23104, 23105}, true, kResetItemPriority);
+    UseItemLayer::offerItems(this, {23101, 23102, 23103, 23104, 23105}, true, kResetItemPriority);
 }

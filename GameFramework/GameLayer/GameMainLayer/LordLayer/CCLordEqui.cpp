@@ -331,7 +331,7 @@ void CCLordEqui::shareEquip() {
     GeneralDataManage* hub = GeneralDataManage::GetIntance();
     const CStorageDataManage* storage = hub->GetPlayStorageDataPointer();
     if (!storage || storage->GetGoodCount(kShareItem) < 1) {
-        UseItemLayer::offerItems({kShareItem}, true, kSharePriority);
+        UseItemLayer::offerItems(this, {kShareItem}, true, kSharePriority);
         return;
     }
     StorageNetModule::GetsharedInstance()->CTS_UseProperty(kShareItem);

@@ -312,7 +312,7 @@ void MarketLayer::settingButtonCallBack(engine::Object*) {
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     if (screens->GetUILayerByTag(kCityChoiceTag)) return;
     if (MarketSelectCityLayer* choice = MarketSelectCityLayer::create())
-        screens->AddLayerToCurScene(choice, 5, kCityChoiceTag);
+        screens->AddLayerAbove(this, choice, 5, kCityChoiceTag);
 }
 
 void MarketLayer::runButtonCallBack(engine::Object*) {
@@ -341,7 +341,7 @@ void MarketLayer::cancelRunning(engine::Object*) {
 }
 
 void MarketLayer::showUseGoods(engine::Object*) {
-    UseItemLayer::offerItems(std::vector<int>{20102, 20103}, false);
+    UseItemLayer::offerItems(this, std::vector<int>{20102, 20103}, false);
 }
 
 void MarketLayer::closeButtonCallBack() {

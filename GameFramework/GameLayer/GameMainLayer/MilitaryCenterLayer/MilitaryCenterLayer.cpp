@@ -139,7 +139,7 @@ void MilitaryCenterLayer::queueButtonCallBack(engine::Object* /*sender*/) {
         items = UseItemLayer::create();
         if (!items) return;
         items->setMenuTouchPri(kItemPopupPriority, true, true);
-        screens->AddLayerToCurScene(items, kItemPopupZ, kItemPopupTag);
+        screens->AddLayerAbove(this, items, kItemPopupZ, kItemPopupTag);
     }
     items->setInfoByItem(std::vector<int>(std::begin(kQueueItems), std::end(kQueueItems)));
 }

@@ -143,7 +143,7 @@ void MilitaryTableCell::accButtonCallBack(engine::Object* /*sender*/) {
     playWAV(BuildingScreenLayer::kClickSound);
     TimeStruct* timer = record();
     if (!timer) return;
-    if (AccelerayedView* popup = main_view::takeOrOpenScreen<AccelerayedView>(kTagAccelerayedView, kSpeedUpZ))
+    if (AccelerayedView* popup = main_view::takeOrOpenScreen<AccelerayedView>(this, kTagAccelerayedView, kSpeedUpZ))
         popup->setDataForTimeStruct(timer);
     NoviceGuide::canStartStep(kSpeedUpGuideStep);
 }

@@ -212,19 +212,19 @@ void SwapPetHubView(engine::Layer* shown, engine::Layer* next) {
     }
 }
 
-void OpenPetAtlas() {
-    main_view::openScreen<WarMapView>(kTagWarMapView, 99);
+void OpenPetAtlas(const engine::Node* opener) {
+    main_view::openScreen<WarMapView>(opener, kTagWarMapView, 99);
 }
 
-void OpenPetRecharge() {
-    main_view::openScreen<RechargeLayer>(kTagRechargeLayer, 2);
+void OpenPetRecharge(const engine::Node* opener) {
+    main_view::openScreen<RechargeLayer>(opener, kTagRechargeLayer, 2);
 }
 
 PetSelectListView* ShownPetPickList() {
     return dynamic_cast<PetSelectListView*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagPetSelectListView));
 }
 
-PetSelectListView* OpenPetPickList(PetSelectListDelegate* delegate, bool alwaysDelegate) {
+PetSelectListView* OpenPetPickList(const engine::Node* opener, PetSelectListDelegate* delegate, bool alwaysDelegate) {
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     if (screens->GetUILayerByTag(kTagPetSelectListView)) {
         PetSelectListView* shown = ShownPetPickList();
@@ -234,7 +234,7 @@ PetSelectListView* OpenPetPickList(PetSelectListDelegate* delegate, bool alwaysD
     PetSelectListView* list = PetSelectListView::create();
     if (!list) return nullptr;
     list->setDelegate(delegate);
-    screens->AddLayerToCurScene(list, 2, kTagPetSelectListView);
+    screens->AddLayerAbove(opener, list, 2, kTagPetSelectListView);
     return list;
 }
 

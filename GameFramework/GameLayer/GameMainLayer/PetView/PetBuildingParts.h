@@ -88,17 +88,19 @@ PetHubParts BuildPetHub(engine::Layer* hub, int titleId, float titleWidth, const
 void ChoosePetHubTab(const std::vector<CCMenuItemButton*>& tabs, CCMenuItemButton* chosen);
 // Hides the shown tab view (no touches) and shows the next one (touches on); either may be null.
 void SwapPetHubView(engine::Layer* shown, engine::Layer* next);
-// Unless the atlas (tag 81) is open: a new WarMapView in the current scene at z 99 under tag 81.
-void OpenPetAtlas();
-// Unless the recharge screen (tag 26) is open: a new RechargeLayer at z 2 under tag 26.
-void OpenPetRecharge();
+// Unless the atlas (tag 81) is open: a new WarMapView in the current scene under tag 81, at z 99 or above the
+// window of opener.
+void OpenPetAtlas(const engine::Node* opener);
+// Unless the recharge screen (tag 26) is open: a new RechargeLayer under tag 26, at z 2 or above the window of
+// opener.
+void OpenPetRecharge(const engine::Node* opener);
 
 // The beast pick list shown under tag 82, or null. A list removes itself when confirmed, so callers find it by
 // its tag and never keep it.
 PetSelectListView* ShownPetPickList();
-// The shown pick list, or a new one at z 2 under tag 82 with the delegate; `alwaysDelegate` also makes the
-// delegate that of a list already shown.
-PetSelectListView* OpenPetPickList(PetSelectListDelegate* delegate, bool alwaysDelegate);
+// The shown pick list, or a new one under tag 82 (z 2 or above the window of opener) with the delegate;
+// `alwaysDelegate` also makes the delegate that of a list already shown.
+PetSelectListView* OpenPetPickList(const engine::Node* opener, PetSelectListDelegate* delegate, bool alwaysDelegate);
 // A destroyed delegate leaves the shown pick list without it.
 void ForgetPetPickList(PetSelectListDelegate* delegate);
 

@@ -315,7 +315,7 @@ void PetSummonView::pressBtnOK(engine::Object*) {
 
 void PetSummonView::MoreMoney(engine::Object*) {
     playWAV(kClick);
-    main_view::openScreen<RechargeLayer>(kTagRechargeLayer, 99);
+    main_view::openScreen<RechargeLayer>(this, kTagRechargeLayer, 99);
 }
 
 void PetSummonView::SummonSuc(engine::Object* object) {
@@ -335,13 +335,13 @@ void PetSummonView::SummonSuc(engine::Object* object) {
         const engine::Point centre(240, 160);
         player->initView(kLevelEggs[m_recruitType], centre, 1.8f, "PetSummonAnimation", centre, 1.8f);
         player->setDelegate(this);
-        GeneralLayerManager::getInstance()->AddLayerToCurScene(player, 99, kTagPetAnimationShowView);
+        GeneralLayerManager::getInstance()->AddLayerAbove(this, player, 99, kTagPetAnimationShowView);
     }
     player->showAnimation();
 }
 
 void PetSummonView::PetAnimationOver() {
-    PetSummonSingleShow* show = main_view::takeOrOpenScreen<PetSummonSingleShow>(kTagPetSummonSingleShow, 99);
+    PetSummonSingleShow* show = main_view::takeOrOpenScreen<PetSummonSingleShow>(this, kTagPetSummonSingleShow, 99);
     if (show) {
         show->setSummonView(this);
         show->initData(m_newPet, 1);

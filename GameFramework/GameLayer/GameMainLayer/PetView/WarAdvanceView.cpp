@@ -220,7 +220,7 @@ void WarAdvanceView::HideViceLabel(bool shown) {
 void WarAdvanceView::pressBtnMainWar(engine::Object*) {
     playWAV(kClick);
     m_mode = kMainMode;
-    PetSelectListView* list = OpenPetPickList(this, false);
+    PetSelectListView* list = OpenPetPickList(this, this, false);
     if (!list) return;
     std::vector<CPetData*> offered;
     if (CPetManager* manager = PetBuildingManager()) offered = manager->GetPetList(PetListType_LowStar);
@@ -231,7 +231,7 @@ void WarAdvanceView::pressBtnMainWar(engine::Object*) {
 
 void WarAdvanceView::pressbtnMiddleWar(engine::Object*) {
     m_mode = kViceMode;
-    PetSelectListView* list = OpenPetPickList(this, false);
+    PetSelectListView* list = OpenPetPickList(this, this, false);
     if (!list) return;
     CPetManager* manager = PetBuildingManager();
     std::vector<CPetData*> offered;
@@ -340,7 +340,7 @@ void WarAdvanceView::pressBtnViceWar(engine::Object*) {
 
 void WarAdvanceView::MoreMoney(engine::Object*) {
     playWAV(kClick);
-    OpenPetRecharge();
+    OpenPetRecharge(this);
 }
 
 void WarAdvanceView::AdvanceSuccessBack(engine::Object* object) {

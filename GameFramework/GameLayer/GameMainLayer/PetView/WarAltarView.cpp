@@ -89,7 +89,7 @@ void WarAltarView::showAdvanceView() {
 }
 
 void WarAltarView::pressBtnAllWat(engine::Object*) {
-    OpenPetAtlas();
+    OpenPetAtlas(this);
 }
 
 void WarAltarView::removeView(engine::Object*) {

@@ -184,7 +184,7 @@ void WarAppointSingleMentView::pressBtnAppointMent(engine::Object* sender) {
     if (CPetManager* manager = PetBuildingManager()) offered = manager->GetPetList(PetListType_NoPosition);
     CPetManager::SortPetList(offered, PetSortType_Desc);
     if (GeneralLayerManager::getInstance()->GetUILayerByTag(kTagPetSelectListView)) return;
-    if (PetSelectListView* list = OpenPetPickList(this, false)) list->initDate(offered);
+    if (PetSelectListView* list = OpenPetPickList(this, this, false)) list->initDate(offered);
 }
 
 void WarAppointSingleMentView::selectPetDataDid(std::vector<ObjectID> keys) {
@@ -225,14 +225,14 @@ void WarAppointSingleMentView::pressOK(engine::Object*) {
 void WarAppointSingleMentView::pressBtnAddEXP(engine::Object*) {
     playWAV(kClick);
     m_marker = kExpTag;
-    if (UseItemLayer* popup = UseItemLayer::offerItems({kExpGoods}, true, -138)) popup->setIsHiddenBuy(true);
+    if (UseItemLayer* popup = UseItemLayer::offerItems(this, {kExpGoods}, true, -138)) popup->setIsHiddenBuy(true);
     m_pending = ItemOpen;
 }
 
 void WarAppointSingleMentView::pressBtnAddBlood(engine::Object*) {
     playWAV(kClick);
     m_marker = kBloodTag;
-    UseItemLayer::offerItems({kBloodGoods}, true, -138);
+    UseItemLayer::offerItems(this, {kBloodGoods}, true, -138);
     m_pending = ItemOpen;
 }
 
@@ -246,7 +246,7 @@ void WarAppointSingleMentView::UseGoodToPet(int goodsId, int count) {
 void WarAppointSingleMentView::selectedShowPetData(const ObjectID&) {
     m_pending = DetailsOpen;
     const ObjectID key = m_key;
-    main_view::takeOrOpenScreen<PetDetailsView>(kTagPetDetailsView, 2,
+    main_view::takeOrOpenScreen<PetDetailsView>(this, kTagPetDetailsView, 2,
                                                 [&key](PetDetailsView* details) { details->initWithData(key); });
 }
 

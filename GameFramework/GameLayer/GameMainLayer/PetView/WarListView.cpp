@@ -133,12 +133,12 @@ void WarListView::pressBtnOk(engine::Object*) {
 
 void WarListView::MoreMoney(engine::Object*) {
     playWAV(kClick);
-    OpenPetRecharge();
+    OpenPetRecharge(this);
 }
 
 void WarListView::selectedSingleData(PetIconSingleInfo& info, int) {
     const ObjectID key = info.objectId;
-    main_view::takeOrOpenScreen<PetDetailsView>(kTagPetDetailsView, 2,
+    main_view::takeOrOpenScreen<PetDetailsView>(this, kTagPetDetailsView, 2,
                                                 [&key](PetDetailsView* details) { details->initWithData(key); });
     if (m_parent) m_parent->removeView();
 }

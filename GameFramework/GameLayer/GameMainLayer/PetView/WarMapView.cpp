@@ -151,7 +151,7 @@ void WarMapView::selectedSingleData(PetIconSingleInfo& info, int) {
     if (!show) return;
     show->setMapView(this);
     show->initData(info.objectId, 2);
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(show, 99, kTagPetSummonSingleShow);
+    GeneralLayerManager::getInstance()->AddLayerAbove(this, show, 99, kTagPetSummonSingleShow);
     m_show = show;
 }
 

@@ -115,7 +115,7 @@ void WarPoundView::UseGoodToPet(int goodsId, int count) {
 }
 
 void WarPoundView::pressBtnAllWat(engine::Object*) {
-    OpenPetAtlas();
+    OpenPetAtlas(this);
 }
 
 void WarPoundView::removeView(engine::Object*) {

@@ -188,7 +188,7 @@ void WarSacrificeView::pressBtnSelectWar(engine::Object*) {
     std::vector<CPetData*> offered;
     if (CPetManager* manager = PetBuildingManager()) offered = manager->GetPetList(PetListType_All);
     CPetManager::SortPetList(offered, PetSortType_Desc);
-    if (PetSelectListView* list = OpenPetPickList(this, true)) list->initDate(offered);
+    if (PetSelectListView* list = OpenPetPickList(this, this, true)) list->initDate(offered);
 }
 
 void WarSacrificeView::offerMaterials() {
@@ -322,7 +322,7 @@ void WarSacrificeView::pressBtnSacrific(engine::Object*) {
 
 void WarSacrificeView::MoreMoney(engine::Object*) {
     playWAV(kClick);
-    OpenPetRecharge();
+    OpenPetRecharge(this);
 }
 
 void WarSacrificeView::stopValueUpdate() {

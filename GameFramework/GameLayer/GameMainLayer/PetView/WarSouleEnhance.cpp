@@ -388,7 +388,7 @@ void WarSouleEnhance::pressBtnAddWarSoule(engine::Object*) {
     if (!list) return;
     list->setDelegate(this, engine::callfuncOSelector(&WarSouleEnhance::WarSouleListBack));
     list->initData(m_chosen.objectId);
-    screens->AddLayerToCurScene(list, 2, kTagWarSouleListView);
+    screens->AddLayerAbove(this, list, 2, kTagWarSouleListView);
 }
 
 void WarSouleEnhance::WarSouleListBack(engine::Object* chosen) {
@@ -413,7 +413,7 @@ void WarSouleEnhance::WarSouleListBack(engine::Object* chosen) {
 }
 
 void WarSouleEnhance::pressBtnAddRate(engine::Object*) {
-    UseItemLayer::offerItems({20122, 20121, 20120}, true, -138);
+    UseItemLayer::offerItems(this, {20122, 20121, 20120}, true, -138);
 }
 
 void WarSouleEnhance::UseIntensifuObjSuc(int goodsId) {

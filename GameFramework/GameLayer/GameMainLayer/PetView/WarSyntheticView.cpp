@@ -277,7 +277,7 @@ void WarSyntheticView::ShowAnimationAfter() {
     }
     WarSynTheticSingleShow* show = getShow();
     if (!show) {
-        show = main_view::takeOrOpenScreen<WarSynTheticSingleShow>(kTagWarSynTheticSingleShow, 99);
+        show = main_view::takeOrOpenScreen<WarSynTheticSingleShow>(this, kTagWarSynTheticSingleShow, 99);
         m_show = show;
     }
     if (show) {

@@ -338,16 +338,16 @@ void PlayerKillLayer::closeButtonCallBack() {
 
 void PlayerKillLayer::exchangeButtonCallBack(engine::Object* /*sender*/) {
     playWAV(kClickSound);
-    openTicketExchange();
+    openTicketExchange(this);
 }
 
-void PlayerKillLayer::openTicketExchange() {
+void PlayerKillLayer::openTicketExchange(const engine::Node* opener) {
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     if (screens->GetUILayerByTag(kTagPlayerKillExchange)) return;
     PlayerKillExchange* popup = PlayerKillExchange::create();
     if (!popup) return;
     popup->setMenuTouchPri(kPopupPriority, true, true);
-    screens->AddLayerToCurScene(popup, kExchangeZOrder, kTagPlayerKillExchange);
+    screens->AddLayerAbove(opener, popup, kExchangeZOrder, kTagPlayerKillExchange);
 }
 
 void PlayerKillLayer::refreshButtonCallBack(engine::Object* /*sender*/) {
@@ -478,7 +478,7 @@ void PlayerKillLayer::showFinalResult() {
     PKResultLayer* popup = dynamic_cast<PKResultLayer*>(screens->GetUILayerByTag(kTagPKResultLayer));
     if (!popup) {
         popup = PKResultLayer::create();
-        if (popup) screens->AddLayerToCurScene(popup, kResultZOrder, kTagPKResultLayer);
+        if (popup) screens->AddLayerAbove(this, popup, kResultZOrder, kTagPKResultLayer);
     }
     if (popup) popup->setPKResult();
     const PKBattleResult* result = duels() ? duels()->getBattleResult() : nullptr;

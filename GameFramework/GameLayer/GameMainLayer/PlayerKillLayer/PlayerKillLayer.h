@@ -64,8 +64,8 @@ public:
     void closeButtonCallBack();
     void exchangeButtonCallBack(engine::Object* sender);
     void refreshButtonCallBack(engine::Object* sender);
-    // Opens the ticket exchange popup unless it is open.
-    static void openTicketExchange();
+    // Opens the ticket exchange popup unless it is open, above the window of opener.
+    static void openTicketExchange(const engine::Node* opener);
     void selectKillCell(PlayerKillTableCell*) {}
 
     void PlayerInfoQueueInitComplete(std::vector<int> ids) override;

@@ -166,7 +166,7 @@ void PlayerKillTableCell::pressAlertOK(engine::Object* /*sender*/) {
 }
 
 void PlayerKillTableCell::openTicketExchange(engine::Object* /*sender*/) {
-    PlayerKillLayer::openTicketExchange();
+    PlayerKillLayer::openTicketExchange(this);
 }
 
 void PlayerKillTableCell::headButtonCallBack(engine::Object* /*sender*/) {
@@ -177,7 +177,7 @@ void PlayerKillTableCell::headButtonCallBack(engine::Object* /*sender*/) {
     if (!profile) {
         profile = FriendInfoLayer::create();
         if (!profile) return;
-        screens->AddLayerToCurScene(profile, kProfileZOrder, kTagFriendInfoLayer);
+        screens->AddLayerAbove(this, profile, kProfileZOrder, kTagFriendInfoLayer);
     }
     profile->SetPlayerID(m_info->playerId);
 }

@@ -957,7 +957,8 @@ void DoQuestView::Quest_King_Implement(int id) {
 void DoQuestView::Quest_King_StateSpeed(int /*id*/) {
     CQuestManager* manager = quests();
     const int running = manager ? manager->GetCurrentRunMonarchQuest(0) : 0;
-    if (AccelerayedView* popup = main_view::takeOrOpenScreen<AccelerayedView>(kTagAccelerayedView, kSpeedUpZOrder))
+    if (AccelerayedView* popup =
+            main_view::takeOrOpenScreen<AccelerayedView>(this, kTagAccelerayedView, kSpeedUpZOrder))
         popup->SetSpeedID(running);
 }
 

@@ -263,7 +263,7 @@ void RankLayer::PlayHome(engine::Object* sender) {
     if (!item) return;
     const Point anchor(item->getPosition().x + item->getContentSize().width, item->getPosition().y);
     FriendInfoDialog* dialog = FriendInfoDialog::create(anchor);
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(dialog, 99, kTagFriendInfoDialog);
+    GeneralLayerManager::getInstance()->AddLayerAbove(this, dialog, 99, kTagFriendInfoDialog);
     dialog->SetUserID(item->getTag());
 }
 

@@ -609,7 +609,7 @@ void RouletteRewardView::pressBTNBuyKey(engine::Object* sender) {
     if (!items) {
         items = UseItemLayer::create();
         if (!items) return;
-        screens->AddLayerToCurScene(items, kPopupZ, kTagUseItemLayer);
+        screens->AddLayerAbove(this, items, kPopupZ, kTagUseItemLayer);
     }
     items->setMenuTouchPri(-138, true, true);
     items->setInfoByItem(std::vector<int>{kKeyOfFate});
@@ -620,7 +620,7 @@ void RouletteRewardView::GotoBackPack(engine::Object*) {
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     if (screens->GetUILayerByTag(kTagBackPackLayer)) return;
     if (BackPackLayer* backpack = BackPackLayer::create())
-        screens->AddLayerToCurScene(backpack, kPopupZ, kTagBackPackLayer);
+        screens->AddLayerAbove(this, backpack, kPopupZ, kTagBackPackLayer);
 }
 
 void RouletteRewardView::disappear(engine::Object*) {

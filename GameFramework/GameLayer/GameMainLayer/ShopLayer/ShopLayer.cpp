@@ -381,16 +381,16 @@ void ShopLayer::alertOkButtonPressed(engine::Object* /*sender*/) {
 
 void ShopLayer::GotoBackPack(engine::Object* /*sender*/) {
     playWAV("Sound_Android/resource.ogg");
-    main_view::openScreen<BackPackLayer>(kTagBackPackLayer, 99);
+    main_view::openScreen<BackPackLayer>(this, kTagBackPackLayer, 99);
 }
 
 void ShopLayer::onSaleButtonCallBack(engine::Object* /*sender*/) {
-    main_view::openScreen<GroupBuyLayer>(kTagGroupBuyLayer, 4);
+    main_view::openScreen<GroupBuyLayer>(this, kTagGroupBuyLayer, 4);
 }
 
 void ShopLayer::rechargeButtonCallBack(engine::Object* /*sender*/) {
     playWAV(kClick);
-    main_view::openScreen<RechargeLayer>(kTagRechargeLayer, 2);
+    main_view::openScreen<RechargeLayer>(this, kTagRechargeLayer, 2);
     closeButtonCallBack();
 }
 

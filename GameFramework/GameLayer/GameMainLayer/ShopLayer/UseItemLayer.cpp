@@ -196,14 +196,15 @@ void UseItemLayer::registerWithTouchDispatcher() {
     if (goodsGrid) goodsGrid->setMenuTouchPri(priority, true, false);
 }
 
-UseItemLayer* UseItemLayer::offerItems(const std::vector<int>& itemIds, bool showUse, int menuPriority) {
+UseItemLayer* UseItemLayer::offerItems(const engine::Node* opener, const std::vector<int>& itemIds, bool showUse,
+                                       int menuPriority) {
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     UseItemLayer* popup = nullptr;
     if (engine::Node* shown = screens->GetUILayerByTag(kTagUseItemLayer)) {
         popup = dynamic_cast<UseItemLayer*>(shown);
     } else if ((popup = create())) {
         popup->setMenuTouchPri(menuPriority, true, true);
-        screens->AddLayerToCurScene(popup, 99, kTagUseItemLayer);
+        screens->AddLayerAbove(opener, popup, 99, kTagUseItemLayer);
     }
     if (popup) popup->setInfoByItem(itemIds, showUse);
     return popup;
@@ -367,11 +368,12 @@ void UseItemLayer::useBtnCallBack(engine::Object* /*sender*/) {
     const int id = selectedItemId();
     const int quantity = StringToInteger(quantityBox->getText());
     const int target = spyTarget;
+    const int z = getZOrder();
     GeneralLayerManager::getInstance()->closeLayer(this, true);
-    useClosed(id, quantity, target);
+    useClosed(id, quantity, target, z);
 }
 
-void UseItemLayer::useClosed(int goodsId, int quantity, int spyTargetId) {
+void UseItemLayer::useClosed(int goodsId, int quantity, int spyTargetId, int popupZOrder) {
     if (goodsId == 0) {
         alert(localized("未选中物品"));
         return;
@@ -403,7 +405,7 @@ void UseItemLayer::useClosed(int goodsId, int quantity, int spyTargetId) {
         WorldRemoveLayer* relocation = openScreen<WorldRemoveLayer>(kTagWorldRemoveLayer);
         if (!relocation && !screens->GetUILayerByTag(kTagWorldRemoveLayer)) {
             relocation = WorldRemoveLayer::create();
-            screens->AddLayerToCurScene(relocation, 2, kTagWorldRemoveLayer);
+            screens->AddLayerToCurScene(relocation, std::max(2, popupZOrder), kTagWorldRemoveLayer);
         }
         GeneralDataManage* hub = GeneralDataManage::GetIntance();
         CGamePlayerInfoManage* profiles = hub->GetPlayerInfoDataPointer();

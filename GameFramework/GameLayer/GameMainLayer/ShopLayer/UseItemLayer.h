@@ -46,9 +46,10 @@ public:
     void setInfoByItem(const std::vector<int>& itemIds);
     // The same; with showUse false the use button is hidden, so that only buying is offered.
     void setInfoByItem(const std::vector<int>& itemIds, bool showUse);
-    // The popup under tag 67 in the current scene, or a new one (menus at the priority, -138 unless given, z 99)
-    // when the tag is free, given the items; null when another screen holds the tag.
-    static UseItemLayer* offerItems(const std::vector<int>& itemIds, bool showUse, int menuPriority = -138);
+    // The popup under tag 67 in the current scene, or a new one (menus at the priority, -138 unless given, z 99 or
+    // above the window of opener) when the tag is free, given the items; null when another screen holds the tag.
+    static UseItemLayer* offerItems(const engine::Node* opener, const std::vector<int>& itemIds, bool showUse,
+                                    int menuPriority = -138);
     void setIsHiddenUse(bool hidden);
     void setIsHiddenBuy(bool hidden);
     // Gold is the only payment: the voucher choice and its icon are hidden until an item with a voucher price is
@@ -109,8 +110,9 @@ private:
     int priceOf(int goodsId) const;
     int moneyHeld() const;
     void showVolumeChoice(bool shown);
-    // Runs after the popup has closed: works on the copies only, never on the popup.
-    static void useClosed(int goodsId, int quantity, int spyTargetId);
+    // Runs after the popup has closed: works on the copies only, never on the popup. What it opens goes at
+    // the popup's z-order or above.
+    static void useClosed(int goodsId, int quantity, int spyTargetId, int popupZOrder);
 
     CCLabelTTFAutoResize* nameLabel = nullptr;
     CCLabelTTFAutoResize* describeLabel = nullptr;

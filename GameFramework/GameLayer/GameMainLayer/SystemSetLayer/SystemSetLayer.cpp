@@ -117,11 +117,11 @@ UpdatePasswd* shownPasswordDialog() {
     return dynamic_cast<UpdatePasswd*>(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagUpdatePasswd));
 }
 
-void openPasswordDialog(int mode) {
+void openPasswordDialog(const engine::Node* opener, int mode) {
     UpdatePasswd* dialog = UpdatePasswd::create();
     if (!dialog) return;
     dialog->initData(mode);
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(dialog, kPasswordZ, kTagUpdatePasswd);
+    GeneralLayerManager::getInstance()->AddLayerAbove(opener, dialog, kPasswordZ, kTagUpdatePasswd);
 }
 
 } // namespace
@@ -442,7 +442,7 @@ void SystemSetLayer::setPassw() {
     if (GeneralLayerManager::getInstance()->GetUILayerByTag(kTagUpdatePasswd)) return;
     const CStorageDataManage* storage = GeneralDataManage::GetIntance()->GetPlayStorageDataPointer();
     const bool lockSet = storage && !storage->getSellPassword().empty();
-    openPasswordDialog(lockSet ? kChangeLock : kSetLock);
+    openPasswordDialog(this, lockSet ? kChangeLock : kSetLock);
 }
 
 void SystemSetLayer::pressBTNUpdatePasswd() {
@@ -452,7 +452,7 @@ void SystemSetLayer::pressBTNUpdatePasswd() {
         return;
     }
     if (!GeneralLayerManager::getInstance()->GetUILayerByTag(kTagUpdatePasswd))
-        openPasswordDialog(kChangeLoginPassword);
+        openPasswordDialog(this, kChangeLoginPassword);
 }
 
 void SystemSetLayer::pressBtnRank() {

@@ -145,5 +145,5 @@ void MemberDataBlockLayer::btnAction_Avatar(engine::Object*) {
     TeamMemberMenuLayer* menu = TeamMemberMenuLayer::create();
     if (!menu) return;
     menu->initView(m_member);
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(menu, 2, kTagTeamMemberMenuLayer);
+    GeneralLayerManager::getInstance()->AddLayerAbove(this, menu, 2, kTagTeamMemberMenuLayer);
 }

@@ -65,5 +65,5 @@ void TeamDataBlockLayer::SetShowData(const std::string& name, int memberCount, i
 
 void TeamDataBlockLayer::pdButtonPressed(engine::Object*) {
     playWAV("Sound_Android/click.ogg");
-    TeamStateLayer::openDeployment(AfterAction_ApplyForTeam, m_teamID, m_cate);
+    TeamStateLayer::openDeployment(this, AfterAction_ApplyForTeam, m_teamID, m_cate);
 }

@@ -230,5 +230,5 @@ void TeamFightPointRewardShopLayer::alertOkButtonPressed(engine::Object*) {
 
 void TeamFightPointRewardShopLayer::GotoBackPack(engine::Object*) {
     playWAV("Sound_Android/resource.ogg");
-    main_view::openScreen<BackPackLayer>(kTagBackPackLayer, 99);
+    main_view::openScreen<BackPackLayer>(this, kTagBackPackLayer, 99);
 }

@@ -330,7 +330,8 @@ void TeamStateLayer::stopTimer() {
 
 // ---- buttons ----
 
-bool TeamStateLayer::openDeployment(AfterAction action, const _MemberID& team, _TeamFightCate cate) {
+bool TeamStateLayer::openDeployment(const engine::Node* opener, AfterAction action, const _MemberID& team,
+                                    _TeamFightCate cate) {
     CTeamModuleData* model = teamModel();
     if (model->GetCurFightCount() >= model->GetMaxCount()) {
         CCreateTeamControl::ShowAlert(ErrQual_NoChallengesLeft);
@@ -345,7 +346,7 @@ bool TeamStateLayer::openDeployment(AfterAction action, const _MemberID& team, _
     model->SetFightCate(cate);
     TeamFightDeployArmyLayer* deployment = TeamFightDeployArmyLayer::create();
     if (!deployment) return false;
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(deployment, 2, kTagTeamFightDeployArmyLayer);
+    GeneralLayerManager::getInstance()->AddLayerAbove(opener, deployment, 2, kTagTeamFightDeployArmyLayer);
     return true;
 }
 
@@ -356,7 +357,7 @@ void TeamStateLayer::btnActionRefreshTeam(engine::Object*) {
 
 void TeamStateLayer::btnActionCreateTeam(engine::Object*) {
     playWAV(kClick);
-    openDeployment(AfterAction_CreateTeam, _MemberID(), TeamFightCate_33);
+    openDeployment(this, AfterAction_CreateTeam, _MemberID(), TeamFightCate_33);
 }
 
 void TeamStateLayer::btnActionLeaveTeam(engine::Object*) {

@@ -63,8 +63,9 @@ public:
 
     // The checks of the create and join buttons: no fight left today shows the alert of 88006, a current team
     // logs; otherwise the after-action, the team to apply to (join only) and the category are stored and the
-    // deployment popup opens (tag 65, z 2). True when it opened.
-    static bool openDeployment(AfterAction action, const _MemberID& team, _TeamFightCate cate);
+    // deployment popup opens (tag 65, z 2 or above the window of opener). True when it opened.
+    static bool openDeployment(const engine::Node* opener, AfterAction action, const _MemberID& team,
+                               _TeamFightCate cate);
 
     engine::ScrollView* getTeamList() const { return m_teamList; }
     engine::ScrollView* getMemberList() const { return m_memberList; }

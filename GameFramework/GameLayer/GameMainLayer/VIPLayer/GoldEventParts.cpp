@@ -23,10 +23,10 @@ CCMenuItemButton* GoldEventCloseButton(engine::Object* target, engine::SEL_Menu 
     return close;
 }
 
-void OpenRechargeScreen() {
+void OpenRechargeScreen(const engine::Node* opener) {
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     if (!screens->GetUILayerByTag(kTagRechargeLayer))
-        screens->AddLayerToCurScene(RechargeLayer::create(), 2, kTagRechargeLayer);
+        screens->AddLayerAbove(opener, RechargeLayer::create(), 2, kTagRechargeLayer);
 }
 
 void CloseGoldEventScreen(engine::Layer* screen) {

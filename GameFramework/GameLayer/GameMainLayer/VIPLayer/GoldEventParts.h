@@ -6,6 +6,7 @@
 
 namespace engine {
 class Layer;
+class Node;
 }
 class CCMenuItemButton;
 
@@ -13,7 +14,7 @@ class CCMenuItemButton;
 void SetUpGoldEventScreen(engine::Layer* screen);
 // The close button in the screen's top-right corner, calling the handler on the target.
 CCMenuItemButton* GoldEventCloseButton(engine::Object* target, engine::SEL_Menu handler);
-// The recharge screen (z 2), unless it is open already.
-void OpenRechargeScreen();
+// The recharge screen (z 2 or above the window of opener), unless it is open already.
+void OpenRechargeScreen(const engine::Node* opener);
 // Takes the screen's touches off and closes it.
 void CloseGoldEventScreen(engine::Layer* screen);

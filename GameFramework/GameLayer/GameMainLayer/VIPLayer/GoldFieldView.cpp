@@ -332,7 +332,7 @@ void GoldFieldView::StarButtonCallBack(engine::Object*) {
 
 void GoldFieldView::MoreMoney(engine::Object*) {
     playWAV(kClickSound);
-    OpenRechargeScreen();
+    OpenRechargeScreen(this);
 }
 
 void GoldFieldView::removeView(engine::Object*) {

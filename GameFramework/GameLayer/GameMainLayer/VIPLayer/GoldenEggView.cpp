@@ -203,7 +203,7 @@ void GoldenEggView::showChest(float) {
         OpenChestLayer* popup = OpenChestLayer::create();
         popup->setOpenType(OC_Reward);
         popup->SetInfoByGift(m_prizes);
-        screens->AddLayerToCurScene(popup, kChestZ, kTagOpenChestLayer);
+        screens->AddLayerAbove(this, popup, kChestZ, kTagOpenChestLayer);
     }
     playWAV("Sound_Android/lucklyEgg.ogg");
     m_prizes.clear();
@@ -225,7 +225,7 @@ void GoldenEggView::rechargeSuc() {
 
 void GoldenEggView::rechargeButtonPressed(engine::Object*) {
     playWAV(kClickSound);
-    OpenRechargeScreen();
+    OpenRechargeScreen(this);
 }
 
 void GoldenEggView::disappear(engine::Object*) {

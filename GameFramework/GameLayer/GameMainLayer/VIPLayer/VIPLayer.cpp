@@ -329,9 +329,10 @@ void VIPLayer::vipButtonPressed(engine::Object* button) {
     if (button == m_claimButton) {
         if (m_vip) m_vip->GetVIPGift(own());
     } else if (button == m_activateButton) {
-        UseItemLayer* items = main_view::takeOrOpenScreen<UseItemLayer>(
-            kTagUseItemLayer, kItemPopupZ,
-            [](UseItemLayer* popup) { popup->setMenuTouchPri(kItemPopupPriority, true, true); });
+        UseItemLayer* items =
+            main_view::takeOrOpenScreen<UseItemLayer>(this, kTagUseItemLayer, kItemPopupZ, [](UseItemLayer* popup) {
+                popup->setMenuTouchPri(kItemPopupPriority, true, true);
+            });
         if (!items) return;
         items->setInfoByItem({kVipCardFirst, kVipCardSecond}, true);
         items->onlyUseGoldBuy();

@@ -162,5 +162,5 @@ void WarehouseLayer::pressBtnSaveResource(engine::Object* /*sender*/) {
     ResourceProtectLayer* protect = ResourceProtectLayer::create();
     if (!protect) return;
     protect->setBuildStruct(m_building.find());
-    screens->AddLayerToCurScene(protect, 2, kProtectTag);
+    screens->AddLayerAbove(this, protect, 2, kProtectTag);
 }

@@ -132,5 +132,5 @@ void SaintEquipInfoView::GotoBackPack(engine::Object*) {
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     if (screens->GetUILayerByTag(kTagBackPackLayer)) return;
     if (BackPackLayer* backpack = BackPackLayer::create())
-        screens->AddLayerToCurScene(backpack, kBackPackZOrder, kTagBackPackLayer);
+        screens->AddLayerAbove(this, backpack, kBackPackZOrder, kTagBackPackLayer);
 }

@@ -108,5 +108,5 @@ void SingleSaint::exchangebtnclick(engine::Object* sender) {
     auto* list = dynamic_cast<engine::ScrollView*>(ancestor);
     if (!list || !IsNodeInScrollViewVisibleRect(list, button) || list->isTouchMoved()) return;
     if (ExchangeSaintView* popup = ExchangeSaintView::creatWithSuitID(mSuitID))
-        GeneralLayerManager::getInstance()->AddLayerToCurScene(popup, kPopupZOrder, -1);
+        GeneralLayerManager::getInstance()->AddLayerAbove(this, popup, kPopupZOrder, -1);
 }

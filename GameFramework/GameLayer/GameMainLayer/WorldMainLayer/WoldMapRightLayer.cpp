@@ -442,7 +442,7 @@ void WoldMapRightLayer::BtnMoveCityPressed(engine::Object* /*sender*/) {
         popup->setInfoByItem({24102, 24103});
         return;
     }
-    screens->AddLayerToCurScene(newItemPopup({24102, 24103}), kItemPopupZ, kTagUseItemLayer);
+    screens->AddLayerAbove(this, newItemPopup({24102, 24103}), kItemPopupZ, kTagUseItemLayer);
 }
 
 void WoldMapRightLayer::BtnCollectPressed(engine::Object* /*sender*/) {
@@ -462,5 +462,5 @@ void WoldMapRightLayer::BtnCheckPressed(engine::Object* /*sender*/) {
     playClick();
     UseItemLayer* popup = newItemPopup({24105, 24106, 24107, 24108});
     popup->setSpyID(mPlayerID);
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(popup, kSpyPopupZ, kTagUseItemLayer);
+    GeneralLayerManager::getInstance()->AddLayerAbove(this, popup, kSpyPopupZ, kTagUseItemLayer);
 }

@@ -104,7 +104,7 @@ void WorldGotoCityBtn::BtnlookforPressed(engine::Object* /*sender*/) {
     auto* finder = dynamic_cast<WorldMoveLayer*>(screens->GetUILayerByTag(kTagWorldMoveLayer));
     if (!finder) {
         finder = WorldMoveLayer::create();
-        screens->AddLayerToCurScene(finder, kFinderZ, kTagWorldMoveLayer);
+        screens->AddLayerAbove(this, finder, kFinderZ, kTagWorldMoveLayer);
     }
     if (finder && panel) finder->setCurrentCell(panel->GetCellx(), panel->GetCelly());
 }
@@ -127,5 +127,5 @@ void WorldGotoCityBtn::BtnRuinPressed(engine::Object* /*sender*/) {
         return;
     }
     if (SaintreliceView* window = SaintreliceView::create())
-        GeneralLayerManager::getInstance()->AddLayerToCurScene(window, kRelicWindowZ, window->getTag());
+        GeneralLayerManager::getInstance()->AddLayerAbove(this, window, kRelicWindowZ, window->getTag());
 }

@@ -332,7 +332,7 @@ void WorldMapRightRuinView::BtnAttackPressed(engine::Object*) {
 
 void WorldMapRightRuinView::addAttackTimes(engine::Object*) {
     playClick();
-    UseItemLayer::offerItems({RuinNetModule::kExtraAttackItem}, false);
+    UseItemLayer::offerItems(this, {RuinNetModule::kExtraAttackItem}, false);
 }
 
 void WorldMapRightRuinView::externAddThisView() {
@@ -361,7 +361,7 @@ void WorldMapRightRuinView::levelCheck() {
 
 void WorldMapRightRuinView::runOccupation(engine::Object*) {
     if (RuinSetForceView* dialog = RuinSetForceView::createWithRuinInfoAndType(mRuin, RuinArmyType_Attack))
-        GeneralLayerManager::getInstance()->AddLayerToCurScene(dialog, kDialogZOrder, -1);
+        GeneralLayerManager::getInstance()->AddLayerAbove(this, dialog, kDialogZOrder, -1);
 }
 
 void WorldMapRightRuinView::occupyAsAsked(engine::Object*) {
@@ -374,7 +374,7 @@ void WorldMapRightRuinView::occupyAsAsked(engine::Object*) {
 
 void WorldMapRightRuinView::BtnSetForcePressed(engine::Object*) {
     if (RuinSetForceView* dialog = RuinSetForceView::createWithRuinInfoAndType(mRuin, RuinArmyType_Garrison))
-        GeneralLayerManager::getInstance()->AddLayerToCurScene(dialog, kDialogZOrder, -1);
+        GeneralLayerManager::getInstance()->AddLayerAbove(this, dialog, kDialogZOrder, -1);
 }
 
 void WorldMapRightRuinView::BtnWithDrawPressed(engine::Object*) {

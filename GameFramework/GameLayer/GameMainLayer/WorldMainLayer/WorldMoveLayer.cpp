@@ -165,7 +165,7 @@ void WorldMoveLayer::showCollectionList() {
     if (!list) {
         list = CollectionListLayer::create();
         if (!list) return;
-        screens->AddLayerToCurScene(list, kListZ, kTagCollectionListLayer);
+        screens->AddLayerAbove(this, list, kListZ, kTagCollectionListLayer);
     }
     list->receiveInfo(mCollectIDs);
 }

@@ -269,7 +269,7 @@ TEST_F(LoginFormsTest, RegisterHidesTheFormAndTheRegistrationFormBringsItBack) {
     for (unsigned int i = 0; i < scene->getChildrenCount(); ++i)
         if (auto* r = dynamic_cast<RegisterView*>(scene->getChildren()->at<engine::Node>(i))) registration = r;
     ASSERT_NE(registration, nullptr);
-    EXPECT_EQ(registration->getZOrder(), 3);
+    EXPECT_EQ(registration->getZOrder(), 5) << "at the e-mail form's z-order, above its own 3";
     EXPECT_EQ(registration->getTag(), -1);
     driver->runFor(0.2);
     EXPECT_EQ(registration->getPosition(), Point(win.width / 2, win.height / 2));

@@ -1,13 +1,16 @@
 // The goods detail panel (both layouts, what each kind of content shows, the buttons and what they send, the
 // sell-password gate) and the backpack window (tabs, capacity, expansion, the refreshes the storage answers call
 // and the goods-obtained popup they open); the questions and the sale popup acting on what they asked about when
-// an answer lands under them; and a scene request whose answer never comes leaving no panel on the emptied storage.
+// an answer lands under them; a scene request whose answer never comes leaving no panel on the emptied storage; and
+// the backpack's popups opening above it wherever the backpack was opened from.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Engine/Array.h"
 #include "Engine/AudioEngine.h"
 #include "Engine/FakeKeyboard.h"
 #include "Engine/LabelTTF.h"
@@ -24,6 +27,7 @@
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
+#include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Lord/CPropertyTimerModule.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "GameFramework/GameClass/Modules/Storage/EquipmentDescription.h"
@@ -33,9 +37,14 @@
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BatchSaleView.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BatchUseItemView.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/OpenChestLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKBatchSyntheticCemView.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKScrollLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSingleGoods.h"
+#include "GameFramework/GameLayer/GameMainLayer/RouletteRewardLayer/RouletteRewardView.h"
+#include "GameFramework/GameLayer/GameMainLayer/ShopLayer/ShopLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/SaintEquipInfoView.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldRemoveLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
@@ -135,6 +144,15 @@ protected:
         return backpack;
     }
     static std::vector<SentCommand> sent() { return testing_support::sentCommands(); }
+    // A window at z 2 under the tag (-1 for none) that has asked for the backpack its own way; the window.
+    template <class Opener> engine::Node* backpackFrom(int tag) {
+        Opener* opener = Opener::create();
+        GeneralLayerManager::getInstance()->AddLayerToCurScene(opener, 2, tag);
+        settle();
+        CustomIndicator::sharedInstance()->StopRunning(); // the indicator of a request the window made on entering
+        opener->GotoBackPack(nullptr);
+        return opener;
+    }
     // The store channel the shell reports at launch, with market settings of its own.
     void launchMarket(int market) {
         assetbuilder::PlistValue markets = testing_support::GameAssets::marketConfig();
@@ -820,6 +838,161 @@ TEST_F(Backpack, ACityRequestWhoseAnswerNeverComesLeavesNoPanelOnTheEmptiedStora
         EXPECT_EQ(screen(kTagBackPackLayer), nullptr);
         EXPECT_EQ(screen(kTagBatchSaleView), nullptr);
         EXPECT_EQ(alertText(), "") << "no question about a piece";
+    }
+}
+
+// --- windows over the backpack ---
+
+// The backpack's popups open above the backpack, at their own z-order or at the backpack's when it lies higher (the
+// shop, the smithy, the wheel and the relic view open it at z 99; the main screen's bottom bar at z 2): each is drawn
+// above it, its button acts on a tap, the backpack's tab beneath does nothing while it is open and acts again once
+// it has gone.
+TEST_F(Backpack, ItsPopupsOpenAboveItWhereverItWasOpenedFrom) {
+    const struct {
+        const char* name;
+        // The window the backpack is opened from, already asked for the backpack; null when the bottom bar opened
+        // it (at z 2).
+        std::function<engine::Node*()> open;
+    } openers[] = {
+        {"the bottom bar",
+         []() -> engine::Node* {
+             GeneralLayerManager::getInstance()->AddLayerToCurScene(BackPackLayer::create(), 2, kTagBackPackLayer);
+             return nullptr;
+         }},
+        {"the shop", [this] { return backpackFrom<ShopLayer>(kTagShopLayer); }},
+        {"the smithy's batch synthesis",
+         [this] { return backpackFrom<BKBatchSyntheticCemView>(kTagBKBatchSyntheticCemView); }},
+        {"the wheel", [this] { return backpackFrom<RouletteRewardView>(kTagRouletteRewardView); }},
+        {"the relic view", [this] { return backpackFrom<SaintEquipInfoView>(engine::Node::kInvalidTag); }},
+    };
+    auto firstButton = [](engine::Node* popup) -> engine::Node* {
+        std::vector<engine::Node*> pending{popup};
+        while (!pending.empty()) {
+            engine::Node* node = pending.back();
+            pending.pop_back();
+            if (auto* button = dynamic_cast<CCMenuItemButton*>(node)) return button;
+            if (engine::Array* children = node->getChildren())
+                for (engine::Object* child : *children)
+                    pending.push_back(static_cast<engine::Node*>(child));
+        }
+        return nullptr;
+    };
+    const struct {
+        const char* name;
+        int tab;
+        std::function<void()> hold;
+        // Opens the popup as the player does, from the backpack on its tab; the popup.
+        std::function<engine::Node*(BackPackLayer*)> open;
+        std::function<engine::Node*(engine::Node*)> button;
+        // The request its button sends; none when the button closes it.
+        const char* sends;
+    } popups[] = {
+        {"the sale popup", 2,
+         [this] {
+             storage->AddEquipFromID(7101);
+             storage->refreshEquipCategory();
+         },
+         [this](BackPackLayer* backpack) {
+             tap(backpack->getBPIV()->getUseButton());
+             return screen(kTagBatchSaleView);
+         },
+         [](engine::Node* popup) -> engine::Node* {
+             auto* sale = dynamic_cast<BatchSaleView*>(popup);
+             type(sale->getCountBox(), "1");
+             return sale->getActionButton();
+         },
+         "4112/7"},
+        {"the batch use popup", 1, [this] { storage->AddGood(20300, 7); },
+         [this](BackPackLayer* backpack) {
+             tap(backpack->getBPIV()->getUseButton());
+             return screen(kTagBatchUseItemView);
+         },
+         [](engine::Node* popup) -> engine::Node* { return dynamic_cast<BatchUseItemView*>(popup)->getActionButton(); },
+         "4112/32"},
+        {"the sell-password dialog", 2,
+         [this] {
+             launchMarket(509);
+             storage->setSellPassword("secret1");
+             storage->setIsInsertPasw(false);
+             storage->AddEquipFromID(8000);
+             storage->refreshEquipCategory();
+         },
+         [this](BackPackLayer* backpack) {
+             tap(backpack->getBPIV()->getUseButton());
+             return screen(kTagUpdatePasswd);
+         },
+         [](engine::Node* popup) -> engine::Node* { return dynamic_cast<UpdatePasswd*>(popup)->getCancelButton(); },
+         ""},
+        {"the goods-obtained popup", 0, [] {},
+         [this](BackPackLayer* backpack) {
+             backpack->openChestSuccess({100, 0, 20, 24101, 0});
+             return screen(kTagOpenChestLayer);
+         },
+         firstButton, ""},
+        {"the relocation after 24103", 1,
+         [this] {
+             config->SetSingleKeyProperty(24103, {{5017, 1}});
+             storage->AddGood(24103, 1);
+             PlayerInfo own;
+             own.playerID = kPlayer;
+             own.cellX = 12;
+             own.cellY = 34;
+             hub->GetPlayerInfoDataPointer()->AddPlayInfo(&own);
+         },
+         [this](BackPackLayer* backpack) {
+             tap(backpack->getBPIV()->getUseButton());
+             return screen(kTagWorldRemoveLayer);
+         },
+         [](engine::Node* popup) -> engine::Node* { return dynamic_cast<WorldRemoveLayer*>(popup)->getRandomButton(); },
+         "4113/1"},
+    };
+    auto drawnAt = [](engine::Node* node) {
+        engine::Array* children = node->getParent()->getChildren();
+        for (unsigned i = 0; i < children->count(); ++i)
+            if (children->objectAtIndex(i) == node) return static_cast<int>(i);
+        return -1;
+    };
+    for (const auto& opener : openers) {
+        for (const auto& popup : popups) {
+            SCOPED_TRACE(std::string(popup.name) + " over the backpack opened from " + opener.name);
+            popup.hold();
+            engine::RefPtr<engine::Node> from(opener.open());
+            settle();
+            auto* backpack = dynamic_cast<BackPackLayer*>(screen(kTagBackPackLayer));
+            ASSERT_NE(backpack, nullptr);
+            EXPECT_EQ(backpack->getZOrder(), from ? 99 : 2);
+            const int other = (popup.tab + 1) % BackPackLayer::kTabs;
+            if (popup.tab != 0) tap(backpack->getTabButton(popup.tab));
+            ASSERT_EQ(backpack->getCurrentGrid(), backpack->getGrid(popup.tab));
+            testing_support::ShellRecorder::clear();
+
+            engine::RefPtr<engine::Node> shown(popup.open(backpack));
+            ASSERT_TRUE(shown);
+            settle();
+            EXPECT_GT(drawnAt(shown.get()), drawnAt(backpack)) << "drawn above the backpack";
+            EXPECT_GE(shown->getZOrder(), backpack->getZOrder());
+            tap(backpack->getTabButton(other));
+            EXPECT_EQ(backpack->getCurrentGrid(), backpack->getGrid(popup.tab)) << "the tab under the popup is dead";
+
+            tap(popup.button(shown.get()));
+            settle();
+            if (*popup.sends) {
+                EXPECT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{popup.sends});
+            } else {
+                EXPECT_EQ(shown->getParent(), nullptr) << "the popup's close button closed it";
+            }
+            if (shown->getParent()) GeneralLayerManager::getInstance()->closeLayer(shown.get(), true);
+            CustomIndicator::sharedInstance()->StopRunning();
+            closeAlert();
+            tap(backpack->getTabButton(other));
+            EXPECT_EQ(backpack->getCurrentGrid(), backpack->getGrid(other)) << "the tab acts once the popup has gone";
+
+            for (engine::Node* window : {static_cast<engine::Node*>(backpack), from.get()})
+                if (window && window->getParent()) GeneralLayerManager::getInstance()->closeLayer(window, true);
+            storage->ClearData();
+            storage->setSellPassword("");
+            testing_support::ShellRecorder::clear();
+        }
     }
 }
 

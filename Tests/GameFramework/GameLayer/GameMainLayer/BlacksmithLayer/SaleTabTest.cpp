@@ -265,7 +265,7 @@ TEST_F(SaleTab, OnlyLockedPiecesWithAPasswordSetAsk) {
         SCOPED_TRACE(c.id);
         storage->setSellPassword(c.password);
         CEquipInfo* piece = bagPiece(c.id, 1);
-        EXPECT_EQ(UpdatePasswd::askBeforeSale(piece, UpdatePasswd::kSmithySale), c.asks);
+        EXPECT_EQ(UpdatePasswd::askBeforeSale(nullptr, piece, UpdatePasswd::kSmithySale), c.asks);
         EXPECT_EQ(screen(kTagUpdatePasswd) != nullptr, c.asks);
         if (engine::Node* dialog = screen(kTagUpdatePasswd)) dialog->removeFromParentAndCleanup(true);
     }

@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Array.h"
+#include "Engine/Director.h"
+#include "Engine/Layer.h"
+#include "Engine/TouchDispatcher.h"
 #include "Engine/FakeKeyboard.h"
 #include "Engine/MenuItem.h"
 #include "Engine/Sprite.h"
@@ -25,6 +29,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldRemoveLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/SelectedButton.h"
@@ -70,6 +75,15 @@ protected:
         popup->getQuantityBox()->closeKeyboard();
     }
     static std::vector<SentCommand> sent() { return testing_support::sentCommands(); }
+    // The player's own profile at (12, 34) and one relocation item 24103 held.
+    void relocatable() {
+        PlayerInfo own;
+        own.playerID = hub->GetPlayID();
+        own.cellX = 12;
+        own.cellY = 34;
+        hub->GetPlayerInfoDataPointer()->AddPlayInfo(&own);
+        storage->AddGood(24103, 1);
+    }
     static std::vector<std::string> names() {
         std::vector<std::string> out;
         for (const SentCommand& c : sent())
@@ -272,18 +286,51 @@ TEST_F(ItemPopup, EachUsedItemGoesItsWayAfterThePopupHasClosed) {
 }
 
 TEST_F(ItemPopup, RelocatingOpensTheRelocationScreenAtTheOwnCell) {
-    PlayerInfo own;
-    own.playerID = hub->GetPlayID();
-    own.cellX = 12;
-    own.cellY = 34;
-    hub->GetPlayerInfoDataPointer()->AddPlayInfo(&own);
-    storage->AddGood(24103, 1);
+    relocatable();
     UseItemLayer* popup = open({24103});
     popup->useBtnCallBack(nullptr);
     auto* relocation = dynamic_cast<WorldRemoveLayer*>(screen(kTagWorldRemoveLayer));
     ASSERT_NE(relocation, nullptr);
-    EXPECT_EQ(relocation->getZOrder(), 2);
+    EXPECT_EQ(relocation->getZOrder(), 99) << "at the closed popup's z-order, above what the popup was opened over";
     EXPECT_TRUE(sent().empty());
+}
+
+// The popup offered from a window at z 99 opens at its z-order or above; the relocation its use opens goes above
+// that window too: drawn above it, its random button acts on a tap, and the window beneath takes none.
+TEST_F(ItemPopup, TheRelocationOpensAboveTheWindowThePopupWasOfferedFrom) {
+    relocatable();
+    // A window at z 99 that swallows every touch it is asked about, counting them.
+    struct Window : engine::Layer {
+        int touches = 0;
+        void registerWithTouchDispatcher() override {
+            engine::Director::shared()->getTouchDispatcher()->addTargetedDelegate(this, -128, true);
+        }
+        bool ccTouchBegan(engine::Touch*, engine::Event*) override {
+            ++touches;
+            return true;
+        }
+    };
+    engine::RefPtr<Window> window(new Window());
+    window->init();
+    window->autorelease();
+    window->setTouchEnabled(true);
+    GeneralLayerManager::getInstance()->AddLayerToCurScene(window.get(), 99, 70);
+    UseItemLayer* popup = UseItemLayer::offerItems(window.get(), {24103}, true);
+    ASSERT_NE(popup, nullptr);
+    settle();
+    tap(popup->getUseButton());
+    settle();
+    auto* relocation = dynamic_cast<WorldRemoveLayer*>(screen(kTagWorldRemoveLayer));
+    ASSERT_NE(relocation, nullptr);
+    EXPECT_EQ(screen(kTagUseItemLayer), nullptr);
+    engine::Array* drawn = relocation->getParent()->getChildren();
+    EXPECT_GT(drawn->indexOfObject(relocation), drawn->indexOfObject(window.get())) << "drawn above the window";
+    testing_support::ShellRecorder::clear();
+    window->touches = 0;
+    tap(relocation->getRandomButton());
+    EXPECT_EQ(names(), std::vector<std::string>{"4113/1"});
+    EXPECT_EQ(window->touches, 0);
+    CustomIndicator::sharedInstance()->StopRunning();
 }
 
 TEST_F(ItemPopup, UsingWhatIsNotHeldOrNothingShowsWhyAfterClosing) {

@@ -215,7 +215,7 @@ void PetDetailsView::PressBtnJump(engine::Object* item) {
     if ((tag == 0 || tag == 1) && !GeneralLayerManager::getInstance()->GetUILayerByTag(kTagWarSouleView)) {
         WarSouleView* hall = WarSouleView::create();
         hall->switchToTabByIndex(tag == 0 ? 1 : 0);
-        GeneralLayerManager::getInstance()->AddLayerToCurScene(hall, 2, kTagWarSouleView);
+        GeneralLayerManager::getInstance()->AddLayerAbove(this, hall, 2, kTagWarSouleView);
     }
     PressBtnClose();
 }

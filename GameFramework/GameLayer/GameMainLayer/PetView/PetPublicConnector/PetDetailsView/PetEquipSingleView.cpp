@@ -154,5 +154,5 @@ void PetEquipSingleView::pressBtnOK(engine::Object*) {
 
 void PetEquipSingleView::MoreMoney(engine::Object*) {
     playWAV(kClick);
-    main_view::openScreen<RechargeLayer>(kTagRechargeLayer, 2);
+    main_view::openScreen<RechargeLayer>(this, kTagRechargeLayer, 2);
 }

@@ -346,14 +346,14 @@ void PetPropertyView::pressBtnPlusHP(engine::Object*) {
     engine::log("加血=============\n");
     playWAV(kClick);
     m_lastAction = PetPropertyAction_AddBlood;
-    UseItemLayer::offerItems({kBloodGoods}, true);
+    UseItemLayer::offerItems(this, {kBloodGoods}, true);
 }
 
 void PetPropertyView::pressBtnPlusEXP(engine::Object*) {
     engine::log("加经验=============\n");
     playWAV(kClick);
     m_lastAction = PetPropertyAction_AddExperience;
-    if (UseItemLayer* popup = UseItemLayer::offerItems({kExperienceGoods}, true)) popup->setIsHiddenBuy(true);
+    if (UseItemLayer* popup = UseItemLayer::offerItems(this, {kExperienceGoods}, true)) popup->setIsHiddenBuy(true);
 }
 
 void PetPropertyView::pressBtnAppoint(engine::Object*) {
@@ -370,7 +370,7 @@ void PetPropertyView::pressBtnAppoint(engine::Object*) {
     if (!popup) return;
     popup->initData(m_key);
     popup->showAlertView();
-    screens->AddLayerToCurScene(popup, 99, kTagPetAppointView);
+    screens->AddLayerAbove(this, popup, 99, kTagPetAppointView);
 }
 
 void PetPropertyView::confirm(const std::string& text, int goldNeeded) {
@@ -449,7 +449,7 @@ void PetPropertyView::pressBtnOK(engine::Object*) {
 
 void PetPropertyView::MoreMoney(engine::Object*) {
     playWAV(kClick);
-    main_view::openScreen<RechargeLayer>(kTagRechargeLayer, 2);
+    main_view::openScreen<RechargeLayer>(this, kTagRechargeLayer, 2);
 }
 
 void PetPropertyView::editBoxTextChanged(engine::EditBox* box, const std::string& text) {

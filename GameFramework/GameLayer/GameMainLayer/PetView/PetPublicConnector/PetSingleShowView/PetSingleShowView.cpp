@@ -421,7 +421,7 @@ void PetSingleShowView::ShareBtnPress(engine::Object*) {
             if (screens->GetUILayerByTag(kTagUseItemLayer)) return;
             popup = UseItemLayer::create();
             if (!popup) return;
-            screens->AddLayerToCurScene(popup, 99, kTagUseItemLayer);
+            screens->AddLayerAbove(this, popup, 99, kTagUseItemLayer);
         }
         popup->setMenuTouchPri(-158, true, true);
         popup->setInfoByItem(std::vector<int>{kShareGoods});

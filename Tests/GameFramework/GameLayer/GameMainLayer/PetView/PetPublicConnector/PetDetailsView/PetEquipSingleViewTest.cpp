@@ -132,7 +132,7 @@ TEST_F(PetSlot, TheGoldSlotOpensForTwoHundredGoldOrOffersTheRecharge) {
         pressAlertOK();
         engine::Node* recharge = screen(kTagRechargeLayer);
         ASSERT_NE(dynamic_cast<RechargeLayer*>(recharge), nullptr);
-        EXPECT_EQ(recharge->getZOrder(), 2);
+        EXPECT_EQ(recharge->getZOrder(), 5) << "at the z-order of the slot's window (5), above its own 2";
     }
 }
 
