@@ -1,7 +1,8 @@
 // What one account's session leaves to the next in the same process, account by account through the login
-// module's own handler: the novice guide decides anew for each account, the chat window is not left hidden by the
-// screens of the session before, the shell's requests for the game scene act only there, a command received at
-// the login screen reaches no account, and many logins in a row hold the heap where a few leave it.
+// module's own handler: the novice guide decides anew for each account (while the events board still pops up by
+// itself once per process), the chat window is not left hidden by the screens of the session before, the shell's
+// requests for the game scene act only there, a command received at the login screen reaches no account, and many
+// logins in a row hold the heap where a few leave it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "Engine/AudioEngine.h"
 #include "Engine/Dictionary.h"
 #include "Engine/GLState.h"
+#include "Engine/HttpClient.h"
 #include "Engine/Scene.h"
 #include "Engine/String.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
@@ -22,6 +24,7 @@
 #include "GameFramework/GameClass/Modules/Friend/ChatData.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChatLayer/ChatTipLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendInfoLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainLeftView.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainRightView.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainView.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
@@ -29,6 +32,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/Support/AnswerHarness.h"
+#include "Tests/Support/FakeHttpTransport.h"
 #include "Tests/Support/LogCapture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -96,6 +100,39 @@ TEST(AccountSwitchGuide, EachAccountGetsTheGuideItsOwnProgressCallsFor) {
         EXPECT_EQ(NoviceGuide::inScene(), row.guide);
         EXPECT_EQ(wizardStep, row.guide ? 0 : -1);
         EXPECT_EQ(player()->isHideChatWindow, row.guide);
+    }
+}
+
+// The events board pops up by itself once per process, whichever account comes next.
+TEST(AccountSwitchEventsBoard, ItPopsUpByItselfOncePerProcess) {
+    const struct {
+        const char* what;
+        bool afterAnotherSession;
+        bool board;
+    } rows[] = {
+        {"the first account of the process", false, true},
+        {"an account after another one's session", true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ccGameMainLeftView::resetCampaignPopup(); // a new process
+        AnswerSession session(AnswerScene::City, row.afterAnotherSession ? kVeteran : kOtherVeteran);
+        ASSERT_TRUE(session.ready()) << session.error();
+        if (row.afterAnotherSession) {
+            session.frames(15, kTick);
+            ASSERT_TRUE(ccGameMainLeftView::hasTriedCampaignPopup());
+            session.logOutAndIn(AnswerScene::City, kOtherVeteran);
+        }
+        // The shell hands over an announcement as soon as the city shows.
+        auto* main = dynamic_cast<ccGameMainView*>(currentScene()->getChildByTag(kTagccGameMainView));
+        ASSERT_NE(main, nullptr);
+        engine::Dictionary* entry = engine::Dictionary::create();
+        for (const char* key : {"t", "c", "s", "e"})
+            entry->setObject(engine::String::create(key), key);
+        main->getLeftView()->setCampainData(entry, "a0");
+        main->getLeftView()->ShowCampaingnWhenLogin();
+        session.frames(15, kTick);
+        EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagCampaignLayer) != nullptr, row.board);
     }
 }
 
@@ -227,11 +264,14 @@ TEST(AccountSwitchQueue, ACommandReceivedAtTheLoginScreenReachesNoAccount) {
 
 #if defined(__SANITIZE_ADDRESS__)
 // A cycle: A out, B in, B out, A in. The engine's records that tests read (the GL journal, bounded; the sounds
-// asked for) are emptied each cycle; everything else the game holds must be what it held after ten cycles.
+// asked for) are emptied each cycle; everything else the game holds must be what it held after ten cycles. The
+// login screen's server-list request is answered at once, so that no request is still on its way when the heap
+// is read (by a transport made anew each cycle, as it keeps every address asked for).
 TEST(AccountSwitchHeap, TwoHundredLoginCyclesHoldWhatTenHold) {
     AnswerSession session(AnswerScene::City);
     ASSERT_TRUE(session.ready()) << session.error();
     const auto cycle = [&] {
+        testing_support::FakeHttpTransport::install();
         session.logOutAndIn(AnswerScene::City, kOtherVeteran);
         session.logOutAndIn(AnswerScene::City, kVeteran);
         session.frames(1, kTick);
@@ -248,6 +288,7 @@ TEST(AccountSwitchHeap, TwoHundredLoginCyclesHoldWhatTenHold) {
     constexpr size_t kSlack = 16 * 1024;
     EXPECT_LE(afterTwoHundred, afterTen + kSlack) << "after 10 cycles " << afterTen << " bytes, after 200 "
                                                   << afterTwoHundred;
+    engine::HttpClient::getInstance()->setTransport(nullptr);
 }
 #endif
 

@@ -149,6 +149,11 @@ const Holding kHeld[] = {
     {"the commands received and not yet handed out", Lasts::WhileInGame,
      [] { SocketManage::Instance()->clearCmdVector(); }},
     {"the requests the shell left for the game scene", Lasts::WhileInGame, CGamePlayer::DropGameRequests},
+    {"the chat window's hiding by the game's screens (they went with the game, their close paths unrun)",
+     Lasts::WhileInGame,
+     [] {
+         if (CGamePlayer::HasInstance()) CGamePlayer::GetInstance()->isHideChatWindow = false;
+     }},
     {"the net modules, their pending requests and the records they keep", Lasts::WhileLoggedIn, destroyNetModules},
     {"the quest view",
      Lasts::WhileInGame,

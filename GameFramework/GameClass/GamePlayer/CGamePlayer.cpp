@@ -149,6 +149,10 @@ CGamePlayer* CGamePlayer::GetInstance() {
     return g_instance;
 }
 
+bool CGamePlayer::HasInstance() {
+    return g_instance != nullptr;
+}
+
 void CGamePlayer::Destroy() {
     CGamePlayer* instance = g_instance;
     g_instance = nullptr;
@@ -312,8 +316,6 @@ void CGamePlayer::DropGameRequests() {
             g_instance->m_privateChatTipPending.store(false);
         }
     }
-    // The screens that hid the chat window went with the game.
-    if (g_instance) g_instance->isHideChatWindow = false;
 }
 
 void CGamePlayer::runShellRequests() {

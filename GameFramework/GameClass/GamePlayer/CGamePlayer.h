@@ -68,6 +68,7 @@ class CGamePlayer : public GameDataInitDelegate, public engine::Node {
 public:
     // The controller, made at the first call (hide-chat-window flag and go-to-relics-first flag cleared).
     static CGamePlayer* GetInstance();
+    static bool HasInstance();
     // Deletes the controller (its schedule and the scene-module manager go with it).
     static void Destroy();
     // The lock of the texts the shell's callbacks leave for the schedule (see the header comment).
@@ -145,9 +146,8 @@ public:
     // The chat-window step's decision: the flag is clear and every child of the running scene up to the first
     // empty entry is the map, the city's main screen, an untagged node or the novice guide.
     bool MayShowChatWindow() const;
-    // Forgets the requests the shell left for the game scene (farm visit, profile, chat tip, account binding) and
-    // clears the hide-chat-window flag: they belong to the session being left. The schedule drops them while the
-    // login screen is shown. Rendering thread.
+    // Forgets the requests the shell left for the game scene (farm visit, profile, chat tip, account binding): they
+    // belong to the session being left. The schedule drops them while the login screen is shown. Rendering thread.
     static void DropGameRequests();
 
 private:
