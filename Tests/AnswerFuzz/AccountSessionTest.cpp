@@ -22,6 +22,7 @@
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/Modules/Friend/CCPlayerChatDataManager.h"
 #include "GameFramework/GameClass/Modules/Friend/ChatData.h"
+#include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChatLayer/ChatTipLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendInfoLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainLeftView.h"
@@ -186,6 +187,8 @@ struct ShellRequest {
     std::function<void()> post;
     // What the request does in the game scene, seen afterwards.
     std::function<bool(const testing_support::LogCapture&)> acted;
+    // A request of the login screen itself, which acts there too.
+    bool ofTheLoginScreen = false;
 };
 
 std::vector<ShellRequest> shellRequests() {
@@ -211,23 +214,36 @@ std::vector<ShellRequest> shellRequests() {
              ACCOUNT_BIND_USERNAME = "Ann";
          },
          [](const testing_support::LogCapture& log) { return log.contains("account bind fb id=fb-1"); }},
+        {"a platform login",
+         [] {
+             std::lock_guard<std::mutex> lock(CGamePlayer::SharedValuesLock());
+             AND_UserID = "platform-user";
+             AND_UserName = "Ann";
+             AND_LoginType = "4";
+         },
+         [](const testing_support::LogCapture&) {
+             return LoginNetModule::getSharedInstance()->getStrUserName() == "platform-user";
+         },
+         true},
     };
 }
 
+// A platform login is the login screen's own request and still acts there.
 TEST(AccountSwitchShellRequests, ARequestThatLandsAtTheLoginScreenDoesNothingThereOrLater) {
     for (const ShellRequest& request : shellRequests()) {
         SCOPED_TRACE(request.what);
         AnswerSession session(AnswerScene::City);
         ASSERT_TRUE(session.ready()) << session.error();
         testing_support::LogCapture log;
-        bool actedAtLogin = true;
+        bool actedAtLogin = !request.ofTheLoginScreen; // what fails the row unless the login screen sees it
         session.logOutAndIn(AnswerScene::City, kOtherVeteran, [&] {
             ASSERT_NE(currentScene()->getChildByTag(kTagLoginManageScene), nullptr);
             request.post();
             session.frames(3, kTick);
             actedAtLogin = request.acted(log);
         });
-        EXPECT_FALSE(actedAtLogin) << "at the login screen";
+        EXPECT_EQ(actedAtLogin, request.ofTheLoginScreen) << "at the login screen";
+        if (request.ofTheLoginScreen) continue;
         session.frames(3, kTick);
         EXPECT_FALSE(request.acted(log)) << "in the next account's city";
     }
