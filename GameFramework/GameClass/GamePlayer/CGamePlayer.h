@@ -68,6 +68,7 @@ class CGamePlayer : public GameDataInitDelegate, public engine::Node {
 public:
     // The controller, made at the first call (hide-chat-window flag and go-to-relics-first flag cleared).
     static CGamePlayer* GetInstance();
+    // Whether the controller has been made (GetInstance makes it).
     static bool HasInstance();
     // Deletes the controller (its schedule and the scene-module manager go with it).
     static void Destroy();
