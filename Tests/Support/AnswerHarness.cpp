@@ -1,9 +1,11 @@
 #include "Tests/Support/AnswerHarness.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -103,6 +105,33 @@ std::vector<ConfigTable> sessionTables() {
 void addFrame(const std::string& name, float width, float height) {
     engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, width, height));
     engine::SpriteFrameCache::shared()->addSpriteFrame(frame, name);
+}
+
+constexpr int kGuideSteps = 43;
+
+// The novice guide's script of 43 steps, and the pictures its layer shows.
+void writeGuideScript(const GameAssets& assets) {
+    PlistValue steps = PlistValue::array();
+    for (int i = 0; i < kGuideSteps; ++i) {
+        PlistValue step = PlistValue::dictionary();
+        step.set("step", std::to_string(i + 1).c_str());
+        step.set("stepType", "0");
+        step.set("frameRect", "100,50,80,40");
+        step.set("tipsPosBesideFrameRect", "1");
+        step.set("tipsAngle", "0");
+        step.set("TipsPos", "0,0,0,0");
+        step.set("needMirror", "0");
+        step.set("Tips", ("tip " + std::to_string(i)).c_str());
+        step.set("Tips_title", ("title " + std::to_string(i)).c_str());
+        if (i == kGuideSteps - 1) step.set("animationFrame", "arrow0,arrow1");
+        steps.append(step);
+    }
+    assets.write("LocalPlist/Wizard_new.plist", steps);
+    addFrame("login_loginBack.png", 140, 60);
+    addFrame("Red_Bar.png", 100, 10);
+    addFrame("group_girl.png", 80, 120);
+    addFrame("arrow0.png", 20, 30);
+    addFrame("arrow1.png", 20, 30);
 }
 
 CommandMessage* received(unsigned short cmd, unsigned short action, const std::vector<uint8_t>& body) {
@@ -353,6 +382,8 @@ struct AnswerSession::Parts {
     // The scene's own children, held so that none of them can go and leave its address to a newcomer.
     std::vector<engine::RefPtr<engine::Node>> sceneChildren;
     SharedState shared;
+    // The players who log in as new accounts.
+    std::vector<int> newAccounts;
     bool own(engine::Node* node) const {
         for (const auto& child : sceneChildren)
             if (child.get() == node) return true;
@@ -391,10 +422,11 @@ void AnswerSession::setCurrentCase(const std::string& name) {
     if (std::getenv("ANSWER_FUZZ_TRACE") && !name.empty()) std::fprintf(stderr, "answer case: %s\n", name.c_str());
 }
 
-AnswerSession::AnswerSession(AnswerScene scene, int playerId) : m_parts(new Parts()) {
+AnswerSession::AnswerSession(AnswerScene scene, int playerId, std::vector<int> newAccounts) : m_parts(new Parts()) {
 #ifdef ANSWER_HARNESS_SANITIZED
     __sanitizer_set_death_callback(printCurrentCase);
 #endif
+    m_parts->newAccounts = std::move(newAccounts);
     setUp(scene, playerId);
 }
 
@@ -458,13 +490,15 @@ void AnswerSession::setUp(AnswerScene scene, int playerId) {
     writeCityMapAssets(assets);
     writeFarmAssets(assets);
     writeWorldMapAssets(assets);
-    // Every text is its Chinese key; the novice guide is done, so nothing covers the scenes.
+    // Every text is its Chinese key; the novice guide is done, so nothing covers the scenes of an account that is
+    // not new.
     assets.writeFile("LocalPlist/Localizable", "\"-\" = \"-\";\n");
     CCLocalizedString::DestoryIntance();
     PlistValue progress = PlistValue::dictionary();
-    for (int step = 0; step < 43; ++step)
+    for (int step = 0; step < kGuideSteps; ++step)
         progress.set(std::to_string(step), "1");
     assets.writeWritable("Wizard_save.plist", progress);
+    if (!p.newAccounts.empty()) writeGuideScript(assets);
     for (const char* box : {"backtop", "framenotice", "shurukuang", "graphbar", "dwe_back", "g_slider_back_s",
                             "exp_slider_cont", "g_notice", "clarityFrame", "seedBG", "seedBG_2", "exp_line"})
         assets.writeFile(std::string("Image_General/stretchImage/") + box + ".png", pngHeader(12, 12));
@@ -502,7 +536,12 @@ void AnswerSession::startGame(AnswerScene scene, int playerId) {
     own.castleLevel = 3;
     own.cellX = 37;
     own.cellY = 142;
+    const bool newAccount =
+        std::find(p.newAccounts.begin(), p.newAccounts.end(), playerId) != p.newAccounts.end();
+    // A new account: level 1, no ranking number yet, the civilization a new city starts with.
+    if (newAccount) own.level = 1;
     hub->GetPlayerInfoDataPointer()->AddPlayInfo(&own);
+    if (newAccount) hub->GetPlayerSceneDataPointer()->SetPlayerProperty(OperateType_Set, 5011, 100);
     CAllianceInfoDataManage::GetIntance()->SetAInfo(AllianceInfo());
     CGamePlayer* player = CGamePlayer::GetInstance();
 
@@ -587,7 +626,7 @@ void AnswerSession::clearScene() {
     engine::AutoreleasePool::shared().drain();
 }
 
-void AnswerSession::logOutAndIn(AnswerScene scene, int playerId) {
+void AnswerSession::logOutAndIn(AnswerScene scene, int playerId, const std::function<void()>& atLoginScreen) {
     endCase();
     if (m_module && m_module->leave) m_module->leave();
     m_module = nullptr;
@@ -595,10 +634,16 @@ void AnswerSession::logOutAndIn(AnswerScene scene, int playerId) {
     m_parts->sceneChildren.clear();
     m_parts->scene = nullptr;
     CGamePlayer::GetInstance()->LeaveGameToLogin();
+    m_parts->driver->frame(0);
+    if (atLoginScreen) atLoginScreen();
     // The next login success fills the configuration again.
     GameDataInitModule::GetInstance()->InitLocalData();
     m_parts->driver->frame(0);
     startGame(scene, playerId);
+}
+
+const GameAssets& AnswerSession::assets() const {
+    return *m_parts->assets;
 }
 
 std::string AnswerSession::dumpUnprepared(const AnswerModule& module) {
@@ -612,6 +657,10 @@ void AnswerSession::queue(unsigned short cmd, unsigned short action, const std::
 
 void AnswerSession::frames(int count, double dt) {
     m_parts->driver->frames(count, dt);
+}
+
+void AnswerSession::tap(float x, float y) {
+    m_parts->driver->tap(engine::Point(x, y));
 }
 
 std::vector<std::pair<unsigned short, unsigned short>> AnswerSession::probe(const AnswerModule& module) {

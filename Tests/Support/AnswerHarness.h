@@ -30,6 +30,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,6 +41,8 @@
 class CmdHandleDelegate;
 
 namespace testing_support {
+
+class GameAssets;
 
 // The own city, the own farm, a visit to player 90's farm, the world map.
 enum class AnswerScene { City, Farm, FarmVisit, World };
@@ -147,8 +150,11 @@ public:
     // The player the rows are written for.
     static constexpr int kOwnPlayer = 501;
 
-    // The session of `playerId`, who logs in (the login answer naming the player) and enters the scene.
-    explicit AnswerSession(AnswerScene scene, int playerId = kOwnPlayer);
+    // The session of `playerId`, who logs in (the login answer naming the player) and enters the scene. The players
+    // in `newAccounts` log in, then or later, as new accounts (level 1, no ranking number, civilization 100), and
+    // the novice guide's script is shipped for them (every other player's profile is at level 0). The guide's
+    // progress on the device is done.
+    explicit AnswerSession(AnswerScene scene, int playerId = kOwnPlayer, std::vector<int> newAccounts = {});
     ~AnswerSession();
     AnswerSession(const AnswerSession&) = delete;
     AnswerSession& operator=(const AnswerSession&) = delete;
@@ -161,8 +167,11 @@ public:
     void enter(const AnswerModule& module);
     // Another session in the same process: the game is left to the login screen (CGamePlayer::LeaveGameToLogin),
     // the configuration is loaded again as the next login success loads it, and `playerId` logs in and enters the
-    // scene as a new session's player does. Nothing queued is dispatched in between.
-    void logOutAndIn(AnswerScene scene, int playerId);
+    // scene as a new session's player does. Nothing queued is dispatched in between; `atLoginScreen` runs once the
+    // login screen is shown, before the login.
+    void logOutAndIn(AnswerScene scene, int playerId, const std::function<void()>& atLoginScreen = {});
+    // The session's resource root and writable directory.
+    const GameAssets& assets() const;
     // The module entered and every row of it delivered whole, in order, each from the module's prepared state; the
     // last row's work stays.
     void playRows(const AnswerModule& module);
@@ -172,6 +181,8 @@ public:
     static void queue(unsigned short cmd, unsigned short action, const std::vector<uint8_t>& body);
     // Frames of dt on the manual clock.
     void frames(int count, double dt);
+    // A finger down and up at a GL point (design points, origin bottom left), through the touch dispatcher.
+    void tap(float x, float y);
     // The (group, action) pairs of the module's groups whose handler reads the body: each is offered an empty
     // body directly and counts when the read ran past it. Actions 0 to 255.
     std::vector<std::pair<unsigned short, unsigned short>> probe(const AnswerModule& module);

@@ -6,6 +6,7 @@
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/DataManage/CDataInitNetModule.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
 #include "GameFramework/GameClass/Modules/Alliance/AllianceNetManage.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
@@ -26,6 +27,7 @@
 #include "GameFramework/GameClass/Modules/Military/GeneralNetModule.h"
 #include "GameFramework/GameClass/Modules/Military/MonsterRatingDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/PlayerPKNetModule.h"
+#include "GameFramework/GameClass/Modules/Pet/CPetManager.h"
 #include "GameFramework/GameClass/Modules/Pet/PetNetModule.h"
 #include "GameFramework/GameClass/Modules/Quest/CardsRewardDataManage.h"
 #include "GameFramework/GameClass/Modules/Quest/LivenessNetModule.h"
@@ -56,34 +58,32 @@
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/SingleBattleDataView.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/SkyCityActionView.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChatLayer/GameChatView.h"
+#include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
+#include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuideCheck.h"
+#include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceSide.h"
 #include "GameFramework/GameLayer/GameMainLayer/QuestLayer/DoQuestView.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMapRightRuinView.h"
 
 namespace {
+
 // The game server whose player the own hub holds: player ids are numbered per server, so one id on two servers
 // names two accounts.
 std::string& heldServer() {
     static std::string server;
     return server;
 }
-} // namespace
 
-void AccountSession::LoggedIn(const std::string& server, int playerId) {
-    GeneralDataManage* own = GeneralDataManage::GetIntance();
-    const int held = own->GetPlayID();
-    if (held != 0 && (held != playerId || heldServer() != server)) {
-        engine::log("AccountSession: player %d logs in after player %d; the data of %d is forgotten", playerId, held,
-                    held);
-        ForgetPlayer();
-    }
-    heldServer() = server;
-    GeneralDataManage::GetIntance()->SetPlayID(playerId);
-}
+// How long a holding lasts: while the game is shown (it goes at every return to the login screen), or while the
+// account is logged in (a return of the same player keeps it; another account's login drops it).
+enum class Lasts { WhileInGame, WhileLoggedIn };
 
-void AccountSession::ForgetPlayer() {
-    SocketManage::Instance()->clearCmdVector();
+struct Holding {
+    const char* what;
+    Lasts lasts;
+    void (*drop)();
+};
 
-    // The net modules first: some keep pointers into the hub's managers.
+void destroyNetModules() {
     CityBuildingNetModule::DestroyInstance();
     PlayerInfoModule::DestroyInstance();
     CCPlayerChatNetModule::DestroyInstance();
@@ -115,22 +115,20 @@ void AccountSession::ForgetPlayer() {
     TeamFightModule::DestroyInstance();
     TeamFightNetModule::DestroyInstance();
     CDataInitNetModule::DestroyInstance();
+}
 
-    // The shared screens that show a player's data.
-    GameChatView::DestroyInstance();
-    if (DoQuestView::HasInstance()) DoQuestView::GetsharedInstance()->DestroyInstance();
+void destroyBattleScreens() {
     ChallengeActionLayer::DestroyInstance();
     SkyCityActionView::DestroyInstance();
     SingleBattleDataView::DestroyInstance();
     WorldMapRightRuinView::DestroyInstance();
+}
 
-    // The stores outside the hub.
-    CAllianceInfoDataManage::DestoryIntance();
+void destroyStores() {
     CityBuildViewConnect::DestroyInstance();
     PlayerInfoQueueDataManage::DestroyInstance(PlayerInfoQueueDataManageType_Background);
     PlayerInfoQueueDataManage::DestroyInstance(PlayerInfoQueueDataManageType_Immediate);
     RankDataModule::DestoryIntance();
-    MonsterRatingDataManage::DestroyInstance();
     RouletteRewardDataManage::DestoryIntance();
     RouletteRewardDataManage::m_RouletteRewardDataIsNull = true;
     CardsRewardDataManage::DestoryInstance();
@@ -143,12 +141,84 @@ void AccountSession::ForgetPlayer() {
     RuinEventDataMoudle::DestroyInstance();
     RelicEventDataManage::DestroyInstance();
     RelicExchangeDataManage::DestroyInstance();
+}
 
-    // The own hub anew, and the scene modules bound to it (the manager itself stays: destroying it would
-    // unregister the login module that is logging in).
-    GeneralDataManage::DestoryIntance();
-    GeneralDataManage::GetIntance();
-    ModuleManager* modules = ModuleManager::GetInstance();
-    modules->SetDataManage(nullptr);
-    modules->initModule();
+// What a player's session holds, in the order it is dropped: the net modules before the hub (some keep pointers
+// into its managers), the scene modules after it (they bind to the hub made anew).
+const Holding kHeld[] = {
+    {"the commands received and not yet handed out", Lasts::WhileInGame,
+     [] { SocketManage::Instance()->clearCmdVector(); }},
+    {"the requests the shell left for the game scene", Lasts::WhileInGame, CGamePlayer::DropGameRequests},
+    {"the chat window's hiding by the game's screens (they went with the game, their close paths unrun)",
+     Lasts::WhileInGame,
+     [] {
+         if (CGamePlayer::HasInstance()) CGamePlayer::GetInstance()->isHideChatWindow = false;
+     }},
+    {"the net modules, their pending requests and the records they keep", Lasts::WhileLoggedIn, destroyNetModules},
+    {"the quest view",
+     Lasts::WhileInGame,
+     [] {
+         if (DoQuestView::HasInstance()) DoQuestView::GetsharedInstance()->DestroyInstance();
+     }},
+    {"the chat window's page", Lasts::WhileInGame, GameChatView::DestroyInstance},
+    {"the battle and ruin screens", Lasts::WhileLoggedIn, destroyBattleScreens},
+    {"the monster ratings", Lasts::WhileInGame, MonsterRatingDataManage::DestroyInstance},
+    {"the alliance cache", Lasts::WhileInGame, CAllianceInfoDataManage::DestoryIntance},
+    {"the stores outside the hub: rankings, offers, profile queues, ruins, relics, team fights",
+     Lasts::WhileLoggedIn, destroyStores},
+    {"the beasts and war souls",
+     Lasts::WhileInGame,
+     [] {
+         if (CPetManager* pets = GeneralDataManage::GetIntance()->GetPetManage()) pets->ClearPlayerData();
+     }},
+    {"the novice guide's decision, its layers and the step reached",
+     Lasts::WhileLoggedIn,
+     [] {
+         NoviceGuide::DestroyInstance();
+         NoviceSide::DestroyInstance();
+         wizardStep = -1;
+         NoviceGuideCheck::destroyInstance();
+     }},
+    {"the own model hub with every manager it owns",
+     Lasts::WhileLoggedIn,
+     [] {
+         GeneralDataManage::DestoryIntance();
+         GeneralDataManage::GetIntance();
+     }},
+    {"the scene modules, bound to the own hub",
+     Lasts::WhileInGame,
+     [] {
+         // The manager itself stays: destroying it would unregister the login module that may be logging in.
+         engine::log("init Module");
+         ModuleManager* modules = ModuleManager::GetInstance();
+         modules->SetDataManage(nullptr);
+         modules->initModule();
+     }},
+};
+
+void drop(bool everything) {
+    for (const Holding& holding : kHeld)
+        if (everything || holding.lasts == Lasts::WhileInGame) holding.drop();
+}
+
+} // namespace
+
+void AccountSession::LoggedIn(const std::string& server, int playerId) {
+    GeneralDataManage* own = GeneralDataManage::GetIntance();
+    const int held = own->GetPlayID();
+    if (held != 0 && (held != playerId || heldServer() != server)) {
+        engine::log("AccountSession: player %d logs in after player %d; the data of %d is forgotten", playerId, held,
+                    held);
+        ForgetPlayer();
+    }
+    heldServer() = server;
+    GeneralDataManage::GetIntance()->SetPlayID(playerId);
+}
+
+void AccountSession::LeftGame() {
+    drop(false);
+}
+
+void AccountSession::ForgetPlayer() {
+    drop(true);
 }

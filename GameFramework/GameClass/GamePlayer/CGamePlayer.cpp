@@ -16,6 +16,7 @@
 #include "GameFramework/GameClass/DataManage/GameDataInitModule.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
+#include "GameFramework/GameClass/GamePlayer/AccountSession.h"
 #include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
 #include "GameFramework/GameClass/GeneralClass/CCDate.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
@@ -23,21 +24,17 @@
 #include "GameFramework/GameClass/GeneralClass/GameResourceModule.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
-#include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/City/CCBuildSceneModule.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
 #include "GameFramework/GameClass/Modules/Login/CAutoLoginModule.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
-#include "GameFramework/GameClass/Modules/Military/MonsterRatingDataManage.h"
 #include "GameFramework/GameClass/Modules/Pet/CPetData.h"
-#include "GameFramework/GameClass/Modules/Pet/CPetManager.h"
 #include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
 #include "GameFramework/GameClass/Modules/WorldMap/CWorldMapModule.h"
 #include "GameFramework/GameClass/Modules/WorldMap/RuinMapNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChatLayer/ChatTipLayer.h"
-#include "GameFramework/GameLayer/GameMainLayer/ChatLayer/GameChatView.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendInfoLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainLeftView.h"
@@ -46,7 +43,6 @@
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceSide.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetSummonSingleShow.h"
-#include "GameFramework/GameLayer/GameMainLayer/QuestLayer/DoQuestView.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMainLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
@@ -151,6 +147,10 @@ CGamePlayer* CGamePlayer::GetInstance() {
         g_instance->setGotoRelicsFirst(false);
     }
     return g_instance;
+}
+
+bool CGamePlayer::HasInstance() {
+    return g_instance != nullptr;
 }
 
 void CGamePlayer::Destroy() {
@@ -279,26 +279,49 @@ void CGamePlayer::schudleUpdates(float dt) {
     runShellRequests();
 }
 
-void CGamePlayer::runChatWindowStep() {
-    bool mayShow = true;
+bool CGamePlayer::MayShowChatWindow() const {
+    if (isHideChatWindow) return false;
     if (Scene* running = Director::shared()->getRunningScene()) {
         Array* children = running->getChildren();
         for (unsigned int i = 0; i < children->count(); ++i) {
             Node* child = dynamic_cast<Node*>(children->objectAtIndex(i));
             if (!child) break;
-            if (!chatWindowMayShow(child->getTag())) {
-                mayShow = false;
-                break;
-            }
+            if (!chatWindowMayShow(child->getTag())) return false;
         }
     }
-    if (isHideChatWindow || !mayShow)
-        HideChatView();
-    else
+    return true;
+}
+
+void CGamePlayer::runChatWindowStep() {
+    if (MayShowChatWindow())
         ShowChatView();
+    else
+        HideChatView();
+}
+
+bool CGamePlayer::atLoginScreen() {
+    Scene* current = GeneralLayerManager::getInstance()->getCurrScene();
+    return current && current->getChildByTag(kTagLoginManageScene);
+}
+
+void CGamePlayer::DropGameRequests() {
+    isGotoPlayersFarm.store(false);
+    isOpenUserInfo.store(false);
+    {
+        std::lock_guard<std::mutex> lock(SharedValuesLock());
+        ACCOUNT_BIND_USERID.clear();
+        ACCOUNT_BIND_USERNAME.clear();
+        if (g_instance) {
+            g_instance->m_privateChatTip.clear();
+            g_instance->m_privateChatTipPending.store(false);
+        }
+    }
 }
 
 void CGamePlayer::runShellRequests() {
+    // What the shell asks of the game scene lands at the login screen only from the session that is over (its
+    // chat window was up until the logout): it is dropped there. A platform login is the login screen's own.
+    if (atLoginScreen()) DropGameRequests();
     // 10. A farm visit.
     if (isGotoPlayersFarm.exchange(false)) RequestGameInfoStatu(1, true, intOtherPlayerID.load());
     // 11. A profile.
@@ -475,12 +498,9 @@ void CGamePlayer::LoadImageResource() {
 }
 
 void CGamePlayer::LeaveGameToLogin() {
-    Scene* current = GeneralLayerManager::getInstance()->getCurrScene();
-    if (current && current->getChildByTag(kTagLoginManageScene)) return;
+    if (atLoginScreen()) return;
     log("====================CGamePlayer::LeaveGameView");
     LeaveGameView();
-    // The next account asks for its own beasts and war souls.
-    if (CPetManager* pets = GeneralDataManage::GetIntance()->GetPetManage()) pets->ClearPlayerData();
     GameResourceModule::SharedIntance()->InitModule();
     GotoLoginView();
 }
@@ -492,16 +512,11 @@ void CGamePlayer::LeaveGameView() {
     CCLocalizedString::DestoryIntance();
     CustomIndicator::destoryInstance();
     if (CustomAlertLayer* alert = CustomAlertLayer::sharedInstance()) alert->DestroyInstance();
-    if (DoQuestView* quests = DoQuestView::GetsharedInstance()) quests->DestroyInstance();
     CLeachKeyWord::DestoryIntance();
     GameResourceModule::SharedIntance()->RemoveAllImageResource();
     SocketManage::Instance()->removeAllDelegates();
-    // What the server sent and no tick has handed out yet belongs to the session that is over.
-    SocketManage::Instance()->clearCmdVector();
     delete m_visitedHub;
     m_visitedHub = nullptr;
-    GameChatView::DestroyInstance();
-    MonsterRatingDataManage::DestroyInstance();
     CCLocalizedString::SharedIntance()->InitModule();
     ReloadData();
 }
@@ -509,8 +524,9 @@ void CGamePlayer::LeaveGameView() {
 void CGamePlayer::ReloadData() {
     LocalDataManage::DestoryIntance();
     ModuleManager::DestoryIntance();
-    CAllianceInfoDataManage::DestoryIntance();
-    initInfo();
+    // What the player's session holds while the game is shown (the quest view, the chat page, the alliance cache
+    // and the others), and the scene modules anew.
+    AccountSession::LeftGame();
 }
 
 void CGamePlayer::GotoLoginView() {

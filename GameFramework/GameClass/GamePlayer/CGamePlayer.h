@@ -17,7 +17,8 @@
 //   9. Chat window: hidden while isHideChatWindow is set or a child of the running scene has a tag other than 0,
 //      100, -1 or 101, shown otherwise; one of the two calls goes to the shell on every tick that gets here.
 //  10. Farm visit, 11. profile screen, 12. chat tip, 13. platform login, 14. account binding: the requests the
-//      shell's callbacks left (below).
+//      shell's callbacks left (below). While the login screen is shown all but the platform login are dropped:
+//      they come from the session that is over.
 //
 // Values left by other threads (the shell's callbacks, the download thread): the flags are atomic; the texts are
 // written and taken over under SharedValuesLock, a writer storing its values before it raises the flag and the
@@ -67,6 +68,8 @@ class CGamePlayer : public GameDataInitDelegate, public engine::Node {
 public:
     // The controller, made at the first call (hide-chat-window flag and go-to-relics-first flag cleared).
     static CGamePlayer* GetInstance();
+    // Whether the controller has been made (GetInstance makes it).
+    static bool HasInstance();
     // Deletes the controller (its schedule and the scene-module manager go with it).
     static void Destroy();
     // The lock of the texts the shell's callbacks leave for the schedule (see the header comment).
@@ -138,8 +141,15 @@ public:
     GeneralDataManage* GetVisitedHub() const { return m_visitedHub; }
     long GetSecondMark() const;
 
-    // Set by screens that need the shell's chat window out of the way (chat tip, novice guide, right panel).
+    // Set by screens that need the shell's chat window out of the way (chat tip, novice guide, right panel);
+    // cleared by their close and when the game is left.
     bool isHideChatWindow = false;
+    // The chat-window step's decision: the flag is clear and every child of the running scene up to the first
+    // empty entry is the map, the city's main screen, an untagged node or the novice guide.
+    bool MayShowChatWindow() const;
+    // Forgets the requests the shell left for the game scene (farm visit, profile, chat tip, account binding): they
+    // belong to the session being left. The schedule drops them while the login screen is shown. Rendering thread.
+    static void DropGameRequests();
 
 private:
     CGamePlayer();
@@ -148,6 +158,8 @@ private:
     // The schedule's steps after the game second.
     void runChatWindowStep();
     void runShellRequests();
+    // The current scene shows the login screen (tag 99999).
+    static bool atLoginScreen();
     // Closes every screen of the game scene being left (each child of the current scene but its city, farm or
     // world map layer, tag 0, and the busy indicator): the request's clear and the state that follows free records
     // they show, and the old scene stays on screen until the new one replaces it, touchable again once the
