@@ -12,6 +12,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCPRTLayerColor.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/WindowRule.h"
 #include "Tests/GameFramework/GameLayer/GeneralLayer/ScreenFixture.h"
 #include "Tests/Support/EngineDriver.h"
 
@@ -44,11 +45,12 @@ public:
 class TouchLayersTest : public ScreenFixture {
 protected:
     // A screen at -128 with one button at (100, 100).
-    void addScreen() {
+    CCPRTLayer* addScreen() {
         CCPRTLayer* screen = CCPRTLayer::create();
         CCMenuManage* menu = CCMenuManage::menuWithItems(button(screenTaps, Point(100, 100)), nullptr);
         screen->addChild(menu);
         manager()->AddLayerToCurScene(screen, 2, 20);
+        return screen;
     }
 
     TapCounter screenTaps;
@@ -77,31 +79,46 @@ TEST_F(TouchLayersTest, APopupBlocksTheScreenUnderItWhileItsOwnMenuWorks) {
 }
 
 TEST_F(TouchLayersTest, ADefaultPRTLayerTakesPartButNeverBlocks) {
-    addScreen();
+    CCPRTLayer* screen = addScreen();
     CCPRTLayer* plain = CCPRTLayer::create();
-    // Untagged: under a screen tag it would be a screen covering the one beneath (the screen on top rule).
-    manager()->AddLayerToCurScene(plain, 3, -1);
+    // Inside the screen: on the scene, above it, it would be a window covering the screen (the window on top).
+    screen->addChild(plain, 3);
     expectTargeted(plain, -128, false);
     driver.tap(Point(110, 110));
     EXPECT_EQ(screenTaps.taps, 1);
 }
 
-// A tap reaches only the screen on top: a screen's button at -230 under a later screen of the same or a higher
-// z-order gets nothing, whatever its priority. Each row's twin covers nothing and the button gets the tap: the
-// later screen hidden or below, an untagged popup, the novice guide.
-TEST_F(TouchLayersTest, OnlyTheScreenOnTopTakesTaps) {
+// Layers of classes marked for the rule of the window on top.
+class OutsideLayer : public CCPRTLayer, public OutsideWindowRule {
+public:
+    ENGINE_CREATE_FUNC(OutsideLayer)
+};
+class CoversNothingLayer : public CCPRTLayer, public CoversNoWindow {
+public:
+    ENGINE_CREATE_FUNC(CoversNothingLayer)
+};
+
+// A tap reaches only the window on top: a screen's button at -230 under a later window of the same or a higher
+// z-order gets nothing, whatever its priority; tagged or not, a direct child of the scene that takes touches is a
+// window. Each row's twin covers nothing and the button gets the tap: the later window hidden or below, a layer
+// that holds no handler, a window of a class that covers nothing (the sky city's floor popup, whose tag 91 the
+// login scene's e-mail form also carries), one of a class outside the rule (the novice guide).
+TEST_F(TouchLayersTest, OnlyTheWindowOnTopTakesTaps) {
+    enum Kind { Plain, Decorative, CoversNothing, Outside };
     struct Layer {
         int z, tag;
         bool visible;
+        Kind kind;
     };
     const struct {
         const char* what;
         Layer cover, twin;
     } rows[] = {
-        {"a later screen at the same z-order, and hidden", {2, 13, true}, {2, 13, false}},
-        {"a later screen above, and below", {99, 14, true}, {1, 14, true}},
-        {"a later screen, and an untagged popup", {99, 67, true}, {99, -1, true}},
-        {"the alert, and the novice guide", {105, 55, true}, {106, 101, true}},
+        {"a later screen at the same z-order, and hidden", {2, 13, true, Plain}, {2, 13, false, Plain}},
+        {"a later screen above, and below", {99, 14, true, Plain}, {1, 14, true, Plain}},
+        {"an untagged popup, and a decorative layer", {4, -1, true, Plain}, {4, -1, true, Decorative}},
+        {"a window under tag 91, and the floor popup's class", {5, 91, true, Plain}, {99, 91, true, CoversNothing}},
+        {"the alert, and the novice guide", {105, 55, true, Plain}, {106, 101, true, Outside}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -112,7 +129,21 @@ TEST_F(TouchLayersTest, OnlyTheScreenOnTopTakesTaps) {
         manager()->AddLayerToCurScene(screen, 2, 20);
         for (const bool covers : {true, false}) {
             const Layer& layer = covers ? row.cover : row.twin;
-            CCPRTLayer* other = CCPRTLayer::create();
+            engine::Layer* other = nullptr;
+            switch (layer.kind) {
+            case Plain:
+                other = CCPRTLayer::create();
+                break;
+            case Decorative:
+                other = engine::Layer::create();
+                break;
+            case CoversNothing:
+                other = CoversNothingLayer::create();
+                break;
+            case Outside:
+                other = OutsideLayer::create();
+                break;
+            }
             other->setVisible(layer.visible);
             manager()->AddLayerToCurScene(other, layer.z, layer.tag);
             EXPECT_EQ(GeneralLayerManager::isScreenCovered(screen), covers);

@@ -37,6 +37,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/GameFramework/GameClass/Modules/Storage/StorageProtocolFixture.h"
+#include "Tests/Support/BanishmentNotice.h"
 #include "Tests/Support/QuestionRoad.h"
 
 namespace {
@@ -369,6 +370,29 @@ TEST_F(FriendsWindow, ThePopupsOwnButtonsTakeRealTaps) {
         row.check();
         closeAlert();
         if (AddFriendLayer* shown = tab()->getAddFriendLayer()) shown->closeButtonCallBack();
+    }
+}
+
+// The server's banishment notice opens above the friends window and its add-friend popup (untagged, z 4,
+// swallowing every touch at -138): the notice is the window on top, and its OK asks to relocate the city, as it
+// does with the popup closed.
+TEST_F(FriendsWindow, TheBanishmentNoticeAboveTheAddFriendPopupTakesItsTap) {
+    const auto centre = [](engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    };
+    for (const bool popupOpen : {true, false}) {
+        SCOPED_TRACE(popupOpen ? "over the popup" : "without the popup");
+        open();
+        CustomIndicator::sharedInstance()->StopRunning();
+        driver->tap(centre(tab()->getAddButton()));
+        ASSERT_NE(tab()->getAddFriendLayer(), nullptr);
+        CustomIndicator::sharedInstance()->StopRunning();
+        if (!popupOpen) tab()->getAddFriendLayer()->closeButtonCallBack();
+        EXPECT_EQ(testing_support::tapBanishmentNoticeOk(*driver), (std::vector<std::string>{"4113/11", "4110/50"}));
+        if (AddFriendLayer* shown = tab()->getAddFriendLayer()) shown->closeButtonCallBack();
+        window->closeAfterAnimation();
+        tick();
     }
 }
 
