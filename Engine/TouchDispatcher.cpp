@@ -168,6 +168,19 @@ std::vector<TouchDelegate*> TouchDispatcher::targetedOrder() const {
     return order;
 }
 
+std::vector<TouchDelegate*> TouchDispatcher::registeredTargeted() const {
+    std::vector<TouchDelegate*> registered;
+    for (const HandlerPtr& h : m_targeted)
+        if (!h->removed) registered.push_back(h->key);
+    for (const Pending& op : m_pending) {
+        if (op.kind == Pending::RemoveAll) registered.clear();
+        if (op.kind == Pending::Remove || op.kind == Pending::AddTargeted)
+            registered.erase(std::remove(registered.begin(), registered.end(), op.key), registered.end());
+        if (op.kind == Pending::AddTargeted) registered.push_back(op.key);
+    }
+    return registered;
+}
+
 // --- claim and steal ---
 
 TouchDispatcher::ClaimResult TouchDispatcher::claimTouch(TouchDelegate* delegate, Touch* touch) {
@@ -222,12 +235,17 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
                 h->claimed.emplace_back(touch);
             } else {
                 if (!h->claims(touch)) continue;
-                if (phase == TouchPhase::Moved)
-                    h->targeted->ccTouchMoved(touch, &m_event);
-                else if (phase == TouchPhase::Ended)
-                    h->targeted->ccTouchEnded(touch, &m_event);
-                else
+                if (m_filter && !m_filter(h->key)) {
+                    // Its window is covered now: the claim ends as cancelled, whatever this phase was.
+                    h->unclaim(touch);
                     h->targeted->ccTouchCancelled(touch, &m_event);
+                } else if (phase == TouchPhase::Moved) {
+                    h->targeted->ccTouchMoved(touch, &m_event);
+                } else if (phase == TouchPhase::Ended) {
+                    h->targeted->ccTouchEnded(touch, &m_event);
+                } else {
+                    h->targeted->ccTouchCancelled(touch, &m_event);
+                }
             }
             if (h->swallows) {
                 swallowed = true;

@@ -12,8 +12,10 @@
 //    when the dispatch ends. The Object behind each handler is retained while it is registered, and a
 //    removed one is released only after the dispatch, so a handler may free its own node from any callback.
 // 5. The dispatcher does not test visibility; handlers do.
-// 5a. A began skips the targeted handlers that the filter (when one is set) refuses: the game's rule of which
-//     handlers a touch may reach (those of the screen on top). Later phases go to the claimers as ever.
+// 5a. The filter (when one is set) is the game's rule of which handlers a touch may reach (those of the window on
+//     top). A began skips the targeted handlers it refuses. It is asked again of each claimer at every later
+//     phase: a claimer it refuses then (a window opened above while the finger was down) gets `ccTouchCancelled`
+//     in place of that phase and lets the touch go, so a held press does not act when it is lifted.
 // 6. Claim and steal: `claimTouch` adds a finger that is down to a targeted handler's claimed set (its later
 //    phases then reach that handler). `cancelTouches` cancels fingers for every handler that holds them: each
 //    targeted handler that claimed one gets `ccTouchCancelled` and lets it go, the standard handlers get
@@ -66,7 +68,8 @@ public:
     void removeAllDelegates();
     void setPriority(int priority, TouchDelegate* delegate);
 
-    // Asked at each began before a targeted handler is; false skips that handler for the touch. Null asks all.
+    // Asked before a targeted handler is (at a began, and of a claimer at each later phase); false skips that
+    // handler at a began and cancels its claim later. Null asks all.
     using TargetedFilter = bool (*)(TouchDelegate* delegate);
     void setTargetedFilter(TargetedFilter filter) { m_filter = filter; }
     TargetedFilter targetedFilter() const { return m_filter; }
@@ -76,6 +79,8 @@ public:
     bool findTargeted(TouchDelegate* delegate, int* priority, bool* swallows) const;
     // The targeted handlers in the order they are asked.
     std::vector<TouchDelegate*> targetedOrder() const;
+    // The targeted handlers registered as they will be once a running dispatch ends (in no particular order).
+    std::vector<TouchDelegate*> registeredTargeted() const;
 
     enum class ClaimResult { Claimed, AlreadyClaimed, NotRegistered, NotDown };
     // Adds a finger that is down to the claimed set of the handler's (targeted) registration.

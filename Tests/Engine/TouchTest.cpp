@@ -162,23 +162,41 @@ TEST_F(TouchTest, LaterPhasesGoOnlyToTheHandlersThatClaimed) {
               (Journal{"refuses.began", "claims.began", "std.touchesBegan1", "claims.ended", "std.touchesEnded1"}));
 }
 
-// The filter is asked at each began: a handler it refuses is not asked, even before a swallower; a touch that
-// handler claimed before the refusal goes on reaching it to its end.
-TEST_F(TouchTest, TheFilterKeepsARefusedHandlerFromABeganOnly) {
+// The filter is asked at each began: a handler it refuses is not asked, even before a swallower. It is asked again
+// of a claimer at every later phase: refused then (its window was covered while the finger was down), the claimer
+// gets a cancel in place of that phase and nothing more of the touch; a claimer still let through gets the phase.
+TEST_F(TouchTest, TheFilterIsAskedAtABeganAndOfAClaimerAtEveryLaterPhase) {
     static TouchDelegate* refused;
-    refused = nullptr;
+    const struct {
+        const char* what;
+        int refusedFrom; // 0 at the began, 1 at the move, 2 at the end, 3 never
+        Journal expected;
+    } rows[] = {
+        {"refused at the began", 0, {"second.began", "second.moved", "second.ended"}},
+        {"refused at the move", 1, {"first.began", "first.cancelled"}},
+        {"refused at the end", 2, {"first.began", "first.moved", "first.cancelled"}},
+        {"never refused", 3, {"first.began", "first.moved", "first.ended"}},
+    };
     Handler* first = add("first", -300, true, true);
     add("second", -100, true, false);
     const TouchDispatcher::TargetedFilter previous = dispatcher->targetedFilter();
     dispatcher->setTargetedFilter([](TouchDelegate* handler) { return handler != refused; });
-    driver.touchDown(Point(1, 1));
-    refused = first;
-    driver.touchMove(Point(2, 1));
-    driver.touchUp(Point(2, 1));
-    driver.touchDown(Point(1, 1));
-    driver.touchUp(Point(1, 1));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        journal.clear();
+        refused = nullptr;
+        const auto refuseAt = [&](int phase) {
+            if (row.refusedFrom == phase) refused = first;
+        };
+        refuseAt(0);
+        driver.touchDown(Point(1, 1));
+        refuseAt(1);
+        driver.touchMove(Point(2, 1));
+        refuseAt(2);
+        driver.touchUp(Point(2, 1));
+        EXPECT_EQ(journal, row.expected);
+    }
     dispatcher->setTargetedFilter(previous);
-    EXPECT_EQ(journal, (Journal{"first.began", "first.moved", "first.ended", "second.began", "second.ended"}));
 }
 
 TEST_F(TouchTest, AHandlerThatRemovesAndFreesItselfInBeganGetsNothingMore) {

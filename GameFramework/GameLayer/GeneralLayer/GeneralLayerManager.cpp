@@ -1,5 +1,8 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Engine/Array.h"
 #include "Engine/Director.h"
 #include "Engine/Layer.h"
@@ -7,7 +10,7 @@
 #include "Engine/Scene.h"
 #include "Engine/TouchDelegate.h"
 #include "Engine/TouchDispatcher.h"
-#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "GameFramework/GameLayer/GeneralLayer/WindowRule.h"
 
 namespace {
 
@@ -16,18 +19,37 @@ constexpr int kBottomFirst = 1;
 constexpr int kBottomLast = 57;
 constexpr int kCoverFirst = 2;
 constexpr int kCoverLast = 99;
-// Screens, for the rule of the screen on top.
-constexpr int kScreenFirst = 1;
-constexpr int kScreenLast = 100;
-
-bool isScreenTag(int tag) {
-    return tag >= kScreenFirst && tag <= kScreenLast;
+// The rule of the window on top: a window is a direct child of a scene (one with no parent) of a class that does
+// not stand outside the rule.
+bool isWindow(const engine::Node* node) {
+    const engine::Node* parent = node ? node->getParent() : nullptr;
+    return parent && !parent->getParent() && dynamic_cast<const engine::Scene*>(parent) &&
+           !dynamic_cast<const OutsideWindowRule*>(node);
 }
 
-// Whether a screen above another covers it. The sky city's floor popup does not: under it the climb screen's page
+// The direct child of its root that holds the node (the node itself when it is one), or null for a root.
+const engine::Node* topOf(const engine::Node* node) {
+    if (!node || !node->getParent()) return nullptr;
+    while (node->getParent()->getParent())
+        node = node->getParent();
+    return node;
+}
+
+// The windows of the scene that take touches: the node or one below it holds a registered targeted handler.
+std::vector<const engine::Node*> touchTakers(const engine::Node* scene) {
+    std::vector<const engine::Node*> takers;
+    for (engine::TouchDelegate* handler : engine::Director::shared()->getTouchDispatcher()->registeredTargeted()) {
+        const engine::Node* top = topOf(dynamic_cast<const engine::Node*>(handler->touchDelegateOwner()));
+        if (top && top->getParent() == scene && std::find(takers.begin(), takers.end(), top) == takers.end())
+            takers.push_back(top);
+    }
+    return takers;
+}
+
+// Whether a window above another covers it. The sky city's floor popup does not: under it the climb screen's page
 // arrows still turn pages, while its own swallowing keeps the floor buttons from being pressed.
-bool coversBelow(const engine::Node* screen) {
-    return screen->getTag() != kTagSingleBattleDataView;
+bool coversBelow(const engine::Node* window) {
+    return !dynamic_cast<const CoversNoWindow*>(window);
 }
 
 GeneralLayerManager::LayerUpdate* updates() {
@@ -122,30 +144,33 @@ void GeneralLayerManager::Update() {
 }
 
 bool GeneralLayerManager::isScreenCovered(const engine::Node* screen) {
-    const engine::Node* parent = screen ? screen->getParent() : nullptr;
-    if (!parent || parent->getParent() || !dynamic_cast<const engine::Scene*>(parent) || !isScreenTag(screen->getTag()))
-        return false;
-    // The children are kept in drawing order (z-order, then arrival): a cover comes after the screen.
+    if (!isWindow(screen)) return false;
+    const engine::Node* scene = screen->getParent();
+    // The children are kept in drawing order (z-order, then arrival): a cover comes after the window.
+    std::vector<const engine::Node*> takers;
+    bool takersRead = false;
     bool after = false;
-    for (engine::Object* o : *parent->getChildren()) {
+    for (engine::Object* o : *scene->getChildren()) {
         const auto* other = static_cast<const engine::Node*>(o);
         if (other == screen) {
             after = true;
             continue;
         }
-        if (after && isScreenTag(other->getTag()) && other->isVisible() && coversBelow(other) &&
-            other->getOrderOfArrival() > screen->getOrderOfArrival())
-            return true;
+        if (!after || !other->isVisible() || other->getOrderOfArrival() <= screen->getOrderOfArrival() ||
+            !isWindow(other) || !coversBelow(other))
+            continue;
+        if (!takersRead) {
+            takers = touchTakers(scene);
+            takersRead = true;
+        }
+        if (std::find(takers.begin(), takers.end(), other) != takers.end()) return true;
     }
     return false;
 }
 
 bool GeneralLayerManager::touchReaches(engine::TouchDelegate* delegate) {
     const auto* node = delegate ? dynamic_cast<const engine::Node*>(delegate->touchDelegateOwner()) : nullptr;
-    if (!node) return true;
-    while (node->getParent() && node->getParent()->getParent())
-        node = node->getParent();
-    return !isScreenCovered(node);
+    return !isScreenCovered(topOf(node));
 }
 
 bool GeneralLayerManager::SetLayerUpdate(int tag, LayerUpdate update) {

@@ -10,12 +10,16 @@
 // for most, `CCFarm::update` under 40, `CampaignLayer::UpdateTime` under 51. Each tag is looked up afresh
 // in the scene, so a screen closed by an earlier refresh of the same pass is skipped.
 //
-// A tap acts only on the screen on top. A screen is a direct child of a scene under a screen tag (1 to 100); it
-// is covered by a visible screen of that scene opened after it at the same or a higher z-order (the sky city's
-// floor popup, tag 91, covers nothing: the climb screen's page arrows work under it). The manager sets
-// the touch dispatcher's filter (touchReaches) on first use, so that no handler inside a covered screen is asked
-// at a touch's began, whatever its priority. Handlers outside every screen (the maps, the busy indicator, the
-// novice guide, untagged tips and popups) and those of a screen's own popups are asked as before.
+// A tap acts only on the window on top. Every direct child of a scene is a window, tagged or not, except those of
+// the classes that stand outside the rule (OutsideWindowRule, WindowRule.h: the maps, the novice guide and its
+// margin strips, the busy indicator, the tip bubble); a popup added inside its window is part of it. A window is
+// covered by a visible window of that scene added after it at the same or a higher z-order (later in drawing
+// order) that takes touches: it, or a node below it, holds a registered targeted handler, so a purely decorative
+// layer covers nothing. The sky city's floor popup covers nothing either (CoversNoWindow: the climb screen's page
+// arrows work under it). The manager sets the touch dispatcher's filter (touchReaches) on first use: no handler
+// inside a covered window is asked at a touch's began, whatever its priority, and one that claimed a touch before
+// a window opened above gets the touch cancelled at its next phase (a held press does not act when lifted).
+// Handlers outside every window (those of the classes outside the rule) are asked as before.
 #pragma once
 
 namespace engine {
@@ -54,10 +58,10 @@ public:
     // The per-second refresh of the list above.
     void Update();
 
-    // Whether a screen (a direct child of its scene under a screen tag) is covered by a later one, as above;
-    // false for any other node.
+    // Whether a window (a direct child of its scene, of a class inside the rule) is covered by a later one, as
+    // above; false for any other node.
     static bool isScreenCovered(const engine::Node* screen);
-    // The touch dispatcher's filter: false for a handler inside a covered screen.
+    // The touch dispatcher's filter: false for a handler inside a covered window.
     static bool touchReaches(engine::TouchDelegate* delegate);
 
     // Sets the refresh operation of one tag of the list (null clears it); false for a tag not on the list.

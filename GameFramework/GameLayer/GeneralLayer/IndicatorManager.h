@@ -8,12 +8,13 @@
 // when running, removes the layer from its scene. After more than 120 s of frames without a stop it stops,
 // shows the one-button alert "连接超时" (localized) and closes the game server connection. A running
 // indicator that left with a replaced scene resumes its count and spinners when it enters the next one.
-// Rendering thread only.
+// It stands outside the rule of the window on top (OutsideWindowRule). Rendering thread only.
 #pragma once
 
 #include <string>
 
 #include "Engine/Layer.h"
+#include "GameFramework/GameLayer/GeneralLayer/WindowRule.h"
 
 namespace engine {
 class Array;
@@ -21,7 +22,7 @@ class Sprite;
 } // namespace engine
 class CCLabelTTFAutoResize;
 
-class IndicatorManager : public engine::Layer {
+class IndicatorManager : public engine::Layer, public OutsideWindowRule {
 public:
     static constexpr int kTimeOut = 120;
     static constexpr int kTouchPriority = -256;

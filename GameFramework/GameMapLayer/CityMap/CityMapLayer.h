@@ -12,13 +12,15 @@
 //
 // Faults of the assets are logged and leave the rest working: without the map file the layer itself stands for the
 // map node (30 rows of 30) in the conversions and nothing is drawn; a missing layer or touch object is skipped; game
-// settings without a usable "mainCityPosition" leave the centred view. Rendering thread only.
+// settings without a usable "mainCityPosition" leave the centred view. The map stands outside the rule of the
+// window on top (OutsideWindowRule): it neither covers nor is covered. Rendering thread only.
 #pragma once
 
 #include <string>
 
 #include "Engine/Layer.h"
 #include "GameFramework/GameClass/Modules/City/BuildSiteKey.h"
+#include "GameFramework/GameLayer/GeneralLayer/WindowRule.h"
 
 namespace engine {
 class Array;
@@ -40,7 +42,7 @@ enum CityBuildLevelStatus : int {
     CityBuildLevelStatus_Senior = 2,
 };
 
-class CityMapLayer : public engine::Layer {
+class CityMapLayer : public engine::Layer, public OutsideWindowRule {
 public:
     static constexpr int kSpecialSiteCount = 7;
     static constexpr int kFirstSpecialSite = 23;

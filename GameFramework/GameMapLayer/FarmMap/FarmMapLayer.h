@@ -6,12 +6,14 @@
 // the soil and tree statuses ask: soil pictures, the selection mark, the tree's picture, the operation progress
 // bar (tags 100–102, z 5), floating texts and the looping gold-mine animation (z 1000). Picture tiles are copied
 // from the template layers that "FarmImage.plist" names. Without a map file nothing is drawn and taps find
-// nothing. Destroying the layer empties the texture cache. Rendering thread only.
+// nothing. Destroying the layer empties the texture cache. The map stands outside the rule of the window on top
+// (OutsideWindowRule): it neither covers nor is covered. Rendering thread only.
 #pragma once
 
 #include <string>
 
 #include "Engine/Layer.h"
+#include "GameFramework/GameLayer/GeneralLayer/WindowRule.h"
 
 namespace engine {
 class Scene;
@@ -22,7 +24,7 @@ class TMXTiledMap;
 
 class CFarmMapOperate;
 
-class FarmMapLayer : public engine::Layer {
+class FarmMapLayer : public engine::Layer, public OutsideWindowRule {
 public:
     static constexpr int kProgressBackTag = 100;
     static constexpr int kProgressBarTag = 101;

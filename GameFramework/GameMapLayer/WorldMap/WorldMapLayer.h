@@ -18,6 +18,7 @@
 // initialises and unbinds itself when it leaves its scene, while it is still the one bound.
 //
 // Faults of the assets are logged and left out: without the base map nothing is drawn and touches select nothing.
+// The map stands outside the rule of the window on top (OutsideWindowRule): it neither covers nor is covered.
 // Rendering thread only.
 #pragma once
 
@@ -28,6 +29,7 @@
 
 #include "Engine/Geometry.h"
 #include "Engine/Layer.h"
+#include "GameFramework/GameLayer/GeneralLayer/WindowRule.h"
 
 namespace engine {
 class Array;
@@ -44,7 +46,7 @@ class CWorldMapOperate;
 struct PlayerInfo;
 struct RuinPosInfo;
 
-class WorldMapLayer : public engine::Layer {
+class WorldMapLayer : public engine::Layer, public OutsideWindowRule {
 public:
     static constexpr int kLabelZ = 100;
     static constexpr int kSelectZ = 10;

@@ -215,6 +215,14 @@ TEST_F(EngineJniTest, TouchesAtNoPositionAreDroppedAndFarOnesHeldSoNoNodeLeavesT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EngineDriver driver(960, 640); // 2 pixels a point
+        // The game's rule of the window on top, set by the tests of the game's screens in this program, would have
+        // the later of these layers cover the earlier ones; the scripts test the touch exports alone.
+        struct NoTargetedFilter {
+            TouchDispatcher* dispatcher = Director::shared()->getTouchDispatcher();
+            TouchDispatcher::TargetedFilter kept = dispatcher->targetedFilter();
+            NoTargetedFilter() { dispatcher->setTargetedFilter(nullptr); }
+            ~NoTargetedFilter() { dispatcher->setTargetedFilter(kept); }
+        } noFilter;
         Scene* scene = driver.runScene();
         auto* watcher = new Watcher();
         watcher->init();

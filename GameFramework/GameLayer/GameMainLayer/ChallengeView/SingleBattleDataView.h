@@ -2,13 +2,15 @@
 // and the player's last result there: won or lost, troops sent and lost per arms class, and a strip of rewards
 // with tips. The arrows step through floors 1 to the unlocked one, wrapping at both ends.
 // A singleton: GetsharedInstance makes it holding one reference; DestroyInstance deletes it while it is out of
-// the scene. Modal: a swallowing touch delegate at -128 claims every touch. Rendering thread only.
+// the scene. Modal: a swallowing touch delegate at -128 claims every touch; yet it covers no window under it
+// (CoversNoWindow), so the climb screen's page arrows work under it. Rendering thread only.
 #pragma once
 
 #include <vector>
 
 #include "Engine/Layer.h"
 #include "GameFramework/GameClass/Modules/Challenge/ChallengeDataModule.h"
+#include "GameFramework/GameLayer/GeneralLayer/WindowRule.h"
 
 class CCLabelTTFAutoResize;
 class CCMenuItemButton;
@@ -17,7 +19,7 @@ class ScrollView;
 class Sprite;
 } // namespace engine
 
-class SingleBattleDataView : public engine::Layer {
+class SingleBattleDataView : public engine::Layer, public CoversNoWindow {
 public:
     static constexpr int kClasses = 5;
     static constexpr int kTouchPriority = -128;

@@ -15,7 +15,8 @@
 // Touch: the layer is a targeted handler at -1025 that claims, without swallowing, the touches beginning
 // outside the tip's scroll view; the strips swallow what lands on them and leave the hole open; the buttons'
 // menu and the scroll view take touches at -1025 too. The instance pointer does not own the layer (its scene
-// does) and is forgotten when the layer goes; so is the profile queue's delegate. Rendering thread only.
+// does) and is forgotten when the layer goes; so is the profile queue's delegate. The guide stands outside the
+// rule of the window on top (OutsideWindowRule): it neither covers nor is covered. Rendering thread only.
 #pragma once
 
 #include <string>
@@ -24,6 +25,7 @@
 #include "Engine/Layer.h"
 #include "GameFramework/GameClass/GamePlayer/PlayerInfoQueueInitDelegate.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/WizardSaveFile.h"
+#include "GameFramework/GameLayer/GeneralLayer/WindowRule.h"
 
 namespace engine {
 class Array;
@@ -42,7 +44,7 @@ extern int wizardStep;
 extern std::string WIZARD_FRAME;
 extern std::string WIZARD_TIPS_POS;
 
-class NoviceGuide : public engine::Layer, public PlayerInfoQueueInitDelegate {
+class NoviceGuide : public engine::Layer, public PlayerInfoQueueInitDelegate, public OutsideWindowRule {
 public:
     static constexpr int kTag = 101;
     static constexpr int kSceneZOrder = 106;

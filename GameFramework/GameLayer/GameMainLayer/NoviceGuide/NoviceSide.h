@@ -1,14 +1,16 @@
 // The margin layer of the novice guide: four cover strips (CoverSubLayer) over the parts of the window outside
 // the 480 × 320 design area (left, right, top, bottom; tags 0 to 3), so nothing there can be touched while the
 // guide runs. A window without margins gives strips of no size. One instance at a time; the pointer does not
-// own it (the scene it is added to does, at z 99) and is forgotten when the layer goes. Rendering thread only.
+// own it (the scene it is added to does, at z 99) and is forgotten when the layer goes. Like the guide, it stands
+// outside the rule of the window on top (OutsideWindowRule). Rendering thread only.
 #pragma once
 
 #include "Engine/Layer.h"
+#include "GameFramework/GameLayer/GeneralLayer/WindowRule.h"
 
 class CoverSubLayer;
 
-class NoviceSide : public engine::Layer {
+class NoviceSide : public engine::Layer, public OutsideWindowRule {
 public:
     static NoviceSide* mInstance;
 

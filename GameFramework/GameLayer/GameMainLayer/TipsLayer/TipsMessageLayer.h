@@ -5,17 +5,19 @@
 // z 104 (above the screens and popups, below the alert) when a message is shown.
 //
 // Touch: one targeted handler at -129 that does not swallow; it claims every touch (so nothing below loses
-// it) and a touch on the shown bubble starts the fade-out at once. Rendering thread only.
+// it) and a touch on the shown bubble starts the fade-out at once. It stands outside the rule of the window on top
+// (OutsideWindowRule): the windows under it stay usable. Rendering thread only.
 #pragma once
 
 #include <string>
 
 #include "Engine/Layer.h"
+#include "GameFramework/GameLayer/GeneralLayer/WindowRule.h"
 
 class CCLabelTTFAutoResize;
 class DecoratedBox;
 
-class TipsMessageLayer : public engine::Layer {
+class TipsMessageLayer : public engine::Layer, public OutsideWindowRule {
 public:
     static constexpr int kTouchPriority = -129;
     static constexpr int kSceneZOrder = 104;

@@ -16,6 +16,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/WindowRule.h"
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/ResourceDirs.h"
 #include "Tests/Support/SoundRecording.h"
@@ -64,8 +65,9 @@ inline void expectTargetedHandler(engine::TouchDelegate* handler, int priority, 
     EXPECT_EQ(actualSwallows, swallows);
 }
 
-// A targeted handler at a priority that claims every touch (swallowing or not) and counts what reaches it.
-class TouchProbe : public engine::Layer {
+// A targeted handler at a priority that claims every touch (swallowing or not) and counts what reaches it. It stands
+// outside the rule of the window on top, so that it sees exactly what priorities and swallowing leave it.
+class TouchProbe : public engine::Layer, public OutsideWindowRule {
 public:
     static TouchProbe* create(int priority, bool swallows) {
         auto* probe = new TouchProbe();

@@ -12,6 +12,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCPRTLayerColor.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/WindowRule.h"
 #include "Tests/GameFramework/GameLayer/GeneralLayer/ScreenFixture.h"
 #include "Tests/Support/EngineDriver.h"
 
@@ -44,11 +45,12 @@ public:
 class TouchLayersTest : public ScreenFixture {
 protected:
     // A screen at -128 with one button at (100, 100).
-    void addScreen() {
+    CCPRTLayer* addScreen() {
         CCPRTLayer* screen = CCPRTLayer::create();
         CCMenuManage* menu = CCMenuManage::menuWithItems(button(screenTaps, Point(100, 100)), nullptr);
         screen->addChild(menu);
         manager()->AddLayerToCurScene(screen, 2, 20);
+        return screen;
     }
 
     TapCounter screenTaps;
@@ -77,31 +79,46 @@ TEST_F(TouchLayersTest, APopupBlocksTheScreenUnderItWhileItsOwnMenuWorks) {
 }
 
 TEST_F(TouchLayersTest, ADefaultPRTLayerTakesPartButNeverBlocks) {
-    addScreen();
+    CCPRTLayer* screen = addScreen();
     CCPRTLayer* plain = CCPRTLayer::create();
-    // Untagged: under a screen tag it would be a screen covering the one beneath (the screen on top rule).
-    manager()->AddLayerToCurScene(plain, 3, -1);
+    // Inside the screen: on the scene, above it, it would be a window covering the screen (the window on top).
+    screen->addChild(plain, 3);
     expectTargeted(plain, -128, false);
     driver.tap(Point(110, 110));
     EXPECT_EQ(screenTaps.taps, 1);
 }
 
-// A tap reaches only the screen on top: a screen's button at -230 under a later screen of the same or a higher
-// z-order gets nothing, whatever its priority. Each row's twin covers nothing and the button gets the tap: the
-// later screen hidden or below, an untagged popup, the novice guide.
-TEST_F(TouchLayersTest, OnlyTheScreenOnTopTakesTaps) {
+// Layers of classes marked for the rule of the window on top.
+class OutsideLayer : public CCPRTLayer, public OutsideWindowRule {
+public:
+    ENGINE_CREATE_FUNC(OutsideLayer)
+};
+class CoversNothingLayer : public CCPRTLayer, public CoversNoWindow {
+public:
+    ENGINE_CREATE_FUNC(CoversNothingLayer)
+};
+
+// A tap reaches only the window on top: a screen's button at -230 under a later window of the same or a higher
+// z-order gets nothing, whatever its priority; tagged or not, a direct child of the scene that takes touches is a
+// window. Each row's twin covers nothing and the button gets the tap: the later window hidden or below, a layer
+// that holds no handler, a window of a class that covers nothing (the sky city's floor popup, whose tag 91 the
+// login scene's e-mail form also carries), one of a class outside the rule (the novice guide).
+TEST_F(TouchLayersTest, OnlyTheWindowOnTopTakesTaps) {
+    enum Kind { Plain, Decorative, CoversNothing, Outside };
     struct Layer {
         int z, tag;
         bool visible;
+        Kind kind;
     };
     const struct {
         const char* what;
         Layer cover, twin;
     } rows[] = {
-        {"a later screen at the same z-order, and hidden", {2, 13, true}, {2, 13, false}},
-        {"a later screen above, and below", {99, 14, true}, {1, 14, true}},
-        {"a later screen, and an untagged popup", {99, 67, true}, {99, -1, true}},
-        {"the alert, and the novice guide", {105, 55, true}, {106, 101, true}},
+        {"a later screen at the same z-order, and hidden", {2, 13, true, Plain}, {2, 13, false, Plain}},
+        {"a later screen above, and below", {99, 14, true, Plain}, {1, 14, true, Plain}},
+        {"an untagged popup, and a decorative layer", {4, -1, true, Plain}, {4, -1, true, Decorative}},
+        {"a window under tag 91, and the floor popup's class", {5, 91, true, Plain}, {99, 91, true, CoversNothing}},
+        {"the alert, and the novice guide", {105, 55, true, Plain}, {106, 101, true, Outside}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -112,7 +129,21 @@ TEST_F(TouchLayersTest, OnlyTheScreenOnTopTakesTaps) {
         manager()->AddLayerToCurScene(screen, 2, 20);
         for (const bool covers : {true, false}) {
             const Layer& layer = covers ? row.cover : row.twin;
-            CCPRTLayer* other = CCPRTLayer::create();
+            engine::Layer* other = nullptr;
+            switch (layer.kind) {
+            case Plain:
+                other = CCPRTLayer::create();
+                break;
+            case Decorative:
+                other = engine::Layer::create();
+                break;
+            case CoversNothing:
+                other = CoversNothingLayer::create();
+                break;
+            case Outside:
+                other = OutsideLayer::create();
+                break;
+            }
             other->setVisible(layer.visible);
             manager()->AddLayerToCurScene(other, layer.z, layer.tag);
             EXPECT_EQ(GeneralLayerManager::isScreenCovered(screen), covers);
@@ -185,6 +216,47 @@ TEST_F(TouchLayersTest, MenuManagePriorityTakesEffectAtTheNextRegistration) {
     menu->removeFromParentAndCleanup(false);
     scene->addChild(menu);
     expectTargeted(menu, -1025, true);
+}
+
+// What a window builds with its priority follows the window: the opener sets the window's priority after the
+// build, and the menu (or a page inside a page) registers at the window's priority then, plus its offset, so a tap
+// on the button of a swallowing window still acts. A menu given its own priority keeps it.
+TEST_F(TouchLayersTest, AMenuBuiltWithItsWindowsPriorityFollowsTheWindow) {
+    struct Row {
+        const char* what;
+        int offset;
+        bool page;       // the menu sits in a page of the window that follows it too
+        int ownPriority; // 0: the menu follows; else it is given this one after it followed
+        int expected;
+    };
+    const Row rows[] = {
+        {"a menu", 0, false, 0, -138},
+        {"a menu one before its window", -1, false, 0, -139},
+        {"a menu in a page", 0, true, 0, -138},
+        {"a menu given its own priority", 0, false, -1025, -1025},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        popupTaps.taps = 0;
+        BlockingPopup* window = BlockingPopup::create();
+        CCMenuManage* menu = CCMenuManage::menuWithItems(button(popupTaps, Point(300, 100)), nullptr);
+        menu->followMenuTouchPri(row.offset, false);
+        if (row.ownPriority) menu->setMenuTouchPri(row.ownPriority, false);
+        if (row.page) {
+            CCPRTLayer* page = CCPRTLayer::create();
+            page->followMenuTouchPri(0, true, false);
+            page->addChild(menu);
+            window->addChild(page);
+        } else {
+            window->addChild(menu);
+        }
+        window->setMenuTouchPri(-138, true, true);
+        manager()->AddLayerToCurScene(window, 99, -1);
+        expectTargeted(menu, row.expected, false);
+        driver.tap(Point(310, 110));
+        EXPECT_EQ(popupTaps.taps, 1);
+        manager()->closeLayer(window, true);
+    }
 }
 
 TEST_F(TouchLayersTest, UILayerClaimsTouchesInsideItsRectangle) {

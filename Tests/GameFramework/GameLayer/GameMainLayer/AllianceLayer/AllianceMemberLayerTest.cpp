@@ -12,8 +12,10 @@
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/MemberOperateLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/SelectedButton.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreenFixture.h"
+#include "Tests/Support/BanishmentNotice.h"
 
 using namespace alliance_screen_testing;
 
@@ -184,6 +186,31 @@ TEST_F(MemberTab, TheOwnRowIsRefusedAndAnotherOpensTheOperationsPopup) {
     EXPECT_EQ(popup->getZOrder(), 7);
     EXPECT_EQ(popup->getTag(), -1);
     EXPECT_FALSE(popup->getChoice(3)->isVisible()) << "president on an elder: two choices";
+}
+
+// The member operations popup (untagged, z 7) swallows every touch at -158. The server's banishment notice, pushed
+// above it, is the window on top: its OK asks to relocate the city, as it does with the popup closed.
+TEST_F(MemberTab, TheBanishmentNoticeAboveTheOperationsPopupTakesItsTap) {
+    for (const bool popupOpen : {true, false}) {
+        SCOPED_TRACE(popupOpen ? "over the popup" : "without the popup");
+        CustomIndicator::sharedInstance()->StopRunning();
+        join(fivePeople(kSelf));
+        AllianceLayer* window = openWindow();
+        warRecord(0, 0, 0);
+        AllianceMemberLayer* tab = show(window);
+        settle();
+        tap(row(tab, 4)->getOperateButton());
+        settle();
+        std::vector<MemberOperateLayer*> popups =
+            childrenOf<MemberOperateLayer>(engine::Director::shared()->getRunningScene());
+        ASSERT_EQ(popups.size(), 1u);
+        if (!popupOpen) popups[0]->removeFromParentAndCleanup(true);
+        EXPECT_EQ(testing_support::tapBanishmentNoticeOk(*driver), (std::vector<std::string>{"4113/11", "4110/50"}));
+        for (MemberOperateLayer* popup : childrenOf<MemberOperateLayer>(engine::Director::shared()->getRunningScene()))
+            popup->removeFromParentAndCleanup(true);
+        window->pressBTNClose(nullptr);
+        settle();
+    }
 }
 
 TEST_F(MemberTab, RefreshAsksTheMemberListUnderTheIndicator) {

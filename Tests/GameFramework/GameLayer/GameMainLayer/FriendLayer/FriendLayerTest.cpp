@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,13 @@
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/PlayerListLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/GameFramework/GameClass/Modules/Storage/StorageProtocolFixture.h"
+#include "Tests/Support/BanishmentNotice.h"
 #include "Tests/Support/QuestionRoad.h"
 
 namespace {
@@ -316,6 +319,81 @@ TEST_F(FriendsWindow, ANeighbourTileAsksThenSendsAndTheTabRebuildsOnTheSavedPage
     EXPECT_TRUE(log->contains("点击邻居Tab页"));
     EXPECT_NE(add->getPlayerList(), nullptr);
     EXPECT_EQ(add->getPlayerList()->getCurPage(), 0);
+}
+
+// The popup opened by a tap on the tab's add button, as the tab opens it: set to swallow at -138 after it built its
+// menu. Its buttons take real taps: the close button closes it, the add button sends the typed id. (Its one tab is
+// shown selected and disabled.)
+TEST_F(FriendsWindow, ThePopupsOwnButtonsTakeRealTaps) {
+    const auto centre = [](engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    };
+    // The popup's frame menu holds the close button, the tab and the add button, in that order.
+    const auto button = [](AddFriendLayer* add, unsigned index) -> engine::Node* {
+        for (engine::Object* o : *add->getChildren())
+            if (auto* menu = dynamic_cast<CCMenuManage*>(o))
+                return index < menu->getChildrenCount()
+                           ? static_cast<engine::Node*>(menu->getChildren()->objectAtIndex(index))
+                           : nullptr;
+        return nullptr;
+    };
+    struct Row {
+        const char* what;
+        unsigned index;
+        std::function<void()> check;
+    };
+    const Row rows[] = {
+        {"close", 0, [&] { EXPECT_EQ(tab()->getAddFriendLayer(), nullptr); }},
+        {"add", 2,
+         [&] {
+             const std::vector<SentCommand> sent = sentOf(4102);
+             ASSERT_EQ(sent.size(), 1u);
+             EXPECT_EQ(sent[0].name(), "4102/3");
+             EXPECT_EQ(sent[0].body, bodyOf([](CommandMessage& m) { m.WriteInt(kPlayer); m.WriteInt(1000001); }));
+         }},
+    };
+    open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CustomIndicator::sharedInstance()->StopRunning();
+        driver->tap(centre(tab()->getAddButton()));
+        AddFriendLayer* add = tab()->getAddFriendLayer();
+        ASSERT_NE(add, nullptr);
+        ASSERT_EQ(add->getMenuTouchPriorty(), -138);
+        CustomIndicator::sharedInstance()->StopRunning(); // the neighbours request's
+        add->getTextField()->setString("1000001");
+        engine::Node* target = button(add, row.index);
+        ASSERT_NE(target, nullptr);
+        testing_support::ShellRecorder::clear();
+        driver->tap(centre(target));
+        row.check();
+        closeAlert();
+        if (AddFriendLayer* shown = tab()->getAddFriendLayer()) shown->closeButtonCallBack();
+    }
+}
+
+// The server's banishment notice opens above the friends window and its add-friend popup (untagged, z 4,
+// swallowing every touch at -138): the notice is the window on top, and its OK asks to relocate the city, as it
+// does with the popup closed.
+TEST_F(FriendsWindow, TheBanishmentNoticeAboveTheAddFriendPopupTakesItsTap) {
+    const auto centre = [](engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    };
+    for (const bool popupOpen : {true, false}) {
+        SCOPED_TRACE(popupOpen ? "over the popup" : "without the popup");
+        open();
+        CustomIndicator::sharedInstance()->StopRunning();
+        driver->tap(centre(tab()->getAddButton()));
+        ASSERT_NE(tab()->getAddFriendLayer(), nullptr);
+        CustomIndicator::sharedInstance()->StopRunning();
+        if (!popupOpen) tab()->getAddFriendLayer()->closeButtonCallBack();
+        EXPECT_EQ(testing_support::tapBanishmentNoticeOk(*driver), (std::vector<std::string>{"4113/11", "4110/50"}));
+        if (AddFriendLayer* shown = tab()->getAddFriendLayer()) shown->closeButtonCallBack();
+        window->closeAfterAnimation();
+        tick();
+    }
 }
 
 // Questions outlive what they were asked about. The neighbour question: a friend list, the answer to an earlier

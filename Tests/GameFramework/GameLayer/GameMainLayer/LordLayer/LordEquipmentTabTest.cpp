@@ -132,14 +132,12 @@ protected:
             if (c.cmd == cmd) found.push_back(c);
         return found;
     }
-    // The scene's screens (children tagged 1 to 100).
+    // The scene's windows and whatever else lies on it, tagged or not.
     static std::vector<engine::Node*> topScreens() {
         std::vector<engine::Node*> found;
         engine::Node* scene = GeneralLayerManager::getInstance()->getCurrScene();
-        for (engine::Object* o : *scene->getChildren()) {
-            auto* child = static_cast<engine::Node*>(o);
-            if (child->getTag() >= 1 && child->getTag() <= 100) found.push_back(child);
-        }
+        for (engine::Object* o : *scene->getChildren())
+            found.push_back(static_cast<engine::Node*>(o));
         return found;
     }
     CCLord* screen = nullptr;
@@ -537,10 +535,11 @@ TEST_F(LordEquipmentTab, ASmithyAnswerForAWornPieceShowsAtOnce) {
     }
 }
 
-// Real taps, through the touch dispatcher, at the controls of a lower screen while another screen lies above it:
-// the lord screen's action button and a slot under the smithy window or the backpack, an entry of the city main
-// screen's right panel under the lord screen. Nothing below acts; with the upper screen closed,
-// the same tap acts.
+// Real taps, through the touch dispatcher, at the controls of a lower screen while another window lies above it:
+// the lord screen's action button and a slot under the smithy window, the backpack or the untagged avatar picker
+// the lord screen opens, an entry of the city main screen's right panel under the lord screen, and the action
+// button pressed before the server's banishment notice opens above and released after. Nothing below acts; with
+// the upper window closed, the same tap acts.
 TEST_F(LordEquipmentTab, ATapActsOnlyOnTheScreenOnTop) {
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     auto* mainView = dynamic_cast<ccGameMainView*>(screens->GetUILayerByTag(kTagccGameMainView));
@@ -562,6 +561,15 @@ TEST_F(LordEquipmentTab, ATapActsOnlyOnTheScreenOnTop) {
         std::function<void()> upper; // opens the screen above it
         std::function<engine::Node*()> control;
         std::function<bool()> acted;
+        bool held = false; // the finger goes down on the control before the upper window opens
+    };
+    const auto pickerAbove = [this] {
+        screen->getAttrTab()->avatarBtnCallBack(nullptr);
+        settle();
+    };
+    const auto banishmentAbove = [this] {
+        deliver(4110, 49);
+        tick();
     };
     const Row rows[] = {
         {"the lord's equip button under the smithy", [this] { pressGrid(openTab(), 0); }, smithyAbove,
@@ -581,6 +589,11 @@ TEST_F(LordEquipmentTab, ATapActsOnlyOnTheScreenOnTop) {
          },
          lordAbove, [panel] { return panel->getEntryButton(ccGameMainRightView::kRoulette); },
          [screens] { return screens->GetUILayerByTag(kTagRouletteRewardView) != nullptr; }},
+        {"the lord's equip button under the avatar picker", [this] { pressGrid(openTab(), 0); }, pickerAbove,
+         [this] { return screen->getEquiTab()->getActionButton(); }, [] { return !sentOf(4115).empty(); }},
+        {"the lord's equip button held while the banishment notice opens", [this] { pressGrid(openTab(), 0); },
+         banishmentAbove, [this] { return screen->getEquiTab()->getActionButton(); },
+         [] { return !sentOf(4115).empty(); }, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -597,12 +610,19 @@ TEST_F(LordEquipmentTab, ATapActsOnlyOnTheScreenOnTop) {
         row.lower();
         settle();
         const std::vector<engine::Node*> before = topScreens();
+        if (row.held) {
+            CustomIndicator::sharedInstance()->StopRunning();
+            driver->touchDown(centreOf(row.control()));
+        }
         row.upper();
         // The smithy asks for its offer on opening: the busy indicator would take every tap.
         CustomIndicator::sharedInstance()->StopRunning();
         testing_support::ShellRecorder::clear();
-        tap(row.control());
-        EXPECT_FALSE(row.acted()) << "a control under the upper screen acted";
+        if (row.held)
+            driver->touchUp(centreOf(row.control()));
+        else
+            tap(row.control());
+        EXPECT_FALSE(row.acted()) << "a control under the upper window acted";
 
         // The upper screen and whatever its own controls opened go; the same tap then reaches the control.
         for (engine::Node* opened : topScreens())

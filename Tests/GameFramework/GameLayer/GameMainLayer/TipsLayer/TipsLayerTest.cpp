@@ -20,13 +20,19 @@ protected:
     ~TipBubble() override { TipsMessageLayer::destroyInstance(); }
 
     static TipsMessageLayer* bubble() { return TipsMessageLayer::getSharedIntance(); }
-    // A tip menu at the scene's origin holding one button at the point.
+    // A tip menu at the origin of one screen holding one button at the point; the menus share the screen, as in the
+    // game, where they lie in their windows.
     TipsMessageButton* addButton(const char* message, const Point& at) {
         TipsMessageButton* button = TipsMessageButton::itemFromMessage(message, engine::Size(60, 25));
         button->setPosition(at);
-        scene->addChild(TipsLayer::menuWithItems(button, nullptr), 3);
+        if (!screen) {
+            screen = engine::Layer::create();
+            scene->addChild(screen, 3);
+        }
+        screen->addChild(TipsLayer::menuWithItems(button, nullptr));
         return button;
     }
+    engine::Layer* screen = nullptr;
 };
 
 TEST_F(TipBubble, OneCharacterGivesABubbleSixWiderAndSixteenHigh) {

@@ -672,6 +672,37 @@ TEST_F(RelicScreensTest, TheExchangeChecksCountThenStorageThenConfirms) {
     EXPECT_TRUE(saintCommands().empty());
 }
 
+// The relic window (untagged, z 10) under the backpack its exchange opened for a full storage (tag 14, z 99): a tap
+// on the log tab switches nothing and asks for nothing. With the backpack closed, the same tap switches the tab and
+// asks for the log.
+TEST_F(RelicScreensTest, TheTabsTakeNoTapUnderTheBackpackTheExchangeOpened) {
+    for (const bool backpackOpen : {true, false}) {
+        SCOPED_TRACE(backpackOpen ? "under the backpack" : "with the backpack closed");
+        openWindow();
+        ExchangeSaintView* view = openPopup(suit(3, {{29001, 1}, {29002, 4}}, {9601, 9602}));
+        ASSERT_NE(view, nullptr);
+        tap(view->getCells()[1]->getButton());
+        fillStorage();
+        view->getDetails()->exchangebtnclick();
+        pressAlertOK();
+        engine::Node* backpack = GeneralLayerManager::getInstance()->GetUILayerByTag(kTagBackPackLayer);
+        ASSERT_NE(backpack, nullptr);
+        view->closeButtonCallBack();
+        settle();
+        if (!backpackOpen) backpack->removeFromParentAndCleanup(true);
+        answered();
+        ShellRecorder::clear();
+        tap(window()->getTabButton(2));
+        settle();
+        EXPECT_EQ(tab<LogScrollView>() != nullptr, !backpackOpen);
+        EXPECT_EQ(saintNames(), backpackOpen ? std::vector<std::string>{} : std::vector<std::string>{"4124/5"});
+        if (backpackOpen) backpack->removeFromParentAndCleanup(true);
+        window()->removeFromParentAndCleanup(true);
+        hub->GetPlayStorageDataPointer()->ClearData();
+        answered();
+    }
+}
+
 TEST_F(RelicScreensTest, ThePopupSwallowsTouchesAndItsCloseButtonSlidesItOut) {
     openWindow();
     ExchangeSaintView* view = openPopup(suit(3, {{29001, 1}}));
