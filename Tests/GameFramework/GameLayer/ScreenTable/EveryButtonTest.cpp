@@ -1,0 +1,481 @@
+// Every button of every window the player opens takes its own tap. Each row opens a window as the game opens it (a
+// real tap on the opener's button where one leads there, else the opener's own function), then, for each button a
+// tap can reach (Tests/Support/TapEveryButton.h), opens it afresh over the same scene and taps that button through
+// the touch dispatcher: the button's own handler takes the tap and nothing outside the window does. Every picture
+// the screens name has a size here (30 × 20 points where the fixture gives none), so that their buttons can be hit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Array.h"
+#include "Engine/Director.h"
+#include "Engine/Object.h"
+#include "Engine/Scene.h"
+#include "Engine/SpriteFrame.h"
+#include "Engine/SpriteFrameCache.h"
+#include "GameFramework/GameClass/Modules/City/BuildStruct.h"
+#include "GameFramework/GameClass/Modules/City/CityBuildViewConnect.h"
+#include "GameFramework/GameLayer/GameMainLayer/ActivityLayer/ActivityView.h"
+#include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/DiplomacyLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BatchSaleView.h"
+#include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BatchUseItemView.h"
+#include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/OpenChestLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/BarracksLayer/BarracksLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/CampaignLayer/CampaignLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/AccelerayedView.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityBuildLayer/UpgradeConfirmLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityWallLayer/CityWallLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/DwellingsLayer/DwellingsLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpeditionLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccFarmInfo.h"
+#include "GameFramework/GameLayer/GameMainLayer/FriendLayer/AddFriendLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/FriendLayer/CloseFriendLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendEnergyView.h"
+#include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainDownView.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainLeftView.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainRightView.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainUpView.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainView.h"
+#include "GameFramework/GameLayer/GameMainLayer/GroupBuyLayer/GroupBuyLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/InstitueLayer/InstitueLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/LordLayer/CCLord.h"
+#include "GameFramework/GameLayer/GameMainLayer/MarketLayer/MarketLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/MilitaryCenterLayer/MilitaryCenterLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PlayerKillLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/QuestLayer/DoQuestView.h"
+#include "GameFramework/GameLayer/GameMainLayer/RouletteRewardLayer/RouletteRewardView.h"
+#include "GameFramework/GameLayer/GameMainLayer/ShopLayer/ShopLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/ShopLayer/UseItemLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/SystemSetLayer/SystemSetLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/VIPLayer/GoldFieldView.h"
+#include "GameFramework/GameLayer/GameMainLayer/VIPLayer/GoldenEggView.h"
+#include "GameFramework/GameLayer/GameMainLayer/VIPLayer/RechargeLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/VIPLayer/VIPLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/WarehouseLayer/WarehouseLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/CollectionListLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMainLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMoveLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldRemoveLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
+#include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "TestPaths.h"
+#include "Tests/GameFramework/GameLayer/ScreenTable/CityWindowSession.h"
+#include "Tests/Support/EngineDriver.h"
+#include "Tests/Support/FarmSession.h"
+#include "Tests/Support/TapEveryButton.h"
+#include "Tests/Support/WorldMapSession.h"
+
+namespace {
+
+using testing_support::EngineDriver;
+using testing_support::TapTarget;
+
+// The names of the pictures (sprite frames) that the screens' sources name.
+const std::vector<std::string>& namedPictures() {
+    static const std::vector<std::string> names = [] {
+        std::set<std::string> found;
+        const std::regex picture(R"re("([A-Za-z0-9_./-]+\.(png|jpg))")re");
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::recursive_directory_iterator(GAME_TEST_SOURCE_DIR "/GameFramework/GameLayer")) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string source = text.str();
+            for (auto m = std::sregex_iterator(source.begin(), source.end(), picture); m != std::sregex_iterator(); ++m)
+                found.insert((*m)[1].str());
+        }
+        return std::vector<std::string>(found.begin(), found.end());
+    }();
+    return names;
+}
+
+// Every named picture without a frame gets one of 30 × 20 points; the lord's portrait has its own size, which keeps
+// the head button clear of the level's explaining area beside it.
+void sizeTheNamedPictures() {
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::shared();
+    cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 40, 40)), "EP0.jpg");
+    for (const std::string& name : namedPictures())
+        if (!cache->spriteFrameByName(name))
+            cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 30, 20)), name);
+}
+
+engine::Node* screenOf(int tag) {
+    return GeneralLayerManager::getInstance()->GetUILayerByTag(tag);
+}
+
+// A row: the window's name, what the session holds before the scene is entered, how the game opens the window
+// (it gives the window), and, for a row whose fault is mended elsewhere, why it is skipped.
+template <class Session> struct ButtonRow {
+    const char* name;
+    std::function<void(Session&)> before;
+    std::function<engine::Node*(Session&)> open;
+    const char* skip = nullptr;
+};
+
+template <class Session> void PrintTo(const ButtonRow<Session>& row, std::ostream* out) {
+    *out << row.name;
+}
+
+template <class Session> std::string rowName(const testing::TestParamInfo<ButtonRow<Session>>& info) {
+    return info.param.name;
+}
+
+// The running scene's children, held so that none is freed (and its address reused) while the row runs.
+std::vector<engine::RefPtr<engine::Node>> sceneChildren() {
+    std::vector<engine::RefPtr<engine::Node>> children;
+    if (engine::Scene* scene = engine::Director::shared()->getRunningScene())
+        for (engine::Object* child : *scene->getChildren())
+            if (auto* node = dynamic_cast<engine::Node*>(child)) children.emplace_back(node);
+    return children;
+}
+
+bool held(const std::vector<engine::RefPtr<engine::Node>>& nodes, const engine::Node* node) {
+    for (const auto& n : nodes)
+        if (n.get() == node) return true;
+    return false;
+}
+
+// Lets slides and pop-ins end, and takes away the busy indicator an opening request starts (its answer would).
+void settleWindow(EngineDriver& driver) {
+    driver.runFor(0.4);
+    CustomIndicator::sharedInstance()->StopRunning();
+}
+
+// Takes away what the row opened: every child of the scene that was not there before, and the message bubble.
+void restoreScene(EngineDriver& driver, const std::vector<engine::RefPtr<engine::Node>>& before) {
+    for (const auto& child : sceneChildren())
+        if (!held(before, child.get())) child->removeFromParentAndCleanup(true);
+    PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
+    if (bubble->getParent()) bubble->removeFromParentAndCleanup(false);
+    bubble->dismissAlertView();
+    CustomIndicator::sharedInstance()->StopRunning();
+    driver.frames(2);
+}
+
+// Opens the row's window afresh for each of its buttons and taps that button.
+// The buttons told apart by what they show, so that one is found again when its list has moved: the description
+// without its place, and its count among the buttons of that description.
+std::vector<std::string> keys(const std::vector<TapTarget>& targets) {
+    std::vector<std::string> out;
+    for (const TapTarget& t : targets) {
+        const std::string what = t.name.substr(0, t.name.rfind(" at ("));
+        int seen = 0;
+        for (const std::string& k : out)
+            seen += k.compare(0, k.rfind('#'), what) == 0 && k.rfind('#') == what.size();
+        out.push_back(what + "#" + std::to_string(seen));
+    }
+    return out;
+}
+
+// A tap that leaves the scene (the map, the farm) or rebuilds one of its screens is followed by a fresh entry
+// (`enter`), over which the window opens again.
+template <class Session>
+void tapEveryButton(Session& session, EngineDriver& driver, const ButtonRow<Session>& row,
+                    const std::function<void()>& enter) {
+    enter();
+    engine::Scene* scene = engine::Director::shared()->getRunningScene();
+    std::vector<engine::RefPtr<engine::Node>> before = sceneChildren();
+    const auto restore = [&] {
+        driver.frames(2); // a scene the tap replaced the running one with comes in
+        restoreScene(driver, before);
+        bool kept = engine::Director::shared()->getRunningScene() == scene;
+        for (const auto& child : before)
+            kept = kept && child->getParent() == scene;
+        if (kept) return;
+        enter();
+        scene = engine::Director::shared()->getRunningScene();
+        before = sceneChildren();
+    };
+    // The window, held, once it has settled in the running scene (null when it is not there).
+    const auto open = [&] {
+        engine::RefPtr<engine::Node> window(row.open(session));
+        settleWindow(driver);
+        engine::Scene* running = engine::Director::shared()->getRunningScene();
+        if (window && running && !testing_support::isInside(window.get(), running)) window.reset();
+        return window;
+    };
+    engine::RefPtr<engine::Node> window = open();
+    ASSERT_TRUE(window) << "the window did not open";
+    const std::vector<std::string> names = keys(testing_support::tappableItems(window.get()));
+    std::string skipped;
+    for (const std::string& line : testing_support::skippedItems(window.get()))
+        skipped += line + "; ";
+    testing::Test::RecordProperty("buttons", static_cast<int>(names.size()));
+    testing::Test::RecordProperty("skipped", skipped);
+    EXPECT_FALSE(names.empty()) << "no button to tap; skipped: " << skipped;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        if (i > 0) {
+            restore();
+            window = open();
+            ASSERT_TRUE(window) << "the window did not open again";
+        }
+        const std::vector<TapTarget> targets = testing_support::tappableItems(window.get());
+        const std::vector<std::string> now = keys(targets);
+        const TapTarget* target = nullptr;
+        for (std::size_t j = 0; j < targets.size(); ++j)
+            if (now[j] == names[i]) target = &targets[j];
+        if (!target) {
+            // What an earlier tap did (a list answered, an entry spent) took it away: nothing to tap in this state.
+            testing::Test::RecordProperty("gone " + names[i], "not there when the window opened again");
+            continue;
+        }
+        EXPECT_TRUE(testing_support::tapReachesOnlyTheItem(driver, window.get(), *target));
+    }
+    restore();
+}
+
+// ---- the city ----
+
+class CityButtons : public screen_table::CityWindowSession, public testing::WithParamInterface<ButtonRow<CityButtons>> {
+public:
+    void SetUp() override {
+        CityScreenSession::SetUp();
+        sizeTheNamedPictures();
+    }
+    EngineDriver& engineDriver() { return *driver; }
+
+    static ccGameMainView* mainView() { return dynamic_cast<ccGameMainView*>(screenOf(kTagccGameMainView)); }
+    // A real tap at the button's centre, then the screen under the tag once it has settled.
+    engine::Node* tapOpen(engine::Node* opener, int tag) {
+        if (!opener) return nullptr;
+        tap(opener);
+        settleWindow(*driver);
+        return screenOf(tag);
+    }
+    engine::Node* fromBottomBar(int button, int tag) { return tapOpen(mainView()->getDownView()->getButton(button), tag); }
+    // The right panel slid out, then its entry tapped.
+    engine::Node* fromRightPanel(int entry, int tag) {
+        ccGameMainRightView* panel = mainView()->getRightView();
+        panel->openView(nullptr);
+        passTime(ccGameMainRightView::kMoveDuration + 0.1);
+        return tapOpen(panel->getEntryButton(entry), tag);
+    }
+    FriendLayer* friends() { return dynamic_cast<FriendLayer*>(fromRightPanel(ccGameMainRightView::kFriend, kTagFriendLayer)); }
+    // The blacksmith of site 9 as the bridge opens it, the smithy's offer answered, the tab chosen by a tap.
+    engine::Node* smithy(int tab) {
+        BlacksmithLayer* window = building<BlacksmithLayer>(kTagBlacksmithLayer, 9);
+        answerSmithyOffer();
+        settleWindow(*driver);
+        if (tab != BlacksmithLayer::kSaleTab) tap(window->getTabButton(tab));
+        return window;
+    }
+    // The most recent child of the scene of the class (a popup added without a tag).
+    template <class Popup> static Popup* newest() {
+        Popup* found = nullptr;
+        for (engine::Object* child : *GeneralLayerManager::getInstance()->getCurrScene()->getChildren())
+            if (auto* popup = dynamic_cast<Popup*>(child)) found = popup;
+        return found;
+    }
+    using CityScreenSession::build;
+    using CityScreenSession::research;
+    using CityScreenSession::passTime;
+    using CityScreenSession::tap;
+    using CityScreenSession::city;
+    using CityScreenSession::addTimer;
+    using CityScreenSession::addBuildingTimer;
+};
+
+using CityRow = ButtonRow<CityButtons>;
+
+TEST_P(CityButtons, EachTakesItsTap) {
+    const CityRow& row = GetParam();
+    if (row.skip) GTEST_SKIP() << row.skip;
+    if (row.before) row.before(*this);
+    tapEveryButton<CityButtons>(*this, engineDriver(), row, [this] { enter(); });
+}
+
+const CityRow kCityRows[] = {
+    // The city main screen: its bars and panels are the openers of the rows below.
+    {"CityMainScreen", {},
+     [](CityButtons& s) -> engine::Node* {
+         s.passTime(0.4);
+         return CityButtons::mainView();
+     }},
+    {"CityMainScreenRightPanel", {},
+     [](CityButtons& s) -> engine::Node* {
+         ccGameMainRightView* panel = CityButtons::mainView()->getRightView();
+         panel->openView(nullptr);
+         s.passTime(ccGameMainRightView::kMoveDuration + 0.1);
+         return CityButtons::mainView();
+     }},
+    // Friends.
+    {"Friends", {}, [](CityButtons& s) -> engine::Node* { return s.friends(); }},
+    {"AddFriend", {},
+     [](CityButtons& s) -> engine::Node* {
+         FriendLayer* window = s.friends();
+         if (!window) return nullptr;
+         s.tap(window->getListTab()->getAddButton());
+         settleWindow(s.engineDriver());
+         return window->getListTab()->getAddFriendLayer();
+     },
+     // Unskipped with the mend of its cause.
+     "the window's menu registers at the priority it was built with, under the popup's own swallowing handler"},
+    {"FriendGifts", {},
+     [](CityButtons& s) -> engine::Node* {
+         FriendLayer* window = s.friends();
+         return window ? s.tapOpen(window->getListTab()->getReceiveButton(), kTagFriendEnergyView) : nullptr;
+     }},
+    // The lord and items.
+    {"Lord", {}, [](CityButtons& s) { return s.tapOpen(CityButtons::mainView()->getUpView()->getHeadButton(), kTagCCLord); }},
+    {"LordEquipment", [](CityButtons& s) { s.stock(); },
+     [](CityButtons& s) -> engine::Node* {
+         auto* lord = dynamic_cast<CCLord*>(s.tapOpen(CityButtons::mainView()->getUpView()->getHeadButton(), kTagCCLord));
+         if (lord) s.tap(lord->getTabButton(CCLord::kEquipmentTab));
+         return lord;
+     }},
+    {"BackPack", [](CityButtons& s) { s.stock(); }, [](CityButtons& s) { return s.fromBottomBar(4, kTagBackPackLayer); }},
+    {"ChestOpened", {},
+     [](CityButtons& s) -> engine::Node* {
+         OpenChestLayer* popup = s.add<OpenChestLayer>(kTagOpenChestLayer, 57);
+         popup->setOpenType(OC_Reward);
+         popup->setInfoByItems({100, 5, 20, 20101});
+         return popup;
+     }},
+    {"BatchSale", [](CityButtons& s) { s.storage()->AddGood(20200, 5); },
+     [](CityButtons& s) -> engine::Node* {
+         BatchSaleView* popup = s.add<BatchSaleView>(kTagBatchSaleView);
+         popup->initData(20200, 5);
+         return popup;
+     }},
+    {"BatchUse", [](CityButtons& s) { s.storage()->AddGood(20200, 5); },
+     [](CityButtons& s) -> engine::Node* {
+         BatchUseItemView* popup = s.add<BatchUseItemView>(kTagBatchUseItemView);
+         popup->initData(20200, 5);
+         return popup;
+     }},
+    {"UseItem", {},
+     [](CityButtons&) -> engine::Node* {
+         UseItemLayer* popup = UseItemLayer::create();
+         popup->setMenuTouchPri(ccGameMainUpView::kUseItemPriority, true, true);
+         GeneralLayerManager::getInstance()->AddLayerToCurScene(popup, 99, kTagUseItemLayer);
+         popup->setInfoByItem({20102, 20103}, false);
+         return popup;
+     }},
+    {"Shop",
+     [](CityButtons& s) {
+         s.offer(20101, 1, 30, 10);
+         s.offer(20102, 1, 50, 0);
+         s.offer(20103, 0, 40, 20);
+     },
+     [](CityButtons& s) { return s.fromBottomBar(3, kTagShopLayer); }},
+    {"SmithySale", [](CityButtons& s) { s.build(9, 1009, 3); s.stock(); },
+     [](CityButtons& s) { return s.smithy(BlacksmithLayer::kSaleTab); }},
+    {"SmithyGemSynthesis", [](CityButtons& s) { s.build(9, 1009, 3); s.stock(); },
+     [](CityButtons& s) { return s.smithy(BlacksmithLayer::kSynthesisTab); }},
+    {"SmithyGemInlay", [](CityButtons& s) { s.build(9, 1009, 3); s.stock(); },
+     [](CityButtons& s) { return s.smithy(BlacksmithLayer::kInlayTab); }},
+    {"SmithyStrengthening", [](CityButtons& s) { s.build(9, 1009, 3); s.stock(); },
+     [](CityButtons& s) { return s.smithy(BlacksmithLayer::kIntensifyTab); }},
+    {"SmithyDecomposition", [](CityButtons& s) { s.build(9, 1009, 3); s.stock(); },
+     [](CityButtons& s) { return s.smithy(BlacksmithLayer::kDecomposeTab); }},
+    // The alliance: without one the bottom bar's button opens diplomacy.
+    {"Diplomacy", {}, [](CityButtons& s) { return s.add<DiplomacyLayer>(kTagDiplomacyLayer); }},
+    {"Alliance", {}, [](CityButtons& s) { return s.add<AllianceLayer>(kTagAllianceLayer); }},
+    // Mail, quests, campaigns.
+    {"Mailbox", {},
+     [](CityButtons& s) { return s.tapOpen(CityButtons::mainView()->getLeftView()->getButton(ccGameMainLeftView::kMail), kTagEmailLayer); }},
+    {"Quests", {}, [](CityButtons& s) { return s.fromBottomBar(2, kTagDoQuestView); }},
+    {"Expedition", {}, [](CityButtons& s) { return s.fromBottomBar(0, kTagExpeditionLayer); }},
+    // The right panel's windows.
+    {"WheelOfFortune", {}, [](CityButtons& s) { return s.fromRightPanel(ccGameMainRightView::kRoulette, kTagRouletteRewardView); }},
+    {"VIP", {}, [](CityButtons& s) { return s.fromRightPanel(ccGameMainRightView::kVIP, kTagVIPLayer); }},
+    {"Liveness", {}, [](CityButtons& s) { return s.fromRightPanel(ccGameMainRightView::kActivity, kTagActivityView); }},
+    {"GroupBuy", {}, [](CityButtons& s) { return s.fromRightPanel(ccGameMainRightView::kGroupBuy, kTagGroupBuyLayer); }},
+    // A broken egg takes the golden eggs' entry off the right panel: the window opens as that entry opens it.
+    {"GoldenEgg", {}, [](CityButtons& s) { return s.add<GoldenEggView>(kTagGoldenEggView); }},
+    {"Settings", {}, [](CityButtons& s) { return s.add<SystemSetLayer>(kTagSystemSetLayer); }},
+    {"Recharge", {}, [](CityButtons& s) { return s.tapOpen(CityButtons::mainView()->getUpView()->getRechargeButton(), kTagRechargeLayer); }},
+    // The buildings.
+    {"Barracks",
+     [](CityButtons& s) {
+         s.build(8, 1004, 1);
+         s.research(5102, 11101, 1);
+     },
+     [](CityButtons& s) { return s.building<BarracksLayer>(kTagBarracksLayer, 8); }},
+    {"Dwellings", [](CityButtons& s) { s.build(3, 1003, 2); },
+     [](CityButtons& s) { return s.building<DwellingsLayer>(kTagDwellingsLayer, 3); }},
+    {"Warehouse", [](CityButtons& s) { s.build(5, 1005, 2); },
+     [](CityButtons& s) { return s.building<WarehouseLayer>(kTagWarehouseLayer, 5); }},
+    {"CityWall", [](CityButtons& s) { s.build(22, 1002, 3); },
+     [](CityButtons& s) { return s.building<CityWallLayer>(kTagCityWallLayer, 22); }},
+    {"Market", [](CityButtons& s) { s.build(7, 1006, 2); },
+     [](CityButtons& s) { return s.building<MarketLayer>(kTagMarketLayer, 7); }},
+    {"MilitaryCentre", [](CityButtons& s) { s.build(1, 1001, 4); },
+     [](CityButtons& s) { return s.building<MilitaryCenterLayer>(kTagMilitaryCenterLayer, 1); }},
+    {"Institute", [](CityButtons& s) { s.build(6, 1007, 2); },
+     [](CityButtons& s) -> engine::Node* {
+         InstitueLayer* screen = InstitueLayer::create();
+         screen->initSkill();
+         GeneralLayerManager::getInstance()->AddLayerToCurScene(screen, 2, kTagInstitueLayer);
+         screen->setBuildStruct(s.city->GetCityBuildInfo(0, 6));
+         screen->pressFristBTN();
+         return screen;
+     }},
+    {"InstituteSpeedUp",
+     [](CityButtons& s) {
+         s.build(6, 1007, 2);
+         s.addTimer(TimeType_Research, 11100, 11003, 0, 0, 0, 600);
+     },
+     [](CityButtons& s) -> engine::Node* {
+         InstitueLayer* screen = InstitueLayer::create();
+         screen->initSkill();
+         GeneralLayerManager::getInstance()->AddLayerToCurScene(screen, 2, kTagInstitueLayer);
+         screen->setBuildStruct(s.city->GetCityBuildInfo(0, 6));
+         settleWindow(s.engineDriver());
+         s.tap(screen->getActionButton());
+         return CityButtons::newest<AccelerayedView>();
+     }},
+    {"BuildingMenu", [](CityButtons& s) { s.build(3, 1003, 2); },
+     [](CityButtons& s) -> engine::Node* {
+         CityBuildViewConnect::GetsharedInstance()->OpenBuildView(s.city->GetCityBuildInfo(0, 3), engine::Point(200, 150), 3, 1);
+         return screenOf(kTagccBuildMenu);
+     }},
+    {"Construction", {},
+     [](CityButtons&) -> engine::Node* {
+         CityBuildViewConnect::GetsharedInstance()->OpenBuildView(nullptr, engine::Point(200, 150), 4, 1);
+         return screenOf(kTagConstructionLayer);
+     }},
+    {"UpgradeConfirmation", [](CityButtons& s) { s.build(3, 1003, 2); },
+     [](CityButtons& s) -> engine::Node* {
+         UpgradeConfirmLayer* popup = s.add<UpgradeConfirmLayer>(kTagUpgradeConfirmLayer, 89);
+         popup->setBuildStruct(s.city->GetCityBuildInfo(0, 3), nullptr);
+         return popup;
+     }},
+    {"BuildingSpeedUp",
+     [](CityButtons& s) {
+         s.build(2, 1003, 1, 1);
+         s.addBuildingTimer(1003, 2, 2, 600);
+     },
+     [](CityButtons& s) -> engine::Node* {
+         AccelerayedView* popup = s.add<AccelerayedView>(kTagAccelerayedView, 99);
+         popup->setDataForTimeStruct(s.city->GetBuildTimeByTag(TimeType_Build, 0, 2));
+         return popup;
+     }},
+    {"Arena", {}, [](CityButtons& s) { return s.add<PlayerKillLayer>(kTagPlayerKillLayer); }},
+    {"Campaigns", {}, [](CityButtons& s) { return s.add<CampaignLayer>(kTagCampaignLayer); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, CityButtons, testing::ValuesIn(kCityRows), rowName<CityButtons>);
+
+} // namespace
