@@ -17,11 +17,16 @@ CCMenuManage* CCMenuManage::menuWithItems(engine::MenuItem* item, ...) {
 }
 
 void CCMenuManage::setMenuTouchPri(int priority, bool swallow) {
-    m_menuTouchPriority = priority;
+    m_menuTouchPriority.set(priority);
+    m_menuTouchSwallow = swallow;
+}
+
+void CCMenuManage::followMenuTouchPri(int offset, bool swallow) {
+    m_menuTouchPriority.follow(offset);
     m_menuTouchSwallow = swallow;
 }
 
 void CCMenuManage::registerWithTouchDispatcher() {
-    engine::Director::shared()->getTouchDispatcher()->addTargetedDelegate(this, m_menuTouchPriority,
+    engine::Director::shared()->getTouchDispatcher()->addTargetedDelegate(this, getMenuTouchPriority(),
                                                                           m_menuTouchSwallow);
 }

@@ -64,7 +64,7 @@ bool CCScrollLayer::initWithLayers(engine::Array* layers, int widthOffset, kScro
     setContentSize(size);
 
     m_container = CCPRTLayer::create();
-    m_container->setMenuTouchPri(getMenuTouchPriorty(), true, false);
+    m_container->followMenuTouchPri(0, true, false);
     m_container->setPosition(engine::Point(0, 0));
     addChild(m_container);
 

@@ -4,6 +4,13 @@
 // flag is off does not register at all and leaves touch switched off, so it never holds a handler that its
 // own state says it lacks. Subclasses that must block what lies under them answer true in ccTouchBegan;
 // they hand getMenuTouchPriorty() to their menus from their own registration, after calling this one.
+//
+// A window's priority may be set by its opener after the window built its menus and pages. What is built with
+// the window's priority therefore follows it (followMenuTouchPri, here and on CCMenuManage): its priority is the
+// one its window holds when it is read (at its registration, which comes after the window's), plus an offset.
+// Its window is its nearest ancestor that holds a touch priority (a TouchPriorityHolder); with none, the last
+// value stands (-128 plus the offset at first). A later setMenuTouchPri fixes the priority again: menus given
+// their own priority on purpose keep it.
 #pragma once
 
 #include "Engine/Director.h"
@@ -15,22 +22,60 @@ class Event;
 class Touch;
 } // namespace engine
 
-template <class Base> class TouchPriorityLayer : public Base {
+// A node whose touch priority the menus and pages inside it can follow.
+class TouchPriorityHolder {
 public:
-    static constexpr int kDefaultTouchPriority = -128;
+    virtual ~TouchPriorityHolder() = default;
+    virtual int getMenuTouchPriorty() const = 0;
+};
+
+// A touch priority that is either set or follows the window of a node (above).
+class FollowedTouchPriority {
+public:
+    static constexpr int kDefault = -128;
+
+    void set(int priority) {
+        m_priority = priority;
+        m_follows = false;
+    }
+    void follow(int offset) {
+        if (!m_follows) m_priority = kDefault + offset;
+        m_offset = offset;
+        m_follows = true;
+    }
+    bool follows() const { return m_follows; }
+    // The priority of the node that holds this: its window's now, plus the offset, when it follows one.
+    int of(const engine::Node* node) const;
+
+private:
+    mutable int m_priority = kDefault;
+    int m_offset = 0;
+    bool m_follows = false;
+};
+
+template <class Base> class TouchPriorityLayer : public Base, public TouchPriorityHolder {
+public:
+    static constexpr int kDefaultTouchPriority = FollowedTouchPriority::kDefault;
 
     // In effect at the next registration (entering the scene, or a parent's registration).
     void setMenuTouchPri(int priority, bool touchEnabled, bool swallow) {
-        m_menuTouchPriority = priority;
+        m_menuTouchPriority.set(priority);
         m_menuTouchEnabled = touchEnabled;
         m_menuTouchSwallow = swallow;
     }
-    int getMenuTouchPriorty() const { return m_menuTouchPriority; }
+    // Follows the priority of the window the layer lies in, plus the offset (above).
+    void followMenuTouchPri(int offset, bool touchEnabled, bool swallow) {
+        m_menuTouchPriority.follow(offset);
+        m_menuTouchEnabled = touchEnabled;
+        m_menuTouchSwallow = swallow;
+    }
+    int getMenuTouchPriorty() const override { return m_menuTouchPriority.of(this); }
+    bool followsMenuTouchPri() const { return m_menuTouchPriority.follows(); }
     bool isMenuTouchSwallow() const { return m_menuTouchSwallow; }
 
     void registerWithTouchDispatcher() override {
         if (m_menuTouchEnabled)
-            engine::Director::shared()->getTouchDispatcher()->addTargetedDelegate(this, m_menuTouchPriority,
+            engine::Director::shared()->getTouchDispatcher()->addTargetedDelegate(this, getMenuTouchPriorty(),
                                                                                   m_menuTouchSwallow);
         this->setTouchEnabled(m_menuTouchEnabled);
     }
@@ -42,7 +87,7 @@ protected:
     void applyMenuTouchEnabled() { this->setTouchEnabled(m_menuTouchEnabled); }
 
 private:
-    int m_menuTouchPriority = kDefaultTouchPriority;
+    FollowedTouchPriority m_menuTouchPriority;
     bool m_menuTouchEnabled = true;
     bool m_menuTouchSwallow = false;
 };

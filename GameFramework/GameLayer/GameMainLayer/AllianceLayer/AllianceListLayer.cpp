@@ -121,6 +121,7 @@ void AllianceListLayer::registerWithTouchDispatcher() {
     CCPRTLayer::registerWithTouchDispatcher();
     if (auto* menu = dynamic_cast<CCMenuManage*>(getChildByTag(kMenuTag)))
         menu->setMenuTouchPri(getMenuTouchPriorty() - 1, false);
+    if (m_table) m_table->setTouchPriority(getMenuTouchPriorty() - 1);
 }
 
 void AllianceListLayer::onExit() {

@@ -229,11 +229,11 @@ void BKScrollLayer::buildPages() {
     engine::Array* pages = engine::Array::create();
     for (int i = 0; i < m_pageCount; ++i) {
         CCPRTLayer* page = CCPRTLayer::create();
-        page->setMenuTouchPri(getMenuTouchPriorty(), true, false);
+        page->followMenuTouchPri(0, true, false);
         pages->addObject(page);
     }
     m_scrollLayer = CCScrollLayer::nodeWithLayers(pages, 0, kScrollModeHorizontal, m_visibleSize);
-    m_scrollLayer->setMenuTouchPri(getMenuTouchPriorty(), true, false);
+    m_scrollLayer->followMenuTouchPri(0, true, false);
     m_scrollLayer->setPosition(Point(0, 0));
     m_scrollLayer->setDelegate(this);
     m_scrollLayer->setShowPagesIndicator(false);
@@ -340,8 +340,7 @@ void BKScrollLayer::LoadBlock(int page) {
     }
     engine::Layer* layer = getPageLayer(page);
     if (!layer) return;
-    const int priority = m_scrollLayer->getMenuTouchPriorty();
-    if (auto* pageLayer = dynamic_cast<CCPRTLayer*>(layer)) pageLayer->setMenuTouchPri(priority, true, false);
+    if (auto* pageLayer = dynamic_cast<CCPRTLayer*>(layer)) pageLayer->followMenuTouchPri(0, true, false);
     int i = page * m_slotsPerPage;
     const int end = (page + 1) * m_slotsPerPage;
     if (equipmentBased()) {
@@ -352,7 +351,7 @@ void BKScrollLayer::LoadBlock(int page) {
     }
     CStorageDataManage* store = storage();
     auto place = [&](BKSingleGoods* slot, int index) {
-        slot->setMenuTouchPri(priority, true, false);
+        slot->followMenuTouchPri(0, true, false);
         slot->setAnchorPoint(Point(0, 0));
         slot->setPosition(slotPosition(index));
         slot->setScale(m_slotScale);

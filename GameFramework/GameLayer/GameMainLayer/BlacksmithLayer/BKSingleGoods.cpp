@@ -97,7 +97,7 @@ void BKSingleGoods::addButton(const std::string& background, float x, float y) {
     m_button = item;
     CCMenuManage* menu = CCMenuManage::menuWithItems(item, nullptr);
     menu->setPosition(Point(0, 0));
-    menu->setMenuTouchPri(getMenuTouchPriorty(), false);
+    menu->followMenuTouchPri(0, false);
     addChild(menu, kZ, kMenuTag);
 }
 

@@ -48,7 +48,7 @@ void SCSinglePointView::initView() {
     CCMenuManage* menu = CCMenuManage::create();
     menu->setPosition(engine::Point(0, 0));
     menu->setTag(1000);
-    menu->setMenuTouchPri(getMenuTouchPriorty(), false);
+    menu->followMenuTouchPri(0, false);
     menu->addChild(m_button);
     addChild(menu, 2);
 }
@@ -133,12 +133,12 @@ void SkyCityScrollView::addScrollView() {
     engine::Array* pages = engine::Array::create();
     for (int p = 0; p < m_pageCount; ++p) {
         CCPRTLayer* page = CCPRTLayer::create();
-        page->setMenuTouchPri(getMenuTouchPriorty(), true, false);
+        page->followMenuTouchPri(0, true, false);
         pages->addObject(page);
     }
     m_scroll = CCScrollLayer::nodeWithLayers(pages, 0, kScrollModeHorizontal, m_visible);
     if (!m_scroll) return;
-    m_scroll->setMenuTouchPri(getMenuTouchPriorty(), true, false);
+    m_scroll->followMenuTouchPri(0, true, false);
     m_scroll->setPosition(engine::Point(0, 0));
     m_scroll->setDelegate(this);
     addChild(m_scroll);
@@ -159,12 +159,11 @@ void SkyCityScrollView::LoadBlock(int page) {
         if (layer) {
             const int current = skyCity()->GetCurChallFloor();
             const int unlocked = skyCity()->getUnLockLevel();
-            const int priority = m_scroll->getMenuTouchPriorty();
-            layer->setMenuTouchPri(priority, true, true);
+            layer->followMenuTouchPri(0, true, true);
             for (int i = page * m_perPage; i < page * m_perPage + m_perPage && i < m_floorCount; ++i) {
                 const int column = i - page * m_perPage;
                 SCSinglePointView* point = SCSinglePointView::create();
-                point->setMenuTouchPri(priority, true, false);
+                point->followMenuTouchPri(0, true, false);
                 point->setTag(i);
                 point->initData(i);
                 point->setDelegate(this, engine::callfuncOSelector(&SkyCityScrollView::pressScrollLayer));

@@ -66,7 +66,7 @@ void AddFriendLayer::initView() {
     m_isKeyboardUp = false;
     CCMenuManage* menu = friend_screens::buildFrame(this, localized("添加好友"), 12,
                                                     engine::menuSelector(&AddFriendLayer::closeButtonCallBack));
-    menu->setMenuTouchPri(getMenuTouchPriorty(), false);
+    menu->followMenuTouchPri(0, false);
     CCMenuItemButton* tab =
         friend_screens::makeTab(localized("邻居"), this, engine::menuSelector(&AddFriendLayer::btnTabCallBack), 1);
     tab->setPosition(Point(70, 268));
@@ -99,7 +99,7 @@ void AddFriendLayer::initNeighor() {
     m_playerList = PlayerListLayer::create();
     m_playerList->setConentSize(Size(374, 100));
     m_playerList->setPosition(Point(52, 100));
-    m_playerList->setMenuTouchPri(getMenuTouchPriorty(), true, true);
+    m_playerList->followMenuTouchPri(0, true, true);
     m_playerList->setPlayerType(SinglePlayerLayer::PICK_PLAYER);
     m_playerList->setPLAYER_LIST_TYPE(PlayerListLayer::NEIGHBOR);
     m_playerList->setNumAPageAndLineCount(5, 1);

@@ -305,11 +305,11 @@ void PlayerListLayer::addScrollLayer() {
     engine::Array* pages = engine::Array::create();
     for (int i = 0; i < m_pageCount; ++i) {
         CCPRTLayer* page = CCPRTLayer::create();
-        page->setMenuTouchPri(getMenuTouchPriorty(), true, false);
+        page->followMenuTouchPri(0, true, false);
         pages->addObject(page);
     }
     m_scrollLayer = CCScrollLayer::nodeWithLayers(pages, 0, kScrollModeHorizontal, m_contentSize);
-    m_scrollLayer->setMenuTouchPri(getMenuTouchPriorty(), true, true);
+    m_scrollLayer->followMenuTouchPri(0, true, true);
     m_scrollLayer->setPosition(Point(0, 0));
     m_scrollLayer->setDelegate(this);
     m_scrollLayer->setShowPagesIndicator(false);
@@ -358,7 +358,7 @@ void PlayerListLayer::LoadBlock(int page) {
                 const int column = k % perRow;
                 const int row = m_lineCount - 1 - k / perRow;
                 SinglePlayerLayer* tile = SinglePlayerLayer::create();
-                tile->setMenuTouchPri(m_scrollLayer->getMenuTouchPriorty(), true, false);
+                tile->followMenuTouchPri(0, true, false);
                 tile->setParentLayer(this);
                 tile->setAnchorPoint(Point(0, 0));
                 tile->setPlayerType(m_playerType);

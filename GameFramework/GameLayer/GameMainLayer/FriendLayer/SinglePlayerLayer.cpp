@@ -21,6 +21,7 @@
 #include "GameFramework/GameClass/Modules/VIP/CVIPLocalDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/PlayerListLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 
 using engine::Point;
@@ -98,7 +99,7 @@ void SinglePlayerLayer::build() {
 
     if (profile && profile->vipShown == 1) setVip(profile, 1);
 
-    engine::Menu* menu = engine::Menu::create(m_frameItem, nullptr);
+    CCMenuManage* menu = CCMenuManage::menuWithItems(m_frameItem, nullptr);
     if (m_playerType == DELETE_FRIEND) {
         m_closeItem = engine::MenuItemSprite::create(frameSprite("close.png", 0.7f), frameSprite("close2.png", 0.7f),
                                                      nullptr, this,
@@ -121,7 +122,7 @@ void SinglePlayerLayer::build() {
     }
     menu->setPosition(Point(0, 0));
     menu->setTag(kMenuTag);
-    menu->setHandlerPriority(getMenuTouchPriorty());
+    menu->followMenuTouchPri(0, true);
     addChild(menu, 1);
 }
 

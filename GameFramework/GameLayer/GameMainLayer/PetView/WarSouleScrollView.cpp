@@ -81,12 +81,12 @@ void WarSouleScrollView::addScrollView() {
     engine::Array* pages = engine::Array::create();
     for (int k = 0; k < m_pageCount; ++k) {
         CCPRTLayer* page = CCPRTLayer::create();
-        page->setMenuTouchPri(getMenuTouchPriorty(), true, false);
+        page->followMenuTouchPri(0, true, false);
         pages->addObject(page);
     }
     m_scroll = CCScrollLayer::nodeWithLayers(pages, 0, kScrollModeHorizontal, m_size);
     if (!m_scroll) return;
-    m_scroll->setMenuTouchPri(getMenuTouchPriorty(), true, true);
+    m_scroll->followMenuTouchPri(0, true, true);
     m_scroll->setPosition(engine::Point(0, 0));
     m_scroll->setDelegate(this);
     addChild(m_scroll, 999);
@@ -127,12 +127,12 @@ void WarSouleScrollView::LoadBlock(int page) {
         const std::vector<CPetData*> beasts = beastsWithSouls();
         // The beast of the page's first cell (cell 0 is the backpack).
         int beast = page * m_cellsPerPage - 1;
-        layer->setMenuTouchPri(m_scroll->getMenuTouchPriorty(), true, true);
+        layer->followMenuTouchPri(0, true, true);
         const int pageEnd = (page + 1) * m_cellsPerPage;
         int column = 0;
         auto place = [&](int index) {
             WarSouleSingleView* cell = WarSouleSingleView::create();
-            cell->setMenuTouchPri(m_scroll->getMenuTouchPriorty(), true, false);
+            cell->followMenuTouchPri(0, true, false);
             cell->setTag(index);
             cell->setParentView(this);
             cell->setDelegate(this, engine::callfuncOSelector(&WarSouleScrollView::pressbtnSelectSingle));

@@ -213,7 +213,7 @@ void UseItemLayer::setInfoByItem(const std::vector<int>& itemIds) {
     if (goodsGrid) return;
     m_itemIds = itemIds;
     goodsGrid = BKScrollLayer::create();
-    goodsGrid->setMenuTouchPri(getMenuTouchPriorty(), true, false);
+    goodsGrid->followMenuTouchPri(0, true, false);
     goodsGrid->setConentSize(240, 72);
     goodsGrid->setPagesIndicatorOffsetY(-72);
     goodsGrid->setGoodType(BKSingleGoods::GOOD_USE_ITEM);

@@ -187,6 +187,47 @@ TEST_F(TouchLayersTest, MenuManagePriorityTakesEffectAtTheNextRegistration) {
     expectTargeted(menu, -1025, true);
 }
 
+// What a window builds with its priority follows the window: the opener sets the window's priority after the
+// build, and the menu (or a page inside a page) registers at the window's priority then, plus its offset, so a tap
+// on the button of a swallowing window still acts. A menu given its own priority keeps it.
+TEST_F(TouchLayersTest, AMenuBuiltWithItsWindowsPriorityFollowsTheWindow) {
+    struct Row {
+        const char* what;
+        int offset;
+        bool page;       // the menu sits in a page of the window that follows it too
+        int ownPriority; // 0: the menu follows; else it is given this one after it followed
+        int expected;
+    };
+    const Row rows[] = {
+        {"a menu", 0, false, 0, -138},
+        {"a menu one before its window", -1, false, 0, -139},
+        {"a menu in a page", 0, true, 0, -138},
+        {"a menu given its own priority", 0, false, -1025, -1025},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        popupTaps.taps = 0;
+        BlockingPopup* window = BlockingPopup::create();
+        CCMenuManage* menu = CCMenuManage::menuWithItems(button(popupTaps, Point(300, 100)), nullptr);
+        menu->followMenuTouchPri(row.offset, false);
+        if (row.ownPriority) menu->setMenuTouchPri(row.ownPriority, false);
+        if (row.page) {
+            CCPRTLayer* page = CCPRTLayer::create();
+            page->followMenuTouchPri(0, true, false);
+            page->addChild(menu);
+            window->addChild(page);
+        } else {
+            window->addChild(menu);
+        }
+        window->setMenuTouchPri(-138, true, true);
+        manager()->AddLayerToCurScene(window, 99, -1);
+        expectTargeted(menu, row.expected, false);
+        driver.tap(Point(310, 110));
+        EXPECT_EQ(popupTaps.taps, 1);
+        manager()->closeLayer(window, true);
+    }
+}
+
 TEST_F(TouchLayersTest, UILayerClaimsTouchesInsideItsRectangle) {
     UILayer* layer = UILayer::layerWithSize(engine::Size(100, 50));
     layer->setPosition(50, 60);

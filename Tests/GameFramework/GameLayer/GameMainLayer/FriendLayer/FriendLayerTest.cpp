@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/PlayerListLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
@@ -316,6 +318,58 @@ TEST_F(FriendsWindow, ANeighbourTileAsksThenSendsAndTheTabRebuildsOnTheSavedPage
     EXPECT_TRUE(log->contains("点击邻居Tab页"));
     EXPECT_NE(add->getPlayerList(), nullptr);
     EXPECT_EQ(add->getPlayerList()->getCurPage(), 0);
+}
+
+// The popup opened by a tap on the tab's add button, as the tab opens it: set to swallow at -138 after it built its
+// menu. Its buttons take real taps: the close button closes it, the add button sends the typed id. (Its one tab is
+// shown selected and disabled.)
+TEST_F(FriendsWindow, ThePopupsOwnButtonsTakeRealTaps) {
+    const auto centre = [](engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    };
+    // The popup's frame menu holds the close button, the tab and the add button, in that order.
+    const auto button = [](AddFriendLayer* add, unsigned index) -> engine::Node* {
+        for (engine::Object* o : *add->getChildren())
+            if (auto* menu = dynamic_cast<CCMenuManage*>(o))
+                return index < menu->getChildrenCount()
+                           ? static_cast<engine::Node*>(menu->getChildren()->objectAtIndex(index))
+                           : nullptr;
+        return nullptr;
+    };
+    struct Row {
+        const char* what;
+        unsigned index;
+        std::function<void()> check;
+    };
+    const Row rows[] = {
+        {"close", 0, [&] { EXPECT_EQ(tab()->getAddFriendLayer(), nullptr); }},
+        {"add", 2,
+         [&] {
+             const std::vector<SentCommand> sent = sentOf(4102);
+             ASSERT_EQ(sent.size(), 1u);
+             EXPECT_EQ(sent[0].name(), "4102/3");
+             EXPECT_EQ(sent[0].body, bodyOf([](CommandMessage& m) { m.WriteInt(kPlayer); m.WriteInt(1000001); }));
+         }},
+    };
+    open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CustomIndicator::sharedInstance()->StopRunning();
+        driver->tap(centre(tab()->getAddButton()));
+        AddFriendLayer* add = tab()->getAddFriendLayer();
+        ASSERT_NE(add, nullptr);
+        ASSERT_EQ(add->getMenuTouchPriorty(), -138);
+        CustomIndicator::sharedInstance()->StopRunning(); // the neighbours request's
+        add->getTextField()->setString("1000001");
+        engine::Node* target = button(add, row.index);
+        ASSERT_NE(target, nullptr);
+        testing_support::ShellRecorder::clear();
+        driver->tap(centre(target));
+        row.check();
+        closeAlert();
+        if (AddFriendLayer* shown = tab()->getAddFriendLayer()) shown->closeButtonCallBack();
+    }
 }
 
 // Questions outlive what they were asked about. The neighbour question: a friend list, the answer to an earlier
