@@ -236,8 +236,10 @@ testing::AssertionResult tapReachesOnlyTheItem(EngineDriver& driver, engine::Nod
         for (std::size_t i = 1; i < holders.size(); ++i)
             who += ", " + holders[i];
         faults.push_back("its handler did not take the tap (taken by " + who + ")");
-    } else if (pressed(target) && button->getParent()) {
-        faults.push_back("it stayed pressed after the finger rose");
+    } else if (dynamic_cast<engine::Menu*>(handler.get()) && pressed(target)) {
+        // The menu still tracks the item: the finger's end never reached it. (A picture button's callback may
+        // show it pressed again, as the farm's tool buttons do.)
+        faults.push_back("its menu kept the item pressed after the finger rose");
     }
     for (const std::string& o : outside)
         faults.push_back("a handler outside the window took the tap: " + o);

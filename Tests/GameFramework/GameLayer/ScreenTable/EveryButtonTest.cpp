@@ -16,6 +16,29 @@
 #include <vector>
 
 #include "Engine/Array.h"
+#include "GameFramework/GameLayer/GameMainLayer/BattleStatisticsLayer/BattleStatisticsLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/BattleStatisticsLayer/MonsterBattleView.h"
+#include "GameFramework/GameLayer/GameMainLayer/CardsRewardsLayer/CardsRewardsView.h"
+#include "GameFramework/GameLayer/GameMainLayer/ChallengeView/ChallengeActionLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/ChallengeView/ChallengeBeginLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/ChallengeView/DeployArmyLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/ChallengeView/SkyCityView.h"
+#include "GameFramework/GameLayer/GameMainLayer/CityWallLayer/CityWallGarrisonLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/EverydayRewardLayer/EverydayReward.h"
+#include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpTargetLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendInfoLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/LordLayer/LevelUpView.h"
+#include "GameFramework/GameLayer/GameMainLayer/MarketLayer/MarketSelectCityLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetDetailsView/PetDetailsView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/WarAltarView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/WarMapView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/WarPoundView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PKResultLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PlayerKillExchange.h"
+#include "GameFramework/GameLayer/GameMainLayer/TeamFightLayer/TeamFightDeployArmyLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/TeamFightLayer/TeamFightLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/WarehouseLayer/ResourceProtectLayer.h"
 #include "Engine/Director.h"
 #include "Engine/Object.h"
 #include "Engine/Scene.h"
@@ -39,6 +62,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/DwellingsLayer/DwellingsLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpeditionLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccFarmInfo.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/AddFriendLayer.h"
@@ -69,6 +93,8 @@
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/CollectionListLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMainLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMoveLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WoldMapRightLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldGotoCityBtn.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldRemoveLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
@@ -123,13 +149,12 @@ engine::Node* screenOf(int tag) {
     return GeneralLayerManager::getInstance()->GetUILayerByTag(tag);
 }
 
-// A row: the window's name, what the session holds before the scene is entered, how the game opens the window
-// (it gives the window), and, for a row whose fault is mended elsewhere, why it is skipped.
+// A row: the window's name, what the session holds before the scene is entered, and how the game opens the window
+// (it gives the window).
 template <class Session> struct ButtonRow {
     const char* name;
     std::function<void(Session&)> before;
     std::function<engine::Node*(Session&)> open;
-    const char* skip = nullptr;
 };
 
 template <class Session> void PrintTo(const ButtonRow<Session>& row, std::ostream* out) {
@@ -245,15 +270,27 @@ void tapEveryButton(Session& session, EngineDriver& driver, const ButtonRow<Sess
     restore();
 }
 
-// ---- the city ----
-
-class CityButtons : public screen_table::CityWindowSession, public testing::WithParamInterface<ButtonRow<CityButtons>> {
+// The fixture of a session's table (Self is the fixture itself, which its rows are given): every named picture
+// sized, and a row run over the scene that `enter` enters.
+template <class Session, class Self>
+class ButtonSession : public Session, public testing::WithParamInterface<ButtonRow<Self>> {
 public:
     void SetUp() override {
-        CityScreenSession::SetUp();
+        Session::SetUp();
         sizeTheNamedPictures();
     }
-    EngineDriver& engineDriver() { return *driver; }
+    EngineDriver& engineDriver() { return *this->driver; }
+    void runRow(const std::function<void()>& enter) {
+        const ButtonRow<Self>& row = this->GetParam();
+        if (row.before) row.before(static_cast<Self&>(*this));
+        tapEveryButton<Self>(static_cast<Self&>(*this), engineDriver(), row, enter);
+    }
+};
+
+// ---- the city ----
+
+class CityButtons : public ButtonSession<screen_table::CityWindowSession, CityButtons> {
+public:
 
     static ccGameMainView* mainView() { return dynamic_cast<ccGameMainView*>(screenOf(kTagccGameMainView)); }
     // A real tap at the button's centre, then the screen under the tag once it has settled.
@@ -270,6 +307,13 @@ public:
         panel->openView(nullptr);
         passTime(ccGameMainRightView::kMoveDuration + 0.1);
         return tapOpen(panel->getEntryButton(entry), tag);
+    }
+    // The mailbox from the left panel, then its tab tapped.
+    engine::Node* mailTab(int tab) {
+        auto* mail = dynamic_cast<EmailLayer*>(
+            tapOpen(mainView()->getLeftView()->getButton(ccGameMainLeftView::kMail), kTagEmailLayer));
+        if (mail) tap(mail->getTabButton(tab));
+        return mail;
     }
     FriendLayer* friends() { return dynamic_cast<FriendLayer*>(fromRightPanel(ccGameMainRightView::kFriend, kTagFriendLayer)); }
     // The blacksmith of site 9 as the bridge opens it, the smithy's offer answered, the tab chosen by a tap.
@@ -288,6 +332,7 @@ public:
         return found;
     }
     using CityScreenSession::build;
+    using CityScreenSession::kPlayer;
     using CityScreenSession::research;
     using CityScreenSession::passTime;
     using CityScreenSession::tap;
@@ -299,10 +344,7 @@ public:
 using CityRow = ButtonRow<CityButtons>;
 
 TEST_P(CityButtons, EachTakesItsTap) {
-    const CityRow& row = GetParam();
-    if (row.skip) GTEST_SKIP() << row.skip;
-    if (row.before) row.before(*this);
-    tapEveryButton<CityButtons>(*this, engineDriver(), row, [this] { enter(); });
+    runRow([this] { enter(); });
 }
 
 const CityRow kCityRows[] = {
@@ -328,9 +370,7 @@ const CityRow kCityRows[] = {
          s.tap(window->getListTab()->getAddButton());
          settleWindow(s.engineDriver());
          return window->getListTab()->getAddFriendLayer();
-     },
-     // Unskipped with the mend of its cause.
-     "the window's menu registers at the priority it was built with, under the popup's own swallowing handler"},
+     }},
     {"FriendGifts", {},
      [](CityButtons& s) -> engine::Node* {
          FriendLayer* window = s.friends();
@@ -395,6 +435,8 @@ const CityRow kCityRows[] = {
     // Mail, quests, campaigns.
     {"Mailbox", {},
      [](CityButtons& s) { return s.tapOpen(CityButtons::mainView()->getLeftView()->getButton(ccGameMainLeftView::kMail), kTagEmailLayer); }},
+    {"MailboxPlayerMail", {}, [](CityButtons& s) { return s.mailTab(2); }},
+    {"MailboxWrite", {}, [](CityButtons& s) { return s.mailTab(3); }},
     {"Quests", {}, [](CityButtons& s) { return s.fromBottomBar(2, kTagDoQuestView); }},
     {"Expedition", {}, [](CityButtons& s) { return s.fromBottomBar(0, kTagExpeditionLayer); }},
     // The right panel's windows.
@@ -474,8 +516,193 @@ const CityRow kCityRows[] = {
      }},
     {"Arena", {}, [](CityButtons& s) { return s.add<PlayerKillLayer>(kTagPlayerKillLayer); }},
     {"Campaigns", {}, [](CityButtons& s) { return s.add<CampaignLayer>(kTagCampaignLayer); }},
+    {"ExpeditionTarget", {}, [](CityButtons& s) { return s.add<ExpTargetLayer>(kTagExpTargetLayer, 4); }},
+    {"MarketCityChoice", {}, [](CityButtons& s) { return s.add<MarketSelectCityLayer>(kTagMarketSelectCityLayer, 5); }},
+    {"ResourceProtection", [](CityButtons& s) { s.build(5, 1005, 2); },
+     [](CityButtons& s) { return s.building<ResourceProtectLayer>(kTagResourceProtectLayer, 5); }},
+    {"WallGarrison", {},
+     [](CityButtons& s) -> engine::Node* {
+         CityWallGarrisonLayer* screen = s.add<CityWallGarrisonLayer>(kTagCityWallGarrisonLayer);
+         screen->openCityWallGarrison();
+         return screen;
+     }},
+    {"BattleReport", {}, [](CityButtons& s) { return s.add<BattleStatisticsLayer>(kTagBattleStatisticsLayer); }},
+    {"MonsterBattleReport", {}, [](CityButtons& s) { return s.add<MonsterBattleView>(kTagMonsterBattleView, 8); }},
+    {"DuelTicketExchange", {},
+     [](CityButtons& s) -> engine::Node* {
+         s.add<PlayerKillLayer>(kTagPlayerKillLayer);
+         PlayerKillLayer::openTicketExchange();
+         return screenOf(kTagPlayerKillExchange);
+     }},
+    {"DuelResult", {},
+     [](CityButtons& s) -> engine::Node* {
+         PKResultLayer* popup = s.add<PKResultLayer>(kTagPKResultLayer, 15);
+         popup->setPKResult();
+         return popup;
+     }},
+    {"Profile", {},
+     [](CityButtons& s) -> engine::Node* {
+         FriendInfoLayer* popup = s.add<FriendInfoLayer>(kTagFriendInfoLayer);
+         popup->SetPlayerID(CityButtons::kPlayer);
+         return popup;
+     }},
+    {"TroopDeployment", {}, [](CityButtons& s) { return s.add<DeployArmyLayer>(kTagDeployArmyLayer); }},
+    {"TowerEntrance", {}, [](CityButtons& s) { return s.add<ChallengeBeginLayer>(kTagChallengeBeginLayer); }},
+    {"TowerChallenge", {},
+     [](CityButtons&) -> engine::Node* {
+         ChallengeActionLayer* layer = ChallengeActionLayer::GetsharedInstance();
+         GeneralLayerManager::getInstance()->AddLayerToCurScene(layer, 2, kTagChallengeActionLayer);
+         return layer;
+     }},
+    {"SkyCityEntrance", {}, [](CityButtons& s) { return s.add<SkyCityView>(kTagSkyCityView); }},
+    {"TeamFight", {}, [](CityButtons& s) { return s.add<TeamFightLayer>(kTagTeamFightLayer); }},
+    {"TeamDeployment", {}, [](CityButtons& s) { return s.add<TeamFightDeployArmyLayer>(kTagTeamFightDeployArmyLayer); }},
+    {"Altar", {}, [](CityButtons& s) { return s.add<WarAltarView>(kTagWarAltarView); }},
+    {"WarSoulHall", {}, [](CityButtons& s) { return s.add<WarSouleView>(kTagWarSouleView); }},
+    {"Pound", {}, [](CityButtons& s) { return s.add<WarPoundView>(kTagWarPoundView); }},
+    {"PetAtlas", {}, [](CityButtons& s) { return s.add<WarMapView>(kTagWarMapView, 99); }},
+    {"PetDetails", {}, [](CityButtons& s) { return s.add<PetDetailsView>(kTagPetDetailsView); }},
+    {"CardFlip", {}, [](CityButtons& s) { return s.add<CardsRewardsView>(kTagCardsRewardsView, 10); }},
+    {"DailyReward", {},
+     [](CityButtons& s) -> engine::Node* {
+         EverydayReward* popup = s.add<EverydayReward>(kTagEverydayReward, 99);
+         popup->setDailyAwardWithContinueDayRewardTypeNumDaysArray(2, 1, 100, engine::Array::create());
+         return popup;
+     }},
+    {"LevelUp", {},
+     [](CityButtons& s) -> engine::Node* {
+         LevelUpView* popup = s.add<LevelUpView>(kTagLevelUpView, 99);
+         popup->SetLvUpText("Level 5", "恭喜你升级了!", 1);
+         return popup;
+     }},
+    {"Alert", {},
+     [](CityButtons&) -> engine::Node* {
+         CustomAlertLayer::GetsharedInstance()->MessageTitleType("A message", AlertTypeConfirm);
+         return screenOf(kTagCustomAlertLayer);
+     }},
+    {"ChoiceAlert", {},
+     [](CityButtons&) -> engine::Node* {
+         CustomAlertLayer::GetsharedInstance()->MessageTitleType("A question", AlertTypeConfirmCancel);
+         return screenOf(kTagCustomAlertLayer);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, CityButtons, testing::ValuesIn(kCityRows), rowName<CityButtons>);
+
+// ---- the farm ----
+
+class FarmButtons : public ButtonSession<testing_support::FarmSession, FarmButtons> {
+public:
+    using FarmSession::enterFarm;
+    using FarmSession::enterFriendFarm;
+    using FarmSession::farmScreen;
+};
+
+using FarmRow = ButtonRow<FarmButtons>;
+
+TEST_P(FarmButtons, EachTakesItsTap) {
+    runRow([this] { enterFarm(); });
+}
+
+const FarmRow kFarmRows[] = {
+    {"Farm", {}, [](FarmButtons& s) -> engine::Node* { return s.farmScreen(); }},
+    {"FriendsFarm", {},
+     [](FarmButtons& s) -> engine::Node* {
+         s.enterFriendFarm();
+         return s.farmScreen();
+     }},
+    {"FarmNews", {},
+     [](FarmButtons& s) -> engine::Node* {
+         ccFarmInfo* news = ccFarmInfo::create();
+         news->setFarm(s.farmScreen());
+         GeneralLayerManager::getInstance()->AddLayerToCurScene(news, 1, kTagccFarmInfo);
+         return news;
+     }},
+    {"GoldMine", {},
+     [](FarmButtons&) -> engine::Node* {
+         GoldFieldView* window = GoldFieldView::create();
+         GeneralLayerManager::getInstance()->AddLayerToCurScene(window, 2, kTagGoldFieldView);
+         return window;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, FarmButtons, testing::ValuesIn(kFarmRows), rowName<FarmButtons>);
+
+// ---- the world map ----
+
+constexpr int kNeighbour = 601;
+
+class WorldButtons : public ButtonSession<testing_support::WorldMapSession, WorldButtons> {
+public:
+    void SetUp() override {
+        ButtonSession::SetUp();
+        cacheProfile(kNeighbour, testing_support::kOwnCellX + 2, testing_support::kOwnCellY, 3, 1, 1, "Bo");
+        cacheProfile(602, testing_support::kOwnCellX, testing_support::kOwnCellY + 3, 5, 2, 2, "Cy");
+    }
+    static WorldMainLayer* hud() { return dynamic_cast<WorldMainLayer*>(screenOf(kTagWorldMainLayer)); }
+    // The right panel showing the player of the cell.
+    engine::Node* panelOf(int player, int x, int y) {
+        hud()->getRightLayer()->PlayerInfoUpdate(player, x, y);
+        passTime(0.7);
+        return hud();
+    }
+    // A tap on the panel's button, then the screen it opened.
+    engine::Node* pressPanel(WoldMapRightLayer::Button button, int tag) {
+        tap(hud()->getRightLayer()->getButton(button));
+        return screenOf(tag);
+    }
+    using WorldMapSession::enterWorldMap;
+    using WorldMapSession::passTime;
+    using WorldMapSession::tap;
+};
+
+using WorldRow = ButtonRow<WorldButtons>;
+
+TEST_P(WorldButtons, EachTakesItsTap) {
+    runRow([this] {
+        ASSERT_NE(enterWorldMap(), nullptr);
+        passTime(0.7);
+    });
+}
+
+constexpr int kOwnX = testing_support::kOwnCellX;
+constexpr int kOwnY = testing_support::kOwnCellY;
+
+const WorldRow kWorldRows[] = {
+    {"OwnCity", {}, [](WorldButtons&) -> engine::Node* { return WorldButtons::hud(); }},
+    {"Neighbour", {}, [](WorldButtons& s) { return s.panelOf(kNeighbour, kOwnX + 2, kOwnY); }},
+    {"EmptyCell", {}, [](WorldButtons& s) { return s.panelOf(0, 40, 41); }},
+    {"Finder", {},
+     [](WorldButtons& s) -> engine::Node* {
+         s.tap(WorldButtons::hud()->getGotoCityBtn()->getLookforButton());
+         return screenOf(kTagWorldMoveLayer);
+     }},
+    {"SpyItems", {},
+     [](WorldButtons& s) -> engine::Node* {
+         s.panelOf(kNeighbour, kOwnX + 2, kOwnY);
+         return s.pressPanel(WoldMapRightLayer::kCheck, kTagUseItemLayer);
+     }},
+    {"RelocationItems", {},
+     [](WorldButtons& s) -> engine::Node* {
+         s.panelOf(0, 40, 41);
+         return s.pressPanel(WoldMapRightLayer::kMoveCity, kTagUseItemLayer);
+     }},
+    {"Relocation", {},
+     [](WorldButtons&) -> engine::Node* {
+         WorldRemoveLayer* window = WorldRemoveLayer::create();
+         GeneralLayerManager::getInstance()->AddLayerToCurScene(window, 2, kTagWorldRemoveLayer);
+         window->setCurrentCell(kOwnX, kOwnY);
+         return window;
+     }},
+    {"Bookmarks", {},
+     [](WorldButtons&) -> engine::Node* {
+         CollectionListLayer* window = CollectionListLayer::create();
+         GeneralLayerManager::getInstance()->AddLayerToCurScene(window, 89, kTagCollectionListLayer);
+         window->receiveInfo({});
+         return window;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, WorldButtons, testing::ValuesIn(kWorldRows), rowName<WorldButtons>);
 
 } // namespace
