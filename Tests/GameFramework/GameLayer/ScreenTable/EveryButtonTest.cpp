@@ -48,6 +48,7 @@
 #include "GameFramework/GameClass/Modules/City/CityBuildViewConnect.h"
 #include "GameFramework/GameLayer/GameMainLayer/ActivityLayer/ActivityView.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceListLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/DiplomacyLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BackPackLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BackPackLayer/BatchSaleView.h"
@@ -198,6 +199,55 @@ void restoreScene(EngineDriver& driver, const std::vector<engine::RefPtr<engine:
 }
 
 // Opens the row's window afresh for each of its buttons and taps that button.
+// A real tap on the window's button of the title, at its centre, once the window has settled (false: the window
+// left the scene, or shows no such button).
+bool tapTitled(EngineDriver& driver, engine::Node* node, const std::string& title) {
+    const engine::RefPtr<engine::Node> window(node);
+    if (!window) return false;
+    settleWindow(driver); // a window that slides in is tapped where it comes to rest
+    engine::Scene* running = engine::Director::shared()->getRunningScene();
+    if (!running || !testing_support::isInside(window.get(), running)) return false;
+    for (const TapTarget& target : testing_support::tappableItems(window.get()))
+        if (target.name.find("\"" + title + "\"") != std::string::npos) {
+            driver.tap(target.centre);
+            settleWindow(driver);
+            return true;
+        }
+    return false;
+}
+
+// The window with its tab of the title chosen by a tap (null: no such tab, or the window has gone).
+engine::Node* tabOf(EngineDriver& driver, engine::Node* node, const std::string& title) {
+    const engine::RefPtr<engine::Node> window(node);
+    if (!tapTitled(driver, window.get(), title)) return nullptr;
+    engine::Scene* running = engine::Director::shared()->getRunningScene();
+    return running && testing_support::isInside(window.get(), running) ? window.get() : nullptr;
+}
+
+// What a tap on the window's button of the title opens: the newest child of the scene that was not there before.
+engine::Node* openedBy(EngineDriver& driver, engine::Node* window, const std::string& title) {
+    const std::vector<engine::RefPtr<engine::Node>> before = sceneChildren();
+    if (!tapTitled(driver, window, title)) return nullptr;
+    engine::Node* opened = nullptr;
+    for (const auto& child : sceneChildren())
+        if (!held(before, child.get())) opened = child.get();
+    return opened;
+}
+
+// The first node of the class in the tree (a panel a window adds to itself).
+template <class Part> Part* partOf(engine::Node* node) {
+    if (!node) return nullptr;
+    if (auto* part = dynamic_cast<Part*>(node)) return part;
+    for (engine::Object* child : *node->getChildren())
+        if (Part* part = partOf<Part>(dynamic_cast<engine::Node*>(child))) return part;
+    return nullptr;
+}
+
+// The panel of the class that a tap on the window's button of the title adds to the window.
+template <class Part> engine::Node* panelOpenedBy(EngineDriver& driver, engine::Node* window, const std::string& title) {
+    return tapTitled(driver, window, title) ? partOf<Part>(window) : nullptr;
+}
+
 // The buttons told apart by what they show, so that one is found again when its list has moved: the description
 // without its place, and its count among the buttons of that description.
 std::vector<std::string> keys(const std::vector<TapTarget>& targets) {
@@ -246,6 +296,10 @@ void tapEveryButton(Session& session, EngineDriver& driver, const ButtonRow<Sess
     for (const std::string& line : testing_support::skippedItems(window.get()))
         skipped += line + "; ";
     testing::Test::RecordProperty("buttons", static_cast<int>(names.size()));
+    std::string tapped;
+    for (const std::string& name : names)
+        tapped += name + "; ";
+    testing::Test::RecordProperty("tapped", tapped);
     testing::Test::RecordProperty("skipped", skipped);
     EXPECT_FALSE(names.empty()) << "no button to tap; skipped: " << skipped;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -307,6 +361,17 @@ public:
         panel->openView(nullptr);
         passTime(ccGameMainRightView::kMoveDuration + 0.1);
         return tapOpen(panel->getEntryButton(entry), tag);
+    }
+    void shopOffers() {
+        offer(20101, 1, 30, 10);
+        offer(20102, 1, 50, 0);
+        offer(20103, 0, 40, 20);
+    }
+    // The wall garrison as the building menu opens it.
+    engine::Node* garrison() {
+        CityWallGarrisonLayer* screen = add<CityWallGarrisonLayer>(kTagCityWallGarrisonLayer);
+        screen->openCityWallGarrison();
+        return screen;
     }
     // The mailbox from the left panel, then its tab tapped.
     engine::Node* mailTab(int tab) {
@@ -412,13 +477,7 @@ const CityRow kCityRows[] = {
          popup->setInfoByItem({20102, 20103}, false);
          return popup;
      }},
-    {"Shop",
-     [](CityButtons& s) {
-         s.offer(20101, 1, 30, 10);
-         s.offer(20102, 1, 50, 0);
-         s.offer(20103, 0, 40, 20);
-     },
-     [](CityButtons& s) { return s.fromBottomBar(3, kTagShopLayer); }},
+    {"Shop", [](CityButtons& s) { s.shopOffers(); }, [](CityButtons& s) { return s.fromBottomBar(3, kTagShopLayer); }},
     {"SmithySale", [](CityButtons& s) { s.build(9, 1009, 3); s.stock(); },
      [](CityButtons& s) { return s.smithy(BlacksmithLayer::kSaleTab); }},
     {"SmithyGemSynthesis", [](CityButtons& s) { s.build(9, 1009, 3); s.stock(); },
@@ -448,6 +507,61 @@ const CityRow kCityRows[] = {
     {"GoldenEgg", {}, [](CityButtons& s) { return s.add<GoldenEggView>(kTagGoldenEggView); }},
     {"Settings", {}, [](CityButtons& s) { return s.add<SystemSetLayer>(kTagSystemSetLayer); }},
     {"Recharge", {}, [](CityButtons& s) { return s.tapOpen(CityButtons::mainView()->getUpView()->getRechargeButton(), kTagRechargeLayer); }},
+    // Tabs chosen and popups opened by a tap on their window's button.
+    {"FriendsEditing", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.friends(), "编辑好友"); }},
+    {"BackPackItems", [](CityButtons& s) { s.stock(); },
+     [](CityButtons& s) { return tabOf(s.engineDriver(), s.fromBottomBar(4, kTagBackPackLayer), "道具"); }},
+    {"BackPackEquipment", [](CityButtons& s) { s.stock(); },
+     [](CityButtons& s) { return tabOf(s.engineDriver(), s.fromBottomBar(4, kTagBackPackLayer), "装备"); }},
+    {"BackPackGems", [](CityButtons& s) { s.stock(); },
+     [](CityButtons& s) { return tabOf(s.engineDriver(), s.fromBottomBar(4, kTagBackPackLayer), "宝石"); }},
+    {"ShopMilitary", [](CityButtons& s) { s.shopOffers(); },
+     [](CityButtons& s) { return tabOf(s.engineDriver(), s.fromBottomBar(3, kTagShopLayer), "军事商品"); }},
+    {"ShopHonour", [](CityButtons& s) { s.shopOffers(); },
+     [](CityButtons& s) { return tabOf(s.engineDriver(), s.fromBottomBar(3, kTagShopLayer), "荣誉装备"); }},
+    {"ShopOffers", [](CityButtons& s) { s.shopOffers(); },
+     [](CityButtons& s) { return openedBy(s.engineDriver(), s.fromBottomBar(3, kTagShopLayer), "特价活动"); }},
+    {"SmithyBatchSynthesis", [](CityButtons& s) { s.build(9, 1009, 3); s.stock(); },
+     [](CityButtons& s) { return openedBy(s.engineDriver(), s.smithy(BlacksmithLayer::kSynthesisTab), "批量合成"); }},
+    {"AllianceWelfare", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.add<AllianceLayer>(kTagAllianceLayer), "联盟福利"); }},
+    {"AllianceMembers", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.add<AllianceLayer>(kTagAllianceLayer), "联盟成员"); }},
+    {"AllianceContribution", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.add<AllianceLayer>(kTagAllianceLayer), "联盟贡献"); }},
+    {"AllianceLottery", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.add<AllianceLayer>(kTagAllianceLayer), "抽奖"); }},
+    {"AllianceInvite", {}, [](CityButtons& s) { return openedBy(s.engineDriver(), s.add<AllianceLayer>(kTagAllianceLayer), "邀请"); }},
+    {"AllianceList", {},
+     [](CityButtons& s) {
+         return panelOpenedBy<AllianceListLayer>(s.engineDriver(), s.add<DiplomacyLayer>(kTagDiplomacyLayer), "联盟列表");
+     }},
+    {"AllianceFounding", {}, [](CityButtons& s) { return openedBy(s.engineDriver(), s.add<DiplomacyLayer>(kTagDiplomacyLayer), "创建联盟"); }},
+    {"EventQuests", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.fromBottomBar(2, kTagDoQuestView), "活动任务"); }},
+    {"LordQuests", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.fromBottomBar(2, kTagDoQuestView), "君主任务"); }},
+    {"MarchesOut", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.fromBottomBar(0, kTagExpeditionLayer), "已出征"); }},
+    {"MarchesFighting", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.fromBottomBar(0, kTagExpeditionLayer), "交战中"); }},
+    {"MilitaryNews", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.fromBottomBar(0, kTagExpeditionLayer), "军情"); }},
+    {"EliteTargets", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.add<ExpTargetLayer>(kTagExpTargetLayer, 4), "精英怪"); }},
+    {"EnemyTargets", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.add<ExpTargetLayer>(kTagExpTargetLayer, 4), "仇人"); }},
+    {"WarTargets", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.add<ExpTargetLayer>(kTagExpTargetLayer, 4), "已宣战"); }},
+    {"GroupBuyDiscounts", {},
+     [](CityButtons& s) { return tabOf(s.engineDriver(), s.fromRightPanel(ccGameMainRightView::kGroupBuy, kTagGroupBuyLayer), "打折"); }},
+    {"AlliedArmies", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.garrison(), "盟军"); }},
+    {"WarehouseProtection", [](CityButtons& s) { s.build(5, 1005, 2); },
+     [](CityButtons& s) { return openedBy(s.engineDriver(), s.building<WarehouseLayer>(kTagWarehouseLayer, 5), "秘密仓库"); }},
+    {"BuildingEntered", [](CityButtons& s) { s.build(3, 1003, 2); },
+     [](CityButtons& s) -> engine::Node* {
+         CityBuildViewConnect::GetsharedInstance()->OpenBuildView(s.city->GetCityBuildInfo(0, 3), engine::Point(200, 150), 3, 1);
+         return openedBy(s.engineDriver(), screenOf(kTagccBuildMenu), "进入");
+     }},
+    {"ArenaExchange", {}, [](CityButtons& s) { return openedBy(s.engineDriver(), s.add<PlayerKillLayer>(kTagPlayerKillLayer), "兑换"); }},
+    {"PetSacrifice", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.add<WarAltarView>(kTagWarAltarView), "战兽献祭"); }},
+    {"PetSynthesis", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.add<WarAltarView>(kTagWarAltarView), "战兽合成"); }},
+    {"PetAdvance", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.add<WarAltarView>(kTagWarAltarView), "战兽进阶"); }},
+    {"AltarAtlas", {}, [](CityButtons& s) { return openedBy(s.engineDriver(), s.add<WarAltarView>(kTagWarAltarView), "战兽图鉴"); }},
+    {"WarSoulEnhancing", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.add<WarSouleView>(kTagWarSouleView), "战魂强化"); }},
+    {"PetAppointment", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.add<WarPoundView>(kTagWarPoundView), "战兽任命"); }},
+    {"EpicPets", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.add<WarMapView>(kTagWarMapView, 99), "史诗"); }},
+    {"VIPOpening", {}, [](CityButtons& s) { return openedBy(s.engineDriver(), s.fromRightPanel(ccGameMainRightView::kVIP, kTagVIPLayer), "开通VIP"); }},
+    {"AttributesReset", {},
+     [](CityButtons& s) { return openedBy(s.engineDriver(), s.tapOpen(CityButtons::mainView()->getUpView()->getHeadButton(), kTagCCLord), "洗点"); }},
     // The buildings.
     {"Barracks",
      [](CityButtons& s) {
@@ -520,20 +634,9 @@ const CityRow kCityRows[] = {
     {"MarketCityChoice", {}, [](CityButtons& s) { return s.add<MarketSelectCityLayer>(kTagMarketSelectCityLayer, 5); }},
     {"ResourceProtection", [](CityButtons& s) { s.build(5, 1005, 2); },
      [](CityButtons& s) { return s.building<ResourceProtectLayer>(kTagResourceProtectLayer, 5); }},
-    {"WallGarrison", {},
-     [](CityButtons& s) -> engine::Node* {
-         CityWallGarrisonLayer* screen = s.add<CityWallGarrisonLayer>(kTagCityWallGarrisonLayer);
-         screen->openCityWallGarrison();
-         return screen;
-     }},
+    {"WallGarrison", {}, [](CityButtons& s) { return s.garrison(); }},
     {"BattleReport", {}, [](CityButtons& s) { return s.add<BattleStatisticsLayer>(kTagBattleStatisticsLayer); }},
     {"MonsterBattleReport", {}, [](CityButtons& s) { return s.add<MonsterBattleView>(kTagMonsterBattleView, 8); }},
-    {"DuelTicketExchange", {},
-     [](CityButtons& s) -> engine::Node* {
-         s.add<PlayerKillLayer>(kTagPlayerKillLayer);
-         PlayerKillLayer::openTicketExchange();
-         return screenOf(kTagPlayerKillExchange);
-     }},
     {"DuelResult", {},
      [](CityButtons& s) -> engine::Node* {
          PKResultLayer* popup = s.add<PKResultLayer>(kTagPKResultLayer, 15);
