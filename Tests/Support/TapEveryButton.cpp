@@ -23,6 +23,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupActiveAreaView.h"
+#include "GameFramework/GameLayer/GeneralLayer/SelectedButton.h"
 #include "Tests/Support/EngineDriver.h"
 
 namespace testing_support {
@@ -81,7 +82,8 @@ void collect(engine::Node* node, std::vector<Candidate>& out) {
     if (auto* menu = dynamic_cast<engine::Menu*>(node)) {
         for (engine::Object* child : *menu->getChildren())
             if (auto* item = dynamic_cast<engine::MenuItem*>(child)) out.push_back({item, menu, ""});
-    } else if (dynamic_cast<CCFarmBtn*>(node) || dynamic_cast<PopupActiveAreaView*>(node)) {
+    } else if (dynamic_cast<CCFarmBtn*>(node) || dynamic_cast<PopupActiveAreaView*>(node) ||
+               dynamic_cast<SelectedButton*>(node)) {
         out.push_back({node, node, ""});
     }
     for (engine::Object* child : *node->getChildren())
@@ -101,6 +103,8 @@ std::string reachability(const Candidate& c) {
         probe.reset(new engine::Touch(0, engine::Director::shared()->convertToUI(centre), 0));
         probe->release();
         if (menu->hasTouchRect() && menu->itemForTouch(probe.get()) == nullptr) return "outside its menu's touch rectangle";
+    } else if (auto* option = dynamic_cast<SelectedButton*>(c.button)) {
+        if (option->isSelected()) return "chosen";
     } else if (auto* button = dynamic_cast<CCFarmBtn*>(c.button)) {
         const engine::Point at = button->getTouchPoint();
         const engine::Size size = button->getTouchContentSize();
@@ -149,9 +153,9 @@ bool pressed(const TapTarget& target) {
     return false;
 }
 
-// An area acts when it claims the touch: it has no pressed state.
+// An area and an option act when they claim the touch: they have no pressed state.
 bool actsAtBegan(const TapTarget& target) {
-    return dynamic_cast<PopupActiveAreaView*>(target.button) != nullptr;
+    return dynamic_cast<PopupActiveAreaView*>(target.button) || dynamic_cast<SelectedButton*>(target.button);
 }
 
 // A standard handler that counts the begans it sees: a touch no targeted handler swallowed.

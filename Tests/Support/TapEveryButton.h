@@ -1,13 +1,14 @@
 // Taps every button of an open window through the touch dispatcher, as a finger would. The buttons are the items
-// of the window's menus, the picture buttons that take touches themselves (CCFarmBtn, the button bars) and the
-// areas that explain themselves when touched (PopupActiveAreaView). A tap can reach those shown and usable where
-// they lie: the button (and an item's menu) enabled, they and every ancestor visible, the button of some size, its
-// centre on the screen, inside its touch rectangle and inside every scroll view it sits in, and no other such
-// button of the window over that centre (two buttons over one point leave the finger's choice to the layout). A
-// tap at a button's centre reaches it when its handler (an item's own menu, or the button) claims the finger's
-// began with that button pressed and lets it go at the end (the menu then activates the item, the button calls
-// its callback; an area acts on claiming the touch), and when no handler outside the window takes the finger and
-// the standard handlers (the maps) do not see it: nothing beneath the window acts.
+// of the window's menus, the picture buttons that take touches themselves (CCFarmBtn, the button bars), the options
+// not chosen (SelectedButton) and the areas that explain themselves when touched (PopupActiveAreaView). A tap can
+// reach those shown and usable where they lie: the button (and an item's menu) enabled, they and every ancestor
+// visible, the button of some size, its centre on the screen, inside its touch rectangle and inside every scroll
+// view it sits in, and no other such button of the window over that centre (two buttons over one point leave the
+// finger's choice to the layout). A tap at a button's centre reaches it when its handler (an item's own menu, or
+// the button) claims the finger's began with that button pressed and lets it go at the end (the menu then
+// activates the item, the button calls its callback; an option or an area acts on claiming the touch), and when
+// no handler outside the window takes the finger and the standard handlers (the maps) do not see it: nothing
+// beneath the window acts.
 #pragma once
 
 #include <gtest/gtest.h>
