@@ -498,6 +498,12 @@ const CityRow kCityRows[] = {
     {"MailboxWrite", {}, [](CityButtons& s) { return s.mailTab(3); }},
     {"Quests", {}, [](CityButtons& s) { return s.fromBottomBar(2, kTagDoQuestView); }},
     {"Expedition", {}, [](CityButtons& s) { return s.fromBottomBar(0, kTagExpeditionLayer); }},
+    {"Rankings", [](CityButtons& s) { s.serveRankings(); },
+     [](CityButtons& s) -> engine::Node* {
+         engine::Node* ranks = s.fromBottomBar(5, kTagRankLayer);
+         s.answerWebRequests();
+         return ranks;
+     }},
     // The right panel's windows.
     {"WheelOfFortune", {}, [](CityButtons& s) { return s.fromRightPanel(ccGameMainRightView::kRoulette, kTagRouletteRewardView); }},
     {"VIP", {}, [](CityButtons& s) { return s.fromRightPanel(ccGameMainRightView::kVIP, kTagVIPLayer); }},

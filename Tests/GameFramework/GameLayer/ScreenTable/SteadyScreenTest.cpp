@@ -248,29 +248,6 @@ public:
             progress.set(std::to_string(step), PlistValue::string("0"));
         assets->writeWritable("Wizard_save.plist", progress);
     }
-    // The game's web host from now on: a loopback server giving the body for the file.
-    void serve(const std::string& file, const std::string& body) {
-        if (!web) {
-            web = std::make_unique<HttpTestServer>();
-            savedHost = LOGIN_WEBNAME;
-            LOGIN_WEBNAME = "127.0.0.1:" + std::to_string(web->port()) + "/files";
-        }
-        web->setFile(std::string(GAME_SECRET_WEB_PATH_TOKEN) + file, body);
-    }
-    // Frames of 0.1 s until every web request has been answered and reported.
-    void answerWebRequests() {
-        NetworkOperationQueue* queue = CCURLRequestManager::SharedInstance()->getQueue();
-        EXPECT_TRUE(waitUntil([queue] { return queue->runningCount() + queue->waitingCount() == 0; },
-                              [this] { driver->frame(0.1); }));
-    }
-    void TearDown() override {
-        if (web) {
-            answerWebRequests();
-            LOGIN_WEBNAME = savedHost;
-            web.reset();
-        }
-        CityScreenSession::TearDown();
-    }
     using CityScreenSession::addBuildingTimer;
     using CityScreenSession::build;
     using CityScreenSession::city;
@@ -281,8 +258,6 @@ public:
 
     PlayerArmyInfo army;
     CArmyDataClass monster{90012};
-    std::unique_ptr<HttpTestServer> web;
-    std::string savedHost;
 };
 
 using CityRow = Row<SteadyCity>;
@@ -509,10 +484,7 @@ const CityRow kCityRows[] = {
     {"Rankings",
      {},
      [](SteadyCity& s) {
-         s.serve("/rank/rank.php?p=1&t=0&id=" + std::to_string(SteadyCity::kPlayer),
-                 R"({"menu":[{"key":"C0","value":"Rank"},{"key":"UserName","value":"Name"}],)"
-                 R"("list":[{"C0":"1","UserName":"Ann","PlayID":1000100},{"C0":"2","UserName":"Bo","PlayID":1000101}],)"
-                 R"("count":3,"rank":17,"time":"T1"})");
+         s.serveRankings();
          s.add<RankLayer>(kTagRankLayer);
          s.answerWebRequests();
      },
