@@ -17,6 +17,16 @@
 
 #include "Engine/Array.h"
 #include "GameFramework/GameLayer/GameMainLayer/BattleStatisticsLayer/BattleStatisticsLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/BattleStatisticsLayer/PlayerAttackDefendInfo.h"
+#include "GameFramework/GameLayer/GameMainLayer/ChallengeView/SkyCityActionView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetDetailsView/PetAppointView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetSelectListView/PetSelectListView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/PetSummonSingleShow.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleListView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PetView/WarSynTheticSingleShow.h"
+#include "GameFramework/GameLayer/GameMainLayer/RankLayer/FriendInfoDialog.h"
+#include "GameFramework/GameClass/Modules/TeamFight/TeamDefine.h"
+#include "GameFramework/GameLayer/GameMainLayer/TeamFightLayer/TeamMemberMenuLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BattleStatisticsLayer/MonsterBattleView.h"
 #include "GameFramework/GameLayer/GameMainLayer/CardsRewardsLayer/CardsRewardsView.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/ChallengeActionLayer.h"
@@ -45,6 +55,7 @@
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
 #include "GameFramework/GameClass/Modules/City/BuildStruct.h"
+#include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildViewConnect.h"
 #include "GameFramework/GameLayer/GameMainLayer/ActivityLayer/ActivityView.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceLayer.h"
@@ -94,6 +105,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/CollectionListLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMainLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMoveLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/SaintreliceView.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WoldMapRightLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldGotoCityBtn.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldRemoveLayer.h"
@@ -693,6 +705,40 @@ const CityRow kCityRows[] = {
      [](CityButtons&) -> engine::Node* {
          CustomAlertLayer::GetsharedInstance()->MessageTitleType("A question", AlertTypeConfirmCancel);
          return screenOf(kTagCustomAlertLayer);
+     }},    {"SkyCityFloors", {},
+     [](CityButtons&) -> engine::Node* {
+         SkyCityActionView* view = SkyCityActionView::GetsharedInstance();
+         GeneralLayerManager::getInstance()->AddLayerToCurScene(view, 2, kTagSkyCityActionView);
+         return view;
+     }},
+    {"TeamMemberMenu", {},
+     [](CityButtons&) -> engine::Node* {
+         _MemberData member;
+         member.name = "Aldric";
+         member.level = 30;
+         TeamMemberMenuLayer* menu = TeamMemberMenuLayer::create();
+         menu->initView(member);
+         GeneralLayerManager::getInstance()->AddLayerToCurScene(menu, 2, kTagTeamMemberMenuLayer);
+         return menu;
+     }},
+    {"PetPickList", {}, [](CityButtons& s) { return s.add<PetSelectListView>(kTagPetSelectListView); }},
+    {"PetAppointed", {}, [](CityButtons& s) { return s.add<PetAppointView>(kTagPetAppointView, 99); }},
+    {"WarSoulList", {}, [](CityButtons& s) { return s.add<WarSouleListView>(kTagWarSouleListView); }},
+    {"SummonedPet", {}, [](CityButtons& s) { return s.add<PetSummonSingleShow>(kTagPetSummonSingleShow, 99); }},
+    {"SynthesisResult", {}, [](CityButtons& s) { return s.add<WarSynTheticSingleShow>(kTagWarSynTheticSingleShow, 99); }},
+    {"RankedProfile", {},
+     [](CityButtons&) -> engine::Node* {
+         FriendInfoDialog* dialog = FriendInfoDialog::create(engine::Point(240, 160));
+         GeneralLayerManager::getInstance()->AddLayerToCurScene(dialog, 99, kTagFriendInfoDialog);
+         return dialog;
+     }},
+    {"AttackerAndDefender", {},
+     [](CityButtons& s) -> engine::Node* {
+         const int attack[5] = {10, 20, 30, 40, 50};
+         const int defence[5] = {5, 4, 3, 2, 1};
+         PlayerAttackDefendInfo* popup = s.add<PlayerAttackDefendInfo>(kTagPlayerAttackDefendInfo, 99);
+         popup->SetArmyInfoAttackDefend(attack, defence);
+         return popup;
      }},
 };
 
@@ -795,6 +841,14 @@ const WorldRow kWorldRows[] = {
      [](WorldButtons& s) -> engine::Node* {
          s.panelOf(0, 40, 41);
          return s.pressPanel(WoldMapRightLayer::kMoveCity, kTagUseItemLayer);
+     }},
+    {"Relics",
+     [](WorldButtons&) {
+         GeneralDataManage::GetIntance()->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5301, 50);
+     },
+     [](WorldButtons& s) -> engine::Node* {
+         s.tap(WorldButtons::hud()->getGotoCityBtn()->getRuinButton());
+         return partOf<SaintreliceView>(GeneralLayerManager::getInstance()->getCurrScene());
      }},
     {"Relocation", {},
      [](WorldButtons&) -> engine::Node* {
