@@ -91,10 +91,10 @@ bool CCLord::init() {
     m_shareButton->setPosition(Point(285, 222));
     m_shareButton->setVisible(false);
 
-    CCMenuManage* menu = CCMenuManage::menuWithItems(m_closeButton, m_attrButton, m_equiButton, m_shareButton, nullptr);
-    menu->setPosition(Point(0, 0));
-    menu->setMenuTouchPri(kTouchPriority, true);
-    addChild(menu, 3);
+    m_menu = CCMenuManage::menuWithItems(m_closeButton, m_attrButton, m_equiButton, m_shareButton, nullptr);
+    m_menu->setPosition(Point(0, 0));
+    m_menu->setMenuTouchPri(kTouchPriority, true);
+    addChild(m_menu, 3);
 
     m_attrTab = CCLordAttr::create();
     if (m_attrTab) addChild(m_attrTab, 2);
@@ -145,7 +145,12 @@ void CCLord::tabCallBack(engine::Object* sender) {
         m_shown = m_attrTab;
     } else {
         engine::log("CCLord ---> m_pTabEqui");
-        if (!m_equiTab && (m_equiTab = CCLordEqui::create())) addChild(m_equiTab, 2);
+        if (!m_equiTab && (m_equiTab = CCLordEqui::create())) {
+            addChild(m_equiTab, 2);
+            // The tab claims the touches over it at the menu's priority; registered after the menu it would be
+            // asked first and take the close, tab and share buttons' taps. The menu registers again, after it.
+            if (m_menu->isRunning()) m_menu->registerWithTouchDispatcher();
+        }
         m_shareButton->setVisible(true);
         if (m_equiTab) m_equiTab->setPosition(kEquiShown);
         m_shown = m_equiTab;

@@ -21,6 +21,7 @@
 class CCLordAttr;
 class CCLordEqui;
 class CCMenuItemButton;
+class CCMenuManage;
 class CCLabelTTFAutoResize;
 
 class CCLord : public engine::Layer {
@@ -80,6 +81,7 @@ private:
     CCMenuItemButton* m_selectedButton = nullptr;
     CCMenuItemButton* m_shareButton = nullptr;
     CCMenuItemButton* m_closeButton = nullptr;
+    CCMenuManage* m_menu = nullptr; // the close, tab and share buttons' (child)
     CCLabelTTFAutoResize* m_title = nullptr;
     bool m_registered = false;
     std::vector<bool> m_equipAnswers;

@@ -69,8 +69,10 @@ bool CCLordEqui::init() {
 }
 
 void CCLordEqui::initView() {
+    // Centred on its position, the window's centre, so that it lies over the window as the attributes tab does.
     setContentSize(Size(480, 320));
     setAnchorPoint(Point(0.5f, 0.5f));
+    ignoreAnchorPointForPosition(false);
     engine::Scale9Sprite* left =
         engine::Scale9Sprite::createWithSpriteFrameName("Image_General/stretchImage/BSKFrame.png");
     left->setContentSize(Size(145, 198));

@@ -124,6 +124,7 @@
 #include "GameFramework/GameLayer/LoginLayer/UpdatePasswd.h"
 #include "GameFramework/GamePlatform/MarketConfigData.h"
 #include "Platform/Android/MarketAPI.h"
+#include "Tests/GameFramework/GameLayer/ScreenTable/CityWindowSession.h"
 #include "Tests/Support/CityScreenSession.h"
 #include "Tests/Support/FakeHttpTransport.h"
 #include "Tests/Support/FarmSession.h"
@@ -215,48 +216,14 @@ void runRow(Session& session, const Row<Session>& row, const std::function<void(
     expectSteadyScreen(session.engineDriver(), row.tag);
 }
 
-class SteadyCity : public SteadySession<testing_support::CityScreenSession, SteadyCity> {
+class SteadyCity : public SteadySession<screen_table::CityWindowSession, SteadyCity> {
 public:
-    // A building screen as the bridge opens it: added under its tag, then bound to the building's record.
-    template <class Screen> Screen* building(int tag, int site) {
-        Screen* screen = add<Screen>(tag);
-        screen->setBuildStruct(city->GetCityBuildInfo(0, site));
-        return screen;
-    }
-    void offer(int id, int domestic, int gold, int vouchers) {
-        LocalDataManage* config = LocalDataManage::GetIntance();
-        config->SetSingleKeyProperty(id, {{5023, static_cast<float>(domestic)},
-                                          {5006, static_cast<float>(gold)},
-                                          {5027, static_cast<float>(vouchers)}});
-        ProBuyList entry{};
-        entry.goodsId = id;
-        entry.firstFlag = 1;
-        config->AddProBuyList(id, entry);
-    }
-    CStorageDataManage* storage() const { return hub->GetPlayStorageDataPointer(); }
-    // The player's goods: items, gems, and pieces of equipment in the qualities blue to orange, one with a gem.
-    void stock() {
-        CStorageDataManage* store = storage();
-        store->AddGood(20200, 3);
-        store->AddGood(21011, 8);
-        store->AddGood(21021, 2);
-        for (int id : {7401, 8101, 8201, 9101}) {
-            auto* piece = new CEquipInfo(id, 5);
-            if (id == 8101) piece->AddGem(1, 21011);
-            store->AddEquipFromNPC(piece);
-        }
-    }
     // The blacksmith of site 9 as the bridge opens it, with the smithy's offer answered and the tab chosen as its
     // button chooses it.
     void smithy(int tab = BlacksmithLayer::kSaleTab) {
         stock();
         BlacksmithLayer* window = building<BlacksmithLayer>(kTagBlacksmithLayer, 9);
-        reply(69, [](CommandMessage& m) {
-            m.WriteString("2026-12-28 10:00:00");
-            m.WriteInt(2);
-            m.WriteInt(8101);
-            m.WriteInt(7401);
-        });
+        answerSmithyOffer();
         if (tab != BlacksmithLayer::kSaleTab) window->btnTabCallBack(window->getTabButton(tab));
     }
     // A novice guide that has not begun: a script of 43 steps, each with its rectangle, tip and title, and none
@@ -281,29 +248,6 @@ public:
             progress.set(std::to_string(step), PlistValue::string("0"));
         assets->writeWritable("Wizard_save.plist", progress);
     }
-    // The game's web host from now on: a loopback server giving the body for the file.
-    void serve(const std::string& file, const std::string& body) {
-        if (!web) {
-            web = std::make_unique<HttpTestServer>();
-            savedHost = LOGIN_WEBNAME;
-            LOGIN_WEBNAME = "127.0.0.1:" + std::to_string(web->port()) + "/files";
-        }
-        web->setFile(std::string(GAME_SECRET_WEB_PATH_TOKEN) + file, body);
-    }
-    // Frames of 0.1 s until every web request has been answered and reported.
-    void answerWebRequests() {
-        NetworkOperationQueue* queue = CCURLRequestManager::SharedInstance()->getQueue();
-        EXPECT_TRUE(waitUntil([queue] { return queue->runningCount() + queue->waitingCount() == 0; },
-                              [this] { driver->frame(0.1); }));
-    }
-    void TearDown() override {
-        if (web) {
-            answerWebRequests();
-            LOGIN_WEBNAME = savedHost;
-            web.reset();
-        }
-        CityScreenSession::TearDown();
-    }
     using CityScreenSession::addBuildingTimer;
     using CityScreenSession::build;
     using CityScreenSession::city;
@@ -314,8 +258,6 @@ public:
 
     PlayerArmyInfo army;
     CArmyDataClass monster{90012};
-    std::unique_ptr<HttpTestServer> web;
-    std::string savedHost;
 };
 
 using CityRow = Row<SteadyCity>;
@@ -542,10 +484,7 @@ const CityRow kCityRows[] = {
     {"Rankings",
      {},
      [](SteadyCity& s) {
-         s.serve("/rank/rank.php?p=1&t=0&id=" + std::to_string(SteadyCity::kPlayer),
-                 R"({"menu":[{"key":"C0","value":"Rank"},{"key":"UserName","value":"Name"}],)"
-                 R"("list":[{"C0":"1","UserName":"Ann","PlayID":1000100},{"C0":"2","UserName":"Bo","PlayID":1000101}],)"
-                 R"("count":3,"rank":17,"time":"T1"})");
+         s.serveRankings();
          s.add<RankLayer>(kTagRankLayer);
          s.answerWebRequests();
      },

@@ -145,6 +145,12 @@ protected:
 
 TEST_F(LordEquipmentTab, EightSlotsOnTheFigureAndTheStoredEquipmentGrid) {
     CCLordEqui* tab = openTab();
+    // The tab's 480 × 320 space is the window's: its corners lie on the window's.
+    for (const engine::Point corner : {engine::Point(0, 0), engine::Point(480, 320)}) {
+        const engine::Point inWindow = screen->convertToNodeSpace(tab->convertToWorldSpace(corner));
+        EXPECT_NEAR(inWindow.x, corner.x, 0.01f);
+        EXPECT_NEAR(inWindow.y, corner.y, 0.01f);
+    }
     struct Place {
         float x, y, scale;
     };

@@ -1,0 +1,50 @@
+// Taps every button of an open window through the touch dispatcher, as a finger would. The buttons are the items
+// of the window's menus, the picture buttons that take touches themselves (CCFarmBtn, the button bars), the options
+// not chosen (SelectedButton) and the areas that explain themselves when touched (PopupActiveAreaView). A tap can
+// reach those shown and usable where they lie: the button (and an item's menu) enabled, they and every ancestor
+// visible, the button of some size, its centre on the screen, inside its touch rectangle and inside every scroll
+// view it sits in, and no other such button of the window over that centre (two buttons over one point leave the
+// finger's choice to the layout). A tap at a button's centre reaches it when its handler (an item's own menu, or
+// the button) claims the finger's began with that button pressed and lets it go at the end (the menu then
+// activates the item, the button calls its callback; an option or an area acts on claiming the touch), and when
+// no handler outside the window takes the finger and the standard handlers (the maps) do not see it: nothing
+// beneath the window acts.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Geometry.h"
+
+namespace engine {
+class Node;
+} // namespace engine
+
+namespace testing_support {
+
+class EngineDriver;
+
+// A button of a window that a tap can reach (the nodes are not retained: use it before the window changes).
+struct TapTarget {
+    engine::Node* button = nullptr;
+    engine::Node* handler = nullptr; // what must claim the tap: an item's menu, or the button itself
+    engine::Point centre;            // GL points
+    std::string name;                // its class, tag, title and centre, for messages
+};
+
+// The window's reachable buttons, in the order of a walk of its tree (children in drawing order).
+std::vector<TapTarget> tappableItems(engine::Node* window);
+// The window's buttons that are shown but skipped, each with why (for the test's record).
+std::vector<std::string> skippedItems(engine::Node* window);
+
+// Down and up at the target's centre; success when the tap reaches the item and nothing outside the window.
+testing::AssertionResult tapReachesOnlyTheItem(EngineDriver& driver, engine::Node* window, const TapTarget& target);
+
+// Whether the node is the window or lies in its tree.
+bool isInside(const engine::Node* node, const engine::Node* window);
+// A node's class name, tag and, for a titled button, its title.
+std::string describeNode(const engine::Node* node);
+
+} // namespace testing_support
