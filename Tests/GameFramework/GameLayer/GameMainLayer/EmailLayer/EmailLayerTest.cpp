@@ -2,6 +2,7 @@
 // the protocol's answers, row colours, taps that open a record, deleting and closing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,72 @@ TEST_F(MailWindow, DeletingAllFromALaterPageShowsTheNextListOnTheFirstPage) {
         ASSERT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(21), nullptr);
         store->ClearData();
     }
+}
+
+// The delete-all question waits on the player while answers rebuild the list under it: OK then deletes the list's
+// kind as it is held then, once, and the list shows its first page, empty.
+TEST_F(MailWindow, DeleteAllAskedWhileAnswersRebuildTheListDeletesTheKindOnce) {
+    const auto centre = [](engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return node->convertToWorldSpace(Point(size.width / 2, size.height / 2));
+    };
+    struct Meanwhile {
+        const char* what;
+        std::function<void(MailType)> answer;
+    };
+    const std::vector<Meanwhile> roads = {
+        {"nothing", [](MailType) {}},
+        {"a new total and the first page with a new record",
+         [this](MailType kind) {
+             total(static_cast<short>(kind), 13);
+             page(kind, ids(4, 13));
+         }},
+        {"the answer to an earlier delete-all",
+         [this](MailType) {
+             push(4106, 24, [](CommandMessage& m) {
+                 m.WriteUByte(1);
+                 m.WriteShort(0);
+             });
+         }},
+    };
+    for (MailType kind : {MailType_Mail, MailType_Message})
+        for (const Meanwhile& road : roads) {
+            SCOPED_TRACE(std::string(kind == MailType_Mail ? "player mail, " : "system messages, ") + road.what);
+            open();
+            MessageScrollLayer* list =
+                kind == MailType_Mail ? mailTab()->getList() : window->getMessageTab()->getList();
+            total(static_cast<short>(kind), 12);
+            page(kind, ids(3, 12));
+            list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 1);
+            list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 2);
+            page(kind, ids(1, 2));
+            ASSERT_EQ(list->getPageLabel()->getString(), "3/3");
+
+            testing_support::ShellRecorder::clear();
+            driver->tap(centre(list->getDeleteAllButton()));
+            ASSERT_NE(driver->dump().find("要删除所有的邮件吗?"), std::string::npos);
+            driver->runFor(0.2);
+            road.answer(kind);
+            testing_support::ShellRecorder::clear();
+            driver->tap(centre(CustomAlertLayer::sharedInstance()->getConfirmButton()));
+            driver->runFor(0.4);
+
+            ASSERT_EQ(sentMail().size(), 1u);
+            EXPECT_EQ(sentMail()[0].action, 23u);
+            EXPECT_EQ(sentMail()[0].body,
+                      body([&](CommandMessage& m) { m.WriteUByte(static_cast<unsigned char>(kind)); }));
+            EXPECT_EQ(list->getCurrentPage(), 0);
+            EXPECT_TRUE(list->getEmptyLabel()->isVisible());
+            EXPECT_EQ(kind == MailType_Mail ? store->GetMailSize() : store->GetMessageSize(), 0);
+            for (int id : ids(1, 13))
+                EXPECT_FALSE(kind == MailType_Mail ? store->GetMail(id) != nullptr : store->GetMessage(id) != nullptr)
+                    << "record " << id << " is still held";
+
+            window->removeView(nullptr);
+            driver->runFor(0.4);
+            tick();
+            store->ClearData();
+        }
 }
 
 TEST_F(MailWindow, SteppingPastTheHeldRecordsWaitsForTheirBlockAndOpensTheRecordThen) {
