@@ -167,6 +167,19 @@ TEST_F(AllianceQuestions, AnAnswerThatChangedWhatTheQuestionIsAboutLeavesItSendi
          QuestionRoad::Tap::Ok,
          {},
          [&] { EXPECT_EQ(cache->CachedAID(), 0u) << "the player has left"; }},
+        {"a dismissal asked again before the first one's answer",
+         [&] {
+             info = leaveOnce(Alliance(), "4108/83");
+             tap(info->getExitButton());
+         },
+         "你要解散联盟吗?",
+         [&] { answer(84, withResult(1, u32s({kSelf, kAID}))); },
+         QuestionRoad::Tap::Ok,
+         {},
+         [&] {
+             EXPECT_EQ(cache->CachedAID(), 0u) << "the alliance is dissolved";
+             EXPECT_EQ(cache->GetAPos(), 0);
+         }},
     };
     for (const QuestionRoad& road : roads) {
         testing_support::runQuestionRoad(road, *driver);
