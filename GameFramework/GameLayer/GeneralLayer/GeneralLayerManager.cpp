@@ -183,11 +183,9 @@ bool GeneralLayerManager::SetLayerUpdate(int tag, LayerUpdate update) {
 }
 
 int GeneralLayerManager::zOrderAbove(const engine::Node* opener, int zOrder) const {
-    if (!m_curScene) return zOrder;
-    const engine::Node* window = opener;
-    while (window && window->getParent() != m_curScene)
-        window = window->getParent();
-    return window && window->getZOrder() > zOrder ? window->getZOrder() : zOrder;
+    const engine::Node* window = topOf(opener);
+    if (!m_curScene || !window || window->getParent() != m_curScene) return zOrder;
+    return std::max(window->getZOrder(), zOrder);
 }
 
 void GeneralLayerManager::AddLayerAbove(const engine::Node* opener, engine::Node* layer, int zOrder, int tag) {
