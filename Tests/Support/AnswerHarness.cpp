@@ -107,26 +107,12 @@ void addFrame(const std::string& name, float width, float height) {
     engine::SpriteFrameCache::shared()->addSpriteFrame(frame, name);
 }
 
+// The steps of the guide's script (GameAssets::writeGuideScript).
 constexpr int kGuideSteps = 43;
 
-// The novice guide's script of 43 steps, and the pictures its layer shows.
+// The novice guide's script, and the pictures its layer shows.
 void writeGuideScript(const GameAssets& assets) {
-    PlistValue steps = PlistValue::array();
-    for (int i = 0; i < kGuideSteps; ++i) {
-        PlistValue step = PlistValue::dictionary();
-        step.set("step", std::to_string(i + 1).c_str());
-        step.set("stepType", "0");
-        step.set("frameRect", "100,50,80,40");
-        step.set("tipsPosBesideFrameRect", "1");
-        step.set("tipsAngle", "0");
-        step.set("TipsPos", "0,0,0,0");
-        step.set("needMirror", "0");
-        step.set("Tips", ("tip " + std::to_string(i)).c_str());
-        step.set("Tips_title", ("title " + std::to_string(i)).c_str());
-        if (i == kGuideSteps - 1) step.set("animationFrame", "arrow0,arrow1");
-        steps.append(step);
-    }
-    assets.write("LocalPlist/Wizard_new.plist", steps);
+    assets.writeGuideScript("arrow0,arrow1");
     addFrame("login_loginBack.png", 140, 60);
     addFrame("Red_Bar.png", 100, 10);
     addFrame("group_girl.png", 80, 120);

@@ -76,4 +76,24 @@ std::string GameAssets::writeFile(const std::string& relative, const std::string
     return m_dirs.addResource(relative, contents);
 }
 
+std::string GameAssets::writeGuideScript(const std::string& pointerFrames) const {
+    constexpr int kSteps = 43;
+    PlistValue steps = PlistValue::array();
+    for (int i = 0; i < kSteps; ++i) {
+        PlistValue step = PlistValue::dictionary()
+                              .set("step", PlistValue::string(std::to_string(i + 1)))
+                              .set("stepType", "0")
+                              .set("frameRect", "100,50,80,40")
+                              .set("tipsPosBesideFrameRect", "1")
+                              .set("tipsAngle", "0")
+                              .set("TipsPos", "0,0,0,0")
+                              .set("needMirror", "0")
+                              .set("Tips", PlistValue::string("tip " + std::to_string(i)))
+                              .set("Tips_title", PlistValue::string("title " + std::to_string(i)));
+        if (i == kSteps - 1 && !pointerFrames.empty()) step.set("animationFrame", PlistValue::string(pointerFrames));
+        steps.append(step);
+    }
+    return write("LocalPlist/Wizard_new.plist", steps);
+}
+
 } // namespace testing_support

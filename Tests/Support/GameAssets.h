@@ -22,6 +22,9 @@ public:
     std::string writeWritable(const std::string& relative, const assetbuilder::PlistValue& value) const;
     // Any other packaged file (a map, an image), byte for byte.
     std::string writeFile(const std::string& relative, const std::string& contents) const;
+    // The novice guide's script "LocalPlist/Wizard_new.plist": 43 steps, each with its rectangle, tip and title;
+    // the last one names the pointer's frames when `pointerFrames` is given ("arrow0,arrow1").
+    std::string writeGuideScript(const std::string& pointerFrames = "") const;
 
     // A dictionary of text entries.
     static assetbuilder::PlistValue texts(std::initializer_list<std::pair<const char*, const char*>> entries);

@@ -230,19 +230,7 @@ public:
     // of them done.
     void newGuide() const {
         using assetbuilder::PlistValue;
-        PlistValue steps = PlistValue::array();
-        for (int i = 0; i < 43; ++i)
-            steps.append(PlistValue::dictionary()
-                             .set("step", PlistValue::string(std::to_string(i + 1)))
-                             .set("stepType", "0")
-                             .set("frameRect", "100,50,80,40")
-                             .set("tipsPosBesideFrameRect", "1")
-                             .set("tipsAngle", "0")
-                             .set("TipsPos", "0,0,0,0")
-                             .set("needMirror", "0")
-                             .set("Tips", PlistValue::string("tip " + std::to_string(i)))
-                             .set("Tips_title", PlistValue::string("title " + std::to_string(i))));
-        assets->write("LocalPlist/Wizard_new.plist", steps);
+        assets->writeGuideScript();
         PlistValue progress = PlistValue::dictionary();
         for (int step = 0; step < 43; ++step)
             progress.set(std::to_string(step), PlistValue::string("0"));
