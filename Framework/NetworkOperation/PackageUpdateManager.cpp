@@ -22,9 +22,10 @@ const char* const kShippedVersionFile = "LocalPlist_General/UpdatePackage.plist"
 const char* const kVersionKey = "CurUpdateVersionPoint";
 const char* const kPointKey = "CurUpdateVersionPointAfter";
 
-// The working copy of the stored version (copied from the package when missing).
-std::string versionFilePath() {
-    return copyFileToWriteablePath(kShippedVersionFile, false);
+// The working copy of the stored version: copied from the package when missing, and taken from it again when it can
+// not be read (the unreadable one kept aside), so that a damaged copy counts from the shipped version, not from 0.0.
+engine::Dictionary* storedVersion() {
+    return loadRecordFile(kShippedVersionFile);
 }
 
 std::string packageName(int version, int point) {
@@ -57,7 +58,7 @@ long long PackageUpdateManager::remoteCombined() const {
 }
 
 bool PackageUpdateManager::checkUpdateResource() {
-    engine::Dictionary* stored = engine::dictionaryWithContentsOfFile(versionFilePath());
+    engine::Dictionary* stored = storedVersion();
     m_localVersion = stored ? stored->valueForKey(kVersionKey)->intValue() : 0;
     m_localPoint = stored ? stored->valueForKey(kPointKey)->intValue() : 0;
     LoginNetModule* login = LoginNetModule::getSharedInstance();
@@ -130,9 +131,9 @@ void PackageUpdateManager::SavePackageVersion() {
     const long long combined =
         static_cast<long long>(login->getRemoteUpdateVersion()) * 10 + login->getRemoteUpdateVersionPoint();
     if (combined == 0) return;
-    const std::string path = versionFilePath();
-    engine::Dictionary* stored = engine::dictionaryWithContentsOfFile(path);
+    engine::Dictionary* stored = storedVersion();
     if (!stored) stored = engine::Dictionary::create();
+    const std::string path = engine::FileUtils::shared()->getWritablePath() + lastPathComponent(kShippedVersionFile);
     stored->setObject(engine::String::create(std::to_string(combined / 10)), kVersionKey);
     stored->setObject(engine::String::create(std::to_string(combined % 10)), kPointKey);
     engine::writeDictionaryToFile(stored, path);

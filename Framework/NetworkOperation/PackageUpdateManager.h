@@ -1,8 +1,9 @@
 // Brings the resources up to the version that the server list announces. A resource version is v.p with a
 // point p from 0 to 9, compared by its combined number v × 10 + p; the version after v.9 is (v + 1).0. The
 // device's version lives in the working copy "UpdatePackage.plist" of the writable directory (copied there
-// from "LocalPlist_General/UpdatePackage.plist" when missing; keys "CurUpdateVersionPoint" = v and
-// "CurUpdateVersionPointAfter" = p as decimal texts; a missing or unreadable copy reads as 0.0). The server's
+// from "LocalPlist_General/UpdatePackage.plist" when missing, and again, the unreadable one kept aside, when it can
+// not be read; keys "CurUpdateVersionPoint" = v and "CurUpdateVersionPointAfter" = p as decimal texts; with no
+// readable copy at all the version is 0.0). The server's
 // version and the update base address come from the login module (LoginNetModule::getRemoteUpdateVersion,
 // getRemoteUpdateVersionPoint, getUpdateResourceUrl).
 //

@@ -152,10 +152,37 @@ void GameDataInitModule::SetArchivePassword(const std::string& password) {
     archivePassword() = password;
 }
 
+namespace {
+
+const char* const kPackagedArchive = "LocalPlist/Battle_Data.zip";
+
+// After the device's archive failed to unpack: when its own bytes do not read whole, it is kept aside and the
+// packaged archive written in its place; true when there is that new copy to unpack. An archive that reads whole
+// failed for the unpack's writes and stays (it may be a newer one from a resource update); so does one that holds
+// the packaged bytes already, which would fail the same way again.
+bool renewDamagedArchive(const std::string& archive) {
+    if (archiveReadsWhole(archive, archivePassword().c_str())) return false;
+    engine::FileUtils* files = engine::FileUtils::shared();
+    std::string packaged;
+    if (!files->getFileData(kPackagedArchive, packaged) || packaged.empty()) return false;
+    std::string device;
+    files->getFileData(archive, device);
+    if (device == packaged) return false;
+    if (!keepUnreadableAside(archive)) return false;
+    engine::log("Battle_Data.zip can not be read: kept aside as Battle_Data.zip%s, the packaged archive is copied "
+                "again",
+                kUnreadableSuffix);
+    return files->writeFileData(archive, packaged);
+}
+
+} // namespace
+
 void GameDataInitModule::OpenSQL() {
-    const std::string archive = copyFileToWriteablePath("LocalPlist/Battle_Data.zip", false);
+    const std::string archive = copyFileToWriteablePath(kPackagedArchive, false);
     const std::string path = engine::FileUtils::shared()->getWritablePath() + "Battle_Data.sqlite";
-    if (!uncompress(archive, archivePassword().c_str())) {
+    bool unpacked = uncompress(archive, archivePassword().c_str());
+    if (!unpacked && renewDamagedArchive(archive)) unpacked = uncompress(archive, archivePassword().c_str());
+    if (!unpacked) {
         engine::log("uncompress Battle_Data.zip failed");
         std::remove(path.c_str()); // a partly written database never stays behind
         return;

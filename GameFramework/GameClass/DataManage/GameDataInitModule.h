@@ -1,8 +1,12 @@
 // The configuration loader: turns the configuration archive into an open database and fills the
 // configuration stores from it. The archive "LocalPlist/Battle_Data.zip" is copied into the writable
-// directory once (an existing copy is kept), unpacked there at every load with the archive password (a build
-// setting, never logged), and the unpacked "Battle_Data.sqlite" is opened read-only and removed from the disk
-// at once (also when unpacking or opening fails), so no unpacked database stays on the disk.
+// directory once (an existing copy is kept: it may be a newer one from a resource update), unpacked there at every
+// load with the archive password (a build setting, never logged), and the unpacked "Battle_Data.sqlite" is opened
+// read-only and removed from the disk at once (also when unpacking or opening fails), so no unpacked database stays
+// on the disk. When the device's copy fails to unpack because its own bytes do not read (cut by a storage fault),
+// it is kept aside ("Battle_Data.zip.unreadable") and the packaged archive is copied again, once, and unpacked in
+// its place; a copy that reads whole is kept as it is whatever failed (a full storage), and a packaged archive the
+// same as the failed copy is not copied again (a wrong password fails after the one first copy).
 //
 // Every table is read with one fixed full-scan query and its rows handed to their store: mostly the
 // configuration store LocalDataManage (rebuilt by its first use after the controller destroyed it), its quest

@@ -22,10 +22,10 @@ std::string writablePath(const char* file) {
     return engine::FileUtils::shared()->getWritablePath() + file;
 }
 
-// Copies the asset when the player has no file yet, then reads the player's file; empty when unreadable.
+// The player's file (copied from the asset when there is none yet, taken from it again when it can not be read, the
+// unreadable one kept aside); empty when no readable file results.
 engine::Dictionary* load(const char* file) {
-    std::string path = copyFileToWriteablePath(std::string(kAssetDirectory) + file, false);
-    engine::Dictionary* dict = engine::dictionaryWithContentsOfFile(path);
+    engine::Dictionary* dict = loadRecordFile(std::string(kAssetDirectory) + file);
     if (!dict) {
         engine::log("GameRecordModule: %s could not be read; starting empty", file);
         dict = engine::Dictionary::create();

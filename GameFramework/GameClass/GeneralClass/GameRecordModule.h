@@ -1,7 +1,9 @@
 // What the client remembers between runs, in three property lists of the writable directory: the game
 // settings ("GameSetting.plist"), the logins per login type and server ("LoginInfoSet.plist") and the last
 // server list ("ServerList.plist"). Each is first copied from "LocalPlist_General/" when it is not there yet
-// (never overwriting the player's file); a file that cannot be read loads as an empty dictionary. The owners of
+// (never overwriting the player's file); a file that cannot be read is kept aside ("GameSetting.plist.unreadable",
+// one per file) and the shipped copy taken again (loadRecordFile), so damaged bytes neither turn the sound off for
+// good nor are written over by the next save; with no readable file at all it loads empty. The owners of
 // the keys change the dictionaries in memory and ask for a save; SaveLoginInfoSetInfo and SaveServerListInfo
 // write at once. Every "Passwd" value is kept in protected form only (ProtectPassword.h). Rendering thread only.
 #pragma once

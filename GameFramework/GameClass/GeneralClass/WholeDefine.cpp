@@ -25,6 +25,7 @@
 #include "Engine/LabelTTF.h"
 #include "Engine/Log.h"
 #include "Engine/Node.h"
+#include "Engine/PropertyList.h"
 #include "Engine/ScrollView.h"
 #include "Engine/Set.h"
 #include "Engine/String.h"
@@ -108,19 +109,62 @@ bool createDirectory(const std::string& path) {
     return result == 0 || error == EEXIST;
 }
 
-std::string copyFileToWriteablePath(const std::string& name, bool overwrite) {
+namespace {
+
+// Copies the packaged file to the destination when it has any bytes; false when nothing was written.
+bool copyPackagedFile(const std::string& name, const std::string& destination) {
     engine::FileUtils* files = engine::FileUtils::shared();
-    std::string destination = files->getWritablePath() + lastPathComponent(name);
+    std::string data;
+    return files->getFileData(name, data) && !data.empty() && files->writeFileData(destination, data);
+}
+
+// Whether anything (readable or not) stands at the path.
+bool somethingAt(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+} // namespace
+
+std::string copyFileToWriteablePath(const std::string& name, bool overwrite) {
+    std::string destination = engine::FileUtils::shared()->getWritablePath() + lastPathComponent(name);
     bool exists = false;
     if (std::FILE* probe = std::fopen(destination.c_str(), "rb")) {
         exists = true;
         std::fclose(probe);
     }
-    if (!exists || overwrite) {
-        std::string data;
-        if (files->getFileData(name, data) && !data.empty()) files->writeFileData(destination, data);
-    }
+    if (!exists || overwrite) copyPackagedFile(name, destination);
     return destination;
+}
+
+// --- records ---
+
+bool keepUnreadableAside(const std::string& path) {
+    const std::string aside = path + kUnreadableSuffix;
+    if (std::rename(path.c_str(), aside.c_str()) == 0) return true;
+    engine::log("can not keep %s aside as %s: %s", path.c_str(), aside.c_str(), std::strerror(errno));
+    return false;
+}
+
+engine::Dictionary* loadRecordFile(const std::string& packagedName, const std::string& fileName) {
+    const std::string name = fileName.empty() ? lastPathComponent(packagedName) : fileName;
+    const std::string path = engine::FileUtils::shared()->getWritablePath() + name;
+    const bool players = somethingAt(path);
+    if (!players) copyPackagedFile(packagedName, path);
+    if (engine::Dictionary* record = engine::dictionaryWithContentsOfFile(path)) return record;
+    if (players) {
+        // The player's file is kept whole, never written over: the next save would replace it.
+        if (!keepUnreadableAside(path)) {
+            engine::log("record %s can not be read and stays as it is; starting empty", name.c_str());
+            return nullptr;
+        }
+        engine::log("record %s can not be read: kept aside as %s%s, the packaged copy is taken again", name.c_str(),
+                    name.c_str(), kUnreadableSuffix);
+        copyPackagedFile(packagedName, path);
+        if (engine::Dictionary* record = engine::dictionaryWithContentsOfFile(path)) return record;
+    }
+    engine::log("record %s: no readable packaged copy; starting empty", name.c_str());
+    return nullptr;
 }
 
 // --- archives ---
@@ -551,6 +595,36 @@ bool uncompress(const std::string& zipPath, const char* password) {
     if (!job.commit()) return false;
     engine::log("end uncompressing");
     return true;
+}
+
+bool archiveReadsWhole(const std::string& zipPath, const char* password) {
+    unzFile zip = unzOpen(zipPath.c_str());
+    if (!zip) return false;
+    const unsigned long long bound = unpackLimits().maxBytes;
+    unz_global_info global;
+    bool whole =
+        unzGetGlobalInfo(zip, &global) == UNZ_OK && allEntriesAcceptable(zip, zipPath, global.number_entry, bound);
+    unz_file_info64 info;
+    std::vector<char> name;
+    std::vector<char> buffer(kCopyChunk);
+    unsigned long long read = 0;
+    for (uLong i = 0; whole && i < global.number_entry; ++i) {
+        whole = currentEntry(zip, info, name);
+        if (whole && !isDirectoryEntry(name.data())) {
+            ZipEntryReader entry(zip);
+            whole = entry.open(password) == UNZ_OK;
+            while (whole) {
+                const int n = entry.read(buffer.data(), kCopyChunk);
+                if (n == 0) break;
+                whole = n > 0 && static_cast<unsigned long long>(n) <= bound - read;
+                if (whole) read += static_cast<unsigned long long>(n);
+            }
+            if (entry.close() != UNZ_OK) whole = false;
+        }
+        if (whole && i + 1 < global.number_entry) whole = unzGoToNextFile(zip) == UNZ_OK;
+    }
+    unzClose(zip);
+    return whole;
 }
 
 // --- text metrics ---

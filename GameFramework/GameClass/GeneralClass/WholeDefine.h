@@ -26,6 +26,7 @@
 
 namespace engine {
 class Array;
+class Dictionary;
 class Node;
 class ScrollView;
 class Set;
@@ -49,7 +50,8 @@ void playMp3(const char* file, const char* kind);
 // Pauses the music; the next playMp3 starts it again.
 void stopBGMusic();
 // Keeps both switches in the game settings as booleans ("sound" = the given value, "BGMusic" = isOpenBGM) and
-// saves them; the settings screen does so on every way out (OK, Cancel, close), as none of them reverts them.
+// saves them; the settings screen does so at every tap of a switch (and again on OK, Cancel and close, none of
+// which reverts them), so that no way out of the game, the screen's own log-out or the shell's, loses the choice.
 void writeSoundData(bool sound);
 // Sets both switches from the stored settings (nothing when there are none).
 void readSoundData();
@@ -64,6 +66,23 @@ bool createDirectory(const std::string& path);
 // Copies a packaged file to the writable directory under its base name, unless the copy exists and overwrite
 // is off; a packaged file that is missing or empty copies nothing. Returns the destination path in every case.
 std::string copyFileToWriteablePath(const std::string& name, bool overwrite);
+
+// --- records ---
+// The suffix under which a file that can no longer be read is kept aside, beside it in the same directory.
+constexpr const char* kUnreadableSuffix = ".unreadable";
+// Moves the file to its name followed by kUnreadableSuffix, replacing one kept there before, so that at most one
+// kept copy per file stays; false, logged, when it cannot be moved.
+bool keepUnreadableAside(const std::string& path);
+// A record the game keeps in the writable directory from a packaged first copy (the game settings, saved logins,
+// server list, update version, guide progress), read as a property-list dictionary (autoreleased). The file is the
+// writable directory followed by `fileName` (by default the packaged name's last component). When it is not there,
+// the packaged file is copied there first, as copyFileToWriteablePath does. When it is there but does not read as
+// a dictionary (cut by a storage fault, not a property list), it is kept aside (keepUnreadableAside) and the
+// packaged file is copied again and read, so the player's bytes are never written over and the record starts again
+// from the shipped contents. Null, logged, when no readable dictionary results (no packaged file, one that does not
+// read either, or a damaged file that could not be kept aside): the caller then starts from an empty one.
+engine::Dictionary* loadRecordFile(const std::string& packagedName, const std::string& fileName = std::string());
+
 // What one `uncompress` may write: at most `maxBytes` (far above a real update package), and never more than the
 // free space of the writable directory. `freeSpace`, when set, takes the place of the file system's figure, and
 // `link` the file system's link(2) (for tests). `afterCommitStep`, when set, is called after each step that moves
@@ -85,6 +104,10 @@ bool isSafeArchiveEntryName(const std::string& name);
 bool addDeclaredSize(unsigned long long& declared, unsigned long long size, unsigned long long bound);
 // Unpacks the archive into the writable directory, decrypting with the password when one is given.
 bool uncompress(const std::string& zipPath, const char* password);
+// Whether the archive reads whole with the password, writing nothing: every entry name is one `uncompress` accepts,
+// and every entry decrypts and inflates with its CRC and size right, within UnpackLimits::maxBytes in all. An unpack
+// that fails on an archive that reads whole failed for its writes (a full or failing storage), not for its bytes.
+bool archiveReadsWhole(const std::string& zipPath, const char* password);
 
 // --- text metrics ---
 // The shell's width of the text in "Times New Roman" (GetMetricsWidth with the size, 2 and the width), scaled

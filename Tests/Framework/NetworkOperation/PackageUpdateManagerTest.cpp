@@ -222,19 +222,25 @@ TEST_F(ResourceUpdate, NothingIsDownloadedWhenTheDeviceIsUpToDate) {
     EXPECT_TRUE(requested().empty());
 }
 
-TEST_F(ResourceUpdate, AMissingWorkingCopyIsTheShippedVersionAndAnUnreadableOneReadsAsZero) {
-    serverVersion(server.url("/files/"), 0, 1);
-    // The shipped version (0.0) is copied to the writable directory.
+TEST_F(ResourceUpdate, AMissingWorkingCopyIsTheShippedVersionAndSoIsAnUnreadableOneKeptAside) {
+    assets.write(
+        "LocalPlist_General/UpdatePackage.plist",
+        testing_support::GameAssets::texts({{"CurUpdateVersionPoint", "2"}, {"CurUpdateVersionPointAfter", "3"}}));
+    serverVersion(server.url("/files/"), 2, 4);
+    // The shipped version (2.3) is copied to the writable directory.
     EXPECT_TRUE(manager.checkUpdateResource());
     EXPECT_TRUE(exists("UpdatePackage.plist"));
-    EXPECT_EQ(manager.getLocalVersion(), 0);
-    EXPECT_EQ(manager.getLocalPoint(), 0);
+    EXPECT_EQ(manager.getLocalVersion(), 2);
+    EXPECT_EQ(manager.getLocalPoint(), 3);
+    EXPECT_EQ(manager.getPackageCount(), 1);
 
     std::filesystem::remove(assets.writable() + "UpdatePackage.plist");
     scratch.write("bad.plist", "not a plist");
     fs::copy_file(scratch.file("bad.plist"), assets.writable() + "UpdatePackage.plist");
     EXPECT_TRUE(manager.checkUpdateResource());
-    EXPECT_EQ(manager.getPackageCount(), 1);
+    EXPECT_EQ(manager.getPackageCount(), 1) << "counted from the shipped version, not from 0.0";
+    EXPECT_EQ(storedVersion(), "2.3");
+    EXPECT_EQ(testing_support::TempDir::read(assets.writable() + "UpdatePackage.plist.unreadable"), "not a plist");
 }
 
 // A package the server does not have is a failed download: its error page is not kept, and the run stops there.

@@ -291,7 +291,11 @@ void SystemSetLayer::btnFunction(engine::Object* sender) {
             button->setNormalSpriteImage(m_switchOffFrame.c_str());
             stopBGMusic();
         }
+    } else {
+        return;
     }
+    // Kept at once: a log-out (the strip's entry, or the shell's while the screen is open) leaves without OK.
+    writeSoundData(isOpenSound);
 }
 
 void SystemSetLayer::storeAndLeave() {

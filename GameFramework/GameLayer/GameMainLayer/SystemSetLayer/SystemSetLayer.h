@@ -10,10 +10,11 @@
 // (setPassw, pressBTNUpdatePasswd) open the password dialog under tag 92, never a second one. A press is taken
 // only when the button's anchor point lies in the strip's window and the strip was not dragged.
 //
-// Closing: OK, Cancel and close all keep both switches in the game settings ("sound", "BGMusic" as property-list
-// booleans, the type the login scene reads), so the choice survives a restart; none of them reverts the
-// switches. The screen then slides out (0.3 s) and closes. Web addresses come from SystemSetLinks; the invite
-// page's address holds the web-service path token (a build setting) and is never logged.
+// Switches: a tap keeps both switches in the game settings at once ("sound", "BGMusic" as property-list booleans,
+// the type the login scene reads), so the choice survives a restart and every way out of the game: the strip's
+// log-out and the shell's, which leave without OK. Closing: OK, Cancel and close keep them again; none of them
+// reverts the switches. The screen then slides out (0.3 s) and closes. Web addresses come from SystemSetLinks; the
+// invite page's address holds the web-service path token (a build setting) and is never logged.
 //
 // Geometry: 480 × 320, anchor (0.5, 0.5) counted for the position; it slides in from x = -300 to the window's
 // centre when it enters. Touch: one targeted handler at -128 that claims and swallows every touch. Rendering

@@ -1,10 +1,13 @@
 // The configuration loader against the asset builder's archive: a whole load lands every table's rows in their
 // stores (with the parsing rules of each table), leaves no unpacked database behind, and a second load holds
 // each row once; a wrong password loads nothing; an earlier database and an earlier writable archive serve
-// later loads; a missing table or a malformed row is logged and skipped; the password never reaches the log.
+// later loads; a damaged writable archive is taken from the package again, one that reads whole never; a missing
+// table or a malformed row is logged and skipped; the password never reaches the log.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sqlite3.h>
 
 #include "GameFramework/GameClass/DataManage/GameDataInitModule.h"
@@ -17,6 +20,7 @@
 #include "GameFramework/GameClass/Modules/Quest/CMonarchQuest.h"
 #include "GameFramework/GameClass/Modules/Quest/CQuest.h"
 #include "GameFramework/GameClass/Modules/VIP/CVIPLocalDataManage.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "Tests/GameFramework/GameClass/DataManage/ConfigKeys.h"
 #include "Tests/Support/GameAssets.h"
 #include "Tests/Support/LogCapture.h"
@@ -30,6 +34,24 @@ const char* kPassword = "t3st-Archive_Pw!";
 bool exists(const std::string& path) {
     return std::ifstream(path).good();
 }
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The device's storage has no room for an unpack while this lives.
+class FullStorage {
+public:
+    FullStorage() : m_saved(unpackLimits()) {
+        unpackLimits().freeSpace = [](const std::string&) { return 0ULL; };
+    }
+    ~FullStorage() { unpackLimits() = m_saved; }
+    FullStorage(const FullStorage&) = delete;
+    FullStorage& operator=(const FullStorage&) = delete;
+
+private:
+    UnpackLimits m_saved;
+};
 
 class GameDataInitModuleTest : public ::testing::Test {
 protected:
@@ -300,15 +322,79 @@ TEST_F(GameDataInitModuleTest, AWrongPasswordLoadsNothingAndLeavesNoDatabaseBehi
 TEST_F(GameDataInitModuleTest, AHeldDatabaseServesWhenALaterUnpackFails) {
     pack();
     load();
-    // The writable copy is damaged; it is not replaced from the package, so the unpack fails from now on.
-    std::ofstream(assets.writable() + "Battle_Data.zip", std::ios::trunc) << "not a zip";
+    // The storage is full: the unpack fails, and the writable copy, which reads whole, stays as it is.
+    const std::string device = testing_support::TempDir::read(assets.writable() + "Battle_Data.zip");
     LocalDataManage::DestoryIntance();
     log.clear();
-    load();
+    {
+        FullStorage full;
+        load();
+    }
     EXPECT_TRUE(log.hasLine("uncompress Battle_Data.zip failed"));
     EXPECT_TRUE(log.hasLine("db file not null"));
     EXPECT_EQ(store->GetBuildLimitProperty(1000, 5301), 30);
-    EXPECT_EQ(testing_support::TempDir::read(assets.writable() + "Battle_Data.zip"), "not a zip");
+    EXPECT_EQ(testing_support::TempDir::read(assets.writable() + "Battle_Data.zip"), device);
+    EXPECT_FALSE(exists(assets.writable() + "Battle_Data.zip.unreadable"));
+}
+
+// The device's archive damaged (cut by a storage fault, a byte of its data changed, not an archive at all) is kept
+// aside and the packaged archive copied again, once, and loaded; under a wrong password that copy fails as well.
+// An archive that reads whole is never replaced, whatever failed: a newer one from a resource update stays through
+// a full storage and loads once there is room again.
+TEST_F(GameDataInitModuleTest, ADamagedArchiveOnTheDeviceIsTakenFromThePackageAgain) {
+    const std::string packagedPath = assets.root() + assetbuilder::kConfigArchivePath;
+    const std::string devicePath = assets.writable() + "Battle_Data.zip";
+    const std::string asidePath = devicePath + ".unreadable";
+    pack();
+    const std::string packaged = testing_support::TempDir::read(packagedPath);
+    pack("another-Password");
+    const std::string wrongPassword = testing_support::TempDir::read(packagedPath);
+    exec("UPDATE L_BuildList SET MaxLevel = 77 WHERE BuildID = 1000");
+    pack(kPassword, true);
+    const std::string newer = testing_support::TempDir::read(devicePath);
+    std::string flipped = newer;
+    flipped[flipped.size() / 3] = static_cast<char>(flipped[flipped.size() / 3] ^ 0x5a);
+    const std::string cut = newer.substr(0, newer.size() / 2);
+    const std::string none = "<none>";
+
+    const struct {
+        const char* what;
+        std::string device;
+        const std::string& package;
+        bool fullStorage;
+        int maxLevel; // 0: nothing loaded
+        const std::string& deviceAfter;
+        std::string aside;
+    } rows[] = {
+        {"cut by a storage fault", cut, packaged, false, 30, packaged, cut},
+        {"a byte of its data changed", flipped, packaged, false, 30, packaged, flipped},
+        {"not an archive", "not a zip", packaged, false, 30, packaged, "not a zip"},
+        {"cut, the package under a wrong password", cut, wrongPassword, false, 0, wrongPassword, cut},
+        {"no copy yet, the package under a wrong password", none, wrongPassword, false, 0, wrongPassword, none},
+        {"a newer archive that reads whole, the storage full", newer, packaged, true, 0, newer, none},
+        {"the newer archive, room again", newer, packaged, false, 77, newer, none},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        resetProcessStores();
+        std::remove(asidePath.c_str());
+        std::remove(devicePath.c_str());
+        writeBytes(packagedPath, row.package);
+        if (row.device != none) writeBytes(devicePath, row.device);
+        log.clear();
+        {
+            std::unique_ptr<FullStorage> full(row.fullStorage ? new FullStorage() : nullptr);
+            load();
+        }
+        EXPECT_EQ(store->GetBuildLimitProperty(1000, 5301), row.maxLevel);
+        EXPECT_EQ(GameDataInitModule::GetInstance()->GetDatabase() != nullptr, row.maxLevel != 0);
+        EXPECT_EQ(log.hasLine("uncompress Battle_Data.zip failed"), row.maxLevel == 0) << log.dump();
+        const std::string deviceAfter = testing_support::TempDir::read(devicePath);
+        EXPECT_TRUE(deviceAfter == row.deviceAfter) << "the device's archive: " << deviceAfter.size() << " bytes";
+        const std::string aside = exists(asidePath) ? testing_support::TempDir::read(asidePath) : none;
+        EXPECT_TRUE(aside == row.aside) << "kept aside: " << aside.size() << " bytes";
+        EXPECT_FALSE(exists(assets.writable() + "Battle_Data.sqlite"));
+    }
 }
 
 TEST_F(GameDataInitModuleTest, AnArchiveAlreadyInTheWritableDirectoryIsTheOneUnpacked) {

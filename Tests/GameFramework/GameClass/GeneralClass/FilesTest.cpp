@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include "Engine/Dictionary.h"
 #include "Engine/FileUtils.h"
+#include "Engine/String.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "Tests/Support/ResourceDirs.h"
 #include "Tests/Support/TempDir.h"
@@ -42,6 +44,63 @@ TEST(CopyFileToWriteablePath, AMissingOrEmptyPackagedFileCopiesNothing) {
     dirs.addResource("Empty.plist", "");
     copyFileToWriteablePath("Empty.plist", true);
     EXPECT_FALSE(exists(dirs.writable() + "Empty.plist"));
+}
+
+// A record of the writable directory: copied from the package at first use, the player's readable file read as it
+// is, a damaged one kept aside (the latest damage only, one kept copy) and the packaged copy taken again; under the
+// packaged name's base name or a name the caller gives.
+TEST(LoadRecordFile, TheReadableFileIsReadAndADamagedOneKeptAsideForThePackagedCopy) {
+    const auto record = [](const char* from) {
+        return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>from</key>"
+                           "<string>") +
+               from + "</string></dict></plist>\n";
+    };
+    const std::string packaged = record("package"), players = record("player");
+    const std::string damaged = players.substr(0, players.size() / 2), older = "an older damage";
+    const std::string none = "<none>";
+    const struct {
+        const char* what;
+        const char* fileName; // "" for the packaged name's base name
+        std::string before, asideBefore, package;
+        std::string from, after, asideAfter; // from: "" for no dictionary
+    } rows[] = {
+        {"first use", "", none, none, packaged, "package", packaged, none},
+        {"the player's file", "", players, none, packaged, "player", players, none},
+        {"the player's file beside a kept damage", "", players, older, packaged, "player", players, older},
+        {"a damaged file", "", damaged, none, packaged, "package", packaged, damaged},
+        {"a damaged file, an older damage kept", "", damaged, older, packaged, "package", packaged, damaged},
+        {"a damaged file and no package", "", damaged, none, none, "", none, damaged},
+        {"no file and no package", "", none, none, none, "", none, none},
+        {"a damaged file under the caller's name", "Wizard_save_501.plist", damaged, none, packaged, "package",
+         packaged, damaged},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ResourceDirs dirs;
+        const std::string name = *row.fileName ? row.fileName : "Wizard_save.plist";
+        const std::string path = dirs.writable() + name;
+        if (row.package != none) dirs.addResource("LocalPlist_General/Wizard_save.plist", row.package);
+        if (row.before != none) dirs.addWritable(name, row.before);
+        if (row.asideBefore != none) dirs.addWritable(name + ".unreadable", row.asideBefore);
+
+        engine::Dictionary* loaded = loadRecordFile("LocalPlist_General/Wizard_save.plist", row.fileName);
+        EXPECT_EQ(loaded ? loaded->valueForKey("from")->str() : "", row.from);
+        EXPECT_EQ(exists(path) ? TempDir::read(path) : none, row.after);
+        EXPECT_EQ(exists(path + ".unreadable") ? TempDir::read(path + ".unreadable") : none, row.asideAfter);
+        if (*row.fileName) {
+            EXPECT_FALSE(exists(dirs.writable() + "Wizard_save.plist")) << "only the caller's name";
+        }
+    }
+}
+
+TEST(KeepUnreadableAside, MovesTheFileBesideItselfOrSaysItCannot) {
+    ResourceDirs dirs;
+    const std::string path = dirs.addWritable("LoginInfoSet.plist", "damaged");
+    EXPECT_TRUE(keepUnreadableAside(path));
+    EXPECT_FALSE(exists(path));
+    EXPECT_EQ(TempDir::read(path + ".unreadable"), "damaged");
+    EXPECT_FALSE(keepUnreadableAside(path)) << "nothing left to move";
+    EXPECT_EQ(TempDir::read(path + ".unreadable"), "damaged");
 }
 
 TEST(GetFileFullPath, TheWritableCopyOfTheBaseNameWins) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 
 #include "Engine/Dictionary.h"
@@ -47,11 +48,78 @@ TEST_F(Records, FirstStartCopiesTheThreeFilesAndLaterStartsKeepThePlayers) {
         << "the shipped file is not copied again";
 }
 
-TEST_F(Records, AnUnreadableFileLoadsEmpty) {
+// Damaged bytes on the device (a file cut short, then another damage): the player's file is kept aside whole, the
+// latest damage only, and the shipped copy is read and written again; a readable file of the player's is neither
+// kept aside nor replaced.
+TEST_F(Records, AnUnreadableFileIsKeptAsideAndTheShippedCopyTakenAgain) {
+    using assetbuilder::PlistValue;
+    assets.write("LocalPlist_General/LoginInfoSet.plist",
+                 PlistValue::dictionary().set(
+                     "1", PlistValue::dictionary().set("7--127.0.0.1", PlistValue::dictionary().set("alice", "4242"))));
+    const auto serverNamed = [](GameRecordModule* records, const char* name) {
+        engine::Dictionary* first = records->GetServerInfoByIndex(0);
+        return first && first->valueForKey("Name")->str() == name;
+    };
+    const struct {
+        const char* file;
+        std::function<bool(GameRecordModule*)> shipped;
+        PlistValue players;
+        std::function<bool(GameRecordModule*)> playersHeld;
+    } rows[] = {
+        {"GameSetting.plist",
+         [](GameRecordModule* r) { return r->getGameSettings()->valueForKey("sound")->boolValue(); },
+         PlistValue::dictionary().set("sound", PlistValue::boolean(false)),
+         [](GameRecordModule* r) {
+             return r->getGameSettings()->objectForKey("sound") &&
+                    !r->getGameSettings()->valueForKey("sound")->boolValue();
+         }},
+        {"LoginInfoSet.plist",
+         [](GameRecordModule* r) { return r->GetLastLoginPlayerID(1, 7, "127.0.0.1", "alice") == 4242; },
+         PlistValue::dictionary().set(
+             "1", PlistValue::dictionary().set("7--127.0.0.1", PlistValue::dictionary().set("alice", "5151"))),
+         [](GameRecordModule* r) { return r->GetLastLoginPlayerID(1, 7, "127.0.0.1", "alice") == 5151; }},
+        {"ServerList.plist", [&](GameRecordModule* r) { return r->GetServerCount() == 2 && !serverNamed(r, "Kept"); },
+         PlistValue::dictionary().set("server0", PlistValue::dictionary().set("Name", "Kept")),
+         [&](GameRecordModule* r) { return r->GetServerCount() == 1 && serverNamed(r, "Kept"); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        const std::string path = writable(row.file);
+        const std::string aside = path + ".unreadable";
+        fs::remove(path);
+        fs::remove(aside);
+        start();
+        const std::string shipped = testing_support::TempDir::read(path);
+        const std::string cut = shipped.substr(0, shipped.size() / 2);
+        const std::string damages[] = {cut, "not a property list"};
+        for (const std::string& damage : damages) {
+            { std::ofstream(path, std::ios::binary | std::ios::trunc) << damage; }
+            GameRecordModule* records = start();
+            EXPECT_TRUE(row.shipped(records)) << "the shipped contents";
+            EXPECT_EQ(testing_support::TempDir::read(path), shipped) << "the shipped copy written again";
+            EXPECT_EQ(testing_support::TempDir::read(aside), damage) << "the latest damage kept aside";
+        }
+        int kept = 0;
+        for (const auto& entry : fs::directory_iterator(assets.writable()))
+            kept += entry.path().filename().string().rfind(row.file, 0) == 0;
+        EXPECT_EQ(kept, 2) << "the record and one kept copy";
+
+        assets.writeWritable(row.file, row.players);
+        const std::string players = testing_support::TempDir::read(path);
+        GameRecordModule* records = start();
+        EXPECT_TRUE(row.playersHeld(records)) << "the player's readable file is the one read";
+        EXPECT_EQ(testing_support::TempDir::read(path), players);
+        EXPECT_EQ(testing_support::TempDir::read(aside), damages[1]) << "nothing more kept aside";
+    }
+}
+
+TEST_F(Records, AnUnreadableFileWithoutAReadableShippedCopyLoadsEmpty) {
     { std::ofstream(writable("GameSetting.plist")) << "not a property list"; }
+    assets.writeFile("LocalPlist_General/GameSetting.plist", "not one either");
     GameRecordModule* records = start();
     ASSERT_NE(records->getGameSettings(), nullptr);
     EXPECT_EQ(records->getGameSettings()->count(), 0u);
+    EXPECT_EQ(testing_support::TempDir::read(writable("GameSetting.plist.unreadable")), "not a property list");
 }
 
 TEST_F(Records, LoginInfoIsWrittenOnlyWhenItChanges) {

@@ -400,6 +400,55 @@ TEST_F(UnpackBudget, TheFreeSpaceOfTheWritableDirectoryBoundsIt) {
     EXPECT_EQ(fs::file_size(dirs.writable() + "zeros.bin"), 50000u);
 }
 
+// Whether an archive reads whole, without writing anything: each fault of its own bytes that fails an unpack fails
+// it too, while an archive whose unpack fails for the storage alone (no room) reads whole.
+TEST_F(UnpackBudget, AnArchiveReadsWholeOnlyWhenItsOwnBytesDo) {
+    const std::string data(60000, 'z');
+    const auto keep = [&](const char* name, const std::string& bytes) { return downloads.write(name, bytes); };
+    const std::string good =
+        keep("good.zip", TempDir::read(build({{"dir/", ""}, {"dir/d.bin", data}, {"e", "e"}}, "pw")));
+    const std::string plain = keep("plain.zip", TempDir::read(build({{"d.bin", data}})));
+    std::string bytes = TempDir::read(good);
+    const std::string cut = keep("cut.zip", bytes.substr(0, bytes.size() / 2));
+    const size_t at = bytes.find("dir/d.bin") + 9 + 12 + 20; // inside the enciphered deflate data
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x5a);
+    const std::string flipped = keep("flipped.zip", bytes);
+    const std::string notAZip = keep("not.zip", "not a zip");
+    const std::string outside = keep("outside.zip", TempDir::read(build({{"../x", "x"}})));
+    const std::string record = keep("record.zip", TempDir::read(build({{"GameSetting.plist", "x"}})));
+    const struct {
+        const char* what;
+        std::string path;
+        const char* password;
+        unsigned long long maxBytes;
+        unsigned long long (*freeSpace)(const std::string&);
+        bool whole, unpacks;
+    } rows[] = {
+        {"an encrypted archive with its password", good, "pw", 1000000, nullptr, true, true},
+        {"a plain archive", plain, nullptr, 1000000, nullptr, true, true},
+        {"a wrong password", good, "wrong", 1000000, nullptr, false, false},
+        {"no password", good, nullptr, 1000000, nullptr, false, false},
+        {"cut short", cut, "pw", 1000000, nullptr, false, false},
+        {"a byte of its data changed", flipped, "pw", 1000000, nullptr, false, false},
+        {"not an archive", notAZip, "pw", 1000000, nullptr, false, false},
+        {"no file", downloads.file("missing.zip"), "pw", 1000000, nullptr, false, false},
+        {"a name outside the writable directory", outside, nullptr, 1000000, nullptr, false, false},
+        {"a record's name", record, nullptr, 1000000, nullptr, false, false},
+        {"more than it may unpack to", plain, nullptr, 50000, nullptr, false, false},
+        {"no room on the storage", plain, nullptr, 1000000, &fiftyThousandBytesFree, true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        unpackLimits().maxBytes = row.maxBytes;
+        unpackLimits().freeSpace = row.freeSpace;
+        EXPECT_EQ(archiveReadsWhole(row.path, row.password), row.whole);
+        EXPECT_TRUE(listing(dirs.writable()).empty()) << "nothing written";
+        EXPECT_EQ(uncompress(row.path, row.password), row.unpacks);
+        for (const std::string& name : listing(dirs.writable()))
+            fs::remove_all(dirs.writable() + name);
+    }
+}
+
 TEST_F(UnpackBudget, TheDefaultIsHalfAGibibyte) {
     EXPECT_EQ(unpackLimits().maxBytes, 512ull * 1024 * 1024);
 }

@@ -1,14 +1,18 @@
 // The settings screen: the strip's entries by store channel and login type, paging, presses taken only inside
-// the strip's window and not after a drag, the switches and what closing stores, the log-out, the account
-// binding request, the password dialogs, and the shell calls and web addresses of the entries and links.
+// the strip's window and not after a drag, the switches and what closing stores, the switches kept through every
+// way out of the game, the log-out, the account binding request, the password dialogs, and the shell calls and
+// web addresses of the entries and links.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <set>
 
 #include "BuildSecrets.h"
 #include "Engine/Array.h"
 #include "Engine/Dictionary.h"
+#include "Engine/HttpClient.h"
 #include "Engine/PropertyList.h"
 #include "Engine/Sprite.h"
 #include "Engine/ScrollView.h"
@@ -18,6 +22,7 @@
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
 #include "GameFramework/GamePlatform/MarketConfigData.h"
 #include "GameFramework/GameClass/GeneralClass/LanguageManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainRightView.h"
 #include "GameFramework/GameLayer/GameMainLayer/SystemSetLayer/SingleItemCell.h"
 #include "GameFramework/GameLayer/GameMainLayer/SystemSetLayer/SystemSetLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/SystemSetLayer/SystemSetLinks.h"
@@ -27,6 +32,7 @@
 #include "GameFramework/GameLayer/LoginLayer/UpdatePasswd.h"
 #include "Platform/Android/MarketAPI.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/GameMainView/MainViewFixture.h"
+#include "Tests/Support/FakeHttpTransport.h"
 #include "Tests/Support/ShellRecorder.h"
 
 using namespace main_view_test;
@@ -309,6 +315,94 @@ TEST_F(SettingsScreen, TheSwitchesActAtOnceAndEveryWayOutStoresThem) {
     engine::RefPtr<LoginManageScene> login(LoginManageScene::create());
     EXPECT_TRUE(isOpenSound);
     EXPECT_FALSE(isOpenBGM);
+}
+
+// Sound and music switched off by taps, then the game left by each of its roads and another account's city
+// entered: the choice holds at the login screen (no logo sound, no music), on the device (the stored game settings)
+// and in the next account's city (its login starts no music, its taps do not click).
+TEST_F(SettingsScreen, TheSwitchesTappedOffStayOffThroughEveryWayOutOfTheGame) {
+    installConfigArchive();
+    // No network: the login screen's server-list request fails at once.
+    const std::shared_ptr<testing_support::FakeHttpTransport> http = testing_support::FakeHttpTransport::install();
+    const auto shellLogsOut = [] {
+        onOtherThread([] { callShell("com/quenbrok/tarnwickHD/KelmoreActivity", "LogoutGame", "()V"); });
+    };
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+    } roads[] = {
+        {"OK, then the shell's log-out",
+         [&] {
+             tapNode(*driver, settings->getOkButton());
+             driver->runFor(0.35);
+             EXPECT_EQ(screen(kTagSystemSetLayer), nullptr) << "closed by OK";
+             shellLogsOut();
+         }},
+        {"the strip's log-out entry, confirmed",
+         [&] {
+             tapNode(*driver, cellButton(SystemSetLayer::kLogOut));
+             CustomAlertLayer* alert = CustomAlertLayer::sharedInstance();
+             ASSERT_NE(alert, nullptr);
+             driver->runFor(0.25);
+             tapNode(*driver, alert->getConfirmButton());
+         }},
+        {"the shell's log-out while the screen is open", shellLogsOut},
+    };
+    const auto musicStarts = [] {
+        int count = 0;
+        for (const auto& call : engine::AudioEngine::shared()->calls())
+            count += call.call == engine::AudioEngine::Call::PlayBackgroundMusic;
+        return count;
+    };
+    const auto atLoginScreen = [] {
+        engine::Scene* running = engine::Director::shared()->getRunningScene();
+        return running && running->getChildByTag(kTagLoginManageScene) != nullptr;
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        // The shipped settings (both switches on), and the first account's city with the settings screen open.
+        GameRecordModule::DestoryIntance();
+        std::remove((assets->writable() + "GameSetting.plist").c_str());
+        GameRecordModule::SharedIntance()->InitModule();
+        isOpenSound = true;
+        isOpenBGM = true;
+        hub()->SetPlayID(kPlayer);
+        ASSERT_NE(enterCity(), nullptr);
+        open();
+        tapNode(*driver, settings->getSoundSwitch());
+        tapNode(*driver, settings->getMusicSwitch());
+        ASSERT_FALSE(isOpenSound);
+        ASSERT_FALSE(isOpenBGM);
+        EXPECT_EQ(effectCount(kClickSound), 1) << "the sound switch clicked while sound was still on";
+
+        engine::AudioEngine::shared()->clearCalls();
+        road.leave();
+        ASSERT_TRUE(waitUntil(atLoginScreen, [this] { driver->frame(1.0 / 15); }));
+        EXPECT_EQ(effectCount("Sound_Android/show_logo.ogg"), 0) << "the login screen";
+        EXPECT_EQ(musicStarts(), 0) << "the login screen";
+        EXPECT_EQ(storedSetting("sound"), "bool false") << "the device";
+        EXPECT_EQ(storedSetting("BGMusic"), "bool false") << "the device";
+        // The login screen's server list finds no server here: the player taps its alert away.
+        ASSERT_TRUE(waitUntil([] { return !alertText().empty(); }, [this] { driver->frame(1.0 / 15); }));
+        driver->runFor(0.25);
+        tapNode(*driver, CustomAlertLayer::sharedInstance()->getConfirmButton());
+        ASSERT_TRUE(waitUntil([] { return alertText().empty(); }, [this] { driver->frame(1.0 / 15); }));
+        EXPECT_EQ(effectCount(kClickSound), 0) << "the login screen";
+
+        hub()->SetPlayID(kPlayer + 1);
+        CGamePlayer::GetInstance()->LoginSuccess();
+        // The right panel's tabs, as the next login's sprite sheets give them.
+        for (const char* frame : {"hero_info_page1.png", "hero_info_page3.png"})
+            screen_test::addFrame(frame, 40, 60);
+        ccGameMainView* city = enterCity();
+        ASSERT_NE(city, nullptr);
+        driver->frame(); // the city scene runs from the next frame
+        tapNode(*driver, city->getRightView()->getOpenTab());
+        EXPECT_TRUE(city->getRightView()->getCloseTab()->isVisible()) << "the tap opened the right panel";
+        EXPECT_EQ(effectCount(kClickSound), 0) << "the next account's city";
+        EXPECT_EQ(musicStarts(), 0) << "the next account's city";
+    }
+    engine::HttpClient::getInstance()->setTransport(nullptr);
 }
 
 TEST_F(SettingsScreen, LoggingOutAsksFirstUnlessTheStoreCentreDoesIt) {
