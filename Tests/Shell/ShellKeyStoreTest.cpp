@@ -62,11 +62,7 @@ unsigned modeOf(const std::string& path) {
 
 class DesktopKeyStoreTest : public JvmFixture {
 protected:
-    bool logged(const std::string& part) const {
-        for (const auto& line : log.lines())
-            if (line.tag == "shell" && line.text.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool logged(const std::string& part) const { return log.containsTagged("shell", part); }
 
     DesktopKeyStore store;
     LogCapture log;
