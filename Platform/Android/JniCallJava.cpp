@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "Engine/Log.h"
@@ -26,6 +27,11 @@ public:
     }
     ~ShellCall() {
         if (!m_env) return;
+        for (const auto& wiped : m_wiped) {
+            const std::vector<jbyte> zeros(static_cast<size_t>(wiped.second), 0);
+            if (!zeros.empty()) m_env->SetByteArrayRegion(wiped.first, 0, wiped.second, zeros.data());
+            if (m_env->ExceptionCheck()) m_env->ExceptionClear();
+        }
         for (jobject ref : m_refs)
             if (ref) m_env->DeleteLocalRef(ref);
         if (m_class) m_env->DeleteLocalRef(m_class);
@@ -63,6 +69,17 @@ public:
             if (cleared()) m_failed = true;
         }
         return reference(array);
+    }
+    // A byte array of secret bytes, or null for none; overwritten with zeros before it is released.
+    ShellCall& secretBytes(const unsigned char* data, int length) {
+        if (!*this) return *this;
+        if (!data) {
+            m_args.push_back(jvalue{});
+            return *this;
+        }
+        bytes(reinterpret_cast<const char*>(data), length);
+        if (*this) m_wiped.push_back({static_cast<jbyteArray>(m_refs.back()), length});
+        return *this;
     }
     // The value of a static object field of the call's class; the call fails when there is no such field.
     ShellCall& staticField(const char* name, const char* signature) {
@@ -110,6 +127,20 @@ public:
         return text;
     }
 
+    // A byte-array result copied into `out` (at most `capacity` bytes); its length, or -1 for none.
+    int callBytes(unsigned char* out, int capacity) {
+        if (!*this) return -1;
+        jobject result = m_env->CallStaticObjectMethodA(m_class, m_method, m_args.data());
+        if (cleared() || !result) return -1;
+        jbyteArray array = static_cast<jbyteArray>(result);
+        const jsize length = m_env->GetArrayLength(array);
+        const jsize copied = !out || capacity <= 0 ? 0 : (length < capacity ? length : capacity);
+        if (copied > 0) m_env->GetByteArrayRegion(array, 0, copied, reinterpret_cast<jbyte*>(out));
+        const bool failed = cleared();
+        m_env->DeleteLocalRef(result);
+        return failed ? -1 : length;
+    }
+
 private:
     ShellCall& reference(jobject ref) {
         if (!ref) m_failed = true;
@@ -132,6 +163,7 @@ private:
     bool m_failed = false;
     std::vector<jvalue> m_args;
     std::vector<jobject> m_refs;
+    std::vector<std::pair<jbyteArray, int>> m_wiped;
 };
 
 ShellCall activity(const char* name, const char* signature) {
@@ -403,6 +435,14 @@ void JNI_AFTRACING_ONLINE() {
 
 void LoginJNI(int loginType) {
     ShellCall(JNI_LOGIN_HELPER_CLASS, "Login", kIntVoid, Missing::Silent).integer(loginType).callVoid();
+}
+
+// ---- com/quenbrok/tarnwickHD/PasswordKeyStore ----
+
+int JNI_GetPasswordKey(const unsigned char* offered, int offeredLength, unsigned char* key, int capacity) {
+    return ShellCall(JNI_PASSWORD_KEY_STORE_CLASS, "passwordKey", "([B)[B", Missing::Logged)
+        .secretBytes(offered, offeredLength)
+        .callBytes(key, capacity);
 }
 
 // ---- com/vondu/socket/StaticMethod ----

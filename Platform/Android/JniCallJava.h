@@ -9,8 +9,8 @@
 // - Texts are zero-terminated UTF-8 (null reads as ""); each becomes a Java string that is released after the
 //   call, as is every byte array made for a call. A Java exception thrown by the shell is cleared and the
 //   empty result returned: the shell's own failures are not reported back.
-// - Lookup failures of the activity, store-channel and install-tracking classes log "get method id of %s
-//   error"; the socket calls and LoginJNI stay silent. Logs go to the Android log (tag "main").
+// - Lookup failures of the activity, store-channel, install-tracking and key-store classes log "get method id
+//   of %s error"; the socket calls and LoginJNI stay silent. Logs go to the Android log (tag "main").
 // This header pulls in no JNI types, so game code can include it.
 #pragma once
 
@@ -87,6 +87,16 @@ void JNI_AFTRACING_ONLINE();                            // AfTracking_Online ()V
 // ---- org/keslamt/utils/LoginHelper (platform login) ----
 
 void LoginJNI(int loginType);                           // Login (I)V; no lookup logs
+
+// ---- com/quenbrok/tarnwickHD/PasswordKeyStore (the platform's key store) ----
+
+// passwordKey ([B)[B: this application's key of the saved passwords, which the shell keeps in the platform's key
+// store and makes there on the first call. `offered` (null for none, else `offeredLength` bytes) is a key for the
+// store to keep when it holds none yet; the answer is always the key the store holds. The answer's bytes go
+// straight into `key` (at most `capacity` of them) and their count is returned; -1 when the shell lacks the
+// method, answers null or throws. The Java array made of `offered` is zeroed before it is released. The bytes are
+// never logged; a missing method logs "get method id of passwordKey error".
+int JNI_GetPasswordKey(const unsigned char* offered, int offeredLength, unsigned char* key, int capacity);
 
 // ---- com/vondu/socket/StaticMethod (the shell's socket; called by JAVASocketManage) ----
 // Missing classes and methods are silent here.

@@ -20,6 +20,7 @@
 #define JNI_DATA_ANALYSIS_CLASS "com/quenbrok/tarnwickHD/DataAnalysis"
 #define JNI_LOGIN_HELPER_CLASS "org/keslamt/utils/LoginHelper"
 #define JNI_SOCKET_CLASS "com/vondu/socket/StaticMethod"
+#define JNI_PASSWORD_KEY_STORE_CLASS "com/quenbrok/tarnwickHD/PasswordKeyStore"
 
 JNIEnv* getENV();
 

@@ -23,11 +23,7 @@ protected:
         swap.fromShellJar("com/quenbrok/tarnwickHD/KelmoreActivity");
         swap.fromShellJar("com/vondu/MarketInterface/MarketHandler");
     }
-    bool logged(const std::string& part) const {
-        for (const auto& line : log.lines())
-            if (line.tag == "shell" && line.text.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool logged(const std::string& part) const { return log.containsTagged("shell", part); }
 
     LogCapture log;
     ShellClassSwap swap;

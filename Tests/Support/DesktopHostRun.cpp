@@ -25,7 +25,8 @@ bool runDesktopHost(const std::string& dir, int httpPort, const std::string& scr
     if (!assetbuilder::buildAssetTree(base + "assets", options, error)) return false;
     std::vector<std::string> argv = {GAME_TEST_JAVA, "-cp", GAME_SHELL_JAR, "com.quenbrok.tarnwickHD.DesktopHost",
                                      GAME_TEST_LIBRARY, "--resources", base + "assets", "--writable",
-                                     base + "writable", "--script", script, "--dump"};
+                                     base + "writable", "--key-store", base + "keystore/keystore.p12",
+                                     "--script", script, "--dump"};
     argv.insert(argv.end(), extra.begin(), extra.end());
     std::vector<std::string> childEnvironment = sanitizedChildEnvironment();
     childEnvironment.insert(childEnvironment.end(), environment.begin(), environment.end());

@@ -23,8 +23,9 @@ struct DesktopHostRun {
 };
 
 // Builds the development asset tree into `dir`/assets (false with `error` set when it cannot), then runs the host
-// with `dir`/writable as its writable directory, the script and the extra arguments, for at most `seconds`, with
-// the extra environment entries ("NAME=value") besides the sanitizers' own.
+// with `dir`/writable as its writable directory, `dir`/keystore/keystore.p12 as its key store, the script and the
+// extra arguments, for at most `seconds`, with the extra environment entries ("NAME=value") besides the
+// sanitizers' own.
 bool runDesktopHost(const std::string& dir, int httpPort, const std::string& script,
                     const std::vector<std::string>& extra, DesktopHostRun& run, std::string* error,
                     double seconds = 240, const std::vector<std::string>& environment = {});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/Android/JniHelper.h"
+#include "Tests/Support/TempDir.h"
 
 namespace testing_support {
 namespace {
@@ -31,10 +32,14 @@ Vm create() {
         classPath += std::string(classPath.empty() ? "" : ":") + jar;
     }
     std::string classPathOption = "-Djava.class.path=" + classPath;
-    std::vector<JavaVMOption> options(3);
+    // The desktop shell's key store lies in a directory of the process, never in the user's home.
+    static const TempDir keyStoreDir;
+    std::string keyStoreOption = "-Dcom.quenbrok.tarnwickHD.keyStore=" + keyStoreDir.file("keystore.p12");
+    std::vector<JavaVMOption> options(4);
     options[0].optionString = classPathOption.data();
     options[1].optionString = const_cast<char*>("-Xcheck:jni");
     options[2].optionString = const_cast<char*>("-Xrs");
+    options[3].optionString = keyStoreOption.data();
     JavaVMInitArgs args;
     args.version = JNI_VERSION_10;
     args.nOptions = static_cast<jint>(options.size());

@@ -1,7 +1,8 @@
 // The test process's one Java VM, created on first use: JDK 17's VM with the test jar (recording variants of
 // the shell's classes and test helpers) ahead of the shell's jar on the class path, JNI checking on, and the
 // game library loaded into it through System.load, so JNI_OnLoad runs as on a device and the library's native
-// methods bind to their Java declarations. The VM lives until the process ends.
+// methods bind to their Java declarations. The VM lives until the process ends. The desktop shell's key store
+// (the system property "com.quenbrok.tarnwickHD.keyStore") is a file of a temporary directory of the process.
 // Derive a test fixture from JvmFixture, or call JvmFixture::vm() / env() from anywhere.
 #pragma once
 

@@ -28,6 +28,13 @@ int LogCapture::count(const std::string& needle) const {
     return n;
 }
 
+bool LogCapture::containsTagged(const std::string& tag, const std::string& needle) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& l : m_lines)
+        if (l.tag == tag && l.text.find(needle) != std::string::npos) return true;
+    return false;
+}
+
 bool LogCapture::hasLine(const std::string& text) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const auto& l : m_lines)

@@ -20,6 +20,8 @@ public:
     // Lines whose text contains `needle`.
     int count(const std::string& needle) const;
     bool contains(const std::string& needle) const { return count(needle) > 0; }
+    // True when a line of the tag ("shell") holds `needle`.
+    bool containsTagged(const std::string& tag, const std::string& needle) const;
     // True when a line's text is exactly `text`.
     bool hasLine(const std::string& text) const;
     void clear();

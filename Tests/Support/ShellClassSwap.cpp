@@ -57,6 +57,12 @@ void ShellClassSwap::empty(const std::string& slashName) {
     callSwap("empty", "(Ljava/lang/String;)V", &name);
 }
 
+void ShellClassSwap::replace(const std::string& slashName, const std::string& slashStandIn) {
+    const std::string name = dotted(slashName);
+    const std::string standIn = dotted(slashStandIn);
+    callSwap("replace", "(Ljava/lang/String;Ljava/lang/String;)V", &name, &standIn);
+}
+
 void ShellClassSwap::fromShellJar(const std::string& slashName) {
     const std::string name = dotted(slashName);
     const std::string jar = GAME_SHELL_JAR;

@@ -9,6 +9,7 @@
 
 #include "Engine/FileUtils.h"
 #include "Engine/Log.h"
+#include "Platform/Android/JniCallJava.h"
 
 const char* const kPasswordKeyFileName = "KeyStore\\Passwd.key";
 
@@ -27,12 +28,12 @@ private:
     unsigned char m_bytes[crypto_secretbox_KEYBYTES];
 };
 
-std::string keyPath() {
+std::string oldKeyPath() {
     return engine::FileUtils::shared()->getWritablePath() + kPasswordKeyFileName;
 }
 
-// Reads the key file: 1 read, 0 absent, -1 present but no key of ours (wrong kind or size).
-int readKey(const std::string& path, Key& key) {
+// Reads an earlier version's key file: 1 read, 0 absent, -1 present but no key of ours (wrong kind or size).
+int readOldKey(const std::string& path, Key& key) {
     int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? 0 : -1;
     struct stat st;
@@ -44,39 +45,43 @@ int readKey(const std::string& path, Key& key) {
     return result;
 }
 
-// Makes a new key file, owner-only from its creation; false when it cannot be made.
-bool createKey(const std::string& path, Key& key) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    randombytes_buf(key.bytes(), crypto_secretbox_KEYBYTES);
-    bool written =
-        ::write(fd, key.bytes(), crypto_secretbox_KEYBYTES) == static_cast<ssize_t>(crypto_secretbox_KEYBYTES);
-    written = ::fsync(fd) == 0 && written;
-    ::close(fd);
-    if (!written) ::unlink(path.c_str());
-    return written;
+void removeOldKey(const std::string& path) {
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT)
+        engine::log("password protection: the key file of an earlier version is deleted");
+    else
+        engine::log("password protection: the key file of an earlier version cannot be deleted");
 }
 
-// The installation's key; made on first need when `create` is set. A damaged key file is replaced (the
-// passwords sealed under it are lost, which reads as no saved password).
-bool installationKey(Key& key, bool create) {
+// This application's key from the platform's key store, handing over an earlier version's key file first
+// when there is one; false when the platform gives none.
+bool applicationKey(Key& key) {
     if (sodium_init() < 0) {
         engine::log("password protection: the cipher library cannot start");
         return false;
     }
-    const std::string path = keyPath();
-    int found = readKey(path, key);
-    if (found == 1) return true;
-    if (!create) return false;
-    if (found < 0) {
-        engine::log("password protection: the key file is damaged; a new key is made");
-        ::unlink(path.c_str());
+    const std::string path = oldKeyPath();
+    Key old;
+    const int found = readOldKey(path, old);
+    const int length = JNI_GetPasswordKey(found == 1 ? old.bytes() : nullptr, crypto_secretbox_KEYBYTES, key.bytes(),
+                                          crypto_secretbox_KEYBYTES);
+    if (length != static_cast<int>(crypto_secretbox_KEYBYTES)) {
+        // An earlier version's file stays until the store has taken its key.
+        engine::log("password protection: the platform's key store gives no key; no password is kept or read");
+        return false;
     }
-    if (createKey(path, key)) return true;
-    // Another writer may have made it in between.
-    if (readKey(path, key) == 1) return true;
-    engine::log("password protection: no key can be kept in the writable directory");
-    return false;
+    if (found == 1 && sodium_memcmp(old.bytes(), key.bytes(), crypto_secretbox_KEYBYTES) == 0) {
+        engine::log("password protection: the key file of an earlier version is handed over to the platform's "
+                    "key store");
+        removeOldKey(path);
+    } else if (found == 1) {
+        engine::log("password protection: the platform's key store holds another key; the passwords sealed under "
+                    "the key file of an earlier version count as not saved");
+        removeOldKey(path);
+    } else if (found < 0) {
+        engine::log("password protection: the key file of an earlier version is damaged");
+        removeOldKey(path);
+    }
+    return true;
 }
 
 } // namespace
@@ -84,7 +89,7 @@ bool installationKey(Key& key, bool create) {
 std::string ProtectPassword(const std::string& clear) {
     if (clear.empty()) return std::string();
     Key key;
-    if (!installationKey(key, true)) {
+    if (!applicationKey(key)) {
         engine::log("password protection: the password is not saved");
         return std::string();
     }
@@ -101,7 +106,7 @@ std::string ProtectPassword(const std::string& clear) {
 
 namespace {
 
-// Opens a stored text into `clear`; false for anything but a box sealed under this installation's key.
+// Opens a stored text into `clear`; false for anything but a box sealed under this application's key.
 bool openSealed(const std::string& stored, std::string& clear) {
     const size_t overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
     if (stored.size() < 2 * overhead || stored.size() > kMaxStoredText || stored.size() % 2 != 0) return false;
@@ -111,7 +116,7 @@ bool openSealed(const std::string& stored, std::string& clear) {
         length != sealed.size())
         return false;
     Key key;
-    if (!installationKey(key, false)) return false;
+    if (!applicationKey(key)) return false;
     const unsigned char* nonce = sealed.data();
     clear.assign(length - overhead, '\0');
     return crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(&clear[0]), nonce + crypto_secretbox_NONCEBYTES,

@@ -1,16 +1,23 @@
 // The stored form of a saved password. A password kept in the local records ("Passwd") is sealed with
-// libsodium's secretbox under a random per-installation key, and the stored text is the lower-case
-// hexadecimal of the nonce followed by the box. The key lives in the writable directory, outside every
-// property list, in a file readable only by its owner (mode 0600) whose name holds a backslash, a name that
-// no unpacked package entry may have (uncompress refuses it), so no update can replace the key.
+// libsodium's secretbox under this application's key, and the stored text is the lower-case hexadecimal of the
+// nonce followed by the box. The key is kept by the platform's key store, asked from the shell at each use
+// (JNI_GetPasswordKey): no file of the game's holds it, and the library zeroes its copies after use.
+//
+// Earlier versions kept the key in the writable directory, in the file named below (a name that no unpacked
+// package entry may have: uncompress refuses backslashes). Such a file is handed over to the key store on the
+// next use and deleted once the store answers with that very key, so passwords saved before stay readable. When
+// the store already holds another key, the file is deleted all the same (a file of the writable directory never
+// sets the key) and the passwords sealed under it count as not saved; a damaged file is deleted.
+//
 // The empty text stays empty both ways. A stored text that cannot be opened (another key, damaged, or clear
-// text) reads as no saved password, the empty text, with a log line that never holds the value; when no key
-// can be kept, nothing is saved (the empty text) rather than the clear password.
+// text) reads as no saved password, the empty text, with a log line that never holds the value. Without a key
+// from the platform (a shell without a key store, or one that fails) nothing is saved, the empty text, never the
+// clear password, and nothing can be read. Rendering thread (the shell is asked through its JNI environment).
 #pragma once
 
 #include <string>
 
-// The key file's name in the writable directory.
+// The name of an earlier version's key file in the writable directory.
 extern const char* const kPasswordKeyFileName;
 
 std::string ProtectPassword(const std::string& clear);

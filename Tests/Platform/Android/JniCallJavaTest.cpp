@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -326,6 +328,138 @@ TEST_F(ShellCallsTest, MethodLookupsFindStaticAndInstanceMethodsAndLogWhatIsMiss
     std::thread([&] { fromNative = getENV(); }).join();
     EXPECT_EQ(fromNative, nullptr);
     EXPECT_EQ(getENV(), env());
+}
+
+// ---- the key of the saved passwords ----
+
+// The shell's key store stood in for by the recording testsupport.RecordingKeyStore.
+class PasswordKeyCallTest : public ShellCallsTest {
+protected:
+    void SetUp() override {
+        ShellCallsTest::SetUp();
+        swap = std::make_unique<ShellClassSwap>();
+        swap->replace(JNI_PASSWORD_KEY_STORE_CLASS, "testsupport/RecordingKeyStore");
+    }
+    void TearDown() override {
+        swap.reset();
+        ShellCallsTest::TearDown();
+    }
+    // The bytes of the array the library offered last, as they are now; "null" when it offered none.
+    static std::string offeredNow() {
+        JNIEnv* e = env();
+        jclass cls = JniHelper::findClass(e, "testsupport/RecordingKeyStore");
+        jmethodID method = cls ? JniHelper::getStaticMethodID(e, cls, "offeredNow", "()[B") : nullptr;
+        if (!method) {
+            ADD_FAILURE() << "no RecordingKeyStore.offeredNow";
+            if (cls) e->DeleteLocalRef(cls);
+            return "";
+        }
+        auto array = static_cast<jbyteArray>(e->CallStaticObjectMethod(cls, method));
+        std::string bytes = "null";
+        if (array) {
+            bytes.assign(static_cast<size_t>(e->GetArrayLength(array)), '\0');
+            e->GetByteArrayRegion(array, 0, e->GetArrayLength(array), reinterpret_cast<jbyte*>(&bytes[0]));
+            e->DeleteLocalRef(array);
+        }
+        e->DeleteLocalRef(cls);
+        return bytes;
+    }
+
+    std::unique_ptr<ShellClassSwap> swap;
+};
+
+std::string hexOf(const std::vector<unsigned char>& bytes) {
+    std::string out;
+    for (unsigned char b : bytes) {
+        char two[3];
+        std::snprintf(two, sizeof two, "%02x", b);
+        out += two;
+    }
+    return out;
+}
+
+std::vector<unsigned char> counting(int count, int first) {
+    std::vector<unsigned char> bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.push_back(static_cast<unsigned char>(first + 11 * i));
+    return bytes;
+}
+
+TEST_F(PasswordKeyCallTest, TheOfferedKeyReachesTheShellAndIsZeroedAfterTheCall) {
+    const std::vector<unsigned char> offered = counting(32, 9), answer = counting(32, 100);
+    ShellRecorder::answer("passwordKey", hexOf(answer));
+    std::vector<unsigned char> key(32, 0);
+    EXPECT_EQ(JNI_GetPasswordKey(offered.data(), 32, key.data(), 32), 32);
+    EXPECT_EQ(key, answer);
+    const auto calls = ShellRecorder::calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].line, "passwordKey(byte[32])");
+    EXPECT_EQ(calls[0].bytes, offered) << "what the shell received";
+    EXPECT_EQ(offeredNow(), std::string(32, '\0')) << "the array handed over holds nothing of the key afterwards";
+
+    ShellRecorder::clear();
+    ShellRecorder::answer("passwordKey", hexOf(answer));
+    std::fill(key.begin(), key.end(), 0);
+    EXPECT_EQ(JNI_GetPasswordKey(nullptr, 32, key.data(), 32), 32);
+    EXPECT_EQ(key, answer);
+    EXPECT_EQ(ShellRecorder::lines(), std::vector<std::string>({"passwordKey(null)"}));
+    EXPECT_EQ(offeredNow(), "null");
+}
+
+// What the shell answers, and what the call gives: the count, and the bytes that land in a buffer of 32 that
+// starts filled with 0xEE.
+struct KeyAnswerCase {
+    const char* what;
+    const char* answer; // null: none set, the shell answers null
+    int result;
+    std::vector<unsigned char> buffer;
+};
+
+TEST_F(PasswordKeyCallTest, TheAnswerIsCopiedUpToTheBufferAndNoneGivesMinusOne) {
+    const std::vector<unsigned char> untouched(32, 0xEE), key = counting(40, 1);
+    const std::string key32 = hexOf(counting(32, 1)), key40 = hexOf(key), key16 = hexOf(counting(16, 1));
+    std::vector<unsigned char> sixteen = counting(16, 1);
+    sixteen.resize(32, 0xEE);
+    const KeyAnswerCase cases[] = {
+        {"a key of 32 bytes", key32.c_str(), 32, counting(32, 1)},
+        {"16 bytes", key16.c_str(), 16, sixteen},
+        {"40 bytes: only 32 land", key40.c_str(), 40, counting(32, 1)},
+        {"an empty array", "", 0, untouched},
+        {"null", nullptr, -1, untouched},
+        {"an exception", "!throw", -1, untouched},
+    };
+    for (const KeyAnswerCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellRecorder::clear();
+        if (c.answer) ShellRecorder::answer("passwordKey", c.answer);
+        std::vector<unsigned char> landed(32, 0xEE);
+        EXPECT_EQ(JNI_GetPasswordKey(nullptr, 0, landed.data(), 32), c.result);
+        EXPECT_EQ(landed, c.buffer);
+        EXPECT_EQ(ShellRecorder::lines().size(), 1u);
+        EXPECT_FALSE(env()->ExceptionCheck());
+    }
+}
+
+TEST_F(ShellCallsTest, WithoutTheKeyStoreOrFromAThreadNotAttachedTheKeyCallGivesNone) {
+    const std::vector<unsigned char> offered = counting(32, 9);
+    std::vector<unsigned char> key(32, 0xEE);
+    for (bool hide : {true, false}) {
+        SCOPED_TRACE(hide ? "no class" : "no method");
+        ShellClassSwap swap;
+        if (hide)
+            swap.hide(JNI_PASSWORD_KEY_STORE_CLASS);
+        else
+            swap.empty(JNI_PASSWORD_KEY_STORE_CLASS);
+        LogCapture log;
+        EXPECT_EQ(JNI_GetPasswordKey(offered.data(), 32, key.data(), 32), -1);
+        EXPECT_TRUE(log.hasLine("get method id of passwordKey error")) << log.dump();
+        EXPECT_FALSE(env()->ExceptionCheck());
+    }
+    int fromNative = 0;
+    std::thread([&] { fromNative = JNI_GetPasswordKey(offered.data(), 32, key.data(), 32); }).join();
+    EXPECT_EQ(fromNative, -1);
+    EXPECT_EQ(key, std::vector<unsigned char>(32, 0xEE));
+    EXPECT_TRUE(ShellRecorder::lines().empty());
 }
 
 } // namespace

@@ -9,9 +9,9 @@ import java.util.Map;
 /**
  * A class loader that changes what some shell class names resolve to, for the library's class lookups once it
  * has captured this loader (JniHelper::setJavaVM on the thread whose context loader it is): a hidden name is
- * not found, an emptied name gives EmptyShellClass (a class without the shell's methods), and a name taken from
- * a jar gives the class of that jar (the shell's own stand-in rather than the recording variant). Every other
- * name goes to the application's loader.
+ * not found, an emptied name gives EmptyShellClass (a class without the shell's methods), a replaced name gives
+ * the test class named for it, and a name taken from a jar gives the class of that jar (the shell's own stand-in
+ * rather than the recording variant). Every other name goes to the application's loader.
  */
 public final class ShellClassSwap extends ClassLoader {
     private static final String HIDDEN = "";
@@ -44,6 +44,11 @@ public final class ShellClassSwap extends ClassLoader {
 
     public static void empty(String name) {
         current.swaps.put(name, EmptyShellClass.class.getName());
+    }
+
+    /** The named class is the class `standIn` (a test class with the methods the library looks up). */
+    public static void replace(String name, String standIn) {
+        current.swaps.put(name, standIn);
     }
 
     /** The named class comes from the jar at `path`; the classes it uses come from the application's loader. */

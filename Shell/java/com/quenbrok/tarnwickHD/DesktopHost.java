@@ -15,9 +15,12 @@ import java.util.concurrent.TimeUnit;
  *
  * <pre>
  * DesktopHost &lt;libgame.so&gt; [--resources DIR] [--writable DIR] [--size WxH] [--market N]
- *             [--app-version V] [--heartbeat SECONDS] [--script FILE] [--wait-for-tag N] [--timeout SECONDS]
- *             [--dump] [--screenshot FILE] [--interactive]
+ *             [--app-version V] [--heartbeat SECONDS] [--key-store FILE] [--script FILE] [--wait-for-tag N]
+ *             [--timeout SECONDS] [--dump] [--screenshot FILE] [--interactive]
  * </pre>
+ *
+ * The key store (default: see {@link ShellSettings#keyStoreFile}) keeps the key of the passwords the game
+ * remembers; it must lie outside the writable directory.
  *
  * Exit status: 0 when the script ran through (and the tag waited for appeared), 1 when a wait ran out of time,
  * 2 for a usage or script error.
@@ -50,8 +53,8 @@ public final class DesktopHost {
         } catch (IllegalArgumentException e) {
             System.err.println("DesktopHost: " + e.getMessage());
             System.err.println("usage: DesktopHost <libgame.so> [--resources DIR] [--writable DIR] [--size WxH]"
-                    + " [--market N] [--app-version V] [--heartbeat SECONDS] [--script FILE] [--wait-for-tag N]"
-                    + " [--timeout SECONDS] [--dump] [--screenshot FILE] [--interactive]");
+                    + " [--market N] [--app-version V] [--heartbeat SECONDS] [--key-store FILE] [--script FILE]"
+                    + " [--wait-for-tag N] [--timeout SECONDS] [--dump] [--screenshot FILE] [--interactive]");
             System.exit(2);
             return;
         }
@@ -104,6 +107,7 @@ public final class DesktopHost {
                         ShellSettings.heartbeatSeconds = s;
                         break;
                     }
+                    case "--key-store": ShellSettings.keyStoreFile = v; break;
                     case "--script": o.script = v; break;
                     case "--wait-for-tag": o.waitForTag = Integer.parseInt(v); break;
                     case "--timeout": {
@@ -130,9 +134,16 @@ public final class DesktopHost {
             System.err.println("DesktopHost: no writable directory: " + e.getMessage());
             return 2;
         }
+        if (Paths.get(ShellSettings.keyStoreFile).toAbsolutePath().normalize()
+                .startsWith(Paths.get(writable).toAbsolutePath().normalize())) {
+            System.err.println("DesktopHost: the key store " + ShellSettings.keyStoreFile
+                    + " lies inside the writable directory");
+            return 2;
+        }
         System.load(Paths.get(o.library).toAbsolutePath().toString());
         log("loaded " + o.library + "; resources " + (o.resources.isEmpty() ? "." : o.resources) + ", writable "
-                + writable + ", frame " + o.width + "x" + o.height + ", store channel " + ShellSettings.marketType);
+                + writable + ", frame " + o.width + "x" + o.height + ", store channel " + ShellSettings.marketType
+                + ", key store " + ShellSettings.keyStoreFile);
 
         CountDownLatch finished = new CountDownLatch(1);
         Runtime.getRuntime().addShutdownHook(new Thread(() -> {

@@ -2,6 +2,8 @@
 
 #include "Engine/Array.h"
 #include "GameFramework/GameClass/GeneralClass/ProtectPassword.h"
+#include "Platform/Android/JniMethodLookup.h"
+#include "Tests/Support/ShellClassSwap.h"
 
 using namespace login_test;
 
@@ -132,6 +134,35 @@ TEST_F(SavedLogins, NoClearPasswordStandsInAnyWrittenFile) {
     for (const engine::LogLine& line : log.lines()) {
         EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find(wireForm(secret)), std::string::npos) << line.text;
+    }
+}
+
+TEST_F(SavedLogins, ARememberedPasswordIsKeptOnlyWithAKeyFromThePlatformsKeyStore) {
+    const std::string secret = "Clear-Secret-Pa55";
+    for (bool keyStore : {true, false}) {
+        SCOPED_TRACE(keyStore ? "a shell with a key store" : "a shell without a key store");
+        std::unique_ptr<testing_support::ShellClassSwap> swap;
+        if (!keyStore) {
+            swap = std::make_unique<testing_support::ShellClassSwap>();
+            swap->hide(JNI_PASSWORD_KEY_STORE_CLASS);
+        }
+        saveAccount("old@b.c", "old");
+        log.clear();
+        module()->SetRememberPassword(true);
+        loginThroughGateway("a@b.c", secret, 3);
+        EXPECT_EQ(entryText("UserName"), "a@b.c");
+        if (keyStore) {
+            EXPECT_EQ(UnprotectPassword(entryText("Passwd")), secret);
+            EXPECT_EQ(UnprotectPassword(lastLoginText("Passwd")), secret);
+        } else {
+            EXPECT_EQ(entryText("Passwd"), "");
+            EXPECT_EQ(lastLoginText("Passwd"), "");
+            EXPECT_TRUE(log.contains("the platform's key store gives no key")) << log.dump();
+        }
+        for (const auto& file : filesBelow(assets.writable()))
+            EXPECT_EQ(file.second.find(secret), std::string::npos) << file.first;
+        for (const engine::LogLine& line : log.lines())
+            EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
     }
 }
 
