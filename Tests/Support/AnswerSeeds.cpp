@@ -615,6 +615,8 @@ AnswerModule giftsModule() {
         gifts->ClearReceiveFriendList();
         gifts->AddReceiveFriend(601, "2014-03-05 09:00:00", 1, 2);
         gifts->AddReceiveFriend(602, "2014-03-05 09:10:00", 2, 1);
+        // A friend's second gift: the answers that name it take it, not his first.
+        gifts->AddReceiveFriend(601, "2014-03-05 09:20:00", 3, 3);
         CLordDataManage* lord = hub()->GetLordDataManagePointer();
         lord->SetPlayerProperty(OperateType_Set, 5309, 10);
         lord->SetPlayerProperty(OperateType_Set, 5215, 100);
@@ -625,9 +627,15 @@ AnswerModule giftsModule() {
         answer(4102, 50, "i*[i#=601][i#=602]"),
         answer(4102, 52, std::string("in=3 in=10 ") + list).expects({"left=3 max=10"}),
         answer(4102, 54, "i#=601"),
-        answer(4102, 56, "b=1 i#=601 t='2014-03-05 09:00:00' hn=2").refused().adding().expects({"5309=12,"}),
+        answer(4102, 56, "b=1 i#=601 t='2014-03-05 09:20:00' hn=3")
+            .refused()
+            .adding()
+            .expects({"5309=13,", "received{601@2014-03-05 09:00:00,602@2014-03-05 09:10:00,}"}),
         refusal(4102, 56, "b=0"),
-        answer(4102, 58, list).adding().expects({"5309=13,"}), // the gifts taken add their points
+        // The gifts taken add their points.
+        answer(4102, 58, "i*[i#=601 t='2014-03-05 09:20:00' i=3 hn=3][i#=602 t='2014-03-05 09:10:00' i=2 hn=1]")
+            .adding()
+            .expects({"5309=14,", "received{601@2014-03-05 09:00:00,}"}),
     };
     return m;
 }
@@ -1860,10 +1868,11 @@ AnswerModule barracksModule() {
     AnswerModule m = module("Barback", {4110}, [] { return registered(BarbackNetModule::GetsharedInstance()); });
     m.waits = false; // the screens that ask end the wait
     // The ratings only rise, so each case starts without any; enemy 601 and the stored player 602 listed, no
-    // honour offer.
+    // honour offer; five action points, of which a march sent spends one and a refused one none.
     m.prepare = [] {
         MonsterRatingDataManage::DestroyInstance();
         militaryPrepare();
+        hub()->GetLordDataManagePointer()->SetPlayerProperty(OperateType_Set, 5309, 5);
         CPlayMilitaryRelation* relations = hub()->GetPlayMilitaryRelationPointer();
         relations->AddEnemyPlayer(601, 3);
         relations->AddCollectionPlayer(602);
@@ -1900,7 +1909,8 @@ AnswerModule barracksModule() {
         answer(4110, 8, "b=1 b=1 i#=602", "stored"),
         answer(4110, 10, "b=1 i#=603").refused(),
         answer(4110, 12, "b=1 i#=601").refused(),
-        answer(4110, 14, "b=1 i#=601 b=1 " + d).refused(),
+        answer(4110, 14, "b=1 i#=601 b=1 " + d).refused().expects({"5309=4,"}),
+        refusal(4110, 14, "b=0 b=1", "failed"), // the refusal with its alert
         answer(4110, 17, "h*[i#=601 b=1 b=0 " + d + " i=100 i=60][i#=602 b=2 b=1 " + d + " i=50 i=30]")
             .expects({"own[601:1/0/2014-03-05 10:00:00,602:2/1/2014-03-05 10:00:00,]"}),
         answer(4110, 19, "h*[i#=601 b=1 b=0 " + d + " i=100][i#=602 b=2 b=1 " + d + " i=50]"),

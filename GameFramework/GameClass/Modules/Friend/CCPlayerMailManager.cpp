@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 #include "Engine/Dictionary.h"
 #include "Engine/Geometry.h"
@@ -204,6 +205,15 @@ CMail* CCPlayerMailManager::GetMail(int id) const {
 CMail* CCPlayerMailManager::GetMessage(int id) const {
     const auto found = m_messageMap.find(id);
     return found == m_messageMap.end() ? nullptr : found->second;
+}
+
+int CCPlayerMailManager::PlaceOf(MailType kind, int id) const {
+    const MailMap& list = kind == MailType_Mail ? m_mailMap : m_messageMap;
+    return static_cast<int>(std::distance(list.upper_bound(id), list.end()));
+}
+
+int CCPlayerMailManager::HeldCount(MailType kind) const {
+    return static_cast<int>((kind == MailType_Mail ? m_mailMap : m_messageMap).size());
 }
 
 bool CCPlayerMailManager::page(const MailMap& list, int total, bool messages, int start, int count,

@@ -57,6 +57,11 @@ public:
     // server holds it is requested (ten records) and false is returned.
     bool GetAllMail(int start, int count, std::vector<CMail*>& out);
     bool GetAllMessage(int start, int count, std::vector<CMail*>& out);
+    // The place of a record in the list of its kind as the pages show it, 0 the newest: the number of records held
+    // with a higher id. For an id not held, the place of the first record after it.
+    int PlaceOf(MailType kind, int id) const;
+    // The records of the kind held.
+    int HeldCount(MailType kind) const;
     int GetMailSize() const { return m_mailSize; }
     int GetMessageSize() const { return m_messageSize; }
     int GetNewMailSize() const { return m_newMailSize; }

@@ -51,7 +51,13 @@ CEquipInfo* KeptPiece::find(int* count) const {
     CStorageDataManage* storage = hub->GetPlayStorageDataPointer();
     if (!storage) return nullptr;
     const std::vector<CEquipInfo*>& held = storage->GetEquipList();
-    auto found = std::find_if(held.begin(), held.end(), kept);
+    // The stack first, as a member still equal to the piece as kept (an answer may have changed its first piece
+    // in place, which then leaves the stack); a piece that no longer equals it (a lone one changed in place) only
+    // after.
+    const CEquipInfo& asKept = *m_kept;
+    auto found = std::find_if(held.begin(), held.end(),
+                              [&](const CEquipInfo* piece) { return kept(piece) && piece->isEqual(asKept); });
+    if (found == held.end()) found = std::find_if(held.begin(), held.end(), kept);
     if (found == held.end()) return nullptr;
     if (count) {
         // The categories as the backpack holds the pieces now.

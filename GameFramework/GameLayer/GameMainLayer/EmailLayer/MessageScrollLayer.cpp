@@ -1,5 +1,6 @@
 #include "GameFramework/GameLayer/GameMainLayer/EmailLayer/MessageScrollLayer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Engine/Array.h"
@@ -11,6 +12,8 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "GameFramework/GameClass/Modules/Friend/CCPlayerMailManager.h"
 #include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailMessageDetail.h"
+#include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailMessageLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/EmailLayer/EmailSingleMessage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
@@ -229,6 +232,7 @@ void MessageScrollLayer::LoadNumber() {
         showEmpty();
     }
     refreshWindowCount();
+    refreshShownDetail();
 }
 
 void MessageScrollLayer::initAlertInfo() {
@@ -251,6 +255,8 @@ void MessageScrollLayer::showEmpty() {
 void MessageScrollLayer::loadMessageSuc() {
     loadPage();
     stopBusy();
+    // The answer may have brought records newer or older than the one the detail shows.
+    refreshShownDetail();
     if (!m_fetchOk) {
         if (m_failAlertArmed) {
             m_failAlertArmed = false;
@@ -283,28 +289,73 @@ void MessageScrollLayer::loadMessageSuc() {
 }
 
 void MessageScrollLayer::setCurrentMes(CMail* mail, int index) {
-    m_currentMail = mail;
+    m_hasCurrentMail = mail != nullptr;
+    m_currentMailId = mail ? mail->m_mailId : 0;
     m_currentIndex = index;
-    m_isFirst = index == 0;
-    m_isLast = static_cast<long long>(index) == static_cast<long long>(m_total) - 1;
+}
+
+CMail* MessageScrollLayer::getCurrentMail() const {
+    if (!m_hasCurrentMail || !m_store) return nullptr;
+    return m_listType == MailType_Mail ? m_store->GetMail(m_currentMailId) : m_store->GetMessage(m_currentMailId);
+}
+
+int MessageScrollLayer::shownPlace(bool& held) const {
+    held = true;
+    if (!m_hasCurrentMail || !m_store) return m_currentIndex;
+    held = getCurrentMail() != nullptr;
+    return m_store->PlaceOf(m_listType, m_currentMailId);
+}
+
+int MessageScrollLayer::lastIndex() const {
+    if (!m_store) return m_total - 1;
+    const int total = m_listType == MailType_Mail ? m_store->GetMailSize() : m_store->GetMessageSize();
+    return std::max(total, m_store->HeldCount(m_listType)) - 1;
+}
+
+bool MessageScrollLayer::haveNextMes() const {
+    bool held = true;
+    const int place = shownPlace(held);
+    return (held ? place + 1 : place) <= lastIndex();
+}
+
+bool MessageScrollLayer::haveForwardMes() const {
+    bool held = true;
+    return shownPlace(held) > 0;
+}
+
+void MessageScrollLayer::refreshShownDetail() const {
+    EmailLayer* window = mailWindow();
+    EmailMessageLayer* tab = !window                       ? nullptr
+                             : m_listType == MailType_Mail ? window->getMailTab()
+                                                           : window->getMessageTab();
+    EmailMessageDetail* detail = tab ? tab->getDetail() : nullptr;
+    if (detail && detail->getScrollView() == this && detail->isVisible()) detail->setUpDownMesState();
 }
 
 void MessageScrollLayer::step(int delta) {
     bool& pending = delta > 0 ? m_nextPending : m_previousPending;
     pending = true;
-    m_currentIndex += delta;
-    m_isFirst = m_currentIndex == 0;
-    m_isLast = static_cast<long long>(m_currentIndex) == static_cast<long long>(m_total) - 1;
+    // From where the shown record lies now: an answer meanwhile may have brought newer records or deleted it.
+    bool held = true;
+    const int place = shownPlace(held);
+    const int target = delta > 0 ? (held ? place + 1 : place) : place - 1;
     std::vector<CMail*> one;
-    if (m_currentIndex >= 0) fetch(m_currentIndex, 1, one);
+    const bool asked = target >= 0 && !fetch(target, 1, one);
     if (one.empty()) {
+        if (!asked) {
+            // Nothing there and nothing asked for: no answer would end a wait.
+            pending = false;
+            engine::log("MessageScrollLayer::step: no record at %d", target);
+            return;
+        }
         startBusy();
         m_pendingAction = delta > 0 ? kOpenNext : kOpenPrevious;
-        m_currentIndex -= delta;
         return;
     }
     CMail* mail = one.front();
-    m_currentMail = mail;
+    m_currentIndex = target;
+    m_hasCurrentMail = true;
+    m_currentMailId = mail->m_mailId;
     if (EmailLayer* window = mailWindow()) {
         if (m_listType == MailType_Mail) {
             window->setMailState(true);

@@ -1,7 +1,10 @@
 // The paged list of one record kind of the mailbox: five rows a page, pages built when first shown, the page
 // label, the empty-list text and the delete-all button. Records come from the mail store; when the store lacks
 // a page it asks the server and the list waits under the busy indicator, continuing its pending action when the
-// next stored list answer arrives. The detail steps between records through it. Records stay the store's.
+// next stored list answer arrives. The detail steps between records through it, from where the shown record lies
+// in the store now (found by its id, so a newer record arrived meanwhile moves it down a place); a shown record
+// deleted meanwhile leaves a gap that the next record has moved up into. Records stay the store's; the list keeps
+// the shown record's id, never its pointer.
 #pragma once
 
 #include <vector>
@@ -34,8 +37,9 @@ public:
     void LoadNumber();
     void STC_DeleteAll(int result);
     void setCurrentMes(CMail* mail, int index);
-    bool haveNextMes() const { return !m_isLast; }
-    bool haveForwardMes() const { return !m_isFirst; }
+    // A record after / before the shown one, as the store holds the list now.
+    bool haveNextMes() const;
+    bool haveForwardMes() const;
     void nextMes();
     void forwardMes();
     void deleteMesByMailID(int mailId, int index);
@@ -54,7 +58,8 @@ public:
     int getPageCount() const { return m_pageCount; }
     int getCurrentPage() const { return m_currentPage; }
     int getCurrentIndex() const { return m_currentIndex; }
-    CMail* getCurrentMail() const { return m_currentMail; }
+    // The shown record as the store holds it now; null when none is shown or the store no longer holds it.
+    CMail* getCurrentMail() const;
     int getPendingAction() const { return m_pendingAction; }
     bool isNextPending() const { return m_nextPending; }
     bool isPreviousPending() const { return m_previousPending; }
@@ -76,6 +81,13 @@ private:
     void initAlertInfo();
     void showEmpty();
     void step(int delta);
+    // Where the shown record lies in the store's list now, by its id; `held` false when the store no longer holds
+    // it (the place is then that of the record after it). Without a shown record, its kept index.
+    int shownPlace(bool& held) const;
+    // The last index of the list: the server's total, or the records held when a page brought more.
+    int lastIndex() const;
+    // The open detail of this list's tab sets its previous and next buttons again.
+    void refreshShownDetail() const;
     void refreshWindowCount() const;
 
     MailType m_listType = MailType_Message;
@@ -94,9 +106,9 @@ private:
     bool m_nextPending = false;
     bool m_previousPending = false;
     int m_currentIndex = 0;
-    CMail* m_currentMail = nullptr; // the store's
-    bool m_isFirst = false;
-    bool m_isLast = false;
+    // The shown record, by its id.
+    bool m_hasCurrentMail = false;
+    int m_currentMailId = 0;
     bool m_fixedPartsBuilt = false;
     CCScrollLayer* m_pageLayer = nullptr;
     engine::LabelTTF* m_pageLabel = nullptr;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <vector>
 #include <sqlite3.h>
 
 #include "GameFramework/GameClass/DataManage/GameDataInitModule.h"
@@ -126,6 +127,23 @@ TEST_F(GameDataInitModuleTest, AWholeLoadFillsTheStoresAndLeavesNoDatabaseOnTheD
     EXPECT_TRUE(log.contains("limit value")) << "a count limit alone gives no limit row";
     const BuildKey wall = at(1002, 0, 1);
     EXPECT_GT(store->GetSingleProperty(&wall, 5210), 0);
+    // Each kind's own columns land under its own properties, and no kind's row holds another kind's: the
+    // development level 2 of kind 100d gives its k-th own column 400 × (d + 1) + k.
+    const std::vector<int> ownProperties[10] = {
+        {}, {5252, 5205}, {5257, 5206, 5207, 5210}, {5250, 5201}, {5251, 5202}, {5204}, {5209}, {5262}, {5260}, {5208},
+    };
+    for (int digit = 1; digit <= 9; ++digit) {
+        SCOPED_TRACE(1000 + digit);
+        const BuildKey level = at(1000 + digit, 0, 2);
+        EXPECT_EQ(store->GetSingleProperty(&level, 5001), 200) << "UseGrain";
+        for (int other = 1; other <= 9; ++other) {
+            const std::vector<int>& columns = ownProperties[other];
+            for (std::size_t k = 0; k < columns.size(); ++k) {
+                const int expected = other == digit ? 400 * (digit + 1) + static_cast<int>(k) : 0;
+                EXPECT_EQ(store->GetSingleProperty(&level, columns[k]), expected) << "property " << columns[k];
+            }
+        }
+    }
     const BuildKey castle = at(1000, 0, 2);
     EXPECT_EQ(store->GetSingleProperty(&castle, 5011) + store->GetSingleProperty(&castle, 5016), 300);
     const BuildKey farmHouse = at(1011, 0, 3);

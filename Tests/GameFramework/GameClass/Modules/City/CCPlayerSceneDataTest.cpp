@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
@@ -268,10 +269,19 @@ TEST_F(CCPlayerSceneDataTest, TheSmithyOfferOutlivesClearData) {
     EXPECT_EQ(city->GetSimthEquipList().size(), 3u);
 
     EXPECT_EQ(city->GetSmithTime()->time(), city_testing::kGameTime) << "made at now";
+    // The server's date text is a time of the player's own zone.
+    std::tm renewed{};
+    renewed.tm_year = 2014 - 1900;
+    renewed.tm_mon = 2;
+    renewed.tm_mday = 4;
+    renewed.tm_hour = 8;
+    renewed.tm_min = 30;
+    renewed.tm_isdst = -1;
+    const long renewedAt = static_cast<long>(std::mktime(&renewed));
     city->InitSmithTime("2014-03-04 08:30:00");
-    EXPECT_EQ(city->GetSmithTime()->time(), city_testing::kGameTime - 86400 - 5400);
+    EXPECT_EQ(city->GetSmithTime()->time(), renewedAt);
     city->InitSmithTime(nullptr);
-    EXPECT_EQ(city->GetSmithTime()->time(), city_testing::kGameTime - 86400 - 5400);
+    EXPECT_EQ(city->GetSmithTime()->time(), renewedAt);
     CCDate later(city_testing::kGameTime + 60);
     city->SetSmithTime(&later);
     EXPECT_EQ(city->GetSmithTime()->time(), city_testing::kGameTime + 60);

@@ -231,6 +231,50 @@ TEST_F(GiftProtocol, TakingAllAddsEachGiftOnlyWithinTheCap) {
     EXPECT_EQ(calls(), (std::vector<std::string>{"39 bubble 领取成功!", "39 rows"}));
 }
 
+// A friend's two gifts are told apart by their send times: the answer that takes one (alone, or among those taken
+// all at once) takes the gift it names and leaves his other one waiting, with the points of the gift named.
+TEST_F(GiftProtocol, AnAnswerTakesTheGiftItNamesOfAFriendsTwo) {
+    const auto one = [](const char* time, int amount) {
+        return [=](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteInt(21);
+            m.WriteString(time);
+            m.WriteShort(static_cast<short>(amount));
+        };
+    };
+    const auto all = [](const char* time, int amount) {
+        return [=](CommandMessage& m) {
+            m.WriteInt(1);
+            gift(m, 21, time, 0, amount);
+        };
+    };
+    const struct {
+        const char* what;
+        unsigned short action;
+        BodyWriter body;
+        std::vector<std::string> left;
+        int points;
+    } cases[] = {
+        {"one, the first", 56, one("t1", 5), {"22 t1 2", "21 t2 3"}, 15},
+        {"one, the second", 56, one("t2", 3), {"21 t1 5", "22 t1 2"}, 13},
+        {"all, the first", 58, all("t1", 5), {"22 t1 2", "21 t2 3"}, 15},
+        {"all, the second", 58, all("t2", 3), {"21 t1 5", "22 t1 2"}, 13},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gifts->ClearReceiveFriendList();
+        gifts->AddReceiveFriend(21, "t1", 0, 5);
+        gifts->AddReceiveFriend(22, "t1", 0, 2);
+        gifts->AddReceiveFriend(21, "t2", 0, 3);
+        gifts->SetNowReceiceLimit(3);
+        points(10, 30);
+        push(4102, c.action, c.body);
+        EXPECT_EQ(waiting(), c.left);
+        EXPECT_EQ(static_cast<int>(current()), c.points);
+        EXPECT_EQ(gifts->GetNowReceiveLimit(), 2);
+    }
+}
+
 // Each gift taken counts one receipt off those left today, which stop at 0 however many the server says were taken.
 TEST_F(GiftProtocol, TheReceiptsLeftStopAtZero) {
     const BodyWriter takeOne = [](CommandMessage& m) {

@@ -681,6 +681,7 @@ TEST_F(MilitaryProtocol, ACampaignSetsOutWithTheSentTroopsAndTrimsTheGarrison) {
         EXPECT_EQ(alertText(), r.alert);
         EXPECT_EQ(told(), (std::vector<std::string>{"62 resetDeployData", "61 update"}));
         EXPECT_EQ(battles->GetBattleCount(), 1);
+        EXPECT_EQ(lord->GetPlayerProperty(5309), 2) << "a refused march spends no action point";
         EXPECT_FALSE(busy());
     }
     // An answer cut short sends no march out but still tells the tower screens.
@@ -692,6 +693,7 @@ TEST_F(MilitaryProtocol, ACampaignSetsOutWithTheSentTroopsAndTrimsTheGarrison) {
     });
     EXPECT_EQ(battles->GetBattleCount(), 1);
     EXPECT_EQ(counts(ArmsType_Home), (std::vector<int>{70, 40, 0, 0, 0}));
+    EXPECT_EQ(lord->GetPlayerProperty(5309), 2) << "no march out, no action point spent";
     EXPECT_EQ(told(), (std::vector<std::string>{"62 resetDeployData", "61 update"}));
 }
 

@@ -156,6 +156,42 @@ TEST_F(StorageModel, TheSortTellsEachPiecesCategoryBySerial) {
     EXPECT_EQ(storage->getEquipCategoryOf(like.serial()), -1) << "a temporary is in none";
 }
 
+// Each sort starts afresh: sorted twice, a category lists each of its pieces once; a piece deleted between sorts is
+// in no category and no category's list, and one strengthened in place between them is in its new category only.
+TEST_F(StorageModel, ASecondSortListsEachPieceOnceInTheCategoryItIsInNow) {
+    for (int i = 0; i < 3; ++i)
+        storage->AddEquipFromID(6101);
+    storage->AddEquipFromID(6102);
+    const std::vector<CEquipInfo*> pieces = storage->GetEquipList();
+    const std::uint64_t deleted = pieces[0]->serial(), kept = pieces[1]->serial(), strengthened = pieces[2]->serial(),
+                        other = pieces[3]->serial();
+    using Serials = std::vector<std::uint64_t>;
+    for (int sort = 1; sort <= 2; ++sort) {
+        SCOPED_TRACE(sort);
+        storage->refreshEquipCategory();
+        EXPECT_EQ(storage->getEquipSerialsInCategory(0), (Serials{deleted, kept, strengthened}));
+        EXPECT_EQ(storage->getEquipSerialsInCategory(1), Serials{other});
+        EXPECT_EQ(storage->getEquipNumByIndexInCategory(0), 3);
+    }
+
+    const CEquipInfo like(6101, 0);
+    storage->RemoveEquip(&like, 1); // the first equal piece
+    pieces[2]->EquipLevelup();
+    for (int sort = 1; sort <= 2; ++sort) {
+        SCOPED_TRACE(sort);
+        storage->refreshEquipCategory();
+        EXPECT_EQ(storage->getEquipSerialsInCategory(0), Serials{kept});
+        EXPECT_EQ(storage->getEquipSerialsInCategory(1), Serials{strengthened}) << "level 1: a category of its own";
+        EXPECT_EQ(storage->getEquipSerialsInCategory(2), Serials{other});
+        EXPECT_TRUE(storage->getEquipSerialsInCategory(3).empty());
+        EXPECT_EQ(storage->getEquipCategoryOf(deleted), -1);
+        EXPECT_EQ(storage->getEquipCategoryOf(kept), 0);
+        EXPECT_EQ(storage->getEquipCategoryOf(strengthened), 1);
+        EXPECT_EQ(storage->getEquipCategoryOf(other), 2);
+        EXPECT_EQ(storage->getEquipNumByIndexInCategory(0), 1);
+    }
+}
+
 TEST_F(StorageModel, RemovingDeletesEqualPiecesUpToTheCountOrAllOfThem) {
     struct Case {
         int count;

@@ -589,7 +589,8 @@ TEST_F(AnswersMeanwhile, APieceShownWhileAnAnswerChangesItIsActedOnAsItIsHeldNow
 // action. The screen finds the piece: one request names it as it is held now (a sale counting the pieces of its
 // category now), a gem request marks that very record, and its name shows its level now. A last row keeps the
 // second of two categories of equal pieces (101 make a full one and one of 1): the request names the piece chosen,
-// and its sale counts 1.
+// and its sale counts 1. The rows of a stack of four whose first piece is strengthened while its sale popup is open
+// sell, by the count typed, the pieces still as kept (1 to 3), and refuse a fourth.
 TEST_F(AnswersMeanwhile, APieceChangedInPlaceMeanwhileIsFoundAsItIsNow) {
     // A purple helmet the lord of level 30 may wear, with gems in holes 1 and 3.
     config->SetSingleKeyProperty(
@@ -625,10 +626,14 @@ TEST_F(AnswersMeanwhile, APieceChangedInPlaceMeanwhileIsFoundAsItIsNow) {
     struct Answer {
         const char* what;
         bool worn;  // where the piece lies
-        int pieces; // equal pieces in the backpack (the last one kept)
+        int pieces; // equal pieces in the backpack (the last one kept); an answer changes the first
         unsigned short cmd, action;
         Body body;
         int gemRequest; // the gem request whose mark the answer looks for (18 or 3), 0 for none
+        // The count typed in the sale popup kept open across the answer (only that screen), 0 for as many as it
+        // lets; and the count the sale then names, 0 for a sale refused with "装备不足".
+        int typed = 0;
+        int sold = 1;
     };
     const Answer answers[] = {
         {"strengthened in the backpack", false, 1, 4112, 21, strengthening(false), 0},
@@ -649,6 +654,12 @@ TEST_F(AnswersMeanwhile, APieceChangedInPlaceMeanwhileIsFoundAsItIsNow) {
         {"a gem set on the lord", true, 0, 4112, 19, gemAnswer(2, 0, 21021, true), 18},
         {"a gem taken out on the lord", true, 0, 4112, 19, gemAnswer(3, 1, 21011, true), 18},
         {"no answer, the second of two categories of equal pieces", false, 101, 0, 0, {}, 0},
+        // Four equal pieces in one stack, its sale popup open: the first piece is strengthened and leaves the
+        // stack, the sale names the three left as kept.
+        {"the first of a stack of four strengthened, 1 typed", false, 4, 4112, 21, strengthening(false), 0, 1, 1},
+        {"the first of a stack of four strengthened, 2 typed", false, 4, 4112, 21, strengthening(false), 0, 2, 2},
+        {"the first of a stack of four strengthened, 3 typed", false, 4, 4112, 21, strengthening(false), 0, 3, 3},
+        {"the first of a stack of four strengthened, 4 typed", false, 4, 4112, 21, strengthening(false), 0, 4, 0},
     };
     // The last slot of the grid's current page showing 8102, pressed by a tap; false without one.
     const auto pressShown = [this](BKScrollLayer* grid) {
@@ -676,13 +687,15 @@ TEST_F(AnswersMeanwhile, APieceChangedInPlaceMeanwhileIsFoundAsItIsNow) {
         pressShown(opened->getCurrentGrid());
         settle();
     };
-    // The open sale popup sells as many as it lets the player type (its count is kept to the pieces held).
+    // The open sale popup sells what is typed: as many as it lets the player type (its count is kept to the
+    // pieces held), unless a row types its own count.
+    std::string typed;
     const auto sellAll = [&] {
         BatchSaleView* popup = salePopup();
         if (!popup) return;
         popup->getCountBox()->setText("");
         popup->getCountBox()->openKeyboard();
-        engine::FakeKeyboard::shared()->type("100");
+        engine::FakeKeyboard::shared()->type(typed.empty() ? "100" : typed);
         popup->getCountBox()->closeKeyboard();
         tap(popup->getActionButton());
     };
@@ -701,6 +714,7 @@ TEST_F(AnswersMeanwhile, APieceChangedInPlaceMeanwhileIsFoundAsItIsNow) {
         std::function<void(bool worn)> open;
         std::function<void()> pressPieceAndAct;
         std::function<std::string()> name; // the text that shows the piece's level; null: none
+        bool keepsThePopup = false;        // the sale popup stays open across the answer
     };
     const Screen screens[] = {
         {"the lord's equipment tab, its grid", false, true,
@@ -731,7 +745,8 @@ TEST_F(AnswersMeanwhile, APieceChangedInPlaceMeanwhileIsFoundAsItIsNow) {
              tap(backpack()->getBPIV()->getUseButton());
          },
          [&] { sellAll(); },
-         {}},
+         {},
+         true},
         {"the smithy's sale grid", false, true,
          [&](bool) { openSmithyTab(BlacksmithLayer::kSaleTab, saleGrid, false); },
          [&] {
@@ -807,7 +822,8 @@ TEST_F(AnswersMeanwhile, APieceChangedInPlaceMeanwhileIsFoundAsItIsNow) {
         ASSERT_NE(now, nullptr);
         if (answer.cmd != 0) {
             const std::unique_ptr<CEquipInfo> before(made());
-            ASSERT_FALSE(*now == *before) << "the answer changed the piece";
+            const CEquipInfo* changed = answer.worn ? now : storage->GetEquipList().front();
+            ASSERT_FALSE(*changed == *before) << "the answer changed the piece";
         }
         const CEquipInfo expected(*now);
         for (CEquipInfo* held : storage->GetEquipList())
@@ -815,8 +831,15 @@ TEST_F(AnswersMeanwhile, APieceChangedInPlaceMeanwhileIsFoundAsItIsNow) {
         if (CEquipInfo* worn = lord->GetEquipInfo(1)) worn->SetEquipGem(false);
         testing_support::ShellRecorder::clear();
 
+        typed = answer.typed ? std::to_string(answer.typed) : std::string();
         shown.pressPieceAndAct();
         const std::vector<SentCommand> requests = piecesNamed();
+        if (answer.sold == 0) {
+            EXPECT_TRUE(requests.empty()) << "more typed than the stack holds now";
+            EXPECT_EQ(alertText(), "装备不足");
+            closeAlert();
+            return;
+        }
         ASSERT_EQ(requests.size(), 1u) << "the screen finds its piece and acts on it";
         const SentCommand& request = requests.front();
         if (request.name() == "4115/1") {
@@ -830,7 +853,7 @@ TEST_F(AnswersMeanwhile, APieceChangedInPlaceMeanwhileIsFoundAsItIsNow) {
                 << named->GetGemSize() << " gems; held now: Lv" << expected.GetLv() << " with "
                 << expected.GetGemSize();
             if (request.name() == "4112/7") {
-                EXPECT_EQ(count, 1) << "the pieces of the kept category";
+                EXPECT_EQ(count, answer.sold) << "the pieces of the kept category";
             }
         }
         if (request.name() == "4112/18") {
@@ -846,6 +869,7 @@ TEST_F(AnswersMeanwhile, APieceChangedInPlaceMeanwhileIsFoundAsItIsNow) {
     for (const Answer& answer : answers)
         for (const Screen& shown : screens) {
             if (answer.worn ? !shown.showsWorn : !shown.showsBackpack) continue;
+            if (answer.typed != 0 && !shown.keepsThePopup) continue;
             SCOPED_TRACE(std::string(answer.what) + ", " + shown.what);
             cell(answer, shown);
         }

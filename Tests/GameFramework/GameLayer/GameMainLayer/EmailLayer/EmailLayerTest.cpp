@@ -414,6 +414,13 @@ TEST_F(MailWindow, SteppingPastTheHeldRecordsWaitsForTheirBlockAndOpensTheRecord
     list->nextMes();
     EXPECT_EQ(tab->getDetail()->getCMail()->m_mailId, 1);
     EXPECT_FALSE(list->haveNextMes()) << "the oldest record";
+    // A step past the oldest record asks for nothing, so it waits for nothing.
+    testing_support::ShellRecorder::clear();
+    list->nextMes();
+    EXPECT_FALSE(busy());
+    EXPECT_TRUE(sentMail().empty());
+    EXPECT_FALSE(list->isNextPending());
+    EXPECT_EQ(tab->getDetail()->getCMail()->m_mailId, 1);
     list->forwardMes();
     EXPECT_EQ(tab->getDetail()->getCMail()->m_mailId, 2);
     EXPECT_TRUE(list->haveNextMes());

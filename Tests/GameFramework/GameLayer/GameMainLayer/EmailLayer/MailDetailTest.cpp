@@ -3,6 +3,7 @@
 // stepping between records.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -365,6 +366,98 @@ TEST_F(MailDetail, PreviousAndNextStopAtTheEndsOfTheList) {
     EXPECT_FALSE(window->getMailTab()->isDetailShown());
     EXPECT_FALSE(detail->isVisible());
     EXPECT_TRUE(list(MailType_Mail)->isVisible());
+}
+
+// The detail steps from where its mail lies when a button is tapped. A newer mail that arrived while the detail was
+// open (a page answer that brings it, or the total answer and the page it asks for) moves the shown mail down a
+// place; a friend request answered from the detail deletes the shown message, and the records after it move up
+// into its place. Next shows the record after the shown one and previous the one before, each marked read; no
+// other record is marked, and the newer mail stays unread unless previous shows it. The newest mail shown keeps
+// previous off until a newer one arrives. Every tap is a real one: the row that opens the mail, the button, the
+// question's OK.
+TEST_F(MailDetail, PreviousAndNextStepFromWhereTheShownMailLiesNow) {
+    const auto newerPage = [&](MailType kind) { page(kind, {4}); };
+    const auto totalAndPage = [&](MailType kind) {
+        total(static_cast<short>(kind), 4);
+        ASSERT_EQ(sentMail().size(), 1u) << "the total asks for the newest page";
+        EXPECT_EQ(sentMail()[0].action, kind == MailType_Mail ? 1u : 3u);
+        EXPECT_EQ(sentMail()[0].body, fetchBody(0, 10));
+        page(kind, ids(1, 4));
+    };
+    const auto friendRequestAnswered = [&](MailType) {
+        EmailMessageDetail* detail = window->getMessageTab()->getDetail();
+        tapOn(detail->getMainButton());
+        ASSERT_NE(driver->dump().find("同意该好友请求."), std::string::npos);
+        driver->runFor(0.2);
+        tapOn(CustomAlertLayer::sharedInstance()->getConfirmButton());
+        driver->runFor(0.4);
+        ASSERT_EQ(store->GetMessage(2), nullptr) << "the answered request is deleted";
+    };
+    struct Row {
+        const char* what;
+        bool messagesOnly;
+        int shown;
+        std::function<void(MailType)> arrive;
+        int previous, next; // the mail each button shows then, 0 for none (the button does nothing)
+    };
+    const Row rows[] = {
+        {"nothing arrives", false, 2, [](MailType) {}, 3, 1},
+        {"a page brings a newer mail", false, 2, newerPage, 3, 1},
+        {"the total and the page it asks for bring a newer mail", false, 2, totalAndPage, 3, 1},
+        {"the newest shown, nothing arrives", false, 3, [](MailType) {}, 0, 2},
+        {"the newest shown, a page brings a newer mail", false, 3, newerPage, 4, 2},
+        {"the newest shown, the total and its page bring a newer mail", false, 3, totalAndPage, 4, 2},
+        {"the shown friend request answered and deleted", true, 2, friendRequestAnswered, 3, 1},
+    };
+    for (const Row& row : rows)
+        for (MailType kind : {MailType_Mail, MailType_Message})
+            for (bool next : {false, true}) {
+                if (row.messagesOnly && kind != MailType_Message) continue;
+                SCOPED_TRACE(std::string(row.what) + (kind == MailType_Mail ? ", player mail, " : ", messages, ") +
+                             (next ? "next" : "previous"));
+                MessageScrollLayer* shownList = fill(kind, 3);
+                if (row.messagesOnly) {
+                    held(kind, 2)->m_messageType = 101;
+                    held(kind, 2)->m_senderId = kSender;
+                }
+                // The row's band is its lowest 32 points.
+                EmailSingleMessage* shownRow = shownList->rowsOfPage(0).at(static_cast<std::size_t>(3 - row.shown));
+                driver->tap(shownRow->convertToWorldSpace(Point(100, 16)));
+                EmailMessageDetail* detail =
+                    kind == MailType_Mail ? window->getMailTab()->getDetail() : window->getMessageTab()->getDetail();
+                ASSERT_NE(detail, nullptr);
+                ASSERT_TRUE(detail->isVisible());
+                ASSERT_EQ(detail->getCMail(), held(kind, row.shown));
+                testing_support::ShellRecorder::clear();
+                row.arrive(kind);
+                ASSERT_FALSE(busy());
+                testing_support::ShellRecorder::clear();
+
+                tapOn(next ? detail->getNextButton() : detail->getPreviousButton());
+                const int expected = next ? row.next : row.previous;
+                std::vector<std::vector<unsigned char>> marked;
+                for (const testing_support::SentCommand& sent : sentMail())
+                    if (sent.action == 17) marked.push_back(sent.body);
+                EXPECT_FALSE(busy());
+                if (expected == 0) {
+                    EXPECT_EQ(detail->getCMail(), held(kind, row.shown)) << "no record before the newest";
+                    EXPECT_TRUE(marked.empty());
+                } else {
+                    ASSERT_NE(detail->getCMail(), nullptr);
+                    EXPECT_EQ(detail->getCMail()->m_mailId, expected);
+                    EXPECT_EQ(marked, (std::vector<std::vector<unsigned char>>{
+                                          body([&](CommandMessage& m) { m.WriteInt(expected); })}))
+                        << "the record shown is marked read, no other";
+                }
+                if (CMail* newer = held(kind, 4)) {
+                    EXPECT_EQ(newer->m_readFlag != 0, expected == 4) << "the newer mail is read only once shown";
+                }
+                window->removeView(nullptr);
+                driver->runFor(0.4);
+                tick();
+                store->ClearData();
+                CustomIndicator::sharedInstance()->StopRunning();
+            }
 }
 
 } // namespace

@@ -115,6 +115,11 @@ protected:
         });
     }
     static bool busy() { return CustomIndicator::sharedInstance()->getIndicator()->isRunningIndicator(); }
+    // A tap at the node's centre where it is drawn.
+    void tapOn(engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        driver->tap(node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2)));
+    }
     EmailLayer* window = nullptr;
 };
 
