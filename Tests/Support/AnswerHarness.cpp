@@ -15,6 +15,7 @@
 #include "Engine/Clock.h"
 #include "Engine/Dictionary.h"
 #include "Engine/Director.h"
+#include "Engine/HttpClient.h"
 #include "Engine/Log.h"
 #include "Engine/NotificationCenter.h"
 #include "Engine/Object.h"
@@ -54,6 +55,7 @@
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/TempDir.h"
+#include "Tests/Support/TestWait.h"
 #include "Tests/Support/WorldMapSession.h"
 #include "Tools/AssetBuilder/ConfigTable.h"
 #include "Tools/AssetBuilder/PlistValue.h"
@@ -621,6 +623,12 @@ void AnswerSession::logOutAndIn(AnswerScene scene, int playerId, const std::func
     m_parts->scene = nullptr;
     CGamePlayer::GetInstance()->LeaveGameToLogin();
     m_parts->driver->frame(0);
+    // The login screen asks for the server list as it shows, and a player logs in only once that answer is in. The
+    // login below skips the screen's road, so it waits for the answer here: otherwise, on a busy machine, the
+    // screen's "version check failed" alert comes late and opens over the next account's city.
+    if (!waitUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; },
+                   [this] { m_parts->driver->frame(0); }))
+        engine::log("AnswerSession: the login screen's requests are still on their way");
     if (atLoginScreen) atLoginScreen();
     // The next login success fills the configuration again.
     GameDataInitModule::GetInstance()->InitLocalData();
