@@ -44,6 +44,7 @@
 #include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
 #include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/WizardSaveFile.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/IndicatorManager.h"
@@ -478,14 +479,14 @@ void AnswerSession::setUp(AnswerScene scene, int playerId) {
     writeCityMapAssets(assets);
     writeFarmAssets(assets);
     writeWorldMapAssets(assets);
-    // Every text is its Chinese key; the novice guide is done, so nothing covers the scenes of an account that is
-    // not new.
+    // Every text is its Chinese key; the shipped guide record, every account's first one, is done, so nothing covers
+    // the scenes of an account that is not new.
     assets.writeFile("LocalPlist/Localizable", "\"-\" = \"-\";\n");
     CCLocalizedString::DestoryIntance();
     PlistValue progress = PlistValue::dictionary();
     for (int step = 0; step < kGuideSteps; ++step)
         progress.set(std::to_string(step), "1");
-    assets.writeWritable("Wizard_save.plist", progress);
+    assets.write(WizardSaveFile::kAsset, progress);
     if (!p.newAccounts.empty()) writeGuideScript(assets);
     for (const char* box : {"backtop", "framenotice", "shurukuang", "graphbar", "dwe_back", "g_slider_back_s",
                             "exp_slider_cont", "g_notice", "clarityFrame", "seedBG", "seedBG_2", "exp_line"})
