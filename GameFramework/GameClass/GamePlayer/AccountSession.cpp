@@ -167,7 +167,8 @@ const Holding kHeld[] = {
      [] {
          if (DoQuestView::HasInstance()) DoQuestView::GetsharedInstance()->DestroyInstance();
      }},
-    {"the chat window's page", Lasts::WhileInGame, GameChatView::DestroyInstance},
+    {"the chat window's page, and the shell's copy of it (an empty page takes its place)", Lasts::WhileInGame,
+     GameChatView::DropPage},
     {"the battle and ruin screens", Lasts::WhileLoggedIn, destroyBattleScreens},
     {"the monster ratings", Lasts::WhileInGame, MonsterRatingDataManage::DestroyInstance},
     {"the alliance cache", Lasts::WhileInGame, CAllianceInfoDataManage::DestoryIntance},
