@@ -6,7 +6,7 @@
 // load; an existing record is never replaced. A record that cannot be read loads as empty, with a log line. A
 // missing key counts as not done; values are read as integers (a text that is no number counts as 0). Every change
 // writes the whole dictionary back. The guide's check and the guide layer each keep one, and every write goes to
-// both. One small file stays per account that has played on the device (a few hundred bytes each; nothing removes
+// both. One small file stays per account that has played on the device (under 2 KB each; nothing removes
 // them, as an account may come back). Rendering thread only.
 #pragma once
 
