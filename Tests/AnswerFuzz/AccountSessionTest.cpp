@@ -1,8 +1,9 @@
 // What one account's session leaves to the next in the same process, account by account through the login
-// module's own handler: the novice guide decides anew for each account (while the events board still pops up by
-// itself once per process), the chat window is not left hidden by the screens of the session before, the shell's
-// requests for the game scene act only there, a command received at the login screen reaches no account, and many
-// logins in a row hold the heap where a few leave it.
+// module's own handler: the novice guide decides anew for each account from its own progress, and the same account
+// back mid-guide gets it at the step it stopped at (while the events board still pops up by itself once per
+// process), the chat window is not left hidden by the screens of the session before, the shell's requests for the
+// game scene act only there, a command received at the login screen reaches no account, and many logins in a row
+// hold the heap where a few leave it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -76,31 +77,67 @@ std::vector<uint8_t> privateLine(const std::string& text) {
 
 // ---- the novice guide ----
 
+// The requests a city entry sends unless the guide runs there: the daily login and the group-buy result.
+struct FirstRequests {
+    int dayLogin = 0, groupBuy = 0;
+    explicit FirstRequests(const testing_support::LogCapture& log)
+        : dayLogin(log.count("javasocket Send Message: cmd=1015, action=1")),
+          groupBuy(log.count("javasocket Send Message: cmd=1014, action=1")) {}
+};
+
+// The guide's next button pressed by a tap.
+void tapNext(AnswerSession& session) {
+    CCMenuItemButton* next = NoviceGuide::instance ? NoviceGuide::instance->getNextButton() : nullptr;
+    ASSERT_NE(next, nullptr);
+    const engine::Size size = next->getContentSize();
+    const engine::Point centre = next->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    session.tap(centre.x, centre.y);
+}
+
 TEST(AccountSwitchGuide, EachAccountGetsTheGuideItsOwnProgressCallsFor) {
     const struct {
         const char* what;
-        int first;  // 0: the account logs in to a fresh process
+        int first;   // 0: the account logs in to a fresh process
+        int reached; // the last step of its guide that the first account started (1: it tapped next), -1 none
         int second;
-        bool guide; // the second account's city shows the guide, at step 0
+        int step;    // the step of the guide that the second account's city shows, -1 for no guide
     } rows[] = {
-        {"a new account in a fresh process", 0, kNewAccount, true},
-        {"a new account after a veteran's session", kVeteran, kNewAccount, true},
-        {"a veteran after a new account's guide was begun", kNewAccount, kVeteran, false},
-        {"a veteran after another veteran", kOtherVeteran, kVeteran, false},
+        {"a new account in a fresh process", 0, -1, kNewAccount, 0},
+        {"a new account after a veteran's session", kVeteran, -1, kNewAccount, 0},
+        {"a veteran after a new account's step 0", kNewAccount, 0, kVeteran, -1},
+        {"a veteran after a new account's step 1", kNewAccount, 1, kVeteran, -1},
+        {"a veteran after another veteran", kOtherVeteran, -1, kVeteran, -1},
+        {"the same new account back at step 0", kNewAccount, 0, kNewAccount, 0},
+        {"the same new account back at step 1", kNewAccount, 1, kNewAccount, 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
+        std::unique_ptr<testing_support::LogCapture> log;
+        if (!row.first) log.reset(new testing_support::LogCapture());
         std::unique_ptr<AnswerSession> session(
             new AnswerSession(AnswerScene::City, row.first ? row.first : row.second, {kNewAccount}));
         ASSERT_TRUE(session->ready()) << session->error();
         if (row.first) {
+            session->frames(2, kTick);
             ASSERT_EQ(NoviceGuide::inScene(), row.first == kNewAccount);
+            if (row.reached >= 1) {
+                ASSERT_EQ(wizardStep, 0);
+                tapNext(*session);
+            }
+            ASSERT_EQ(wizardStep, row.reached);
+            log.reset(new testing_support::LogCapture());
             session->logOutAndIn(AnswerScene::City, row.second);
         }
         session->frames(2, kTick);
-        EXPECT_EQ(NoviceGuide::inScene(), row.guide);
-        EXPECT_EQ(wizardStep, row.guide ? 0 : -1);
-        EXPECT_EQ(player()->isHideChatWindow, row.guide);
+        const bool guide = row.step >= 0;
+        EXPECT_EQ(NoviceGuide::inScene(), guide);
+        EXPECT_EQ(wizardStep, row.step);
+        EXPECT_EQ(NoviceGuide::instance && NoviceGuide::instance->isCoverShown(), guide) << "the guide is seen";
+        EXPECT_EQ(player()->isHideChatWindow, guide);
+        // While the guide runs the city holds its first requests back.
+        const FirstRequests sent(*log);
+        EXPECT_EQ(sent.dayLogin, guide ? 0 : 1);
+        EXPECT_EQ(sent.groupBuy, guide ? 0 : 1);
     }
 }
 

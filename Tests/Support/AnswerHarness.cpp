@@ -15,6 +15,7 @@
 #include "Engine/Clock.h"
 #include "Engine/Dictionary.h"
 #include "Engine/Director.h"
+#include "Engine/HttpClient.h"
 #include "Engine/Log.h"
 #include "Engine/NotificationCenter.h"
 #include "Engine/Object.h"
@@ -43,6 +44,7 @@
 #include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
 #include "GameFramework/GameClass/Modules/Storage/CEquipInfo.h"
 #include "GameFramework/GameClass/Modules/Storage/CStorageDataManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/WizardSaveFile.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/IndicatorManager.h"
@@ -54,6 +56,7 @@
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/TempDir.h"
+#include "Tests/Support/TestWait.h"
 #include "Tests/Support/WorldMapSession.h"
 #include "Tools/AssetBuilder/ConfigTable.h"
 #include "Tools/AssetBuilder/PlistValue.h"
@@ -476,14 +479,14 @@ void AnswerSession::setUp(AnswerScene scene, int playerId) {
     writeCityMapAssets(assets);
     writeFarmAssets(assets);
     writeWorldMapAssets(assets);
-    // Every text is its Chinese key; the novice guide is done, so nothing covers the scenes of an account that is
-    // not new.
+    // Every text is its Chinese key; the shipped guide record, every account's first one, is done, so nothing covers
+    // the scenes of an account that is not new.
     assets.writeFile("LocalPlist/Localizable", "\"-\" = \"-\";\n");
     CCLocalizedString::DestoryIntance();
     PlistValue progress = PlistValue::dictionary();
     for (int step = 0; step < kGuideSteps; ++step)
         progress.set(std::to_string(step), "1");
-    assets.writeWritable("Wizard_save.plist", progress);
+    assets.write(WizardSaveFile::kAsset, progress);
     if (!p.newAccounts.empty()) writeGuideScript(assets);
     for (const char* box : {"backtop", "framenotice", "shurukuang", "graphbar", "dwe_back", "g_slider_back_s",
                             "exp_slider_cont", "g_notice", "clarityFrame", "seedBG", "seedBG_2", "exp_line"})
@@ -621,6 +624,12 @@ void AnswerSession::logOutAndIn(AnswerScene scene, int playerId, const std::func
     m_parts->scene = nullptr;
     CGamePlayer::GetInstance()->LeaveGameToLogin();
     m_parts->driver->frame(0);
+    // The login screen asks for the server list as it shows, and a player logs in only once that answer is in. The
+    // login below skips the screen's road, so it waits for the answer here: otherwise, on a busy machine, the
+    // screen's "version check failed" alert comes late and opens over the next account's city.
+    if (!waitUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; },
+                   [this] { m_parts->driver->frame(0); }))
+        engine::log("AnswerSession: the login screen's requests are still on their way");
     if (atLoginScreen) atLoginScreen();
     // The next login success fills the configuration again.
     GameDataInitModule::GetInstance()->InitLocalData();

@@ -14,6 +14,7 @@
 #include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildingNetModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/WizardSaveFile.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
@@ -54,7 +55,7 @@ void CityScreenSession::SetUp() {
     PlistValue progress = PlistValue::dictionary();
     for (int step = 0; step < 43; ++step)
         progress.set(std::to_string(step), "1");
-    assets->writeWritable("Wizard_save.plist", progress);
+    assets->writeWritable(WizardSaveFile::fileName(), progress);
 
     struct Frame {
         const char* name;

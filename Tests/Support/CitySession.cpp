@@ -12,6 +12,7 @@
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/WizardSaveFile.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameMapLayer/CityMap/CityMapLayer.h"
 #include "Tests/Support/CityConfiguration.h"
@@ -90,7 +91,7 @@ void CitySession::research(int group, int technic, int level) {
 }
 
 void CitySession::letTheGuideCoverTheCity() const {
-    assets->writeWritable("Wizard_save.plist", GameAssets::texts({{"0", "1"}, {"14", "0"}}));
+    assets->writeWritable(WizardSaveFile::fileName(), GameAssets::texts({{"0", "1"}, {"14", "0"}}));
 }
 
 CityMapLayer* CitySession::enterCity() {

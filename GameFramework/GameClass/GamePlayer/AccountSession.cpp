@@ -1,5 +1,6 @@
 #include "GameFramework/GameClass/GamePlayer/AccountSession.h"
 
+#include <cstdint>
 #include <string>
 
 #include "Engine/Log.h"
@@ -71,6 +72,12 @@ namespace {
 std::string& heldServer() {
     static std::string server;
     return server;
+}
+
+// That server's number in the server list.
+int& heldServerNumber() {
+    static int number = 0;
+    return number;
 }
 
 // How long a holding lasts: while the game is shown (it goes at every return to the login screen), or while the
@@ -160,7 +167,8 @@ const Holding kHeld[] = {
      [] {
          if (DoQuestView::HasInstance()) DoQuestView::GetsharedInstance()->DestroyInstance();
      }},
-    {"the chat window's page", Lasts::WhileInGame, GameChatView::DestroyInstance},
+    {"the chat window's page, and the shell's copy of it (an empty page takes its place)", Lasts::WhileInGame,
+     GameChatView::DropPage},
     {"the battle and ruin screens", Lasts::WhileLoggedIn, destroyBattleScreens},
     {"the monster ratings", Lasts::WhileInGame, MonsterRatingDataManage::DestroyInstance},
     {"the alliance cache", Lasts::WhileInGame, CAllianceInfoDataManage::DestoryIntance},
@@ -203,7 +211,7 @@ void drop(bool everything) {
 
 } // namespace
 
-void AccountSession::LoggedIn(const std::string& server, int playerId) {
+void AccountSession::LoggedIn(const std::string& server, int serverNumber, int playerId) {
     GeneralDataManage* own = GeneralDataManage::GetIntance();
     const int held = own->GetPlayID();
     if (held != 0 && (held != playerId || heldServer() != server)) {
@@ -212,7 +220,13 @@ void AccountSession::LoggedIn(const std::string& server, int playerId) {
         ForgetPlayer();
     }
     heldServer() = server;
+    heldServerNumber() = serverNumber;
     GeneralDataManage::GetIntance()->SetPlayID(playerId);
+}
+
+std::string AccountSession::RecordKey() {
+    const auto digits = [](int number) { return std::to_string(static_cast<uint32_t>(number)); };
+    return digits(heldServerNumber()) + "_" + digits(GeneralDataManage::GetIntance()->GetPlayID());
 }
 
 void AccountSession::LeftGame() {

@@ -16,9 +16,14 @@
 
 class AccountSession {
 public:
-    // The own hub's player becomes `playerId` of the game server `server` (the chosen server's key), after
-    // ForgetPlayer when the hub held another player's data, or the same id's of another server.
-    static void LoggedIn(const std::string& server, int playerId);
+    // The own hub's player becomes `playerId` of the game server `server` (the chosen server's key; `serverNumber`
+    // its number in the server list), after ForgetPlayer when the hub held another player's data, or the same id's
+    // of another server.
+    static void LoggedIn(const std::string& server, int serverNumber, int playerId);
+    // What names the account in the names of its records kept on the device: the game server's number and the own
+    // hub's player id, "<server>_<player>", each written as the decimal digits of an unsigned 32-bit number, so
+    // that nothing but digits and the one "_" reaches a file name ("0_<player>" before any login).
+    static std::string RecordKey();
     // The game is left to the login screen.
     static void LeftGame();
     // Another account logs in.

@@ -183,11 +183,14 @@ constexpr unsigned kCopyChunk = 8192;
 const char* const kStagingName = ".unpacking";
 
 // The player's own records and the settings kept in the writable directory, which no archive may replace: the game
-// settings, saved logins and server list, the novice guide's progress, the recent chat partners, the engine's
-// stored settings, and the resource update's own version file.
+// settings, saved logins and server list, the novice guide's progress (the shared record of earlier versions, and
+// each account's), the recent chat partners, the engine's stored settings, and the resource update's own version
+// file.
 const char* const kRecordNames[] = {"GameSetting.plist", "LoginInfoSet.plist", "ServerList.plist",
                                     "Wizard_save.plist", "RecentChatID.plist", engine::UserDefault::kFileName,
                                     "UpdatePackage.plist"};
+const char* const kAccountGuideRecordPrefix = "Wizard_save_";
+const char* const kRecordSuffix = ".plist";
 
 bool sameNameIgnoringCase(const std::string& a, const char* b) {
     const size_t length = std::strlen(b);
@@ -218,7 +221,11 @@ bool namesARecord(const std::vector<std::string>& parts) {
     if (parts.empty()) return false;
     for (const char* record : kRecordNames)
         if (sameNameIgnoringCase(parts.back(), record)) return true;
-    return false;
+    // The novice guide's progress of each account, "Wizard_save_<server>_<player>.plist".
+    const std::string& name = parts.back();
+    const size_t prefix = std::strlen(kAccountGuideRecordPrefix), suffix = std::strlen(kRecordSuffix);
+    return name.size() >= prefix + suffix && sameNameIgnoringCase(name.substr(0, prefix), kAccountGuideRecordPrefix) &&
+           sameNameIgnoringCase(name.substr(name.size() - suffix), kRecordSuffix);
 }
 
 // Reads the current entry's information (its sizes in 64 bits whatever the platform, as zip64 declares them) and

@@ -8,8 +8,9 @@
 // the whole unpack with nothing written, so a crafted package cannot reach outside the writable directory
 // (nor replace a file kept there under such a name); so does a name (file or directory, at any depth, in any
 // letter case) of one of the player's records kept there ("GameSetting.plist", "LoginInfoSet.plist",
-// "ServerList.plist", "Wizard_save.plist", "RecentChatID.plist", the engine's "UserDefault.plist") or of the
-// update's own "UpdatePackage.plist". Every entry's CRC and size are checked as it is read, and what one archive
+// "ServerList.plist", "Wizard_save.plist" and each account's "Wizard_save_*.plist", "RecentChatID.plist", the
+// engine's "UserDefault.plist") or of the update's own "UpdatePackage.plist". Every entry's CRC and size are
+// checked as it is read, and what one archive
 // unpacks to is held to a budget (UnpackLimits: the bytes written, and the free space of the writable directory
 // found before writing; the sizes the entries declare are checked against it first). Files are written into a
 // staging directory (".unpacking") and moved into place only when every entry has been read whole and checked,

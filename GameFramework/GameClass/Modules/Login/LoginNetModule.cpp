@@ -461,7 +461,7 @@ void LoginNetModule::handleLoginBack(CommandMessage* message) {
         m_gatewayHost = host;
         m_gatewayPort = port;
         m_checkCode = checkCode;
-        AccountSession::LoggedIn(chosenServerKey(), playerId);
+        AccountSession::LoggedIn(chosenServerKey(), intOf(m_chosenServer, "ID"), playerId);
         engine::log("登录成功后,再次连接网关服务器......");
         SocketManage* manager = SocketManage::Instance();
         manager->stopSocket(0);
@@ -1093,7 +1093,7 @@ void LoginNetModule::CmbSvrLoginSuccessPostProcess(int playerId, const std::stri
     m_gatewayPort = port;
     m_checkCode = checkCode;
     m_playerId = playerId;
-    AccountSession::LoggedIn(chosenServerKey(), playerId);
+    AccountSession::LoggedIn(chosenServerKey(), intOf(m_chosenServer, "ID"), playerId);
     SocketManage* manager = SocketManage::Instance();
     manager->stopSocket(0);
     // A new connection cycle, as for a plain answer: the gateway's connection is reported whether or not the

@@ -121,6 +121,11 @@ bool GameChatView::HasInstance() {
     return g_instance != nullptr;
 }
 
+void GameChatView::DropPage() {
+    DestroyInstance();
+    ChatViewLoadHTMLStringJNI((std::string(kHead) + kTail).c_str());
+}
+
 GameChatView::GameChatView() {
     resetPage();
     if (const engine::Dictionary* table = LocalDataManage::GetIntance()->GetChatTypeDic())

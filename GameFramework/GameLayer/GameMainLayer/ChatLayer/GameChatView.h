@@ -28,6 +28,9 @@ public:
     static GameChatView* GetsharedInstance();
     static void DestroyInstance();
     static bool HasInstance();
+    // Destroys the instance and hands the shell the page of no row: the shell's window keeps showing the last page
+    // it was handed, which must not outlive the session that built it.
+    static void DropPage();
 
     static const char* const kHead;
     static const char* const kTail;

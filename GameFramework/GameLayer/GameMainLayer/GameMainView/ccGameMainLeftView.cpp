@@ -283,8 +283,8 @@ void ccGameMainLeftView::ShowNoveceGuide() {
     NoviceGuide* guide = NoviceGuide::GetInstance();
     screens->AddLayerToCurScene(guide, NoviceGuide::kSceneZOrder, -1);
     if (guide) guide->initWithSuperView();
-    NoviceGuide::canStartStep(0);
-    NoviceGuide::canStartStep(13);
+    const bool started = NoviceGuide::canStartStep(0);
+    if (!NoviceGuide::canStartStep(13) && !started && guide) guide->resumeCarriedStep();
 }
 
 void ccGameMainLeftView::buttonCallBack(engine::Object* sender) {

@@ -53,6 +53,9 @@ constexpr float kPointerFrameTime = 0.5f;
 constexpr int kStepTypeBuildingMenu = 6;
 constexpr int kFinalStep = 41;
 constexpr int kEndStep = 42;
+// The steps of the guide's first city part whose hole lies on the city screen itself, in order (the others stand in
+// the construction screen, the quest screen or the farm). Past step 14 the guide no longer runs at a city entry.
+constexpr int kCityScreenSteps[] = {0, 1, 4, 7, 13};
 
 const char* localized(const char* key) {
     return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
@@ -227,7 +230,7 @@ bool NoviceGuide::startStep(int n) {
     if (n >= static_cast<int>(m_steps->count())) return false;
     if (checkIsDone(n)) return false;
 
-    if (n == 0 || n == 8 || n == 13) initCoverView();
+    if (n == 0 || n == 8 || n == 13 || m_resuming) initCoverView();
     if (m_nextButton) m_nextButton->setVisible(n == 0);
     for (CoverSubLayer* strip : m_strips)
         if (strip) strip->setOpacity(kCoverOpacity);
@@ -507,6 +510,17 @@ void NoviceGuide::returnPrevious(int start) {
         writeToFile(step, 0);
     wizardStep = start - 1;
     startStep(start);
+}
+
+void NoviceGuide::resumeCarriedStep() {
+    if (wizardStep < 0 || m_nextButton) return;
+    int resume = kCityScreenSteps[0];
+    for (int step : kCityScreenSteps)
+        if (step <= wizardStep) resume = step;
+    engine::log("novice guide: step %d carried over to a new city; the guide goes on at step %d", wizardStep, resume);
+    m_resuming = true;
+    returnPrevious(resume);
+    m_resuming = false;
 }
 
 void NoviceGuide::setHidden() {

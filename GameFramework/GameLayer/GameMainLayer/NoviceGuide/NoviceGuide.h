@@ -10,7 +10,7 @@
 // most 20 names): extra items are dropped and missing ones logged and taken as 0 or left out.
 // The hole and the tip are laid out in design points with y measured downwards from the top; the window's
 // margins mx = (width − 480) / 2 and my = (height − 320) / 2 shift the cover. A step that starts on a layer
-// whose cover was never built only records the step.
+// whose cover was never built only records the step, except a carried step taken up again (resumeCarriedStep).
 //
 // Touch: the layer is a targeted handler at -1025 that claims, without swallowing, the touches beginning
 // outside the tip's scroll view; the strips swallow what lands on them and leave the hole open; the buttons'
@@ -105,6 +105,12 @@ public:
     virtual void initTipsView(bool built);
     // Starts step n when it is the one after the last started step; true when it started.
     virtual bool startStep(int n);
+    // On a city layer that started no step although an earlier layer's step is carried (the same account back in
+    // the city after a return to the login screen, or from another scene than the farm): shows again the step the
+    // player stopped at when its hole lies on the city screen (0, 1, 4, 7, 13), else the city step that leads into
+    // the screen they stopped in (that screen went with the last city), with the cover built. Nothing without a
+    // carried step or once this layer has its cover.
+    void resumeCarriedStep();
 
     // Every step of the script in the own copy.
     void saveAllXml(int value);
@@ -149,6 +155,8 @@ private:
     CCLabelTTFAutoResize* m_tipLabel = nullptr;
     engine::ScrollView* m_scrollView = nullptr;
     bool m_coverShown = false;
+    // The next step to start builds the cover whatever its number (a carried step taken up again).
+    bool m_resuming = false;
     int m_stepType = 0;
     WizardSaveFile m_progress;
 };

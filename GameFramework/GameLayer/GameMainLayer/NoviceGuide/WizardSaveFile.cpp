@@ -7,19 +7,33 @@
 #include "Engine/Log.h"
 #include "Engine/PropertyList.h"
 #include "Engine/String.h"
-#include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
+#include "GameFramework/GameClass/GamePlayer/AccountSession.h"
 
 WizardSaveFile::~WizardSaveFile() {
     if (m_progress) m_progress->release();
 }
 
+std::string WizardSaveFile::fileName() {
+    return kNamePrefix + AccountSession::RecordKey() + ".plist";
+}
+
 void WizardSaveFile::load() {
-    const std::string path = copyFileToWriteablePath(kAsset, false);
-    engine::Dictionary* loaded = engine::dictionaryWithContentsOfFile(path);
-    if (!loaded) {
-        engine::log("novice guide: no readable progress in %s, starting from an empty one", path.c_str());
-        loaded = engine::Dictionary::create();
+    engine::FileUtils* files = engine::FileUtils::shared();
+    m_path = files->getWritablePath() + fileName();
+    engine::Dictionary* loaded = nullptr;
+    if (files->isFileExist(m_path)) {
+        loaded = engine::dictionaryWithContentsOfFile(m_path);
+        if (!loaded)
+            engine::log("novice guide: no readable progress in %s, starting from an empty one", m_path.c_str());
+    } else {
+        // The account's first use: its record starts as the shipped one.
+        loaded = engine::dictionaryWithContentsOfFile(kAsset);
+        if (loaded)
+            engine::writeDictionaryToFile(loaded, m_path);
+        else
+            engine::log("novice guide: no readable progress in %s, starting from an empty one", kAsset);
     }
+    if (!loaded) loaded = engine::Dictionary::create();
     loaded->retain();
     if (m_progress) m_progress->release();
     m_progress = loaded;
@@ -54,5 +68,6 @@ void WizardSaveFile::setAll(int count, int value) {
 }
 
 void WizardSaveFile::save() {
-    engine::writeDictionaryToFile(m_progress, engine::FileUtils::shared()->getWritablePath() + kFileName);
+    if (m_path.empty()) m_path = engine::FileUtils::shared()->getWritablePath() + fileName();
+    engine::writeDictionaryToFile(m_progress, m_path);
 }

@@ -1,10 +1,16 @@
-// The novice guide's progress record: "Wizard_save.plist" in the writable directory, a dictionary from step
-// numbers in decimal ("0" … "42") to the texts "1" (done) and "0" (not done). At first use the shipped
-// "LocalPlist_General/Wizard_save.plist" is copied there (an existing copy is never replaced); a record that
-// cannot be read loads as empty, with a log line. A missing key counts as not done; values are read as integers
-// (a text that is no number counts as 0). Every change writes the whole dictionary back. The guide's check and
-// the guide layer each keep one, and every write goes to both. Rendering thread only.
+// The novice guide's progress record, one per account: "Wizard_save_<server>_<player>.plist" in the writable
+// directory (AccountSession::RecordKey names the account by the game server's number and the player's id, digits
+// only), a dictionary from step numbers in decimal ("0" … "42") to the texts "1" (done) and "0" (not done). Each
+// account's progress is its own, so one account's guide never decides another's on a shared device. An account's
+// first record is the shipped "LocalPlist_General/Wizard_save.plist", copied under the account's name at its first
+// load; an existing record is never replaced. A record that cannot be read loads as empty, with a log line. A
+// missing key counts as not done; values are read as integers (a text that is no number counts as 0). Every change
+// writes the whole dictionary back. The guide's check and the guide layer each keep one, and every write goes to
+// both. One small file stays per account that has played on the device (under 2 KB each; nothing removes
+// them, as an account may come back). Rendering thread only.
 #pragma once
+
+#include <string>
 
 namespace engine {
 class Dictionary;
@@ -13,14 +19,19 @@ class Dictionary;
 class WizardSaveFile {
 public:
     static constexpr const char* kAsset = "LocalPlist_General/Wizard_save.plist";
-    static constexpr const char* kFileName = "Wizard_save.plist";
+    // The front of every account's record name.
+    static constexpr const char* kNamePrefix = "Wizard_save_";
+
+    // The record's file name for the account logged in now.
+    static std::string fileName();
 
     WizardSaveFile() = default;
     ~WizardSaveFile();
     WizardSaveFile(const WizardSaveFile&) = delete;
     WizardSaveFile& operator=(const WizardSaveFile&) = delete;
 
-    // Copies the shipped record when there is no copy yet, then loads the copy.
+    // Loads the logged-in account's record, copying the shipped one under the account's name when the account has
+    // none yet; later writes go to that account's record.
     void load();
     bool has(int step) const;
     int value(int step) const;
@@ -36,4 +47,5 @@ private:
     void save();
 
     engine::Dictionary* m_progress = nullptr; // retained
+    std::string m_path;                       // the record loaded, where every write goes
 };

@@ -35,6 +35,7 @@
 #include "GameFramework/GameClass/Modules/WorldMap/RuinNetModule.h"
 #include "GameFramework/GameClass/Modules/WorldMap/SaintNetModule.h"
 #include "GameFramework/GameClass/Modules/WorldMap/WorldMapNetModule.h"
+#include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/WizardSaveFile.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GameMapLayer/CityMap/CityMapLayer.h"
@@ -155,7 +156,7 @@ TEST_F(ModuleManagerTest, EnteringTheCitySendsItsFirstRequestsAndRestoresTheMapV
 }
 
 TEST_F(ModuleManagerTest, WhileTheNoviceGuideCoversTheCityNeitherDailyLoginNorGroupBuyIsAskedAndTheViewStays) {
-    assets->writeWritable("Wizard_save.plist", GameAssets::texts({{"0", "1"}, {"14", "0"}}));
+    assets->writeWritable(WizardSaveFile::fileName(), GameAssets::texts({{"0", "1"}, {"14", "0"}}));
     engine::Scene* scene = currentScene(CityMapLayer::scene());
     engine::Node* map = scene->getChildByTag(0);
     map->setPosition(3, 4);

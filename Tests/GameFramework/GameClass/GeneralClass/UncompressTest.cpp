@@ -558,9 +558,9 @@ class RecordEntry : public Uncompress, public ::testing::WithParamInterface<cons
 
 TEST_P(RecordEntry, RefusesTheWholeArchiveAndTheRecordsStay) {
     const std::string name = GetParam();
-    const std::vector<std::string> records = {"GameSetting.plist",  "LoginInfoSet.plist", "ServerList.plist",
-                                              "Wizard_save.plist",  "RecentChatID.plist", "UserDefault.plist",
-                                              "UpdatePackage.plist"};
+    const std::vector<std::string> records = {"GameSetting.plist",   "LoginInfoSet.plist",     "ServerList.plist",
+                                              "Wizard_save.plist",   "RecentChatID.plist",     "UserDefault.plist",
+                                              "UpdatePackage.plist", "Wizard_save_3_501.plist"};
     for (const std::string& record : records)
         dirs.addWritable(record, "the player's " + record);
     const std::string zip = build({{"good/", ""}, {"good/a.txt", "a"}, {"sub/", ""}, {name, "replaced"}, {"z.txt", "z"}});
@@ -579,7 +579,8 @@ INSTANTIATE_TEST_SUITE_P(WholeDefine, RecordEntry,
                          ::testing::Values("GameSetting.plist", "LoginInfoSet.plist", "ServerList.plist",
                                            "Wizard_save.plist", "RecentChatID.plist", "UserDefault.plist",
                                            "UpdatePackage.plist", "./GameSetting.plist", "sub/loginInfoSet.PLIST",
-                                           "ServerList.plist/"));
+                                           "ServerList.plist/", "Wizard_save_3_501.plist",
+                                           "sub/WIZARD_SAVE_0_7.PLIST"));
 
 struct CraftedCase {
     const char* what;

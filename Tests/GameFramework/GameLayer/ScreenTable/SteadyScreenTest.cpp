@@ -234,7 +234,7 @@ public:
         PlistValue progress = PlistValue::dictionary();
         for (int step = 0; step < 43; ++step)
             progress.set(std::to_string(step), PlistValue::string("0"));
-        assets->writeWritable("Wizard_save.plist", progress);
+        assets->writeWritable(WizardSaveFile::fileName(), progress);
     }
     using CityScreenSession::addBuildingTimer;
     using CityScreenSession::build;

@@ -481,7 +481,7 @@ protected:
     }
     void showGuideAt(int step) {
         NoviceGuideCheck::destroyInstance();
-        assets->writeWritable("Wizard_save.plist", guide_test::progress("0"));
+        assets->writeWritable(WizardSaveFile::fileName(), guide_test::progress("0"));
         assetbuilder::PlistValue script = assetbuilder::PlistValue::array();
         for (int i = 0; i < guide_test::kSteps; ++i)
             script.append(guide_test::entryValue(guide_test::defaultEntry(i)));

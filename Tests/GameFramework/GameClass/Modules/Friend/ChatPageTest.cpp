@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Engine/Director.h"
 #include "Engine/Scene.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/Friend/CFriendInfoDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChatLayer/ChatTipLayer.h"
@@ -376,6 +378,50 @@ TEST_F(ChatPage, LeavingTheGameDestroysTheWindowAndTheStoreKeepsItsHistory) {
     GameChatView* fresh = GameChatView::GetsharedInstance();
     EXPECT_EQ(fresh->GetCurrentChatType(), 5);
     EXPECT_EQ(fresh->GetHtml(), std::string(GameChatView::kHead) + GameChatView::kTail);
+}
+
+// The shell's window keeps the last page it was handed: leaving the game hands it an empty one, so that the next
+// account's city, which shows the window from its first tick, never shows the last player's lines.
+TEST_F(ChatPage, TheNextAccountsWindowGetsAnEmptyPageBeforeItIsFirstShown) {
+    profile(8, "Bob");
+    ChatData* data = line(3, 8, "meet me at the old mill");
+    data->receiverId = kPlayer;
+    arrive(data);
+    ASSERT_FALSE(pages().empty());
+    ASSERT_NE(pages().back().find("meet me at the old mill"), std::string::npos) << "the first account's page";
+
+    testing_support::ShellRecorder::clear();
+    player->LeaveGameToLogin();
+    driver->frame(1.0f / 15);
+    // Another account's login answer, read back from its wire bytes by the login module.
+    CommandMessage answer(4097);
+    answer.PutAction(2);
+    answer.WriteUByte(1);
+    answer.WriteInt(kPlayer + 1);
+    answer.WriteString("127.0.0.1");
+    answer.WriteInt(8001);
+    answer.WriteInt(1234);
+    answer.WriteString("");
+    answer.WriteString("");
+    std::unique_ptr<CommandMessage> received(CommandMessage::FromWire(answer.GetCmd(), answer.CmdSize()));
+    LoginNetModule::getSharedInstance()->cmdHandle(received.get());
+    hub = GeneralDataManage::GetIntance();
+    city = hub->GetPlayerSceneDataPointer();
+    ASSERT_EQ(hub->GetPlayID(), kPlayer + 1);
+    ASSERT_NE(enterCity(), nullptr);
+    for (int i = 0; i < 3; ++i)
+        player->schudleUpdates(1.0f / 15);
+
+    const std::vector<std::string> calls = testing_support::ShellRecorder::lines();
+    const auto shown = std::find(calls.begin(), calls.end(), "showWebView()");
+    ASSERT_NE(shown, calls.end()) << "the next account's city shows the window";
+    std::vector<std::string> handedBefore;
+    for (auto call = calls.begin(); call != shown; ++call)
+        if (call->rfind("loadChatHTMLString(", 0) == 0) handedBefore.push_back(*call);
+    ASSERT_FALSE(handedBefore.empty()) << "a page before the window is shown";
+    EXPECT_EQ(handedBefore.back(), page(""));
+    for (const std::string& call : calls)
+        EXPECT_EQ(call.find("meet me at the old mill"), std::string::npos) << call;
 }
 
 TEST_F(ChatPage, TheChannelTableTranslatesRowsAndChannelsFromTheFileOfWhenTheWindowWasMade) {

@@ -124,7 +124,7 @@ TEST_F(MainScreen, QuestAlertsAndNewMailReachTheirPanels) {
 }
 
 TEST_F(MainScreen, TheGuideStartsWithTheCityWhenItIsDue) {
-    assets->writeWritable("Wizard_save.plist", guideProgress("0"));
+    assets->writeWritable(WizardSaveFile::fileName(), guideProgress("0"));
     ASSERT_NE(enterCity(), nullptr);
     EXPECT_TRUE(CGamePlayer::GetInstance()->isHideChatWindow);
     ASSERT_NE(NoviceGuide::instance, nullptr);

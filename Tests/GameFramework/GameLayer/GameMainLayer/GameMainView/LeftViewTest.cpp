@@ -242,7 +242,7 @@ TEST_F(LeftPanel, ShowNoveceGuidePutsTheGuideIntoTheSceneWhenItIsDue) {
     EXPECT_FALSE(CGamePlayer::GetInstance()->isHideChatWindow);
 
     NoviceGuideCheck::destroyInstance();
-    assets->writeWritable("Wizard_save.plist", guideProgress("0"));
+    assets->writeWritable(WizardSaveFile::fileName(), guideProgress("0"));
     PlistValue script = PlistValue::array();
     for (int i = 0; i < guide_test::kSteps; ++i)
         script.append(guide_test::entryValue(guide_test::defaultEntry(i)));
@@ -315,7 +315,7 @@ TEST_F(EventsBoard, AnOpenBoardLeavesTheTryForLater) {
 }
 
 TEST_F(EventsBoard, NeverWhileTheGuideRuns) {
-    assets->writeWritable("Wizard_save.plist", guideProgress("0"));
+    assets->writeWritable(WizardSaveFile::fileName(), guideProgress("0"));
     ASSERT_NE(enter(), nullptr);
     panel->setCampainData(entryWith("Festival"), "k1");
     panel->ShowCampaingnWhenLogin();

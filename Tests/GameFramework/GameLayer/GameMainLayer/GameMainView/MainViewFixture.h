@@ -28,6 +28,7 @@
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainLeftView.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainView.h"
+#include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/WizardSaveFile.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
@@ -75,7 +76,7 @@ protected:
         resetShared();
         engine::Clock::shared().setCalendarSeconds(1700000000);
         hub()->SetPlayID(kPlayer);
-        assets->writeWritable("Wizard_save.plist", guideProgress("1"));
+        assets->writeWritable(WizardSaveFile::fileName(), guideProgress("1"));
         addStretchPicture("main_long2.png");
         addStretchPicture("g_progress_blue.png");
         struct Frame {

@@ -1,7 +1,8 @@
 // What the novice-guide tests share: the development property lists, a step script of 43 entries written by
 // the test ("Wizard_new.plist" of the default language), the shipped progress record
-// ("LocalPlist_General/Wizard_save.plist"), game settings holding the city map's saved view, the player's own
-// profile in the profile cache, the city and lord stores, and every guide singleton forgotten at both ends.
+// ("LocalPlist_General/Wizard_save.plist", the first record of every account), game settings holding the city
+// map's saved view, the account logged in (player kPlayer of server 0), the player's own profile in the profile
+// cache, the city and lord stores, and every guide singleton forgotten at both ends.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "Engine/PropertyList.h"
 #include "Engine/String.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "GameFramework/GameClass/GamePlayer/AccountSession.h"
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
@@ -84,7 +86,9 @@ protected:
             PlistValue::dictionary().set("tmpX", "12.000000").set("tmpY", "3.000000").set("scale", "1.000000"));
         assets.write("LocalPlist_General/GameSetting.plist", settings);
         GameRecordModule::SharedIntance()->InitModule();
-        GeneralDataManage::GetIntance()->SetPlayID(kPlayer);
+        // The account whose record the guide reads: player kPlayer of server 0 (the hub was just made anew, so the
+        // login forgets nothing).
+        AccountSession::LoggedIn("", 0, kPlayer);
     }
     ~GuideData() override { forget(); }
     static void forget() {
@@ -103,11 +107,11 @@ protected:
         }
         assets.write("LocalPlist/Wizard_new.plist", steps);
     }
-    // The progress record as a previous run left it in the writable directory.
-    void writeSaved(const PlistValue& record) { assets.writeWritable("Wizard_save.plist", record); }
-    // The record on disk.
+    // The account's progress record as a previous run left it in the writable directory.
+    void writeSaved(const PlistValue& record) { assets.writeWritable(WizardSaveFile::fileName(), record); }
+    // The account's record on disk.
     engine::Dictionary* saved() const {
-        return engine::dictionaryWithContentsOfFile(assets.writable() + "Wizard_save.plist");
+        return engine::dictionaryWithContentsOfFile(assets.writable() + WizardSaveFile::fileName());
     }
     // The value of every step on disk, "" for a missing one.
     std::string savedValue(int step) const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Array.h"
+#include "GameFramework/GameClass/GamePlayer/AccountSession.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/NoviceGuide/GuideFixture.h"
 
 using namespace guide_test;
@@ -108,8 +109,55 @@ TEST_F(GuideCheck, TheShippedRecordIsCopiedOnlyOnce) {
     EXPECT_FALSE(check()->getProgress().isDone(4)) << "the player's copy is kept";
 }
 
+// Every account of the device keeps its own record, named by the game server's number and the player's id in
+// decimal digits alone, and the shipped record is each account's first one (a record under the name all accounts
+// shared before is not read).
+TEST_F(GuideCheck, EachAccountReadsAndWritesOnlyItsOwnRecord) {
+    const struct {
+        const char* what;
+        int server, player;
+        const char* file;
+    } accounts[] = {
+        {"player 7001 of server 0", 0, 7001, "Wizard_save_0_7001.plist"},
+        {"the same id on server 7", 7, 7001, "Wizard_save_7_7001.plist"},
+        {"player 7002 of server 0", 0, 7002, "Wizard_save_0_7002.plist"},
+        {"numbers read as unsigned", -1, -5, "Wizard_save_4294967295_4294967291.plist"},
+    };
+    const int kAccounts = sizeof(accounts) / sizeof(accounts[0]);
+    assets.writeWritable("Wizard_save.plist", progress("1"));
+    // Account i has step 10 + i done, and only that one.
+    for (int i = 0; i < kAccounts; ++i)
+        assets.writeWritable(accounts[i].file, progress("0", {{10 + i, "1"}}));
+    const auto logIn = [](int server, int player) {
+        NoviceGuideCheck::destroyInstance();
+        GeneralDataManage::DestoryIntance(); // the hub holds no player: the login forgets nothing
+        AccountSession::LoggedIn("", server, player);
+    };
+    for (int i = 0; i < kAccounts; ++i) {
+        SCOPED_TRACE(accounts[i].what);
+        logIn(accounts[i].server, accounts[i].player);
+        EXPECT_EQ(WizardSaveFile::fileName(), accounts[i].file);
+        for (int j = 0; j < kAccounts; ++j)
+            EXPECT_EQ(check()->getProgress().isDone(10 + j), i == j) << "step " << 10 + j;
+        check()->writeToFile(20, 1);
+        for (int j = 0; j < kAccounts; ++j) {
+            engine::Dictionary* record = engine::dictionaryWithContentsOfFile(assets.writable() + accounts[j].file);
+            ASSERT_NE(record, nullptr) << accounts[j].file;
+            EXPECT_EQ(record->get<engine::String>("20")->str(), j <= i ? "1" : "0") << accounts[j].file;
+        }
+    }
+    logIn(3, 7003); // an account new to the device
+    EXPECT_FALSE(check()->getProgress().isDone(0)) << "its first record is the shipped one";
+    engine::Dictionary* copied = engine::dictionaryWithContentsOfFile(assets.writable() + "Wizard_save_3_7003.plist");
+    ASSERT_NE(copied, nullptr) << "copied under the account's name";
+    EXPECT_EQ(copied->count(), static_cast<unsigned int>(kSteps));
+    engine::Dictionary* shared = engine::dictionaryWithContentsOfFile(assets.writable() + "Wizard_save.plist");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->get<engine::String>("20")->str(), "1") << "the shared record is left as it was";
+}
+
 TEST_F(GuideCheck, UnreadableFilesGiveAGuideThatDoesNotRun) {
-    assets.writeWritable("Wizard_save.plist", PlistValue::string("not a dictionary"));
+    writeSaved(PlistValue::string("not a dictionary"));
     assets.write("LocalPlist/Wizard_new.plist", PlistValue::dictionary());
     freshPlayer();
     EXPECT_FALSE(check()->CheckCoverView());

@@ -14,6 +14,7 @@
 #include "GameFramework/GameClass/GamePlayer/ModuleManager.h"
 #include "GameFramework/GameClass/GeneralClass/CCLocalizedString.h"
 #include "GameFramework/GameClass/Modules/Lord/PlayerInfoQueueDataManage.h"
+#include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainLeftView.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/CoverSubLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceSide.h"
@@ -310,6 +311,61 @@ TEST_F(GuideLayer, TheFarmContinuesTheCityScriptInANewLayer) {
     EXPECT_TRUE(farmGuide->isCoverShown()) << "the farm's layer builds its own cover";
     EXPECT_FALSE(farmGuide->getNextButton()->isVisible());
     EXPECT_EQ(farmGuide->getTipLabel()->getString(), "tip 8");
+}
+
+// The city shown anew (after a return to the login screen, or another scene than the farm) with a step carried:
+// its new layer shows the step again when its hole is on the city screen, else the city step that leads into the
+// screen the player stopped in; a layer that starts its own step takes up nothing.
+TEST_F(GuideLayer, ANewCityLayerTakesTheGuideUpAtTheCityStepThePlayerStoppedAt) {
+    const struct {
+        const char* what;
+        int stopped; // the last step started in the old city, -1 for none
+        int shown;
+    } rows[] = {
+        {"nothing carried", -1, 0},
+        {"at the first step", 0, 0},
+        {"after the next button", 1, 1},
+        {"in the construction screen", 3, 1},
+        {"after the build", 4, 4},
+        {"in the quest screen", 6, 4},
+        {"at the farm button", 7, 7},
+        {"in the farm", 10, 7},
+        {"back from the farm", 12, 13},
+        {"at the city's second entry step", 13, 13},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        wizardStep = -1;
+        NoviceGuideCheck::destroyInstance();
+        writeSaved(progress("0"));
+        if (row.stopped >= 0) {
+            showGuide();
+            startUpTo(row.stopped);
+            NoviceGuide::DestroyInstance(); // the old city goes
+            NoviceSide::DestroyInstance();
+            driver.frame();
+        }
+        ccGameMainLeftView::ShowNoveceGuide();
+        NoviceGuide* guide = NoviceGuide::instance;
+        ASSERT_NE(guide, nullptr);
+        EXPECT_EQ(wizardStep, row.shown);
+        EXPECT_TRUE(guide->isCoverShown());
+        if (guide->isCoverShown()) {
+            EXPECT_EQ(guide->getTipLabel()->getString(), "tip " + std::to_string(row.shown));
+            EXPECT_EQ(guide->getNextButton()->isVisible(), row.shown == 0);
+            EXPECT_EQ(guide->getStrip(0)->getOpacity(), 99);
+            EXPECT_TRUE(guide->getSkipButton()->isVisible());
+            if (row.shown == 0) {
+                driver.tap(centre(guide->getNextButton()));
+                EXPECT_EQ(wizardStep, 1);
+            } else {
+                EXPECT_TRUE(NoviceGuide::canStartStep(row.shown + 1)) << "the steps after it start again";
+            }
+        }
+        NoviceGuide::DestroyInstance();
+        NoviceSide::DestroyInstance();
+        driver.frame();
+    }
 }
 
 TEST_F(GuideLayer, ALayerNeverAddedGoesWithThePoolAndIsForgotten) {
