@@ -8,6 +8,7 @@
 #include "Engine/PropertyList.h"
 #include "Engine/String.h"
 #include "GameFramework/GameClass/GamePlayer/AccountSession.h"
+#include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 
 WizardSaveFile::~WizardSaveFile() {
     if (m_progress) m_progress->release();
@@ -18,22 +19,14 @@ std::string WizardSaveFile::fileName() {
 }
 
 void WizardSaveFile::load() {
-    engine::FileUtils* files = engine::FileUtils::shared();
-    m_path = files->getWritablePath() + fileName();
-    engine::Dictionary* loaded = nullptr;
-    if (files->isFileExist(m_path)) {
-        loaded = engine::dictionaryWithContentsOfFile(m_path);
-        if (!loaded)
-            engine::log("novice guide: no readable progress in %s, starting from an empty one", m_path.c_str());
-    } else {
-        // The account's first use: its record starts as the shipped one.
-        loaded = engine::dictionaryWithContentsOfFile(kAsset);
-        if (loaded)
-            engine::writeDictionaryToFile(loaded, m_path);
-        else
-            engine::log("novice guide: no readable progress in %s, starting from an empty one", kAsset);
+    m_path = engine::FileUtils::shared()->getWritablePath() + fileName();
+    // The account's first use copies the shipped record under its name; a record that no longer reads is kept
+    // aside and the shipped one taken again.
+    engine::Dictionary* loaded = loadRecordFile(kAsset, fileName());
+    if (!loaded) {
+        engine::log("novice guide: no readable progress in %s, starting from an empty one", m_path.c_str());
+        loaded = engine::Dictionary::create();
     }
-    if (!loaded) loaded = engine::Dictionary::create();
     loaded->retain();
     if (m_progress) m_progress->release();
     m_progress = loaded;

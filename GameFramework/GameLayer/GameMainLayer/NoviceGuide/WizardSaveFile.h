@@ -3,8 +3,9 @@
 // only), a dictionary from step numbers in decimal ("0" … "42") to the texts "1" (done) and "0" (not done). Each
 // account's progress is its own, so one account's guide never decides another's on a shared device. An account's
 // first record is the shipped "LocalPlist_General/Wizard_save.plist", copied under the account's name at its first
-// load; an existing record is never replaced. A record that cannot be read loads as empty, with a log line. A
-// missing key counts as not done; values are read as integers (a text that is no number counts as 0). Every change
+// load; an existing record is never written over. A record that cannot be read is kept aside
+// ("….plist.unreadable") and the shipped one taken again, as for the other records (loadRecordFile); with no
+// readable record at all it loads as empty, with a log line. A missing key counts as not done; values are read as integers (a text that is no number counts as 0). Every change
 // writes the whole dictionary back. The guide's check and the guide layer each keep one, and every write goes to
 // both. One small file stays per account that has played on the device (under 2 KB each; nothing removes
 // them, as an account may come back). Rendering thread only.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "Engine/Array.h"
 #include "GameFramework/GameClass/GamePlayer/AccountSession.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/NoviceGuide/GuideFixture.h"
@@ -158,12 +162,43 @@ TEST_F(GuideCheck, EachAccountReadsAndWritesOnlyItsOwnRecord) {
 
 TEST_F(GuideCheck, UnreadableFilesGiveAGuideThatDoesNotRun) {
     writeSaved(PlistValue::string("not a dictionary"));
+    assets.write("LocalPlist_General/Wizard_save.plist", PlistValue::string("not a dictionary either"));
     assets.write("LocalPlist/Wizard_new.plist", PlistValue::dictionary());
     freshPlayer();
     EXPECT_FALSE(check()->CheckCoverView());
     EXPECT_EQ(check()->getStepList()->count(), 0u);
     EXPECT_TRUE(log.contains("novice guide: no step list"));
     EXPECT_TRUE(log.contains("novice guide: no readable progress"));
+}
+
+// An account's record that no longer reads (cut by a storage fault) is kept aside whole and the shipped record taken
+// again, as for the game's other records; with no readable shipped record either, the account starts from an empty
+// one. Either way a fresh account then gets the guide from its start, and the damaged bytes are never written over.
+TEST_F(GuideCheck, AnUnreadableRecordIsKeptAsideAndTheShippedOneTakenAgain) {
+    const struct {
+        const char* what;
+        bool shippedReadable;
+        const char* logLine;
+    } cases[] = {
+        {"the shipped record readable", true, "kept aside as Wizard_save_0_"},
+        {"the shipped record unreadable too", false, "novice guide: no readable progress"},
+    };
+    const std::string damaged = "<?xml version=\"1.0\"?><plist><dict><key>0</key><str";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NoviceGuideCheck::destroyInstance();
+        log.clear();
+        assets.write("LocalPlist_General/Wizard_save.plist",
+                     c.shippedReadable ? progress("1", {{0, "0"}}) : PlistValue::string("not a dictionary"));
+        std::ofstream(assets.writable() + WizardSaveFile::fileName(), std::ios::binary | std::ios::trunc) << damaged;
+        freshPlayer();
+        EXPECT_TRUE(check()->CheckCoverView());
+        EXPECT_TRUE(log.contains(c.logLine)) << c.logLine;
+        std::ifstream aside(assets.writable() + WizardSaveFile::fileName() + ".unreadable", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damaged);
+        EXPECT_TRUE(allSaved("0")) << "a fresh account's guide starts over";
+        EXPECT_EQ(check()->getEvaluationCount(), 1);
+    }
 }
 
 } // namespace
