@@ -3,7 +3,10 @@
 // gone since the strip was built, and the colour layer that may lie behind it.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Engine/Array.h"
+#include "Engine/Director.h"
 #include "Engine/LayerColor.h"
 
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleScrollView.h"
@@ -74,6 +77,38 @@ TEST_F(WarSouleStrip, PagesHoldTheBackpackTheBeastsWearingWarSoulsAndEmptyCells)
         }
         closeHall();
         for (CPetData* pet : pets->GetPetList(PetListType_All)) pets->RemovePet(pet->getPetID());
+    }
+}
+
+TEST_F(WarSouleStrip, EveryCellLiesOnTheScreenAndATapOnItChoosesItsSource) {
+    wearingBeasts(3);
+    store->SetPetEquip(kPurple3, 1); // a backpack that is not empty keeps the strip shown
+
+    WarSouleEnhance* enhance = openEnhance();
+    WarSouleScrollView* strip = enhance->getStrip();
+    const engine::Rect screenRect(0, 0, engine::Director::shared()->getWinSize().width,
+                                  engine::Director::shared()->getWinSize().height);
+    // Beasts first, then the backpack again: each tap changes the source, so none passes on what the last one did.
+    const struct {
+        int cell;
+        ObjectID beast; // (0, 0): the backpack
+        int position;   // -1 for the backpack, else the slot of the beast's war soul
+    } cases[] = {{1, ObjectID(49001, 12), 1}, {2, ObjectID(49001, 11), 1}, {3, ObjectID(49001, 10), 1},
+                 {0, ObjectID(), -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("cell " + std::to_string(c.cell));
+        CCMenuItemButton* button = strip->getCell(c.cell)->getButton();
+        const engine::Size& size = button->getContentSize();
+        for (const engine::Point& corner : {engine::Point(0, 0), engine::Point(size.width, size.height)})
+            EXPECT_TRUE(screenRect.containsPoint(button->convertToWorldSpace(corner)))
+                << "a corner of the cell lies at (" << button->convertToWorldSpace(corner).x << ", "
+                << button->convertToWorldSpace(corner).y << ")";
+        tap(button);
+        settle(); // the strip settles on its page after every touch
+        ASSERT_NE(strip->getCurrentGoods(), nullptr);
+        EXPECT_EQ(strip->getCurrentGoods()->getTag(), c.cell) << "the tapped cell shows the highlight";
+        EXPECT_EQ(enhance->getBeastKey(), c.beast);
+        EXPECT_EQ(enhance->getPosition(), c.position);
     }
 }
 
