@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Engine/Array.h"
-#include "Engine/Director.h"
 #include "Engine/LayerColor.h"
 
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleScrollView.h"
@@ -17,6 +16,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCScrollLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/PetView/WarSouleFixture.h"
+#include "Tests/Support/TapEveryButton.h"
 
 namespace {
 
@@ -86,8 +86,6 @@ TEST_F(WarSouleStrip, EveryCellLiesOnTheScreenAndATapOnItChoosesItsSource) {
 
     WarSouleEnhance* enhance = openEnhance();
     WarSouleScrollView* strip = enhance->getStrip();
-    const engine::Rect screenRect(0, 0, engine::Director::shared()->getWinSize().width,
-                                  engine::Director::shared()->getWinSize().height);
     // Beasts first, then the backpack again: each tap changes the source, so none passes on what the last one did.
     const struct {
         int cell;
@@ -98,11 +96,9 @@ TEST_F(WarSouleStrip, EveryCellLiesOnTheScreenAndATapOnItChoosesItsSource) {
     for (const auto& c : cases) {
         SCOPED_TRACE("cell " + std::to_string(c.cell));
         CCMenuItemButton* button = strip->getCell(c.cell)->getButton();
-        const engine::Size& size = button->getContentSize();
-        for (const engine::Point& corner : {engine::Point(0, 0), engine::Point(size.width, size.height)})
-            EXPECT_TRUE(screenRect.containsPoint(button->convertToWorldSpace(corner)))
-                << "a corner of the cell lies at (" << button->convertToWorldSpace(corner).x << ", "
-                << button->convertToWorldSpace(corner).y << ")";
+        EXPECT_TRUE(testing_support::liesWhollyOnTheScreen(button))
+            << "the cell's lower left corner lies at (" << testing_support::rectInGLPoints(button).getMinX() << ", "
+            << testing_support::rectInGLPoints(button).getMinY() << ")";
         tap(button);
         settle(); // the strip settles on its page after every touch
         ASSERT_NE(strip->getCurrentGoods(), nullptr);
