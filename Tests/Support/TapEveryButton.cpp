@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -10,20 +11,28 @@
 
 #include "Engine/Array.h"
 #include "Engine/Director.h"
+#include "Engine/EditBox.h"
 #include "Engine/LabelTTF.h"
 #include "Engine/Menu.h"
 #include "Engine/MenuItem.h"
 #include "Engine/Node.h"
 #include "Engine/Object.h"
+#include "Engine/ProgressTimer.h"
+#include "Engine/Scale9Sprite.h"
 #include "Engine/ScrollView.h"
+#include "Engine/Sprite.h"
 #include "Engine/StandardTouchDelegate.h"
 #include "Engine/Touch.h"
 #include "Engine/TouchDelegate.h"
 #include "Engine/TouchDispatcher.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCScrollLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCScrollLayerExt.h"
+#include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupActiveAreaView.h"
 #include "GameFramework/GameLayer/GeneralLayer/SelectedButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/UIScrollLayer.h"
 #include "Tests/Support/EngineDriver.h"
 
 namespace testing_support {
@@ -44,9 +53,10 @@ std::string pointText(const engine::Point& p) {
     return text;
 }
 
-// The node's rectangle in GL points: the box around its four corners.
+// The node's rectangle in GL points: the box around its four corners (a scroll view's: its view's).
 engine::Rect worldRect(const engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
+    const auto* scroll = dynamic_cast<const engine::ScrollView*>(node);
+    const engine::Size& size = scroll ? scroll->getViewSize() : node->getContentSize();
     const engine::Point corners[4] = {
         node->convertToWorldSpace(engine::Point(0, 0)), node->convertToWorldSpace(engine::Point(size.width, 0)),
         node->convertToWorldSpace(engine::Point(0, size.height)),
@@ -72,27 +82,155 @@ bool shownUpToTheRoot(const engine::Node* node) {
     return true;
 }
 
+// The nearest node from this one up that is not visible (null: all are).
+const engine::Node* hiddenBy(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return node;
+    return nullptr;
+}
+
+// A rectangle of the node's space in GL points.
+engine::Rect worldRectOf(const engine::Node* node, const engine::Rect& local) {
+    const engine::Point a = node->convertToWorldSpace(local.origin);
+    const engine::Point b = node->convertToWorldSpace(engine::Point(local.getMaxX(), local.getMaxY()));
+    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+// How far, in GL points, one view's scroll can move what it holds from where it stands now, and the view's
+// rectangle, outside which what it holds is cut off.
+struct Reach {
+    engine::Rect view;
+    float left = 0, right = 0, down = 0, up = 0; // the moves along x in [left, right] and along y in [down, up]
+};
+
+// The moves of a content standing at `now` within [low, high] (both ways round), in GL points of the view's
+// scale.
+void moves(float now, float low, float high, float scale, float& from, float& to) {
+    from = (std::min(low, high) - now) * scale;
+    to = (std::max(low, high) - now) * scale;
+}
+
+// The scroll of `view` when `moving` is the child it moves (the scroll views of the engine, and the game's own
+// inertial, two-way and paged layers); false for anything else, or a child that stays where it is.
+bool reachOf(const engine::Node* view, const engine::Node* moving, Reach& out) {
+    const engine::Point origin = view->convertToWorldSpace(engine::Point(0, 0));
+    const float sx = view->convertToWorldSpace(engine::Point(1, 0)).x - origin.x;
+    const float sy = view->convertToWorldSpace(engine::Point(0, 1)).y - origin.y;
+    const engine::Point now = moving->getPosition();
+    if (auto* scroll = dynamic_cast<const engine::ScrollView*>(view)) {
+        if (moving != scroll->getContainer()) return false;
+        out.view = worldRectOf(view, engine::Rect(0, 0, scroll->getViewSize().width, scroll->getViewSize().height));
+        const engine::Point low = scroll->minContainerOffset(), high = scroll->maxContainerOffset();
+        const bool horizontal = scroll->getDirection() != engine::ScrollDirection::Vertical;
+        const bool vertical = scroll->getDirection() != engine::ScrollDirection::Horizontal;
+        if (horizontal) moves(now.x, low.x, high.x, sx, out.left, out.right);
+        if (vertical) moves(now.y, low.y, high.y, sy, out.down, out.up);
+        return true;
+    }
+    if (auto* layer = dynamic_cast<const UIScrollLayer*>(view)) {
+        if (moving != layer->getScrollLayer()) return false;
+        const engine::Size& size = layer->getViewSize();
+        const engine::Size& content = layer->getScrollContentSize();
+        out.view = worldRectOf(view, engine::Rect(0, 0, size.width, size.height));
+        if (!layer->isHorizontalLocked()) moves(now.x, -(content.width - size.width), 0, sx, out.left, out.right);
+        if (!layer->isVerticalLocked()) moves(now.y, -(content.height - size.height), 0, sy, out.down, out.up);
+        return true;
+    }
+    if (auto* layer = dynamic_cast<const CCScrollLayerExt*>(view)) {
+        if (moving != layer->getContentLayer()) return false;
+        const engine::Size& size = layer->getContentSize();
+        const engine::Size& content = moving->getContentSize();
+        out.view = worldRectOf(view, engine::Rect(0, 0, size.width, size.height));
+        if (!layer->getLockHorizontal())
+            moves(now.x, size.width - content.width / 2, content.width / 2, sx, out.left, out.right);
+        if (!layer->getLockVertical()) moves(now.y, size.height, content.height, sy, out.down, out.up);
+        return true;
+    }
+    if (auto* pages = dynamic_cast<const CCScrollLayer*>(view)) {
+        if (moving != pages->getPageContainer()) return false;
+        const engine::Size& size = pages->getContentSize();
+        out.view = worldRectOf(view, engine::Rect(0, 0, size.width, size.height));
+        const int count = std::max(1, pages->getTotalScreens());
+        const engine::Point first = pages->positionForPageWithNumber(0);
+        const engine::Point last = pages->positionForPageWithNumber(static_cast<unsigned int>(count - 1));
+        if (pages->isHorizontal())
+            moves(now.x, first.x, last.x, sx, out.left, out.right);
+        else
+            moves(now.y, first.y, last.y, sy, out.down, out.up);
+        return true;
+    }
+    return false;
+}
+
+// The scrolls of the views that hold the node, innermost first.
+std::vector<Reach> reachesOf(const engine::Node* node) {
+    std::vector<Reach> out;
+    for (const engine::Node* child = node; child && child->getParent(); child = child->getParent()) {
+        Reach reach;
+        if (reachOf(child->getParent(), child, reach)) out.push_back(reach);
+    }
+    return out;
+}
+
+enum class Showing { Now, AfterAScroll, Never };
+
+// Whether a part of the rectangle (GL points; a point when it has no size, which must lie inside or on an edge)
+// lies on the screen and inside the views that hold the node: now, once some scroll of those views has moved it
+// there, or never. The views are taken where they stand (a view that an outer view moves is rare enough).
+// With `onlyTheScreen` the views move it but do not cut it off.
+Showing showing(const engine::Node* node, const engine::Rect& rect, bool onlyTheScreen = false) {
+    const engine::Size screen = engine::Director::shared()->getWinSize();
+    float left = 0, right = screen.width, bottom = 0, top = screen.height;
+    float minDx = 0, maxDx = 0, minDy = 0, maxDy = 0;
+    for (const Reach& reach : reachesOf(node)) {
+        if (!onlyTheScreen) {
+            left = std::max(left, reach.view.getMinX());
+            right = std::min(right, reach.view.getMaxX());
+            bottom = std::max(bottom, reach.view.getMinY());
+            top = std::min(top, reach.view.getMaxY());
+        }
+        minDx += reach.left;
+        maxDx += reach.right;
+        minDy += reach.down;
+        maxDy += reach.up;
+    }
+    const bool point = rect.size.width <= 0 && rect.size.height <= 0;
+    // Whether [lo + from, hi + to] meets [low, high] for some move in [from, to].
+    const auto meets = [point](float lo, float hi, float from, float to, float low, float high) {
+        if (low > high) return false;
+        return point ? lo + from <= high && hi + to >= low : lo + from < high && hi + to > low;
+    };
+    const auto onAxes = [&](float fromX, float toX, float fromY, float toY) {
+        return meets(rect.getMinX(), rect.getMaxX(), fromX, toX, left, right) &&
+               meets(rect.getMinY(), rect.getMaxY(), fromY, toY, bottom, top);
+    };
+    if (onAxes(0, 0, 0, 0)) return Showing::Now;
+    return onAxes(minDx, maxDx, minDy, maxDy) ? Showing::AfterAScroll : Showing::Never;
+}
+
 struct Candidate {
     engine::Node* button;
     engine::Node* handler;
     std::string skipped; // why a tap cannot reach it, empty when it can
+    bool lost = false;   // shown and usable, but off the screen where no scroll of its views brings it
 };
 
 void collect(engine::Node* node, std::vector<Candidate>& out) {
     if (auto* menu = dynamic_cast<engine::Menu*>(node)) {
         for (engine::Object* child : *menu->getChildren())
-            if (auto* item = dynamic_cast<engine::MenuItem*>(child)) out.push_back({item, menu, ""});
+            if (auto* item = dynamic_cast<engine::MenuItem*>(child)) out.push_back({item, menu, "", false});
     } else if (dynamic_cast<CCFarmBtn*>(node) || dynamic_cast<PopupActiveAreaView*>(node) ||
                dynamic_cast<SelectedButton*>(node)) {
-        out.push_back({node, node, ""});
+        out.push_back({node, node, "", false});
     }
     for (engine::Object* child : *node->getChildren())
         if (auto* childNode = dynamic_cast<engine::Node*>(child)) collect(childNode, out);
 }
 
 // Why a tap at the button's centre cannot reach it on its own (empty: it can), before other buttons are weighed.
-std::string reachability(const Candidate& c) {
-    if (!shownUpToTheRoot(c.button)) return "hidden";
+std::string reachability(Candidate& c) {
+    if (const engine::Node* hidden = hiddenBy(c.button))
+        return hidden == c.button ? "hidden" : "hidden (" + describeNode(hidden) + " is not shown)";
     const engine::Point centre = worldCentre(c.button);
     if (auto* item = dynamic_cast<engine::MenuItem*>(c.button)) {
         if (!item->isEnabled()) return "disabled";
@@ -113,15 +251,20 @@ std::string reachability(const Candidate& c) {
     }
     const engine::Size& size = c.button->getContentSize();
     if (size.width <= 0 || size.height <= 0) return "no size";
-    const engine::Size screen = engine::Director::shared()->getWinSize();
-    if (!engine::Rect(0, 0, screen.width, screen.height).containsPoint(centre)) return "off the screen";
-    for (const engine::Node* n = c.button->getParent(); n; n = n->getParent())
-        if (auto* scroll = dynamic_cast<const engine::ScrollView*>(n)) {
-            const engine::Size& view = scroll->getViewSize();
-            const engine::Point local = scroll->convertToNodeSpace(centre);
-            if (!engine::Rect(0, 0, view.width, view.height).containsPoint(local)) return "scrolled out of its view";
-        }
-    return "";
+    const engine::Rect aim(centre.x, centre.y, 0, 0);
+    switch (showing(c.button, aim)) {
+    case Showing::Now:
+        return "";
+    case Showing::AfterAScroll:
+        return "scrolled out of its view, or off the screen, until a drag of its view brings it there";
+    case Showing::Never:
+        break;
+    }
+    // A button that its view only cuts off at the edge still shows, and a finger reaches it where it does.
+    if (showing(c.button, aim, true) != Showing::Never && showing(c.button, worldRect(c.button)) != Showing::Never)
+        return "its centre lies where its view cuts it off, whatever the scroll";
+    c.lost = true;
+    return "off the screen, and no scroll of its views brings it there";
 }
 
 std::vector<Candidate> classify(engine::Node* window) {
@@ -137,7 +280,8 @@ std::vector<Candidate> classify(engine::Node* window) {
         const engine::Point centre = worldCentre(all[i].button);
         for (std::size_t j = 0; j < all.size(); ++j)
             if (j != i && all[j].skipped.empty() && worldRect(all[j].button).containsPoint(centre)) {
-                covered[i] = "under " + describeNode(all[j].button);
+                covered[i] = "its centre lies under " + describeNode(all[j].button) +
+                             ": which of the two a tap there reaches is the drawing order's choice";
                 break;
             }
     }
@@ -173,6 +317,17 @@ std::string describeHandler(engine::TouchDelegate* delegate) {
 
 } // namespace
 
+engine::Rect rectInGLPoints(const engine::Node* node) {
+    return worldRect(node);
+}
+
+bool liesWhollyOnTheScreen(const engine::Node* node) {
+    const engine::Rect rect = worldRect(node);
+    const engine::Size screen = engine::Director::shared()->getWinSize();
+    return rect.getMinX() >= 0 && rect.getMinY() >= 0 && rect.getMaxX() <= screen.width &&
+           rect.getMaxY() <= screen.height;
+}
+
 bool isInside(const engine::Node* node, const engine::Node* window) {
     for (; node; node = node->getParent())
         if (node == window) return true;
@@ -199,8 +354,79 @@ std::vector<TapTarget> tappableItems(engine::Node* window) {
 std::vector<std::string> skippedItems(engine::Node* window) {
     std::vector<std::string> lines;
     for (const Candidate& c : classify(window))
-        if (!c.skipped.empty() && c.skipped != "hidden") lines.push_back(describeNode(c.button) + ": " + c.skipped);
+        if (!c.skipped.empty() && c.skipped.rfind("hidden", 0) != 0)
+            lines.push_back(describeNode(c.button) + ": " + c.skipped);
     return lines;
+}
+
+std::vector<std::string> everySkip(engine::Node* window) {
+    std::vector<std::string> lines;
+    for (const Candidate& c : classify(window))
+        if (!c.skipped.empty()) lines.push_back(describeNode(c.button) + ": " + c.skipped);
+    return lines;
+}
+
+namespace {
+
+// What the player sees of a window: pictures (labels among them), stretched frames, progress bars, text boxes
+// and the controls.
+bool isShownThing(const engine::Node* node) {
+    return dynamic_cast<const engine::Sprite*>(node) || dynamic_cast<const engine::Scale9Sprite*>(node) ||
+           dynamic_cast<const DecoratedBox*>(node) ||
+           dynamic_cast<const engine::MenuItem*>(node) || dynamic_cast<const engine::EditBox*>(node) ||
+           dynamic_cast<const engine::ProgressTimer*>(node) || dynamic_cast<const CCFarmBtn*>(node) ||
+           dynamic_cast<const PopupActiveAreaView*>(node) || dynamic_cast<const SelectedButton*>(node);
+}
+
+// The pictures made of parts (a stretched frame, a box of tiles, a button with its images and title), which show
+// as long as a part of the whole does.
+bool isOneWhole(const engine::Node* node) {
+    return dynamic_cast<const engine::Scale9Sprite*>(node) || dynamic_cast<const DecoratedBox*>(node) ||
+           dynamic_cast<const engine::MenuItem*>(node) || dynamic_cast<const engine::EditBox*>(node) ||
+           dynamic_cast<const engine::ProgressTimer*>(node);
+}
+
+// The classes and tags of the node's ancestors, outermost first, for a message.
+std::string pathTo(const engine::Node* node) {
+    std::string path;
+    for (const engine::Node* n = node->getParent(); n; n = n->getParent()) {
+        std::string step = className(n, typeid(*n));
+        if (n->getTag() != -1) step += " " + std::to_string(n->getTag());
+        path = path.empty() ? step : step + " > " + path;
+    }
+    return path;
+}
+
+// The shown things of the tree that lie wholly off the screen for good; what lies below one that is named is not
+// named again (it goes with it).
+void collectOffScreen(engine::Node* node, bool underOne, std::vector<OffScreen>& out) {
+    if (!node->isVisible()) return;
+    bool lost = false;
+    const engine::Size& size = node->getContentSize();
+    if (isShownThing(node) && size.width > 0 && size.height > 0 && showing(node, worldRect(node)) == Showing::Never) {
+        lost = true;
+        if (!underOne) out.push_back({node, describeNode(node) + " in " + pathTo(node)});
+    }
+    if (isOneWhole(node)) return;
+    for (engine::Object* child : *node->getChildren())
+        if (auto* childNode = dynamic_cast<engine::Node*>(child)) collectOffScreen(childNode, underOne || lost, out);
+}
+
+} // namespace
+
+std::vector<OffScreen> offScreenNodes(engine::Node* window) {
+    std::vector<OffScreen> out;
+    if (!window || !shownUpToTheRoot(window)) return out;
+    collectOffScreen(window, false, out);
+    // An enabled button is lost as soon as its centre, where a finger aims, is.
+    for (const Candidate& c : classify(window)) {
+        if (!c.lost) continue;
+        bool named = false;
+        for (const OffScreen& o : out)
+            named = named || isInside(c.button, o.node);
+        if (!named) out.push_back({c.button, describeNode(c.button) + " (its centre) in " + pathTo(c.button)});
+    }
+    return out;
 }
 
 testing::AssertionResult tapReachesOnlyTheItem(EngineDriver& driver, engine::Node* window, const TapTarget& target) {

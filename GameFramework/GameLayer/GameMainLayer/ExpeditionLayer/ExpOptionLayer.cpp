@@ -191,7 +191,7 @@ void ExpOptionLayer::initView() {
     m_scroll = engine::ScrollView::create(engine::Size(width, 140), rows);
     m_scroll->setContentSize(engine::Size(width, kRowLayerHeight));
     m_scroll->setDirection(engine::ScrollDirection::Vertical);
-    m_scroll->ignoreAnchorPointForPosition(false);
+    // The view ignores its anchor, as layers do: it spans 16 … 156, under the type buttons.
     m_scroll->setAnchorPoint(engine::Point(0, 1));
     m_scroll->setPosition(engine::Point(23, 16));
     m_scroll->setTouchPriority(-128);

@@ -43,6 +43,8 @@ bool ChangeUseNameLayer::init() {
     if (!Layer::init()) return false;
     const Size win = engine::Director::shared()->getWinSize();
     setContentSize(Size(480, 320));
+    // Centred on the window: the anchor counts, as for the other popups of this size.
+    ignoreAnchorPointForPosition(false);
     setAnchorPoint(Point(0.5f, 0.5f));
     setPosition(Point(win.width / 2, win.height / 2));
     setTouchEnabled(true);
@@ -75,6 +77,8 @@ bool ChangeUseNameLayer::init() {
         "button.png", "button2.png", nullptr, localized("取消", "按钮标题"), 12, this,
         engine::menuSelector(&ChangeUseNameLayer::cancelbtnclick), kCaption, kFont);
     cancel->setPosition(Point(centre + 50, 130));
+    m_okButton = ok;
+    m_cancelButton = cancel;
     CCMenuManage* menu = CCMenuManage::menuWithItems(ok, cancel, nullptr);
     menu->setPosition(Point(0, 0));
     menu->setMenuTouchPri(kControlPriority, true);

@@ -11,6 +11,7 @@
 #include "Engine/EditBoxDelegate.h"
 #include "Engine/Layer.h"
 
+class CCMenuItemButton;
 namespace engine {
 class EditBox;
 }
@@ -36,7 +37,11 @@ public:
     void cancelbtnclick(engine::Object* sender = nullptr);
 
     engine::EditBox* getNameBox() const { return m_nameBox; }
+    CCMenuItemButton* getOkButton() const { return m_okButton; }
+    CCMenuItemButton* getCancelButton() const { return m_cancelButton; }
 
 private:
     engine::EditBox* m_nameBox = nullptr;
+    CCMenuItemButton* m_okButton = nullptr;
+    CCMenuItemButton* m_cancelButton = nullptr;
 };

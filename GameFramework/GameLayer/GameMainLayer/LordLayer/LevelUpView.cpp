@@ -44,6 +44,8 @@ bool LevelUpView::init() {
     if (!Layer::init()) return false;
     const Size win = engine::Director::shared()->getWinSize();
     setContentSize(Size(480, 320));
+    // The anchor counts: the slides move the popup's centre, which comes to rest on the window's centre.
+    ignoreAnchorPointForPosition(false);
     setAnchorPoint(Point(0.5f, 0.5f));
     setPosition(Point(-480, win.height / 2));
     setTouchEnabled(true);

@@ -136,7 +136,7 @@ void WarSouleScrollView::LoadBlock(int page) {
             cell->setTag(index);
             cell->setParentView(this);
             cell->setDelegate(this, engine::callfuncOSelector(&WarSouleScrollView::pressbtnSelectSingle));
-            cell->ignoreAnchorPointForPosition(false);
+            // A cell is a window-sized layer that ignores its anchor: its origin stands at its place.
             cell->setAnchorPoint(engine::Point(0.5f, 0.5f));
             cell->setPosition(engine::Point(kCellPitch * static_cast<float>(column), kCellRow));
             layer->addChild(cell, 1, index);

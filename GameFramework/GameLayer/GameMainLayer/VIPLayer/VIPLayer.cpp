@@ -45,6 +45,7 @@ constexpr int kItemPopupZ = 99, kItemPopupPriority = -138;
 constexpr float kBarLeft = 58, kBarY = 150;
 constexpr float kTableWidth = 430, kTableHeight = 85, kContentHeight = 350, kRowStep = 30;
 constexpr float kColumnStep = 51, kFirstColumnX = 160;
+constexpr float kTableX = 25, kTableY = 20;
 
 const char* localized(const char* key) {
     return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
@@ -231,13 +232,14 @@ void VIPLayer::buildTable() {
         engine::Sprite* head = engine::Sprite::createWithSpriteFrameName(badgeFrame(n));
         head->setPosition(kFirstColumnX + 25 + kColumnStep * static_cast<float>(n - 1), 118);
         addChild(head, 2);
+        m_columnHeads[n - 1] = head;
     }
     m_tableContent = engine::Layer::create();
     m_tableContent->setContentSize(engine::Size(kTableWidth, kContentHeight));
     m_table = engine::ScrollView::create(engine::Size(kTableWidth, kTableHeight), m_tableContent);
     m_table->setDirection(engine::ScrollDirection::Vertical);
     m_table->setTouchPriority(-128);
-    m_table->setPosition(25, 20);
+    m_table->setPosition(kTableX, kTableY);
     m_table->setContentOffset(Point(0, kTableHeight - kContentHeight));
     addChild(m_table, 2);
 
@@ -257,7 +259,8 @@ void VIPLayer::buildTable() {
         nameLabel->setColor(engine::Color3B(255, 255, 255));
         std::string text = name;
         for (int column = 0; column < kLevels; ++column) {
-            const float x = kFirstColumnX + 25 + kColumnStep * static_cast<float>(column);
+            // Under the column's head: the head's x in the window, less the table's own x.
+            const float x = kFirstColumnX + 25 + kColumnStep * static_cast<float>(column) - kTableX;
             if (k == kGiftRow) {
                 const int goods = kFirstGiftGoods + column;
                 engine::Sprite* back = engine::Sprite::createWithSpriteFrameName(GetGoodsBGImg(goods));

@@ -72,6 +72,7 @@ public:
     // The texts of a privilege row: its name, then its six values ("" where the list has none).
     std::string getRowText(int row) const;
     PopupItemButton* getGiftTip(int level) const { return m_giftTips[level - 1]; }
+    engine::Sprite* getColumnHead(int level) const { return m_columnHeads[level - 1]; }
 
 private:
     unsigned int own() const;
@@ -100,4 +101,5 @@ private:
     engine::Layer* m_tableContent = nullptr;
     std::string m_rowTexts[kRows];
     PopupItemButton* m_giftTips[kLevels] = {};
+    engine::Sprite* m_columnHeads[kLevels] = {};
 };

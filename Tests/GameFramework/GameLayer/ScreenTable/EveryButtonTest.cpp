@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <ostream>
 #include <regex>
 #include <set>
@@ -37,6 +38,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/EverydayRewardLayer/EverydayReward.h"
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpTargetLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendInfoLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/LordLayer/ChangeUseNameLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/LordLayer/LevelUpView.h"
 #include "GameFramework/GameLayer/GameMainLayer/MarketLayer/MarketSelectCityLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetDetailsView/PetDetailsView.h"
@@ -57,6 +59,7 @@
 #include "GameFramework/GameClass/Modules/City/BuildStruct.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildViewConnect.h"
+#include "GameFramework/GameClass/Modules/Storage/StorageNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/ActivityLayer/ActivityView.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceListLayer.h"
@@ -76,7 +79,11 @@
 #include "GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpeditionLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarm.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccBuildCell.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccFarmInfo.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccScrollBuild.h"
+#include "GameFramework/GameLayer/GameMainLayer/FarmLayer/ccSelectBuild.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCScrollLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/AddFriendLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/CloseFriendLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendEnergyView.h"
@@ -108,6 +115,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/SaintreliceView.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WoldMapRightLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldGotoCityBtn.h"
+#include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMapRightRuinView.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldRemoveLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
@@ -119,6 +127,7 @@
 #include "Tests/GameFramework/GameLayer/ScreenTable/CityWindowSession.h"
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/FarmSession.h"
+#include "Tests/Support/GameSession.h"
 #include "Tests/Support/TapEveryButton.h"
 #include "Tests/Support/WorldMapSession.h"
 
@@ -162,12 +171,19 @@ engine::Node* screenOf(int tag) {
     return GeneralLayerManager::getInstance()->GetUILayerByTag(tag);
 }
 
-// A row: the window's name, what the session holds before the scene is entered, and how the game opens the window
-// (it gives the window).
+// Parts of a window that lie off the screen by design (a closed panel that slides in when asked), and why.
+template <class Session> struct OffScreenPart {
+    std::function<std::vector<engine::Node*>(Session&)> parts;
+    const char* reason;
+};
+
+// A row: the window's name, what the session holds before the scene is entered, how the game opens the window (it
+// gives the window), and the parts of the window that wait off the screen by design.
 template <class Session> struct ButtonRow {
     const char* name;
     std::function<void(Session&)> before;
     std::function<engine::Node*(Session&)> open;
+    std::vector<OffScreenPart<Session>> offScreenByDesign = {};
 };
 
 template <class Session> void PrintTo(const ButtonRow<Session>& row, std::ostream* out) {
@@ -193,16 +209,29 @@ bool held(const std::vector<engine::RefPtr<engine::Node>>& nodes, const engine::
     return false;
 }
 
-// Lets slides and pop-ins end, and takes away the busy indicator an opening request starts (its answer would).
-void settleWindow(EngineDriver& driver) {
+// The longest a window may take to come to rest.
+constexpr double kLongestOpening = 5;
+
+// Lets slides and pop-ins end: 0.4 s, then, for a window, frames until its own actions (its slide or pop-in)
+// have ended; and takes away the busy indicator an opening request starts (its answer would). False when the
+// window still moves after kLongestOpening.
+bool settleWindow(EngineDriver& driver, engine::Node* window = nullptr) {
     driver.runFor(0.4);
+    const engine::RefPtr<engine::Node> moving(window);
+    double waited = 0.4;
+    while (moving && moving->numberOfRunningActions() > 0 && waited < kLongestOpening) {
+        driver.frame();
+        waited += 1.0 / 30;
+    }
     CustomIndicator::sharedInstance()->StopRunning();
+    return !moving || moving->numberOfRunningActions() == 0;
 }
 
 // Takes away what the row opened: every child of the scene that was not there before, and the message bubble.
+// The scene's map (tag 0) stays: the scene's modules draw on it until the game itself leaves the scene.
 void restoreScene(EngineDriver& driver, const std::vector<engine::RefPtr<engine::Node>>& before) {
     for (const auto& child : sceneChildren())
-        if (!held(before, child.get())) child->removeFromParentAndCleanup(true);
+        if (!held(before, child.get()) && child->getTag() != 0) child->removeFromParentAndCleanup(true);
     PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
     if (bubble->getParent()) bubble->removeFromParentAndCleanup(false);
     bubble->dismissAlertView();
@@ -211,21 +240,32 @@ void restoreScene(EngineDriver& driver, const std::vector<engine::RefPtr<engine:
 }
 
 // Opens the row's window afresh for each of its buttons and taps that button.
-// A real tap on the window's button of the title, at its centre, once the window has settled (false: the window
-// left the scene, or shows no such button).
-bool tapTitled(EngineDriver& driver, engine::Node* node, const std::string& title) {
+// A real tap at the centre of the first of the window's buttons that a tap can reach and that `which` picks, once
+// the window has settled (false: the window left the scene, or shows no such button).
+bool tapFirst(EngineDriver& driver, engine::Node* node, const std::function<bool(const TapTarget&)>& which) {
     const engine::RefPtr<engine::Node> window(node);
     if (!window) return false;
-    settleWindow(driver); // a window that slides in is tapped where it comes to rest
+    settleWindow(driver, window.get()); // a window that slides in is tapped where it comes to rest
     engine::Scene* running = engine::Director::shared()->getRunningScene();
     if (!running || !testing_support::isInside(window.get(), running)) return false;
     for (const TapTarget& target : testing_support::tappableItems(window.get()))
-        if (target.name.find("\"" + title + "\"") != std::string::npos) {
+        if (which(target)) {
             driver.tap(target.centre);
             settleWindow(driver);
             return true;
         }
     return false;
+}
+
+// A real tap on the window's button of the title.
+bool tapTitled(EngineDriver& driver, engine::Node* window, const std::string& title) {
+    return tapFirst(driver, window,
+                    [&](const TapTarget& target) { return target.name.find("\"" + title + "\"") != std::string::npos; });
+}
+
+// A real tap on the node, a button of the window.
+bool tapButton(EngineDriver& driver, engine::Node* window, const engine::Node* button) {
+    return tapFirst(driver, window, [button](const TapTarget& target) { return target.button == button; });
 }
 
 // The window with its tab of the title chosen by a tap (null: no such tab, or the window has gone).
@@ -296,17 +336,35 @@ void tapEveryButton(Session& session, EngineDriver& driver, const ButtonRow<Sess
     // The window, held, once it has settled in the running scene (null when it is not there).
     const auto open = [&] {
         engine::RefPtr<engine::Node> window(row.open(session));
-        settleWindow(driver);
+        EXPECT_TRUE(settleWindow(driver, window.get())) << "the window still moves after " << kLongestOpening << " s";
         engine::Scene* running = engine::Director::shared()->getRunningScene();
         if (window && running && !testing_support::isInside(window.get(), running)) window.reset();
         return window;
     };
     engine::RefPtr<engine::Node> window = open();
     ASSERT_TRUE(window) << "the window did not open";
+    // What the player can never see, unless the row names it as waiting off the screen by design.
+    std::vector<engine::Node*> byDesign;
+    for (const OffScreenPart<Session>& part : row.offScreenByDesign)
+        for (engine::Node* node : part.parts(session)) {
+            EXPECT_TRUE(node) << "no part that waits off the screen: " << part.reason;
+            byDesign.push_back(node);
+            std::cout << "[ off screen by design ] " << (node ? testing_support::describeNode(node) : "none") << ": "
+                      << part.reason << "\n";
+        }
+    for (const testing_support::OffScreen& lost : testing_support::offScreenNodes(window.get())) {
+        bool intended = false;
+        for (engine::Node* part : byDesign)
+            intended = intended || (part && testing_support::isInside(lost.node, part));
+        EXPECT_TRUE(intended) << lost.name
+                              << " lies off the screen or outside its view, and no scroll of its views brings it there";
+    }
     const std::vector<std::string> names = keys(testing_support::tappableItems(window.get()));
     std::string skipped;
-    for (const std::string& line : testing_support::skippedItems(window.get()))
+    for (const std::string& line : testing_support::everySkip(window.get())) {
         skipped += line + "; ";
+        std::cout << "[ skipped ] " << line << "\n";
+    }
     testing::Test::RecordProperty("buttons", static_cast<int>(names.size()));
     std::string tapped;
     for (const std::string& name : names)
@@ -424,13 +482,26 @@ TEST_P(CityButtons, EachTakesItsTap) {
     runRow([this] { enter(); });
 }
 
+// The quest screen with no quest of the tab: the detail shows nothing, and its section titles, laid out only for a
+// quest, wait at the corner of the detail's content, outside its view.
+const OffScreenPart<CityButtons> kNoQuestToShow{
+    [](CityButtons&) {
+        std::vector<engine::Node*> titles;
+        if (auto* quests = dynamic_cast<DoQuestView*>(screenOf(kTagDoQuestView)))
+            for (int i = 0; i < 4; ++i) titles.push_back(quests->getSectionTitle(i));
+        return titles;
+    },
+    "no quest to show: the detail's section titles are laid out with the first quest chosen"};
+
 const CityRow kCityRows[] = {
     // The city main screen: its bars and panels are the openers of the rows below.
     {"CityMainScreen", {},
      [](CityButtons& s) -> engine::Node* {
          s.passTime(0.4);
          return CityButtons::mainView();
-     }},
+     },
+     {{[](CityButtons&) { return std::vector<engine::Node*>{CityButtons::mainView()->getRightView()}; },
+       "the right panel waits beyond the right edge until its button slides it in (row CityMainScreenRightPanel)"}}},
     {"CityMainScreenRightPanel", {},
      [](CityButtons& s) -> engine::Node* {
          ccGameMainRightView* panel = CityButtons::mainView()->getRightView();
@@ -508,7 +579,8 @@ const CityRow kCityRows[] = {
      [](CityButtons& s) { return s.tapOpen(CityButtons::mainView()->getLeftView()->getButton(ccGameMainLeftView::kMail), kTagEmailLayer); }},
     {"MailboxPlayerMail", {}, [](CityButtons& s) { return s.mailTab(2); }},
     {"MailboxWrite", {}, [](CityButtons& s) { return s.mailTab(3); }},
-    {"Quests", {}, [](CityButtons& s) { return s.fromBottomBar(2, kTagDoQuestView); }},
+    {"Quests", {}, [](CityButtons& s) { return s.fromBottomBar(2, kTagDoQuestView); },
+     {kNoQuestToShow}},
     {"Expedition", {}, [](CityButtons& s) { return s.fromBottomBar(0, kTagExpeditionLayer); }},
     {"Rankings", [](CityButtons& s) { s.serveRankings(); },
      [](CityButtons& s) -> engine::Node* {
@@ -551,8 +623,12 @@ const CityRow kCityRows[] = {
          return panelOpenedBy<AllianceListLayer>(s.engineDriver(), s.add<DiplomacyLayer>(kTagDiplomacyLayer), "联盟列表");
      }},
     {"AllianceFounding", {}, [](CityButtons& s) { return openedBy(s.engineDriver(), s.add<DiplomacyLayer>(kTagDiplomacyLayer), "创建联盟"); }},
-    {"EventQuests", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.fromBottomBar(2, kTagDoQuestView), "活动任务"); }},
-    {"LordQuests", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.fromBottomBar(2, kTagDoQuestView), "君主任务"); }},
+    {"EventQuests", {},
+     [](CityButtons& s) { return tabOf(s.engineDriver(), s.fromBottomBar(2, kTagDoQuestView), "活动任务"); },
+     {kNoQuestToShow}},
+    {"LordQuests", {},
+     [](CityButtons& s) { return tabOf(s.engineDriver(), s.fromBottomBar(2, kTagDoQuestView), "君主任务"); },
+     {kNoQuestToShow}},
     {"MarchesOut", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.fromBottomBar(0, kTagExpeditionLayer), "已出征"); }},
     {"MarchesFighting", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.fromBottomBar(0, kTagExpeditionLayer), "交战中"); }},
     {"MilitaryNews", {}, [](CityButtons& s) { return tabOf(s.engineDriver(), s.fromBottomBar(0, kTagExpeditionLayer), "军情"); }},
@@ -696,6 +772,17 @@ const CityRow kCityRows[] = {
          popup->SetLvUpText("Level 5", "恭喜你升级了!", 1);
          return popup;
      }},
+    {"BanishmentNotice", {},
+     [](CityButtons& s) -> engine::Node* {
+         testing_support::deliverFromServer(4110, 49);
+         s.engineDriver().frame(0.5); // the socket's dispatch
+         return screenOf(kTagLevelUpView);
+     }},
+    {"Rename", {},
+     [](CityButtons&) -> engine::Node* {
+         StorageNetModule::GetsharedInstance()->CTS_UseProperty(24125); // the rename card
+         return CityButtons::newest<ChangeUseNameLayer>();
+     }},
     {"Alert", {},
      [](CityButtons&) -> engine::Node* {
          CustomAlertLayer::GetsharedInstance()->MessageTitleType("A message", AlertTypeConfirm);
@@ -759,12 +846,30 @@ TEST_P(FarmButtons, EachTakesItsTap) {
     runRow([this] { enterFarm(); });
 }
 
+// The farm screen before a seed is chosen.
+const OffScreenPart<FarmButtons> kNoSeedChosen{
+    [](FarmButtons& s) { return std::vector<engine::Node*>{s.farmScreen()->GetSeedIndicator()}; },
+    "the seed indicator waits beyond the right edge until a seed is chosen (row FarmSeedChosen)"};
+
 const FarmRow kFarmRows[] = {
-    {"Farm", {}, [](FarmButtons& s) -> engine::Node* { return s.farmScreen(); }},
+    {"Farm", {}, [](FarmButtons& s) -> engine::Node* { return s.farmScreen(); }, {kNoSeedChosen}},
     {"FriendsFarm", {},
      [](FarmButtons& s) -> engine::Node* {
          s.enterFriendFarm();
          return s.farmScreen();
+     },
+     {kNoSeedChosen}},
+    {"FarmSeedChosen", {},
+     [](FarmButtons& s) -> engine::Node* {
+         s.enterFarm(); // a farm screen of its own: the screen keeps its seed and mode
+         CCFarm* farm = s.farmScreen();
+         if (!tapButton(s.engineDriver(), farm, farm->GetButton(CCFarm::kBuild)) || !farm->GetSeedPicker())
+             return nullptr;
+         auto* page = farm->GetSeedPicker()->getScrollLayer()->getPages()->at<engine::Node>(0);
+         auto* card = page ? dynamic_cast<ccBuildCell*>(page->getChildren()->objectAtIndex(0)) : nullptr;
+         if (!card || !tapButton(s.engineDriver(), farm, card->getButton())) return nullptr;
+         settleWindow(s.engineDriver(), farm->GetSeedIndicator()); // the indicator slides in
+         return farm;
      }},
     {"FarmNews", {},
      [](FarmButtons& s) -> engine::Node* {
@@ -823,10 +928,15 @@ TEST_P(WorldButtons, EachTakesItsTap) {
 constexpr int kOwnX = testing_support::kOwnCellX;
 constexpr int kOwnY = testing_support::kOwnCellY;
 
+// The map's screen while no ruin is touched.
+const OffScreenPart<WorldButtons> kNoRuinTouched{
+    [](WorldButtons&) { return std::vector<engine::Node*>{WorldMapRightRuinView::GetSharedInstance()}; },
+    "the ruin panel waits beyond the right edge until a ruin on the map is touched"};
+
 const WorldRow kWorldRows[] = {
-    {"OwnCity", {}, [](WorldButtons&) -> engine::Node* { return WorldButtons::hud(); }},
-    {"Neighbour", {}, [](WorldButtons& s) { return s.panelOf(kNeighbour, kOwnX + 2, kOwnY); }},
-    {"EmptyCell", {}, [](WorldButtons& s) { return s.panelOf(0, 40, 41); }},
+    {"OwnCity", {}, [](WorldButtons&) -> engine::Node* { return WorldButtons::hud(); }, {kNoRuinTouched}},
+    {"Neighbour", {}, [](WorldButtons& s) { return s.panelOf(kNeighbour, kOwnX + 2, kOwnY); }, {kNoRuinTouched}},
+    {"EmptyCell", {}, [](WorldButtons& s) { return s.panelOf(0, 40, 41); }, {kNoRuinTouched}},
     {"Finder", {},
      [](WorldButtons& s) -> engine::Node* {
          s.tap(WorldButtons::hud()->getGotoCityBtn()->getLookforButton());

@@ -3,6 +3,11 @@
 // in their order, each ending the press, up to the request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Engine/Director.h"
 #include "Engine/LabelBMFont.h"
 #include "Engine/NodeDump.h"
 #include "Engine/ScrollView.h"
@@ -16,6 +21,8 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpeditionFixture.h"
+#include "Tests/Support/EngineDriver.h"
+#include "Tests/Support/TestWait.h"
 
 namespace {
 
@@ -188,6 +195,51 @@ TEST_F(TwoTypeTexts, TheSupportButtonShowsNoBubbleWithoutItsText) {
     tab->radioButtonCallBack(tab->getTypeButton(2));
     EXPECT_EQ(bubble->getParent(), nullptr);
     EXPECT_EQ(window->getExpeditionType(), 2);
+}
+
+// The part of the troop view that lies on the screen, in GL points (no size when none does).
+engine::Rect visiblePart(engine::ScrollView* view) {
+    const engine::Rect rect = view->getViewRect();
+    const engine::Size screen = engine::Director::shared()->getWinSize();
+    const float left = std::max(rect.getMinX(), 0.0f), right = std::min(rect.getMaxX(), screen.width);
+    const float bottom = std::max(rect.getMinY(), 0.0f), top = std::min(rect.getMaxY(), screen.height);
+    return engine::Rect(left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom));
+}
+
+TEST_F(SetUpTab, EveryRowDraggedOntoTheScreenTakesItsPlusAndMinus) {
+    troopsAt({500, 300, 200, 100, 50});
+    open();
+    // The top bar shows the lord level the fixture set, with its popup, at the next game second.
+    nextGameSecond();
+    if (engine::Node* popup = screen(kTagLevelUpView)) GeneralLayerManager::getInstance()->closeLayer(popup, true);
+    engine::ScrollView* view = tab->getScrollView();
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        const engine::Rect shown = visiblePart(view);
+        ASSERT_GT(shown.size.height, 0) << "no part of the troop view lies on the screen";
+        // A finger on the owned-troops text (no control there) drags the row's buttons to the middle of what shows.
+        const engine::Point from(view->getViewRect().getMinX() + 380, shown.getMidY());
+        const float dy = shown.getMidY() - centreOf(tab->getPlusButton(row)).y;
+        driver->touchDown(from);
+        for (int step = 1; step <= 10; ++step) {
+            driver->frame();
+            driver->touchMove(engine::Point(from.x, from.y + dy * static_cast<float>(step) / 10));
+        }
+        driver->runFor(0.3); // held still: no glide
+        driver->touchUp(engine::Point(from.x, from.y + dy));
+        ASSERT_TRUE(waitUntil([view] { return !view->isMoving(); }, [this] { driver->frame(); }));
+
+        for (CCMenuItemButton* button : {tab->getPlusButton(row), tab->getMinusButton(row)})
+            EXPECT_TRUE(shown.containsPoint(centreOf(button)))
+                << "a drag cannot bring the button onto the screen; it rests at y " << centreOf(button).y;
+        const std::vector<int> before = tab->getTroopCounts();
+        tap(tab->getPlusButton(row));
+        std::vector<int> expected = before;
+        expected[static_cast<std::size_t>(row)] = 10;
+        EXPECT_EQ(tab->getTroopCounts(), expected) << "plus adds ten to its own row alone";
+        tap(tab->getMinusButton(row));
+        EXPECT_EQ(tab->getTroopCounts(), before) << "minus takes them back";
+    }
 }
 
 TEST_F(SetUpTab, TheSendButtonChecksInOrderAndStopsAtTheFirstRefusal) {

@@ -3,7 +3,16 @@
 // the attribute descriptions through the checked formatter.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "Engine/Array.h"
 #include "Engine/EditBox.h"
+#include "Engine/FakeKeyboard.h"
+#include "Engine/Scene.h"
+#include "Engine/ScrollView.h"
 #include "Engine/Object.h"
 #include "GameFramework/GameClass/GeneralClass/CLeachKeyWord.h"
 #include "GameFramework/GameClass/GeneralClass/LanguageManage.h"
@@ -11,6 +20,7 @@
 #include "GameFramework/GameClass/Modules/Alliance/CAllianceInfoDataManage.h"
 #include "GameFramework/GameClass/Modules/City/CCPlayerSceneData.h"
 #include "GameFramework/GameClass/Modules/Military/CCMilitaryAffairsManager.h"
+#include "GameFramework/GameClass/Modules/Storage/StorageNetModule.h"
 #include "GameFramework/GameLayer/GameMainLayer/LordLayer/CCLord.h"
 #include "GameFramework/GameLayer/GameMainLayer/LordLayer/CCLordAttr.h"
 #include "GameFramework/GameLayer/GameMainLayer/LordLayer/CCScrollAvatar.h"
@@ -24,6 +34,10 @@
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "Engine/Director.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithTabSession.h"
+#include "Tests/Support/GameSession.h"
+#include "Tests/Support/ShellRecorder.h"
+#include "Tests/Support/TapEveryButton.h"
+#include "Tests/Support/TestWait.h"
 
 namespace blacksmith_tabs {
 namespace {
@@ -187,7 +201,93 @@ TEST_F(LordPopups, OkSendsTheNameAsTypedAndCloses) {
     EXPECT_EQ(popup->getParent(), nullptr);
 }
 
+TEST_F(LordPopups, TheRenameCardsPopupLiesOnTheScreenAndATapOnOkSendsTheNameOrOnCancelCloses) {
+    const struct {
+        bool ok; // else Cancel
+        bool sends;
+    } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ok ? "OK" : "Cancel");
+        testing_support::ShellRecorder::clear();
+        StorageNetModule::GetsharedInstance()->CTS_UseProperty(24125);
+        ChangeUseNameLayer* popup = nullptr;
+        for (engine::Object* child : *GeneralLayerManager::getInstance()->getCurrScene()->getChildren())
+            if (auto* found = dynamic_cast<ChangeUseNameLayer*>(child)) popup = found;
+        ASSERT_NE(popup, nullptr) << "the rename card opens the popup";
+        engine::RefPtr<ChangeUseNameLayer> hold(popup);
+        settle();
+        for (engine::Node* part : std::initializer_list<engine::Node*>{popup->getNameBox(), popup->getOkButton(),
+                                                                       popup->getCancelButton()})
+            EXPECT_TRUE(testing_support::liesWhollyOnTheScreen(part)) << testing_support::describeNode(part);
+
+        tap(popup->getNameBox());
+        engine::FakeKeyboard::shared()->type("Old King");
+        EXPECT_EQ(std::string(popup->getNameBox()->getText()), "Old King") << "a tap on the box opens the keyboard";
+        tap(c.ok ? popup->getOkButton() : popup->getCancelButton());
+        const std::vector<SentCommand> sent = sentOf(4114);
+        if (c.sends) {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].action, 7u);
+            EXPECT_EQ(sent[0].body, bodyOf([](CommandMessage& m) { m.WriteString("Old King"); }));
+        } else {
+            EXPECT_TRUE(sent.empty());
+        }
+        EXPECT_EQ(popup->getParent(), nullptr) << "the popup closes";
+        engine::FakeKeyboard::shared()->close();
+    }
+}
+
 // ---- level-up popup ----
+
+TEST_F(LordPopups, AtRestTheLevelUpAndTheBanishmentShowTheirTextsAndOkOnTheScreen) {
+    // The top bar shows the fixture's lord level first, with its own popup.
+    nextGameSecond();
+    if (engine::Node* first = screen(kTagLevelUpView)) GeneralLayerManager::getInstance()->closeLayer(first, true);
+    const struct {
+        const char* road;
+        std::function<void()> open;
+        const char* title;
+        std::vector<std::string> okSends;
+        bool okCloses;
+    } cases[] = {
+        {"level-up",
+         [this] {
+             lord->SetPlayerProperty(OperateType_Set, 5301, 31);
+             nextGameSecond();
+         },
+         "恭喜你升级了!", {}, true},
+        {"banishment", [this] {
+             testing_support::deliverFromServer(4110, 49);
+             driver->frame(0.5); // the socket's dispatch
+         },
+         "流放", {"4113/11", "4110/50"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        c.open();
+        auto* popup = dynamic_cast<LevelUpView*>(screen(kTagLevelUpView));
+        ASSERT_NE(popup, nullptr);
+        engine::RefPtr<LevelUpView> hold(popup);
+        ASSERT_TRUE(waitUntil([popup] { return popup->numberOfRunningActions() == 0; }, [this] { driver->frame(); }))
+            << "the popup comes to rest";
+        EXPECT_EQ(popup->getTitleLabel()->getString(), c.title);
+        EXPECT_FALSE(popup->getMessageLabel()->getString().empty());
+        engine::Node* messageView = popup->getMessageLabel();
+        while (messageView && !dynamic_cast<engine::ScrollView*>(messageView)) messageView = messageView->getParent();
+        ASSERT_NE(messageView, nullptr);
+        for (engine::Node* part :
+             std::initializer_list<engine::Node*>{popup->getTitleLabel(), messageView, popup->getOkButton()})
+            EXPECT_TRUE(testing_support::liesWhollyOnTheScreen(part)) << testing_support::describeNode(part);
+
+        testing_support::ShellRecorder::clear();
+        tap(popup->getOkButton());
+        EXPECT_EQ(testing_support::sentCommandNames(), c.okSends);
+        driver->runFor(0.5);
+        EXPECT_EQ(popup->getParent() == nullptr, c.okCloses);
+        if (popup->getParent()) GeneralLayerManager::getInstance()->closeLayer(popup, true);
+        CustomIndicator::sharedInstance()->StopRunning();
+    }
+}
 
 TEST_F(LordPopups, AnAnnouncementSlidesInAndOkSlidesItOutAndCloses) {
     const engine::Size win = engine::Director::shared()->getWinSize();

@@ -3,6 +3,8 @@
 // gone since the strip was built, and the colour layer that may lie behind it.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Engine/Array.h"
 #include "Engine/LayerColor.h"
 
@@ -14,6 +16,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCScrollLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/PetView/WarSouleFixture.h"
+#include "Tests/Support/TapEveryButton.h"
 
 namespace {
 
@@ -74,6 +77,34 @@ TEST_F(WarSouleStrip, PagesHoldTheBackpackTheBeastsWearingWarSoulsAndEmptyCells)
         }
         closeHall();
         for (CPetData* pet : pets->GetPetList(PetListType_All)) pets->RemovePet(pet->getPetID());
+    }
+}
+
+TEST_F(WarSouleStrip, EveryCellLiesOnTheScreenAndATapOnItChoosesItsSource) {
+    wearingBeasts(3);
+    store->SetPetEquip(kPurple3, 1); // a backpack that is not empty keeps the strip shown
+
+    WarSouleEnhance* enhance = openEnhance();
+    WarSouleScrollView* strip = enhance->getStrip();
+    // Beasts first, then the backpack again: each tap changes the source, so none passes on what the last one did.
+    const struct {
+        int cell;
+        ObjectID beast; // (0, 0): the backpack
+        int position;   // -1 for the backpack, else the slot of the beast's war soul
+    } cases[] = {{1, ObjectID(49001, 12), 1}, {2, ObjectID(49001, 11), 1}, {3, ObjectID(49001, 10), 1},
+                 {0, ObjectID(), -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("cell " + std::to_string(c.cell));
+        CCMenuItemButton* button = strip->getCell(c.cell)->getButton();
+        EXPECT_TRUE(testing_support::liesWhollyOnTheScreen(button))
+            << "the cell's lower left corner lies at (" << testing_support::rectInGLPoints(button).getMinX() << ", "
+            << testing_support::rectInGLPoints(button).getMinY() << ")";
+        tap(button);
+        settle(); // the strip settles on its page after every touch
+        ASSERT_NE(strip->getCurrentGoods(), nullptr);
+        EXPECT_EQ(strip->getCurrentGoods()->getTag(), c.cell) << "the tapped cell shows the highlight";
+        EXPECT_EQ(enhance->getBeastKey(), c.beast);
+        EXPECT_EQ(enhance->getPosition(), c.position);
     }
 }
 

@@ -273,5 +273,21 @@ TEST_F(VIPScreen, ThePrivilegeTableShowsElevenRowsAndTheGiftPacks) {
     }
 }
 
+TEST_F(VIPScreen, EachLevelsColumnStandsUnderItsHeadInsideTheTable) {
+    levelList(11, 6);
+    open();
+    const engine::Rect view = screen->getTable()->getViewRect();
+    for (int level = 1; level <= 6; ++level) {
+        engine::Node* head = screen->getColumnHead(level);
+        const engine::Point headAt = head->getParent()->convertToWorldSpace(head->getPosition());
+        PopupItemButton* gift = screen->getGiftTip(level);
+        const engine::Point giftAt = gift->getParent()->convertToWorldSpace(gift->getPosition());
+        EXPECT_FLOAT_EQ(giftAt.x, headAt.x) << "level " << level << ": the column's gift stands under its head";
+        EXPECT_GE(giftAt.x, view.getMinX()) << "level " << level;
+        EXPECT_LE(giftAt.x, view.getMaxX()) << "level " << level << ": the table does not cut the column off";
+    }
+    close();
+}
+
 } // namespace
 } // namespace vip_testing

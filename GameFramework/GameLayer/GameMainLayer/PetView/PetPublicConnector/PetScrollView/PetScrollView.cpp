@@ -43,6 +43,8 @@ PetScrollView* PetScrollView::createWithRect(const engine::Rect& rect) {
         return nullptr;
     }
     grid->autorelease();
+    // The anchor counts: the rectangle's origin is the grid's centre.
+    grid->ignoreAnchorPointForPosition(false);
     grid->setAnchorPoint(engine::Point(0.5f, 0.5f));
     grid->setPosition(rect.origin);
     grid->setContentSize(rect.size);

@@ -62,6 +62,24 @@ protected:
     GridOwner owner;
 };
 
+TEST_F(PetGrid, TheRectanglesOriginIsTheGridsCentreAndAnAnchorAtTheCornerPutsTheCornerThere) {
+    const struct {
+        engine::Rect rect;
+        bool cornerAnchor; // the owner sets the anchor (0, 0) afterwards, as the equipment tab does
+        engine::Point lowerLeft;
+    } cases[] = {{engine::Rect(240, 124, 440, 200), false, engine::Point(20, 24)},
+                 {engine::Rect(162, 115, 280, 203), false, engine::Point(22, 13.5f)},
+                 {engine::Rect(222, 116, 224, 100), true, engine::Point(222, 116)}};
+    for (const auto& c : cases) {
+        PetScrollView* made = PetScrollView::createWithRect(c.rect);
+        if (c.cornerAnchor) made->setAnchorPoint(engine::Point(0, 0));
+        scene()->addChild(made);
+        const engine::Point corner = made->convertToWorldSpace(engine::Point(0, 0));
+        EXPECT_EQ(corner, c.lowerLeft) << c.rect.origin.x << ", " << c.rect.origin.y;
+        made->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(PetGrid, ItemsMakePages) {
     const struct {
         int items, pages;
@@ -260,9 +278,11 @@ TEST_F(PetGrid, MarginsAreClaimedAndTheWindowIsLeftToTheCells) {
     driver->tap(centreOf(shown->getCell(2)->getFrame()));
     ASSERT_EQ(owner.selected.size(), 1u);
     EXPECT_EQ(owner.selected[0].oid, 4900103);
-    // Outside the grid the touch goes on below it.
+    // Outside the grid the touch goes on below it. (The cells' menus do not swallow: a tap in the window may reach
+    // below too, where no window above claims it.)
+    const int beneath = below->began;
     driver->tap(engine::Point(5, 5));
-    EXPECT_EQ(below->began, 1);
+    EXPECT_EQ(below->began, beneath + 1);
 }
 
 TEST_F(PetGrid, RefusedDataShowsNoItems) {
