@@ -405,7 +405,7 @@ void StorageNetModule::STC_RequestCanBuyListBack(CommandMessage* message) {
         config->AddProBuyList(goodsId, entry);
     }
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
-    if (!screens->GetUILayerByTag(kTagShopLayer)) screens->AddLayerToCurScene(ShopLayer::create(), 2, kTagShopLayer);
+    if (!screens->GetUILayerByTag(kTagShopLayer)) screens->AddLayerOnTop(ShopLayer::create(), 2, kTagShopLayer);
 }
 
 // ---- item use ----
@@ -880,7 +880,7 @@ void StorageNetModule::STC_OpenPetCheckBack(CommandMessage* message) {
                     auto* show = openScreen<PetSummonSingleShow>(kTagPetSummonSingleShow);
                     if (!show) {
                         show = PetSummonSingleShow::create();
-                        GeneralLayerManager::getInstance()->AddLayerToCurScene(show, 99, kTagPetSummonSingleShow);
+                        GeneralLayerManager::getInstance()->AddLayerOnTop(show, 99, kTagPetSummonSingleShow);
                     }
                     show->initDataWithPet(first, 1);
                     show->HiddleBtn(true);
