@@ -477,8 +477,13 @@ PropertyTimeStruct* readEffect(CommandMessage* message, int goodsId) {
 } // namespace
 
 void StorageNetModule::CTS_UseProperty(int goodsId, const engine::Node* opener) {
+    CTS_UsePropertyFrom(goodsId,
+                        GeneralLayerManager::getInstance()->zOrderAbove(opener, std::numeric_limits<int>::min()));
+}
+
+void StorageNetModule::CTS_UsePropertyFrom(int goodsId, int openerZOrder) {
     m_lastItemId = goodsId;
-    m_useWindowZOrder = GeneralLayerManager::getInstance()->zOrderAbove(opener, std::numeric_limits<int>::min());
+    m_useWindowZOrder = openerZOrder;
     CPropertyTimerModule* timers = own()->GetProTimerPointer();
     int running = 0;
     if (!timers || !timers->PropertyInUse(goodsId, running)) {
