@@ -231,8 +231,9 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
             if (h->removed || !h->targeted) continue;
             if (phase == TouchPhase::Began) {
                 if (m_filter && !m_filter(h->key)) continue;
-                if (!h->targeted->ccTouchBegan(touch, &m_event) || h->removed) continue;
-                h->claimed.emplace_back(touch);
+                if (!h->targeted->ccTouchBegan(touch, &m_event)) continue;
+                // A handler that removed itself while claiming holds no claim, yet its swallowing hides the touch.
+                if (!h->removed) h->claimed.emplace_back(touch);
             } else {
                 if (!h->claims(touch)) continue;
                 if (m_filter && !m_filter(h->key)) {

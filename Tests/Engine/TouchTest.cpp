@@ -200,17 +200,31 @@ TEST_F(TouchTest, TheFilterIsAskedAtABeganAndOfAClaimerAtEveryLaterPhase) {
 }
 
 TEST_F(TouchTest, AHandlerThatRemovesAndFreesItselfInBeganGetsNothingMore) {
-    int deaths = 0;
-    add("after", -100, true, true);
-    Handler* quitter = add("quitter", -200, true, false);
-    quitter->removeSelfOnBegan = true;
-    quitter->deaths = &deaths;
-    driver.frame(); // the pool lets go: the scene and the dispatcher hold it
-    driver.touchDown(Point(5, 5));
-    EXPECT_EQ(deaths, 1); // freed once the dispatch ended, not during it
-    driver.touchUp(Point(5, 5));
-    // It claimed, yet gets no ended; it did not swallow, so the handler after it was still asked.
-    EXPECT_EQ(journal, (Journal{"quitter.began", "after.began", "after.ended"}));
+    // It claims, yet gets no ended. Not swallowing, it leaves the touch to the handlers after it; swallowing, it
+    // hides the touch from them as any swallowing claim does (a popup that closes at the first touch takes that
+    // touch).
+    const struct {
+        bool swallows;
+        Journal seen;
+    } cases[] = {
+        {false, {"quitter.began", "after.began", "after.ended"}},
+        {true, {"quitter.began"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.swallows ? "swallowing" : "not swallowing");
+        journal.clear();
+        int deaths = 0;
+        Handler* after = add("after", -100, true, true);
+        Handler* quitter = add("quitter", -200, true, c.swallows);
+        quitter->removeSelfOnBegan = true;
+        quitter->deaths = &deaths;
+        driver.frame(); // the pool lets go: the scene and the dispatcher hold it
+        driver.touchDown(Point(5, 5));
+        EXPECT_EQ(deaths, 1); // freed once the dispatch ended, not during it
+        driver.touchUp(Point(5, 5));
+        EXPECT_EQ(journal, c.seen);
+        after->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(TouchTest, AHandlerAddedDuringADispatchIsAskedFromTheNextEvent) {

@@ -128,6 +128,12 @@ void CityScreenSession::addScreen(engine::Node* layer, int tag) {
     GeneralLayerManager::getInstance()->AddLayerToCurScene(layer, 2, tag);
 }
 
+void CityScreenSession::addSettled(engine::Node* window, int tag) {
+    addScreen(window, tag);
+    settle();
+    CustomIndicator::sharedInstance()->StopRunning();
+}
+
 void CityScreenSession::settle() {
     driver->runFor(0.4);
 }

@@ -45,6 +45,17 @@ protected:
         return screen;
     }
     void addScreen(engine::Node* screen, int tag);
+    // A window added at z 2 under the tag (-1 for none) that has asked for the backpack its own way (its
+    // GotoBackPack, as its button's question does); the window.
+    template <class Opener> engine::Node* backpackFrom(int tag) {
+        Opener* opener = Opener::create();
+        addSettled(opener, tag);
+        opener->GotoBackPack(nullptr);
+        return opener;
+    }
+    // The window added at z 2 under the tag and slid in, with the busy indicator of a request it made on entering
+    // stopped.
+    void addSettled(engine::Node* window, int tag);
     // Frames of 1/30 s for 0.4 s: the slides and the alert's opening end.
     void settle();
     // Frames of 1/15 s for that long (the rows' own seconds, slides).

@@ -330,7 +330,7 @@ void CGamePlayer::runShellRequests() {
         auto* profile = dynamic_cast<FriendInfoLayer*>(screens->GetUILayerByTag(kTagFriendInfoLayer));
         if (!profile) {
             profile = FriendInfoLayer::create();
-            screens->AddLayerToCurScene(profile, 2, kTagFriendInfoLayer);
+            screens->AddLayerOnTop(profile, 2, kTagFriendInfoLayer);
         }
         profile->SetPlayerID(intOtherPlayerID.load());
     }
@@ -435,11 +435,12 @@ CEquipInfo* equipmentFromList(NumberList& list) {
     return equipment;
 }
 
-// A chat-tip popup of the goods id (owning the equipment record, if any) at z-order 10 without a tag.
+// A chat-tip popup of the goods id (owning the equipment record, if any) without a tag, at z-order 10 or above every
+// window open.
 void showChatTip(int goodsId, CEquipInfo* equipment) {
     ChatTipLayer* tip = ChatTipLayer::create();
     tip->initData(goodsId, equipment);
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(tip, 10, -1);
+    GeneralLayerManager::getInstance()->AddLayerOnTop(tip, 10, -1);
 }
 
 } // namespace
@@ -468,7 +469,7 @@ void CGamePlayer::ChatTipOutPrivate(const std::string& text) {
         auto* show = dynamic_cast<PetSummonSingleShow*>(screens->GetUILayerByTag(kTagPetSummonSingleShow));
         if (!show) {
             show = PetSummonSingleShow::create();
-            screens->AddLayerToCurScene(show, 99, kTagPetSummonSingleShow);
+            screens->AddLayerOnTop(show, 99, kTagPetSummonSingleShow);
         }
         show->initDataWithPet(pet, 1);
         show->HiddleBtn(true);
@@ -639,7 +640,7 @@ void CGamePlayer::GotoCreateCharacterView() {
     CustomIndicator::sharedInstance()->StopRunning();
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     if (!screens->GetUILayerByTag(kTagCreateCharactros))
-        screens->AddLayerToCurScene(CreateCharactros::create(), 99, kTagCreateCharactros);
+        screens->AddLayerOnTop(CreateCharactros::create(), 99, kTagCreateCharactros);
 }
 
 GeneralDataManage* CGamePlayer::sceneHub() const {
@@ -730,7 +731,7 @@ void CGamePlayer::showBanishmentIfDue(GeneralDataManage* hub) {
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
     if (!banished || screens->GetUILayerByTag(kTagLevelUpView)) return;
     LevelUpView* notice = LevelUpView::create();
-    screens->AddLayerToCurScene(notice, 100, kTagLevelUpView);
+    screens->AddLayerOnTop(notice, 100, kTagLevelUpView);
     notice->STC_BeBanished();
 }
 

@@ -18,7 +18,8 @@
 //      100, -1 or 101, shown otherwise; one of the two calls goes to the shell on every tick that gets here.
 //  10. Farm visit, 11. profile screen, 12. chat tip, 13. platform login, 14. account binding: the requests the
 //      shell's callbacks left (below). While the login screen is shown all but the platform login are dropped:
-//      they come from the session that is over.
+//      they come from the session that is over. The windows they open (the profile, the tips) open above every
+//      window open then, so that the player sees them.
 //
 // Values left by other threads (the shell's callbacks, the download thread): the flags are atomic; the texts are
 // written and taken over under SharedValuesLock, a writer storing its values before it raises the flag and the
@@ -173,7 +174,8 @@ private:
     // main screen is added, so the new scene holds only its map layer then).
     static ModuleManager* enterScene(int sceneType, engine::Scene* scene, GeneralDataManage* hub);
     // The city's banishment notice: when the hub's city property 5020 is 3 or the own profile lies off the map
-    // (x or y -1), the level-up screen shows it under tag 54 at z-order 100, unless that screen is open.
+    // (x or y -1), the level-up screen shows it under tag 54 at z-order 100 or above every window open, unless that
+    // screen is open.
     static void showBanishmentIfDue(GeneralDataManage* hub);
 
     bool m_gotoRelicsFirst = false;

@@ -191,3 +191,17 @@ int GeneralLayerManager::zOrderAbove(const engine::Node* opener, int zOrder) con
 void GeneralLayerManager::AddLayerAbove(const engine::Node* opener, engine::Node* layer, int zOrder, int tag) {
     AddLayerToCurScene(layer, zOrderAbove(opener, zOrder), tag);
 }
+
+int GeneralLayerManager::zOrderOnTop(int zOrder) const {
+    if (!m_curScene) return zOrder;
+    int top = zOrder;
+    for (engine::Object* o : *m_curScene->getChildren()) {
+        const auto* child = static_cast<const engine::Node*>(o);
+        if (isWindow(child) && child->getZOrder() < kProgramWideZOrder) top = std::max(top, child->getZOrder());
+    }
+    return top;
+}
+
+void GeneralLayerManager::AddLayerOnTop(engine::Node* layer, int zOrder, int tag) {
+    AddLayerToCurScene(layer, zOrderOnTop(zOrder), tag);
+}

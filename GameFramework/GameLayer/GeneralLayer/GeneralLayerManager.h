@@ -87,4 +87,16 @@ public:
     // Adds the layer opened from opener (a node of the window it is opened from, or null) at zOrderAbove(opener,
     // zOrder) under tag, as AddLayerToCurScene does. At an equal z-order the later arrival is drawn above.
     void AddLayerAbove(const engine::Node* opener, engine::Node* layer, int zOrder, int tag);
+
+    // The program-wide layers keep their places above every window, at z-orders from this one up: the tips layer
+    // (104), the alert (105), the novice guide (106) and the busy indicator (107).
+    static constexpr int kProgramWideZOrder = 104;
+    // A window that an answer or the shell opens by itself, with no opener, opens above every window open at that
+    // moment, so that the player sees it and it takes the taps: the z-order that AddLayerOnTop gives, the larger of
+    // zOrder and the highest z-order of the current scene's windows below kProgramWideZOrder (the program-wide
+    // layers stay above it); zOrder alone with no current scene.
+    int zOrderOnTop(int zOrder) const;
+    // Adds the layer at zOrderOnTop(zOrder) under tag, as AddLayerToCurScene does. At an equal z-order the later
+    // arrival is drawn above.
+    void AddLayerOnTop(engine::Node* layer, int zOrder, int tag);
 };

@@ -75,9 +75,9 @@ engine::Node* screenOf(int tag) {
 template <class Screen> Screen* openScreen(int tag) {
     return dynamic_cast<Screen*>(screenOf(tag));
 }
-// Adds the screen under the tag unless a screen of that tag is open.
+// Adds the screen under the tag, above every window open, unless a screen of that tag is open.
 void showOnce(engine::Node* screen, int tag) {
-    if (!screenOf(tag)) GeneralLayerManager::getInstance()->AddLayerToCurScene(screen, kScreenZ, tag);
+    if (!screenOf(tag)) GeneralLayerManager::getInstance()->AddLayerOnTop(screen, kScreenZ, tag);
 }
 
 // Whether the answer was read whole; logged when it was not.

@@ -387,7 +387,7 @@ void CityBuildingNetModule::openCityHallOKPressed(engine::Object* /*sender*/) {
     MilitaryCenterLayer* queue = openScreen<MilitaryCenterLayer>(kTagMilitaryCenterLayer);
     if (!queue) {
         queue = MilitaryCenterLayer::create();
-        screens->AddLayerToCurScene(queue, 2, kTagMilitaryCenterLayer);
+        screens->AddLayerOnTop(queue, 2, kTagMilitaryCenterLayer);
     }
     queue->setBuildStruct(hall);
 }
@@ -397,7 +397,7 @@ void CityBuildingNetModule::openUseItemOKPressed(engine::Object* /*sender*/) {
     if (!items) {
         items = UseItemLayer::create();
         items->setMenuTouchPri(-138, true, true);
-        GeneralLayerManager::getInstance()->AddLayerToCurScene(items, 99, kTagUseItemLayer);
+        GeneralLayerManager::getInstance()->AddLayerOnTop(items, 99, kTagUseItemLayer);
     }
     items->setInfoByItem(std::vector<int>(std::begin(kQueueItems), std::end(kQueueItems)));
 }
@@ -921,7 +921,7 @@ void CityBuildingNetModule::STC_FriendFaceBookID_Back(CommandMessage* message) {
     if (state == AccountBindBound) binding->SetFriendFacebook(name, id);
     binding->SetFacebookBindType(static_cast<AccountBindType>(state));
     if (!GeneralLayerManager::getInstance()->GetUILayerByTag(kTagAccountBindLayer))
-        GeneralLayerManager::getInstance()->AddLayerToCurScene(AccountBindLayer::create(), 2, kTagAccountBindLayer);
+        GeneralLayerManager::getInstance()->AddLayerOnTop(AccountBindLayer::create(), 2, kTagAccountBindLayer);
 }
 
 void CityBuildingNetModule::STC_BindFriendFacebook_Back(CommandMessage* message) {

@@ -55,7 +55,7 @@ public:
     // 85: int player id, byte city index, int source build index, int target build index.
     void MoveBuilding(int from, int to);
     // The OK answers of the two queue-full questions: the construction queue screen on the town hall, or the item
-    // popup offering the queue items 22101 and 22106.
+    // popup offering the queue items 22101 and 22106, each opened above every window open.
     void openCityHallOKPressed(engine::Object* sender = nullptr);
     void openUseItemOKPressed(engine::Object* sender);
 

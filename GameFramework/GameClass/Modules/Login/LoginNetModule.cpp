@@ -794,7 +794,7 @@ void LoginNetModule::showMaintainView(int kind, int seconds, const std::string& 
     if (!notice) {
         notice = LoginMaintainView::create();
         if (!notice) return;
-        GeneralLayerManager::getInstance()->AddLayerToCurScene(notice, kMaintainZ, kMaintainTag);
+        GeneralLayerManager::getInstance()->AddLayerOnTop(notice, kMaintainZ, kMaintainTag);
     }
     notice->initData(kind, seconds, text);
     notice->initView();
@@ -1050,7 +1050,7 @@ void LoginNetModule::ProcessCmbSvrLgbkCmd() {
     indicator()->StopRunning();
     if (!screenByTag(kRoleChoiceTag)) {
         if (CmbSvrSltView* choice = CmbSvrSltView::create())
-            GeneralLayerManager::getInstance()->AddLayerToCurScene(choice, kRoleChoiceZ, kRoleChoiceTag);
+            GeneralLayerManager::getInstance()->AddLayerOnTop(choice, kRoleChoiceZ, kRoleChoiceTag);
     }
 }
 
@@ -1182,7 +1182,7 @@ void LoginNetModule::STC_GetBindAccount(CommandMessage* message) {
     }
     if (!screenByTag(kAccountBindTag)) {
         if (AccountBindLayer* popup = AccountBindLayer::create())
-            GeneralLayerManager::getInstance()->AddLayerToCurScene(popup, kAccountBindZ, kAccountBindTag);
+            GeneralLayerManager::getInstance()->AddLayerOnTop(popup, kAccountBindZ, kAccountBindTag);
     }
 }
 

@@ -94,7 +94,8 @@ public:
     enum { KIND_FIRST = 0, KIND_LOGIN = 1, KIND_HOSTS = 2, KIND_MAINTAIN = 3 };
     // Check results of the server list.
     enum { CHECK_OK = 0, CHECK_NO_DATA = 2, CHECK_FORCED_UPDATE = 3, CHECK_MAINTAIN = 4, CHECK_OPTIONAL_UPDATE = 5 };
-    // Screen tags and z-orders of the screens the module opens.
+    // Screen tags and z-orders of the screens the module opens; those its answers open (all but the login screen, the
+    // login scene's base) go above every window open when that lies higher.
     static constexpr int kLoginLayerTag = 34, kLoginLayerZ = 1;
     static constexpr int kMaintainTag = 74, kMaintainZ = 10;
     static constexpr int kRoleChoiceTag = 72, kRoleChoiceZ = 10;

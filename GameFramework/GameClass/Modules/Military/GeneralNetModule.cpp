@@ -123,13 +123,13 @@ void grantPrize(TaskDataProvideModule* prizes, const PrizeGoodStruct& prize) {
         prizes->HandlePrize(prize.goodsId, prize.count);
 }
 
-// Shows the records in the battle report under tag 18, opening it at the z-order when it is not open; the
-// report takes the records.
+// Shows the records in the battle report under tag 18, opening it at the z-order or above every window open when it
+// is not open; the report takes the records.
 void openBattleReport(int z, CBattleResult* own, CBattleResult* other, const std::vector<CBattleResult*>& allies) {
     auto* report = openScreen<BattleStatisticsLayer>(kTagBattleStatisticsLayer);
     if (!report) {
         report = BattleStatisticsLayer::create();
-        GeneralLayerManager::getInstance()->AddLayerToCurScene(report, z, kTagBattleStatisticsLayer);
+        GeneralLayerManager::getInstance()->AddLayerOnTop(report, z, kTagBattleStatisticsLayer);
     }
     report->BattleInfoSelfTargetInfoDispatchList(own, other, allies);
 }
@@ -399,7 +399,7 @@ void GeneralNetModule::STC_ReportBattleResultBack(CommandMessage* message) {
             }
             MonsterBattleView* view = MonsterBattleView::create();
             view->initData(attacker, defender);
-            GeneralLayerManager::getInstance()->AddLayerToCurScene(view, 8, kTagMonsterBattleView);
+            GeneralLayerManager::getInstance()->AddLayerOnTop(view, 8, kTagMonsterBattleView);
             return;
         }
         openBattleReport(8, attacker, defender, allies);
@@ -547,7 +547,7 @@ void GeneralNetModule::STC_PlayerIntoRoveStatus(CommandMessage* /*message*/) {
         city->SetPlayerProperty(OperateType_Set, kCityStatus, kExiled);
     if (isOpen(kTagLevelUpView)) return;
     LevelUpView* view = LevelUpView::create();
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(view, 100, kTagLevelUpView);
+    GeneralLayerManager::getInstance()->AddLayerOnTop(view, 100, kTagLevelUpView);
     view->STC_BeBanished();
 }
 
@@ -620,5 +620,5 @@ void GeneralNetModule::STC_SendDayLogin_Back(CommandMessage* message) {
     if (isOpen(kTagEverydayReward)) return;
     EverydayReward* view = EverydayReward::create();
     view->setDailyAwardWithContinueDayRewardTypeNumDaysArray(day, type, number, days);
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(view, 99, kTagEverydayReward);
+    GeneralLayerManager::getInstance()->AddLayerOnTop(view, 99, kTagEverydayReward);
 }

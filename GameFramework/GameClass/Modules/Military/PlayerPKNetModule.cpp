@@ -208,7 +208,7 @@ void PlayerPKNetModule::STC_GET_PKBattle_Begin_Back(CommandMessage* message) {
     if (!arena) {
         arena = PlayerKillLayer::create();
         if (!arena) return;
-        GeneralLayerManager::getInstance()->AddLayerToCurScene(arena, kArenaZOrder, kTagPlayerKillLayer);
+        GeneralLayerManager::getInstance()->AddLayerOnTop(arena, kArenaZOrder, kTagPlayerKillLayer);
     }
     arena->clearBattleResult();
     arena->startPK();
@@ -243,7 +243,7 @@ void PlayerPKNetModule::STC_BeginRewardsBack(CommandMessage* message) {
         }
         if (!openScreen<CardsRewardsView>(kTagCardsRewardsView)) {
             if (CardsRewardsView* view = CardsRewardsView::create())
-                GeneralLayerManager::getInstance()->AddLayerToCurScene(view, kCardsZOrder, kTagCardsRewardsView);
+                GeneralLayerManager::getInstance()->AddLayerOnTop(view, kCardsZOrder, kTagCardsRewardsView);
         }
     }
     idle();

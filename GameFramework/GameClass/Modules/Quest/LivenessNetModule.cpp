@@ -178,7 +178,7 @@ void LivenessNetModule::STC_GetLivenessGiftBack(CommandMessage* message) {
     if (!chest) return;
     chest->setOpenType(OC_Reward);
     chest->setLivenessGiftID(giftId);
-    screens->AddLayerToCurScene(chest, 2, kTagOpenChestLayer);
+    screens->AddLayerOnTop(chest, 2, kTagOpenChestLayer);
 }
 
 void LivenessNetModule::STC_TotalTaskIsComplete(CommandMessage* message) {

@@ -405,7 +405,7 @@ void StorageNetModule::STC_RequestCanBuyListBack(CommandMessage* message) {
         config->AddProBuyList(goodsId, entry);
     }
     GeneralLayerManager* screens = GeneralLayerManager::getInstance();
-    if (!screens->GetUILayerByTag(kTagShopLayer)) screens->AddLayerToCurScene(ShopLayer::create(), 2, kTagShopLayer);
+    if (!screens->GetUILayerByTag(kTagShopLayer)) screens->AddLayerOnTop(ShopLayer::create(), 2, kTagShopLayer);
 }
 
 // ---- item use ----
@@ -477,8 +477,13 @@ PropertyTimeStruct* readEffect(CommandMessage* message, int goodsId) {
 } // namespace
 
 void StorageNetModule::CTS_UseProperty(int goodsId, const engine::Node* opener) {
+    CTS_UsePropertyFrom(goodsId,
+                        GeneralLayerManager::getInstance()->zOrderAbove(opener, std::numeric_limits<int>::min()));
+}
+
+void StorageNetModule::CTS_UsePropertyFrom(int goodsId, int openerZOrder) {
     m_lastItemId = goodsId;
-    m_useWindowZOrder = GeneralLayerManager::getInstance()->zOrderAbove(opener, std::numeric_limits<int>::min());
+    m_useWindowZOrder = openerZOrder;
     CPropertyTimerModule* timers = own()->GetProTimerPointer();
     int running = 0;
     if (!timers || !timers->PropertyInUse(goodsId, running)) {
@@ -880,7 +885,7 @@ void StorageNetModule::STC_OpenPetCheckBack(CommandMessage* message) {
                     auto* show = openScreen<PetSummonSingleShow>(kTagPetSummonSingleShow);
                     if (!show) {
                         show = PetSummonSingleShow::create();
-                        GeneralLayerManager::getInstance()->AddLayerToCurScene(show, 99, kTagPetSummonSingleShow);
+                        GeneralLayerManager::getInstance()->AddLayerOnTop(show, 99, kTagPetSummonSingleShow);
                     }
                     show->initDataWithPet(first, 1);
                     show->HiddleBtn(true);

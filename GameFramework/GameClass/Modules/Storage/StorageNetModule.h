@@ -59,6 +59,9 @@ public:
     // else goes on at once. A window the use opens goes above the window of opener (a node of the window the use
     // starts from; null for none).
     void CTS_UseProperty(int goodsId, const engine::Node* opener = nullptr);
+    // The same for a use started from a window that has closed already (the item popup closes first): a window the
+    // use opens goes at the z-order the window had, or above.
+    void CTS_UsePropertyFrom(int goodsId, int openerZOrder);
     // The client-side dispatch of lastItemId and the use request.
     void CTS_Property();
     void CTS_UsePropertyAbatch(int goodsId, int count);

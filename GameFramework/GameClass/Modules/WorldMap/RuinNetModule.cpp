@@ -182,7 +182,7 @@ void RuinNetModule::STC_PlayBattleResultBack(CommandMessage* message) {
     SetBattleReuslt(text);
     if (RuinBattleView* report =
             RuinBattleView::createWithRuinBattleResult(RuinDataManage::GetSharedInstatnce()->GetRuinBattleResult()))
-        GeneralLayerManager::getInstance()->AddLayerToCurScene(report, kReportZOrder, -1);
+        GeneralLayerManager::getInstance()->AddLayerOnTop(report, kReportZOrder, -1);
     applyStatus(status);
 }
 

@@ -1,4 +1,5 @@
-// The rename popup, opened by the rename card (24125) at z-order 99 without a tag: a name box and OK and Cancel.
+// The rename popup, opened by the rename card (24125) without a tag at z-order 99, or above the window the card was
+// used from when that lies higher: a name box and OK and Cancel.
 // While typing, the text is cut to its first 16 bytes, never inside a character. OK refuses an empty name, a name
 // starting with a blank or one holding a word of the name table (each with its alert, the box emptied);
 // otherwise it sends the new nickname (4114/7) as typed, without busy indicator, and the popup closes. Cancel

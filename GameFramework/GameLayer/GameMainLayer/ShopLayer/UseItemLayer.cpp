@@ -421,7 +421,7 @@ void UseItemLayer::useClosed(int goodsId, int quantity, int spyTargetId, int pop
     } else if (LocalDataManage::GetIntance()->getGoodsUse(goodsId) == 1) {
         net->CTS_UsePropertyAbatch(goodsId, quantity);
     } else {
-        net->CTS_UseProperty(goodsId);
+        net->CTS_UsePropertyFrom(goodsId, popupZOrder);
     }
 }
 

@@ -308,6 +308,14 @@ TEST_F(CityMapLayerTest, AFingerThatMovesEightPointsOrLessTapsTheSiteAndHighligh
     EXPECT_TRUE(highlighted(1));
     EXPECT_NEAR(map->getPositionX(), kCentreX, 1e-3) << "a tap does not pan";
 
+    // The building menu the tap opened takes the next touch wherever it lands and closes; the map does not see it.
+    ASSERT_NE(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagccBuildMenu), nullptr);
+    log->clear();
+    driver->tap(siteOnScreen(23));
+    EXPECT_EQ(GeneralLayerManager::getInstance()->GetUILayerByTag(kTagccBuildMenu), nullptr);
+    EXPECT_FALSE(log->hasLine(tapLine(23)));
+    EXPECT_TRUE(highlighted(1));
+
     // A tap on a special site reports the site with no record; the highlight moves there.
     driver->tap(siteOnScreen(23));
     EXPECT_TRUE(log->hasLine(tapLine(23)));

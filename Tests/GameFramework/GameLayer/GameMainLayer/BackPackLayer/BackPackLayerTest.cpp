@@ -144,15 +144,6 @@ protected:
         return backpack;
     }
     static std::vector<SentCommand> sent() { return testing_support::sentCommands(); }
-    // A window at z 2 under the tag (-1 for none) that has asked for the backpack its own way; the window.
-    template <class Opener> engine::Node* backpackFrom(int tag) {
-        Opener* opener = Opener::create();
-        GeneralLayerManager::getInstance()->AddLayerToCurScene(opener, 2, tag);
-        settle();
-        CustomIndicator::sharedInstance()->StopRunning(); // the indicator of a request the window made on entering
-        opener->GotoBackPack(nullptr);
-        return opener;
-    }
     // The store channel the shell reports at launch, with market settings of its own.
     void launchMarket(int market) {
         assetbuilder::PlistValue markets = testing_support::GameAssets::marketConfig();

@@ -3,6 +3,7 @@
 // closed first, also when the scene held its last reference) and the reload after a purchase.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,8 +11,10 @@
 #include "Engine/Array.h"
 #include "Engine/Director.h"
 #include "Engine/Layer.h"
+#include "Engine/Scene.h"
 #include "Engine/TouchDispatcher.h"
 #include "Engine/FakeKeyboard.h"
+#include "Engine/LabelTTF.h"
 #include "Engine/MenuItem.h"
 #include "Engine/Sprite.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
@@ -23,6 +26,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKScrollLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSingleGoods.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/LordLayer/ChangeUseNameLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetDetailsView/PetDetailsView.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarPoundView.h"
 #include "GameFramework/GameLayer/GameMainLayer/PetView/WarSouleView.h"
@@ -295,11 +299,11 @@ TEST_F(ItemPopup, RelocatingOpensTheRelocationScreenAtTheOwnCell) {
     EXPECT_TRUE(sent().empty());
 }
 
-// The popup offered from a window at z 99 opens at its z-order or above; the relocation its use opens goes above
-// that window too: drawn above it, its random button acts on a tap, and the window beneath takes none.
-TEST_F(ItemPopup, TheRelocationOpensAboveTheWindowThePopupWasOfferedFrom) {
-    relocatable();
-    // A window at z 99 that swallows every touch it is asked about, counting them.
+// The popup offered from a window at z 99 or 100 opens at its z-order or above; the window its use opens (the
+// relocation, the rename card's popup) goes above that window too: drawn above it, its button acts on a tap, and the
+// window beneath takes none.
+TEST_F(ItemPopup, TheWindowItsUseOpensGoesAboveTheWindowThePopupWasOfferedFrom) {
+    // A window that swallows every touch it is asked about, counting them.
     struct Window : engine::Layer {
         int touches = 0;
         void registerWithTouchDispatcher() override {
@@ -310,27 +314,73 @@ TEST_F(ItemPopup, TheRelocationOpensAboveTheWindowThePopupWasOfferedFrom) {
             return true;
         }
     };
-    engine::RefPtr<Window> window(new Window());
-    window->init();
-    window->autorelease();
-    window->setTouchEnabled(true);
-    GeneralLayerManager::getInstance()->AddLayerToCurScene(window.get(), 99, 70);
-    UseItemLayer* popup = UseItemLayer::offerItems(window.get(), {24103}, true);
-    ASSERT_NE(popup, nullptr);
-    settle();
-    tap(popup->getUseButton());
-    settle();
-    auto* relocation = dynamic_cast<WorldRemoveLayer*>(screen(kTagWorldRemoveLayer));
-    ASSERT_NE(relocation, nullptr);
-    EXPECT_EQ(screen(kTagUseItemLayer), nullptr);
-    engine::Array* drawn = relocation->getParent()->getChildren();
-    EXPECT_GT(drawn->indexOfObject(relocation), drawn->indexOfObject(window.get())) << "drawn above the window";
-    testing_support::ShellRecorder::clear();
-    window->touches = 0;
-    tap(relocation->getRandomButton());
-    EXPECT_EQ(names(), std::vector<std::string>{"4113/1"});
-    EXPECT_EQ(window->touches, 0);
-    CustomIndicator::sharedInstance()->StopRunning();
+    // The rename popup in the scene, or null.
+    auto renamePopup = []() -> engine::Node* {
+        for (engine::Object* o : *GeneralLayerManager::getInstance()->getCurrScene()->getChildren())
+            if (dynamic_cast<ChangeUseNameLayer*>(o)) return static_cast<engine::Node*>(o);
+        return nullptr;
+    };
+    // The menu item of the window with the title.
+    auto titled = [](engine::Node* window, const std::string& text) -> engine::Node* {
+        std::vector<engine::Node*> pending{window};
+        while (!pending.empty()) {
+            engine::Node* node = pending.back();
+            pending.pop_back();
+            auto* button = dynamic_cast<CCMenuItemButton*>(node);
+            auto* label = button ? dynamic_cast<engine::LabelTTF*>(button->getTitle()) : nullptr;
+            if (label && label->getString() == text) return button;
+            for (engine::Object* child : *node->getChildren())
+                pending.push_back(static_cast<engine::Node*>(child));
+        }
+        return nullptr;
+    };
+    const struct {
+        const char* name;
+        int item;
+        int windowZOrder;
+        std::function<engine::Node*()> opened;
+        std::function<engine::Node*(engine::Node*)> button;
+        std::vector<std::string> sends;
+    } cases[] = {
+        {"the relocation", 24103, 99, [this] { return screen(kTagWorldRemoveLayer); },
+         [](engine::Node* opened) -> engine::Node* {
+             return dynamic_cast<WorldRemoveLayer*>(opened)->getRandomButton();
+         },
+         {"4113/1"}},
+        {"the rename card's popup", 24125, 100, renamePopup,
+         [&titled](engine::Node* opened) { return titled(opened, "取消"); }, {}},
+    };
+    relocatable();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storage->AddGood(c.item, 1);
+        engine::RefPtr<Window> window(new Window());
+        window->init();
+        window->autorelease();
+        window->setTouchEnabled(true);
+        GeneralLayerManager::getInstance()->AddLayerToCurScene(window.get(), c.windowZOrder, 70);
+        UseItemLayer* popup = UseItemLayer::offerItems(window.get(), {c.item}, true);
+        ASSERT_NE(popup, nullptr);
+        settle();
+        tap(popup->getUseButton());
+        settle();
+        engine::RefPtr<engine::Node> opened(c.opened());
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(screen(kTagUseItemLayer), nullptr);
+        engine::Array* drawn = opened->getParent()->getChildren();
+        EXPECT_GT(drawn->indexOfObject(opened.get()), drawn->indexOfObject(window.get())) << "drawn above the window";
+        testing_support::ShellRecorder::clear();
+        window->touches = 0;
+        engine::Node* button = c.button(opened.get());
+        ASSERT_NE(button, nullptr);
+        tap(button);
+        settle();
+        EXPECT_EQ(names(), c.sends);
+        EXPECT_EQ(window->touches, 0);
+        CustomIndicator::sharedInstance()->StopRunning();
+        for (engine::Node* shown : {opened.get(), static_cast<engine::Node*>(window.get())})
+            if (shown->getParent()) GeneralLayerManager::getInstance()->closeLayer(shown, true);
+    }
 }
 
 TEST_F(ItemPopup, UsingWhatIsNotHeldOrNothingShowsWhyAfterClosing) {
