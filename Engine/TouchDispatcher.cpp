@@ -42,6 +42,8 @@ void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int p
     if (!delegate) return;
     apply(Pending{Pending::AddTargeted, delegate, delegate, nullptr, priority, swallowsTouches,
                   RefPtr<Object>(delegate->touchDelegateOwner())});
+    // A window that takes touches may have opened over a map drag.
+    endCoveredStandardTouches();
 }
 
 void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int priority) {
@@ -64,7 +66,13 @@ void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate) {
     apply(Pending{Pending::SetPriority, delegate, nullptr, nullptr, priority, false, {}});
 }
 
+void TouchDispatcher::nextGeneration() {
+    static unsigned long long s_last = 0; // shared by every dispatcher, so no value comes back
+    m_generation = ++s_last;
+}
+
 void TouchDispatcher::apply(const Pending& op) {
+    nextGeneration();
     if (m_dispatching > 0) {
         // A removed handler goes quiet at once; everything else waits for the end of the dispatch.
         for (auto* list : {&m_targeted, &m_standard})
@@ -130,12 +138,15 @@ void TouchDispatcher::removeNow(TouchDelegate* key) {
 }
 
 void TouchDispatcher::applyPending() {
+    bool applied = false;
     while (!m_pending.empty() && m_dispatching == 0) {
         std::vector<Pending> ops;
         ops.swap(m_pending);
         for (const Pending& op : ops)
             apply(op);
+        applied = true;
     }
+    if (applied) endCoveredStandardTouches();
 }
 
 bool TouchDispatcher::isRegistered(TouchDelegate* delegate) const {
@@ -219,8 +230,42 @@ bool TouchDispatcher::hidden(const Touch* touch) const {
     return std::find(m_hidden.begin(), m_hidden.end(), touch) != m_hidden.end();
 }
 
+void TouchDispatcher::forgetShown(const Touch* touch) {
+    m_shown.erase(std::remove_if(m_shown.begin(), m_shown.end(), [touch](const Shown& s) { return s.touch == touch; }),
+                  m_shown.end());
+}
+
+void TouchDispatcher::endCoveredStandardTouches(const std::vector<HandlerPtr>& standard, unsigned long long now) {
+    RefPtr<Set> ended(Set::create());
+    for (auto it = m_shown.begin(); it != m_shown.end();) {
+        if (it->count == now) {
+            ++it;
+            continue;
+        }
+        ended->addObject(it->touch);
+        m_hidden.push_back(it->touch); // until it is lifted
+        it = m_shown.erase(it);
+    }
+    if (ended->count() == 0) return;
+    for (const HandlerPtr& h : standard)
+        if (!h->removed && h->standard) h->standard->ccTouchesCancelled(ended.get(), &m_event);
+}
+
+void TouchDispatcher::endCoveredStandardTouches() {
+    if (!m_coverCount || m_shown.empty() || m_dispatching > 0) return;
+    const unsigned long long now = m_coverCount();
+    if (std::all_of(m_shown.begin(), m_shown.end(), [now](const Shown& s) { return s.count == now; })) return;
+    ++m_dispatching;
+    nextGeneration();
+    const std::vector<HandlerPtr> standard = m_standard;
+    endCoveredStandardTouches(standard, now);
+    --m_dispatching;
+    applyPending();
+}
+
 void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touches, bool stolen) {
     ++m_dispatching;
+    nextGeneration();
     // Copies: handlers registered during the walk are not asked; removed ones stay alive until it ends.
     const std::vector<HandlerPtr> targeted = m_targeted;
     const std::vector<HandlerPtr> standard = m_standard;
@@ -257,6 +302,18 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
         // A touch stolen by a callback of this walk is hidden by now.
         if (!swallowed && !hidden(touch)) visible.push_back(touch);
     }
+    if (m_coverCount && (phase == TouchPhase::Began ? !visible.empty() : !m_shown.empty())) {
+        // Asked after the targeted walk: a window its callbacks opened counts.
+        const unsigned long long now = m_coverCount();
+        endCoveredStandardTouches(standard, now);
+        if (phase == TouchPhase::Began) {
+            for (Touch* t : visible)
+                m_shown.push_back(Shown{t, now});
+        } else {
+            visible.erase(std::remove_if(visible.begin(), visible.end(), [this](Touch* t) { return hidden(t); }),
+                          visible.end());
+        }
+    }
     if (!visible.empty()) {
         RefPtr<Set> set(Set::create());
         for (Touch* t : visible)
@@ -284,6 +341,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
             for (const HandlerPtr& h : m_targeted)
                 h->unclaim(touch);
             m_hidden.erase(std::remove(m_hidden.begin(), m_hidden.end(), touch), m_hidden.end());
+            forgetShown(touch);
             if (stolen) m_hidden.push_back(touch); // still down: the standard handlers have seen its end
         }
     --m_dispatching;

@@ -6,7 +6,8 @@
 //    to the handlers that claimed it. A claim that swallows hides the touch from every later targeted
 //    handler and from the standard handlers, for the touch's whole life; one without swallowing leaves it
 //    visible.
-// 3. Standard handlers get, in one set, the touches of the event that no claim swallowed.
+// 3. Standard handlers get, in one set, the touches of the event that no claim swallowed and that no window's
+//    opening (5b) or steal (6) took from them.
 // 4. Changes during a dispatch are safe: a handler removed while touches are being handed out gets no
 //    further callback (none for the touches it claimed either); additions and priority changes take effect
 //    when the dispatch ends. The Object behind each handler is retained while it is registered, and a
@@ -15,7 +16,17 @@
 // 5a. The filter (when one is set) is the game's rule of which handlers a touch may reach (those of the window on
 //     top). A began skips the targeted handlers it refuses. It is asked again of each claimer at every later
 //     phase: a claimer it refuses then (a window opened above while the finger was down) gets `ccTouchCancelled`
-//     in place of that phase and lets the touch go, so a held press does not act when it is lifted.
+//     in place of that phase and lets the touch go, so a held press does not act when it is lifted. A filter may
+//     work its answers out once a dispatch: `generation()` changes when a dispatch begins and with every
+//     registration change asked for during one (pending ones included), so a window opened or closed by a
+//     callback counts for the rest of that dispatch.
+// 5b. The cover count (when one is set) is the game's count of the windows that have opened above the standard
+//     handlers. A finger the standard handlers got under one count is theirs no more once the count differs: they
+//     get `ccTouchesCancelled` with it (once a targeted handler's registration is applied, or at its next phase in
+//     place of that phase) and nothing more of it until it is lifted, so a map drag stops under a window that
+//     opened during it.
+//     The targeted handlers that claimed the finger keep it (the filter decides for them); a finger put down
+//     later reaches the standard handlers as before.
 // 6. Claim and steal: `claimTouch` adds a finger that is down to a targeted handler's claimed set (its later
 //    phases then reach that handler). `cancelTouches` cancels fingers for every handler that holds them: each
 //    targeted handler that claimed one gets `ccTouchCancelled` and lets it go, the standard handlers get
@@ -73,6 +84,16 @@ public:
     using TargetedFilter = bool (*)(TouchDelegate* delegate);
     void setTargetedFilter(TargetedFilter filter) { m_filter = filter; }
     TargetedFilter targetedFilter() const { return m_filter; }
+    // Changes when a dispatch begins and with every registration change asked for; never the same twice in the
+    // process, whatever dispatcher. What a filter works out of the registrations inside a dispatch holds while it
+    // is unchanged.
+    unsigned long long generation() const { return m_generation; }
+    bool dispatching() const { return m_dispatching > 0; }
+
+    // The count of windows opened above the standard handlers (rule 5b); null: none ever opens.
+    using CoverCount = unsigned long long (*)();
+    void setCoverCount(CoverCount count) { m_coverCount = count; }
+    CoverCount coverCount() const { return m_coverCount; }
 
     // Whether the handler is registered (as it will be once a running dispatch ends), and how.
     bool isRegistered(TouchDelegate* delegate) const;
@@ -119,6 +140,12 @@ private:
     // `stolen`: a cancel that leaves the fingers down (cancelTouches) rather than one of a lifted finger.
     void dispatch(TouchPhase phase, const std::vector<Touch*>& touches, bool stolen = false);
     void applyPending();
+    // Rule 5b: the fingers the standard handlers got under another count than `now` end for them.
+    void endCoveredStandardTouches(const std::vector<HandlerPtr>& standard, unsigned long long now);
+    // The same outside a dispatch, with the count asked afresh (after registration changes).
+    void endCoveredStandardTouches();
+    void forgetShown(const Touch* touch);
+    void nextGeneration();
     bool hidden(const Touch* touch) const;
     Touch* active(int id) const;
 
@@ -127,8 +154,17 @@ private:
     std::vector<Pending> m_pending;
     std::vector<Touch*> m_active; // fingers down, retained
     std::vector<Touch*> m_hidden; // touches swallowed at began (not retained; members of m_active)
+    // Fingers the standard handlers got at their began, with the cover count then (not retained; members of
+    // m_active, not of m_hidden).
+    struct Shown {
+        Touch* touch;
+        unsigned long long count;
+    };
+    std::vector<Shown> m_shown;
     int m_dispatching = 0;
+    unsigned long long m_generation = 0;
     TargetedFilter m_filter = nullptr;
+    CoverCount m_coverCount = nullptr;
     Event m_event;
 };
 

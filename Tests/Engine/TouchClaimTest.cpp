@@ -204,6 +204,152 @@ TEST_F(TouchClaimTest, TwoFingersPinchOnAStandardHandler) {
     EXPECT_EQ(map->pinch, (std::vector<float>{140, -1}));
 }
 
+// The cover count these tests give the dispatcher: a window "opens" when it goes up.
+unsigned long long g_opened = 0;
+unsigned long long openedCount() {
+    return g_opened;
+}
+
+// A registered targeted handler that claims nothing: what an opening window registers.
+struct Quiet : Layer {
+    void registerWithTouchDispatcher() override {
+        Director::shared()->getTouchDispatcher()->addTargetedDelegate(this, -300, true);
+    }
+    bool ccTouchBegan(Touch*, Event*) override { return false; }
+    static Quiet* make() {
+        auto* q = new Quiet();
+        q->init();
+        q->setTouchEnabled(true);
+        q->autorelease();
+        return q;
+    }
+};
+
+// A swallowing button on the right of the window whose tap opens a window from its end, as a menu callback does.
+struct OpenerButton : Holder {
+    Layer* window = nullptr;
+    static OpenerButton* make(Journal* journal) {
+        auto* b = new OpenerButton();
+        b->init();
+        b->name = "button";
+        b->journal = journal;
+        b->priority = -400;
+        b->swallows = true;
+        b->setTouchEnabled(true);
+        b->autorelease();
+        return b;
+    }
+    bool ccTouchBegan(Touch* t, Event* e) override { return t->getLocation().x > 400 && Holder::ccTouchBegan(t, e); }
+    void ccTouchEnded(Touch* t, Event* e) override {
+        Holder::ccTouchEnded(t, e);
+        ++g_opened;
+        getParent()->addChild(window); // registers when this dispatch ends
+    }
+};
+
+// When a window opens (the cover count goes up), the fingers the standard handlers hold end for them with one
+// cancel, at once when the window registers (from outside a dispatch, or at the end of the dispatch whose callback
+// opened it) or else at the finger's next phase in place of that phase; they see nothing more of those fingers,
+// which the targeted handler that claimed them keeps. A finger put down afterwards reaches them as before. Where
+// nothing opens (a handler registers, the count stays) the drag goes on.
+TEST_F(TouchClaimTest, AWindowThatOpensEndsTheFingersTheStandardHandlersHold) {
+    enum How { Answer, AnotherFingersTap, NoRegistration, NoRegistrationAndLifted, Pinch, Nothing };
+    const Journal downAndMove{"watcher.began@0", "map.began1", "watcher.moved@0", "map.moved1"};
+    const Journal later{"watcher.moved@0", "watcher.ended@0", "watcher.began@0",
+                        "map.began1",      "watcher.ended@0", "map.ended1"};
+    const struct {
+        const char* what;
+        How how;
+        Journal opening; // from the opening to the finger's lift, then the next finger's tap
+        Journal after;
+    } rows[] = {
+        {"an answer opens a window", Answer, {"map.cancelled1"}, later},
+        {"another finger's tap opens a window",
+         AnotherFingersTap,
+         {"button.began@0", "button.ended@0", "map.cancelled1"},
+         later},
+        {"a window shows again without registering", NoRegistration, {"watcher.moved@0", "map.cancelled1"}, later},
+        {"a window shows again and the finger lifts",
+         NoRegistrationAndLifted,
+         {"watcher.ended@0", "map.cancelled1"},
+         {"watcher.began@0", "map.began1", "watcher.ended@0", "map.ended1"}},
+        {"an answer opens a window over a pinch",
+         Pinch,
+         {"map.cancelled2"},
+         {"watcher.moved@0", "watcher.moved@0", "watcher.ended@0", "watcher.ended@0", "watcher.began@0", "map.began1",
+          "watcher.ended@0", "map.ended1"}},
+        {"nothing opens",
+         Nothing,
+         {},
+         {"watcher.moved@0", "map.moved1", "watcher.ended@0", "map.ended1", "watcher.began@0", "map.began1",
+          "watcher.ended@0", "map.ended1"}},
+    };
+    const TouchDispatcher::CoverCount kept = dispatcher->coverCount();
+    dispatcher->setCoverCount(&openedCount);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        journal.clear();
+        addMap();
+        scene->addChild(Holder::make("watcher", &journal, -200, false)); // claims without swallowing
+        const bool pinch = row.how == Pinch;
+        const Point a(100, 100), b(200, 100);
+        if (pinch) {
+            driver.twoFingers(TouchPhase::Began, a, b);
+            driver.twoFingers(TouchPhase::Moved, a + Point(10, 0), b + Point(20, 0));
+            EXPECT_EQ(journal, (Journal{"watcher.began@0", "watcher.began@0", "map.began2", "watcher.moved@0",
+                                        "watcher.moved@0", "map.moved2"}));
+        } else {
+            driver.touchDown(a);
+            driver.touchMove(a + Point(10, 0));
+            EXPECT_EQ(journal, downAndMove);
+        }
+        journal.clear();
+
+        bool lifted = false;
+        switch (row.how) {
+        case Answer:
+        case Pinch:
+            ++g_opened;
+            scene->addChild(Quiet::make());
+            break;
+        case AnotherFingersTap: {
+            OpenerButton* button = OpenerButton::make(&journal);
+            button->window = Quiet::make();
+            scene->addChild(button);
+            driver.tap(Point(450, 100), 1);
+            break;
+        }
+        case NoRegistration:
+            ++g_opened;
+            driver.touchMove(a + Point(20, 0));
+            break;
+        case NoRegistrationAndLifted:
+            ++g_opened;
+            driver.touchUp(a + Point(20, 0));
+            lifted = true;
+            break;
+        case Nothing:
+            scene->addChild(Quiet::make());
+            break;
+        }
+        EXPECT_EQ(journal, row.opening);
+        journal.clear();
+
+        if (pinch) {
+            driver.twoFingers(TouchPhase::Moved, a + Point(30, 0), b + Point(40, 0));
+            driver.twoFingers(TouchPhase::Ended, a + Point(30, 0), b + Point(40, 0));
+        } else if (!lifted) {
+            driver.touchMove(a + Point(30, 0));
+            driver.touchUp(a + Point(30, 0));
+        }
+        driver.tap(a, 2);
+        EXPECT_EQ(journal, row.after);
+        EXPECT_EQ(dispatcher->activeTouchCount(), 0u);
+        scene->removeAllChildrenWithCleanup(true);
+    }
+    dispatcher->setCoverCount(kept);
+}
+
 TEST_F(TouchClaimTest, ALayersTouchPriorityMovesItsLiveRegistration) {
     struct Prioritised : Layer {
         bool ccTouchBegan(Touch*, Event*) override { return false; }

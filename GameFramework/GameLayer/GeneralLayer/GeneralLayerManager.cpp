@@ -1,6 +1,8 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "Engine/Array.h"
@@ -35,21 +37,78 @@ const engine::Node* topOf(const engine::Node* node) {
     return node;
 }
 
-// The windows of the scene that take touches: the node or one below it holds a registered targeted handler.
-std::vector<const engine::Node*> touchTakers(const engine::Node* scene) {
-    std::vector<const engine::Node*> takers;
-    for (engine::TouchDelegate* handler : engine::Director::shared()->getTouchDispatcher()->registeredTargeted()) {
-        const engine::Node* top = topOf(dynamic_cast<const engine::Node*>(handler->touchDelegateOwner()));
-        if (top && top->getParent() == scene && std::find(takers.begin(), takers.end(), top) == takers.end())
-            takers.push_back(top);
-    }
-    return takers;
-}
-
 // Whether a window above another covers it. The sky city's floor popup does not: under it the climb screen's page
 // arrows still turn pages, while its own swallowing keeps the floor buttons from being pressed.
 bool coversBelow(const engine::Node* window) {
     return !dynamic_cast<const CoversNoWindow*>(window);
+}
+
+// What the rule works out of the registered handlers and the scenes' windows: the covered windows, and the windows
+// that cover (visible, taking touches, of a class that covers) with their arrival, by which a window that opened
+// since the last look is told from one that was there (a freed window's place may hold a new one).
+struct Cover {
+    std::vector<const engine::Node*> covered; // sorted
+    std::vector<std::pair<const engine::Node*, unsigned int>> covers;
+};
+
+Cover workOut() {
+    // The windows that take touches: the node or one below it holds a registered targeted handler (an addition
+    // still pending in a running dispatch included).
+    std::vector<const engine::Node*> takers;
+    for (engine::TouchDelegate* handler : engine::Director::shared()->getTouchDispatcher()->registeredTargeted()) {
+        const engine::Node* top = topOf(dynamic_cast<const engine::Node*>(handler->touchDelegateOwner()));
+        if (top && (takers.empty() || takers.back() != top) && isWindow(top)) takers.push_back(top);
+    }
+    std::sort(takers.begin(), takers.end(), std::less<const engine::Node*>());
+    takers.erase(std::unique(takers.begin(), takers.end()), takers.end());
+    std::vector<const engine::Node*> scenes;
+    for (const engine::Node* window : takers)
+        if (std::find(scenes.begin(), scenes.end(), window->getParent()) == scenes.end())
+            scenes.push_back(window->getParent());
+
+    Cover cover;
+    for (const engine::Node* scene : scenes) {
+        // The children are kept in drawing order: every window before the last one that covers is covered.
+        bool above = false;
+        engine::Array* children = scene->getChildren();
+        for (unsigned int i = children->count(); i-- > 0;) {
+            const auto* child = static_cast<const engine::Node*>(children->objectAtIndex(i));
+            if (!isWindow(child)) continue;
+            if (above) cover.covered.push_back(child);
+            if (!child->isVisible() || !coversBelow(child) ||
+                !std::binary_search(takers.begin(), takers.end(), child, std::less<const engine::Node*>()))
+                continue;
+            above = true;
+            cover.covers.emplace_back(child, child->getOrderOfArrival());
+        }
+    }
+    std::sort(cover.covered.begin(), cover.covered.end(), std::less<const engine::Node*>());
+    return cover;
+}
+
+// Windows that opened so far (the dispatcher's cover count), and the covers seen at the last look.
+unsigned long long g_openings = 0;
+std::vector<std::pair<const engine::Node*, unsigned int>> g_seenCovers;
+// Worked out once a dispatch: valid while that dispatch runs and its registrations stay as they were.
+Cover g_dispatchCover;
+bool g_dispatchCoverSet = false;
+unsigned long long g_dispatchGeneration = 0;
+
+// The rule as it stands: worked out afresh outside a dispatch, once inside one.
+const Cover& currentCover() {
+    const engine::TouchDispatcher* dispatcher = engine::Director::shared()->getTouchDispatcher();
+    if (dispatcher->dispatching() && g_dispatchCoverSet && g_dispatchGeneration == dispatcher->generation())
+        return g_dispatchCover;
+    g_dispatchCover = workOut();
+    g_dispatchCoverSet = dispatcher->dispatching();
+    g_dispatchGeneration = dispatcher->generation();
+    for (const auto& window : g_dispatchCover.covers)
+        if (std::find(g_seenCovers.begin(), g_seenCovers.end(), window) == g_seenCovers.end()) {
+            ++g_openings;
+            break;
+        }
+    g_seenCovers = g_dispatchCover.covers;
+    return g_dispatchCover;
 }
 
 GeneralLayerManager::LayerUpdate* updates() {
@@ -69,6 +128,7 @@ GeneralLayerManager* GeneralLayerManager::getInstance() {
         s_instance = new GeneralLayerManager();
         engine::Director::shared()->addEndListener(&GeneralLayerManager::directorEnded);
         engine::Director::shared()->getTouchDispatcher()->setTargetedFilter(&GeneralLayerManager::touchReaches);
+        engine::Director::shared()->getTouchDispatcher()->setCoverCount(&GeneralLayerManager::windowsOpened);
     }
     return s_instance;
 }
@@ -145,32 +205,21 @@ void GeneralLayerManager::Update() {
 
 bool GeneralLayerManager::isScreenCovered(const engine::Node* screen) {
     if (!isWindow(screen)) return false;
-    const engine::Node* scene = screen->getParent();
-    // The children are kept in drawing order (z-order, then arrival): a cover comes after the window.
-    std::vector<const engine::Node*> takers;
-    bool takersRead = false;
-    bool after = false;
-    for (engine::Object* o : *scene->getChildren()) {
-        const auto* other = static_cast<const engine::Node*>(o);
-        if (other == screen) {
-            after = true;
-            continue;
-        }
-        if (!after || !other->isVisible() || other->getOrderOfArrival() <= screen->getOrderOfArrival() ||
-            !isWindow(other) || !coversBelow(other))
-            continue;
-        if (!takersRead) {
-            takers = touchTakers(scene);
-            takersRead = true;
-        }
-        if (std::find(takers.begin(), takers.end(), other) != takers.end()) return true;
-    }
-    return false;
+    const std::vector<const engine::Node*>& covered = currentCover().covered;
+    return std::binary_search(covered.begin(), covered.end(), screen, std::less<const engine::Node*>());
 }
 
 bool GeneralLayerManager::touchReaches(engine::TouchDelegate* delegate) {
     const auto* node = delegate ? dynamic_cast<const engine::Node*>(delegate->touchDelegateOwner()) : nullptr;
-    return !isScreenCovered(topOf(node));
+    const engine::Node* top = topOf(node);
+    if (!top) return true;
+    const std::vector<const engine::Node*>& covered = currentCover().covered;
+    return !std::binary_search(covered.begin(), covered.end(), top, std::less<const engine::Node*>());
+}
+
+unsigned long long GeneralLayerManager::windowsOpened() {
+    currentCover();
+    return g_openings;
 }
 
 bool GeneralLayerManager::SetLayerUpdate(int tag, LayerUpdate update) {

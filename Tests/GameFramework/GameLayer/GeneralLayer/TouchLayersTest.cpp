@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Engine/Array.h"
 #include "Engine/MenuItem.h"
 #include "Engine/Sprite.h"
@@ -152,6 +154,193 @@ TEST_F(TouchLayersTest, OnlyTheWindowOnTopTakesTaps) {
             EXPECT_EQ(screenTaps.taps, covers ? 0 : 1) << (covers ? "covered" : "not covered");
             manager()->closeLayer(other, true);
         }
+        manager()->closeLayer(screen, true);
+    }
+}
+
+// What is drawn above takes the tap, whichever of the two windows arrived first: a screen that arrives later at a
+// lower z-order is drawn under the window open before it, is covered by it and takes no tap, while the window drawn
+// above takes it. Both have a button on one spot, in menus that do not swallow.
+TEST_F(TouchLayersTest, WhatIsDrawnAboveTakesTheTapWhicheverArrivedFirst) {
+    const struct {
+        const char* what;
+        int earlierZ, laterZ;
+        bool earlierOnTop;
+    } rows[] = {
+        {"the later screen at a lower z-order", 99, 2, true},
+        {"the later screen at the same z-order", 2, 2, false},
+        {"the later screen at a higher z-order", 1, 2, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TapCounter earlierTaps, laterTaps;
+        CCPRTLayer* earlier = CCPRTLayer::create();
+        earlier->addChild(CCMenuManage::menuWithItems(button(earlierTaps, Point(100, 100)), nullptr));
+        manager()->AddLayerToCurScene(earlier, row.earlierZ, 67);
+        CCPRTLayer* later = CCPRTLayer::create();
+        later->addChild(CCMenuManage::menuWithItems(button(laterTaps, Point(100, 100)), nullptr));
+        manager()->AddLayerToCurScene(later, row.laterZ, 20);
+
+        EXPECT_EQ(GeneralLayerManager::isScreenCovered(later), row.earlierOnTop);
+        EXPECT_EQ(GeneralLayerManager::isScreenCovered(earlier), !row.earlierOnTop);
+        driver.tap(Point(110, 110));
+        EXPECT_EQ(earlierTaps.taps, row.earlierOnTop ? 1 : 0);
+        EXPECT_EQ(laterTaps.taps, row.earlierOnTop ? 0 : 1);
+        manager()->closeLayer(later, true);
+        manager()->closeLayer(earlier, true);
+    }
+}
+
+// A screen layer that counts the touches offered to it, claiming none.
+class CountingScreen : public CCPRTLayer {
+public:
+    ENGINE_CREATE_FUNC(CountingScreen)
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override {
+        ++began;
+        return false;
+    }
+    int began = 0;
+};
+
+// A handler outside every window, asked before the screens, whose began runs an action.
+class BeganAction : public engine::Layer, public OutsideWindowRule {
+public:
+    ENGINE_CREATE_FUNC(BeganAction)
+    void registerWithTouchDispatcher() override {
+        engine::Director::shared()->getTouchDispatcher()->addTargetedDelegate(this, -300, false);
+    }
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override {
+        if (action) action();
+        action = nullptr;
+        return false;
+    }
+    std::function<void()> action;
+};
+
+// A window opened inside a touch's began (its handlers not yet registered) covers the screen under it for the rest of
+// that dispatch: the screen's own handler, asked later in it, gets no began. One opened under the screen does not
+// cover it, and a window closed inside the began covers nothing from then on.
+TEST_F(TouchLayersTest, AWindowOpenedOrClosedInsideABeganCountsForTheRestOfThatDispatch) {
+    enum Change { OpenAbove, OpenBelow, CloseAbove };
+    const struct {
+        const char* what;
+        Change change;
+        bool covered;
+    } rows[] = {
+        {"a window opened at z 99 above the screen", OpenAbove, true},
+        {"a window opened at z 1 under the screen", OpenBelow, false},
+        {"the window above the screen closed", CloseAbove, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        CountingScreen* screen = CountingScreen::create();
+        manager()->AddLayerToCurScene(screen, 2, 20);
+        engine::RefPtr<CCPRTLayer> window(CCPRTLayer::create());
+        if (row.change == CloseAbove) manager()->AddLayerToCurScene(window.get(), 99, 67);
+        BeganAction* opener = BeganAction::create();
+        opener->setTouchEnabled(true);
+        scene->addChild(opener);
+        bool coveredInside = !row.covered;
+        opener->action = [&] {
+            if (row.change == CloseAbove)
+                manager()->closeLayer(window.get(), true);
+            else
+                manager()->AddLayerToCurScene(window.get(), row.change == OpenAbove ? 99 : 1, 67);
+            coveredInside = GeneralLayerManager::isScreenCovered(screen);
+        };
+        driver.tap(Point(400, 50));
+        EXPECT_EQ(coveredInside, row.covered);
+        EXPECT_EQ(screen->began, row.covered ? 0 : 1);
+        manager()->closeLayer(window.get(), true);
+        manager()->closeLayer(opener, true);
+        manager()->closeLayer(screen, true);
+    }
+}
+
+// A standard handler outside every window, as the maps are, counting what reaches it.
+class MapProbe : public engine::Layer, public OutsideWindowRule {
+public:
+    ENGINE_CREATE_FUNC(MapProbe)
+    void registerWithTouchDispatcher() override {
+        engine::Director::shared()->getTouchDispatcher()->addStandardDelegate(this, 0);
+    }
+    void ccTouchesBegan(engine::Set*, engine::Event*) override { ++began; }
+    void ccTouchesMoved(engine::Set*, engine::Event*) override { ++moved; }
+    void ccTouchesEnded(engine::Set*, engine::Event*) override { ++ended; }
+    void ccTouchesCancelled(engine::Set*, engine::Event*) override { ++cancelled; }
+    int began = 0, moved = 0, ended = 0, cancelled = 0;
+};
+
+// A window that takes touches and covers, opened or shown while a finger drags on a map, ends that drag for the
+// map: one cancel and nothing more of the finger. What opens no such window leaves the drag going: a layer without
+// a handler, a hidden window, a menu added to the open screen, a window that covers nothing, one outside the rule.
+TEST_F(TouchLayersTest, AWindowThatOpensDuringADragEndsItForTheMaps) {
+    enum Kind { Popup, Decorative, HiddenPopup, ShownPopup, ScreenMenu, CoversNothing, Outside };
+    const struct {
+        const char* what;
+        Kind kind;
+        bool ends;
+    } rows[] = {
+        {"a popup at z 99", Popup, true},
+        {"a hidden popup shown", ShownPopup, true},
+        {"a decorative layer", Decorative, false},
+        {"a hidden popup", HiddenPopup, false},
+        {"a menu added to the open screen", ScreenMenu, false},
+        {"the floor popup's class", CoversNothing, false},
+        {"the novice guide's class", Outside, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        CCPRTLayer* screen = addScreen();
+        MapProbe* map = MapProbe::create();
+        map->setTouchEnabled(true);
+        scene->addChild(map, 0);
+        driver.touchDown(Point(400, 50));
+        driver.touchMove(Point(410, 50));
+        ASSERT_EQ(map->began, 1);
+        ASSERT_EQ(map->moved, 1);
+
+        engine::Node* added = nullptr;
+        switch (row.kind) {
+        case Popup:
+        case HiddenPopup:
+        case ShownPopup:
+            added = CCPRTLayer::create();
+            added->setVisible(row.kind == Popup);
+            break;
+        case Decorative:
+            added = engine::Layer::create();
+            break;
+        case ScreenMenu:
+            screen->addChild(CCMenuManage::menuWithItems(button(screenTaps, Point(200, 200)), nullptr));
+            break;
+        case CoversNothing:
+            added = CoversNothingLayer::create();
+            break;
+        case Outside:
+            added = OutsideLayer::create();
+            break;
+        }
+        if (added) manager()->AddLayerToCurScene(added, 99, -1);
+        driver.touchMove(Point(420, 50));
+        if (row.kind == ShownPopup) {
+            EXPECT_EQ(map->moved, 2) << "hidden, it ends nothing";
+            added->setVisible(true);
+            driver.touchMove(Point(430, 50));
+        }
+        driver.touchMove(Point(440, 50));
+        driver.touchUp(Point(440, 50));
+
+        const int movesBefore = row.kind == ShownPopup ? 2 : 1;
+        EXPECT_EQ(map->cancelled, row.ends ? 1 : 0);
+        EXPECT_EQ(map->moved, row.ends ? movesBefore : movesBefore + 2);
+        EXPECT_EQ(map->ended, row.ends ? 0 : 1);
+        // The next finger reaches the map as before.
+        driver.tap(Point(400, 50));
+        EXPECT_EQ(map->began, 2);
+        EXPECT_EQ(map->ended, row.ends ? 1 : 2);
+        if (added) manager()->closeLayer(added, true);
+        manager()->closeLayer(map, true);
         manager()->closeLayer(screen, true);
     }
 }

@@ -14,6 +14,7 @@
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
 #include "GameFramework/GameClass/Modules/City/CityBuildViewConnect.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCPRTLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
@@ -395,6 +396,31 @@ TEST_F(CityMapLayerTest, AScreenWithATagFromTwoToNinetyNineKeepsTheMapStill) {
     }
     driver->tap(siteOnScreen(1));
     EXPECT_TRUE(log->hasLine(tapLine(1)));
+}
+
+// A window that takes touches and opens during a drag stops it, untagged as it is (the map's own check looks at
+// tags only); a layer that takes no touches leaves the drag going.
+TEST_F(CityMapLayerTest, AWindowThatOpensDuringADragStopsIt) {
+    build(1, 1001, 3);
+    enterCentred();
+    const struct {
+        const char* what;
+        bool takesTouches;
+    } rows[] = {{"an untagged popup", true}, {"an untagged decorative layer", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        map->setPosition(Point(kCentreX, kCentreY));
+        const Point site = siteOnScreen(1);
+        driver->touchDown(site);
+        driver->touchMove(site + Point(10, 0));
+        ASSERT_NEAR(map->getPositionX(), kCentreX + 10, 1e-3);
+        engine::Layer* window = row.takesTouches ? CCPRTLayer::create() : engine::Layer::create();
+        GeneralLayerManager::getInstance()->AddLayerToCurScene(window, 99, -1);
+        driver->touchMove(site + Point(40, 0));
+        driver->touchUp(site + Point(40, 0));
+        EXPECT_NEAR(map->getPositionX(), kCentreX + (row.takesTouches ? 10 : 40), 1e-3);
+        GeneralLayerManager::getInstance()->closeLayer(window, true);
+    }
 }
 
 // ---- screen points of the build places, through the view position and scale (no map file: the layer itself

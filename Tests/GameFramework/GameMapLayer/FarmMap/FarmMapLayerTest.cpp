@@ -24,6 +24,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/NoviceGuide/NoviceGuide.h"
 #include "GameFramework/GameLayer/GameMainLayer/VIPLayer/GoldFieldView.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GameMapLayer/FarmMap/CFarmMapOperate.h"
@@ -180,6 +181,26 @@ TEST_F(FarmMapLayerTest, ThePanelsOverTheMapStopItsTapsAndScrolls) {
     driver->touchUp(soilTwo() + Point(-30, 0));
     EXPECT_EQ(plantInfos(), 0u);
     EXPECT_EQ(background()->getPosition(), before);
+}
+
+// The gold-mine screen opened during a drag stops it; with nothing opened the same drag scrolls on.
+TEST_F(FarmMapLayerTest, AScreenThatOpensDuringADragStopsIt) {
+    ASSERT_NE(enterFarm(), nullptr);
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "the gold-mine screen opens" : "nothing opens");
+        background()->setPosition(Point(-20, 0));
+        const Point start = soilTwo();
+        driver->touchDown(start);
+        driver->touchMove(start + Point(-10, 0));
+        ASSERT_EQ(background()->getPosition(), Point(-30, 0));
+        GoldFieldView* screen = opens ? GoldFieldView::create() : nullptr;
+        if (screen) GeneralLayerManager::getInstance()->AddLayerToCurScene(screen, 2, kTagGoldFieldView);
+        driver->touchMove(start + Point(-40, 0));
+        driver->touchUp(start + Point(-40, 0));
+        EXPECT_EQ(background()->getPosition(), Point(opens ? -30 : -60, 0));
+        if (screen) GeneralLayerManager::getInstance()->closeLayer(screen, true);
+        CustomIndicator::sharedInstance()->StopRunning(); // the screen's request would have had its answer
+    }
 }
 
 TEST_F(FarmMapLayerTest, TheGoldMineOpensItsScreenOnTheOwnFarmOnly) {

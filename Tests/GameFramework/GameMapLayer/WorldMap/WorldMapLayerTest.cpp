@@ -31,6 +31,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMainLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/WorldMainLayer/WorldMapRightRuinView.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GameMapLayer/WorldMap/WorldMapLayer.h"
@@ -712,6 +713,49 @@ TEST_F(WorldMapLabelTest, EveryEndOfADragSettlesTheCamera) {
         // The next touch is a tap again.
         driver->tap(cellOnScreen(140, 150));
         EXPECT_EQ(panel()->GetCellx(), 140);
+    }
+}
+
+// A drag ends under a window that opened during it: a finger drags, a second finger taps the panel's relocation
+// button, and the item popup opens above the map; the first finger's next 80 points move the map no more (the drag
+// was cancelled for it and settled). Where the second finger slides off the button before it lifts, nothing opens
+// and the same 80 points pan the map by 40.
+TEST_F(WorldMapLabelTest, ADragStopsUnderAWindowThatOpensDuringIt) {
+    const struct {
+        const char* what;
+        bool opens;
+    } rows[] = {
+        {"the relocation button opens the item popup", true},
+        {"the second finger slides off the relocation button", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        world()->TransCameraToPlayer(150, 150);
+        driver->tap(cellOnScreen(140, 150)); // an empty cell: the panel offers the relocation
+        passTime(0.7);
+        CCMenuItemButton* relocation = panel()->getButton(WoldMapRightLayer::kMoveCity);
+        ASSERT_TRUE(relocation->isVisible());
+        const Point button = centreOf(relocation);
+        const Point markerAt = layer->GetSelectSprite()->getPosition();
+
+        const Point from(60, 200);
+        driver->touchDown(from, 0);
+        driver->touchMove(from + Point(20, 0), 0);
+        const Point mapAt = map->getPosition();
+        ShellRecorder::clear();
+        driver->touchDown(button, 1);
+        if (!row.opens) driver->touchMove(button + Point(0, -80), 1);
+        driver->touchUp(row.opens ? button : button + Point(0, -80), 1);
+        engine::Node* popup = screen(kTagUseItemLayer);
+        ASSERT_EQ(popup != nullptr, row.opens);
+        EXPECT_EQ(map->getPosition(), mapAt) << "the second finger moved the map";
+        EXPECT_EQ(blockRequests().size(), row.opens ? 1u : 0u) << "the cancelled drag settles";
+
+        driver->touchMove(from + Point(100, 0), 0);
+        EXPECT_EQ(map->getPosition(), mapAt + Point(row.opens ? 0 : 40, 0));
+        driver->touchUp(from + Point(100, 0), 0);
+        EXPECT_EQ(layer->GetSelectSprite()->getPosition(), markerAt) << "the end of the drag selects nothing";
+        if (popup) GeneralLayerManager::getInstance()->closeLayer(popup, true);
     }
 }
 

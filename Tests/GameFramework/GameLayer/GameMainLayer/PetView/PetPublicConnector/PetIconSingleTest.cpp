@@ -44,7 +44,7 @@ protected:
         PetIconSingle* made = PetIconSingle::createWithRect(engine::Rect(100, 100, size, size));
         made->setSingleStyle(style);
         made->setDelegate(&delegate);
-        scene()->addChild(made);
+        scene()->addChild(made, 2); // above the city main screen (z 1), as the windows that hold it are
         return made;
     }
     static int starsShown(PetIconSingle* c) {

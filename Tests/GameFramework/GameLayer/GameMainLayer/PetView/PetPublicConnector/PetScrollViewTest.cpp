@@ -39,12 +39,13 @@ public:
 
 class PetGrid : public PetWidgetTest {
 protected:
-    // A 2 × 5 grid of 440 × 210 centred at (240, 160) in the scene.
+    // A 2 × 5 grid of 440 × 210 centred at (240, 160) in the scene, above the city main screen (z 1), as the
+    // windows that hold it are.
     PetScrollView* grid(float width = 440, float height = 210) {
         PetScrollView* made = PetScrollView::createWithRect(engine::Rect(240, 160, width, height));
         made->setOnePageFrame(2, 5);
         made->setDelegate(&owner);
-        scene()->addChild(made);
+        scene()->addChild(made, 2);
         return made;
     }
     // Beasts 49001 with instance ids 1 … count, in that order.
