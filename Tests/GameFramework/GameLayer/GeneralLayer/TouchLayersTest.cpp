@@ -208,14 +208,84 @@ TEST_F(TouchLayersTest, MenuManageDefaultsAndItemList) {
     EXPECT_EQ(probe->began, 1);
 }
 
-TEST_F(TouchLayersTest, MenuManagePriorityTakesEffectAtTheNextRegistration) {
+// A registered menu takes a new priority and swallowing at once; one out of the scene at its registration.
+TEST_F(TouchLayersTest, MenuManagePriorityTakesEffectAtOnceOrAtTheNextRegistration) {
     CCMenuManage* menu = CCMenuManage::create();
     scene->addChild(menu);
     menu->setMenuTouchPri(-1025, true);
-    expectTargeted(menu, -128, false);
-    menu->removeFromParentAndCleanup(false);
-    scene->addChild(menu);
     expectTargeted(menu, -1025, true);
+    menu->removeFromParentAndCleanup(false);
+    menu->setMenuTouchPri(-130, false);
+    EXPECT_FALSE(dispatcher()->isRegistered(menu));
+    scene->addChild(menu);
+    expectTargeted(menu, -130, false);
+}
+
+// Sets a window's priority from a button's callback, while the dispatcher hands that tap out.
+class PrioritySetter : public engine::Object {
+public:
+    void set(engine::Object*) {
+        if (window) window->setMenuTouchPri(-158, true, true);
+    }
+    CCPRTLayer* window = nullptr;
+};
+
+// An opener sets its window's priority and swallowing before the window enters, once it is in the scene, or from a
+// button's callback during a dispatch. Each way the window holds -158, swallowing, from then on: the menu its
+// registration hands the priority to and the menu that follows it come to -158 too and are still asked before it
+// (their buttons act), and a tap anywhere else on the window no longer reaches a handler between -158 and -128. Until
+// the set, the window at -128 without swallowing lets such a tap through.
+TEST_F(TouchLayersTest, APrioritySetOnARegisteredLayerTakesEffectAtOnce) {
+    enum When { BeforeEntering, InTheScene, DuringADispatch };
+    const struct {
+        const char* what;
+        When when;
+    } rows[] = {
+        {"before it enters", BeforeEntering},
+        {"once it is in the scene", InTheScene},
+        {"from a callback during a dispatch", DuringADispatch},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TapCounter handedTaps, followerTaps;
+        PrioritySetter setter;
+        BlockingPopup* window = BlockingPopup::create();
+        window->menu = CCMenuManage::menuWithItems(button(handedTaps, Point(300, 100)), nullptr);
+        window->addChild(window->menu);
+        CCMenuManage* follower = CCMenuManage::menuWithItems(button(followerTaps, Point(300, 200)), nullptr);
+        follower->followMenuTouchPri(0, false);
+        window->addChild(follower);
+        setter.window = window;
+        CCMenuItemButton* set = CCMenuItemButton::itemFromFrame("button.png", nullptr, nullptr, &setter,
+                                                                engine::menuSelector(&PrioritySetter::set));
+        set->setAnchorPoint(Point(0, 0));
+        set->setPosition(Point(100, 250));
+        window->addChild(CCMenuManage::menuWithItems(set, nullptr));
+        TouchProbe* between = TouchProbe::create(-140, false);
+        scene->addChild(between);
+
+        if (row.when == BeforeEntering) window->setMenuTouchPri(-158, true, true);
+        manager()->AddLayerToCurScene(window, 99, -1);
+        if (row.when == InTheScene) window->setMenuTouchPri(-158, true, true);
+        if (row.when == DuringADispatch) {
+            driver.tap(Point(20, 20));
+            EXPECT_EQ(between->began, 1) << "asked before the window at -128";
+            driver.tap(Point(110, 260));
+        }
+
+        expectTargeted(window, -158, true);
+        expectTargeted(window->menu, -158, false);
+        expectTargeted(follower, -158, false);
+        between->began = 0;
+        driver.tap(Point(20, 20));
+        driver.tap(Point(310, 110));
+        driver.tap(Point(310, 210));
+        EXPECT_EQ(between->began, 0) << "the window swallows";
+        EXPECT_EQ(handedTaps.taps, 1);
+        EXPECT_EQ(followerTaps.taps, 1);
+        manager()->closeLayer(window, true);
+        between->removeFromParentAndCleanup(true);
+    }
 }
 
 // What a window builds with its priority follows the window: the opener sets the window's priority after the
