@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Array.h"
+#include "Engine/Menu.h"
 #include "Engine/MenuItem.h"
 #include "Engine/Sprite.h"
 #include "Engine/TouchDispatcher.h"
@@ -327,6 +328,81 @@ TEST_F(TouchLayersTest, AMenuBuiltWithItsWindowsPriorityFollowsTheWindow) {
         EXPECT_EQ(popupTaps.taps, 1);
         manager()->closeLayer(window, true);
     }
+}
+
+// Two menus of one window whose buttons overlap. The upper button (drawn over the lower one) stands 3 points higher:
+// a tap where both lie acts on the upper one alone, whichever menu swallows and whichever registered first (and is
+// therefore asked later); a tap where only one lies acts on that one. What the menus did not hide from other
+// handlers before they still do not: a handler after them sees the taps of menus that do not swallow, and every tap
+// off the buttons.
+TEST_F(TouchLayersTest, WhereTwoButtonsOverlapOnlyTheOneDrawnOnTopActs) {
+    enum Kind { Engine, Manage }; // the engine's menu swallows; the game's does not
+    struct Side {
+        Kind kind;
+        bool first; // added (and registered) before the other
+    };
+    const struct {
+        const char* what;
+        Side upper, lower;
+        bool seenAfter; // a tap on the overlap reaches a handler after the menus
+    } rows[] = {
+        {"a swallowing tab row over a body's menu built after it", {Engine, true}, {Manage, false}, false},
+        {"a menu over a swallowing menu that registered first", {Manage, false}, {Engine, true}, false},
+        {"two menus that do not swallow, the upper one first", {Manage, true}, {Manage, false}, true},
+        {"two menus that do not swallow, the upper one last", {Manage, false}, {Manage, true}, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TapCounter upperTaps, lowerTaps;
+        CCPRTLayer* window = CCPRTLayer::create();
+        manager()->AddLayerToCurScene(window, 2, 20);
+        TouchProbe* after = TouchProbe::create(0, false);
+        scene->addChild(after);
+        auto add = [&](const Side& side, TapCounter& counter, float y, int z) {
+            CCMenuItemButton* b = button(counter, Point(100, y));
+            engine::Menu* menu = side.kind == Engine ? engine::Menu::create(b, nullptr)
+                                                     : static_cast<engine::Menu*>(CCMenuManage::menuWithItems(b, nullptr));
+            window->addChild(menu, z);
+        };
+        for (const bool first : {true, false}) {
+            if (row.upper.first == first) add(row.upper, upperTaps, 103, 3);
+            if (row.lower.first == first) add(row.lower, lowerTaps, 100, 1);
+        }
+        // The upper button spans y 103 to 128, the lower one 100 to 125.
+        driver.tap(Point(130, 114));
+        EXPECT_EQ(upperTaps.taps, 1) << "on both";
+        EXPECT_EQ(lowerTaps.taps, 0) << "on both";
+        EXPECT_EQ(after->began, row.seenAfter ? 1 : 0) << "on both";
+        driver.tap(Point(130, 101));
+        EXPECT_EQ(lowerTaps.taps, 1) << "on the lower one alone";
+        driver.tap(Point(130, 127));
+        EXPECT_EQ(upperTaps.taps, 2) << "on the upper one alone";
+        after->began = 0;
+        driver.tap(Point(300, 250));
+        EXPECT_EQ(after->began, 1) << "off the buttons";
+        EXPECT_EQ(upperTaps.taps + lowerTaps.taps, 3) << "off the buttons";
+        manager()->closeLayer(window, true);
+        after->removeFromParentAndCleanup(true);
+    }
+}
+
+// A menu that let a finger go to a button drawn over its own takes the next finger on its button, and the first
+// finger's lift presses nothing of it.
+TEST_F(TouchLayersTest, AMenuThatLetAFingerGoFollowsItsNextFingerAlone) {
+    TapCounter upperTaps, lowerTaps;
+    CCPRTLayer* window = CCPRTLayer::create();
+    manager()->AddLayerToCurScene(window, 2, 20);
+    // The lower menu registers last: it is asked first, takes the first finger, then lets it go to the upper one.
+    window->addChild(CCMenuManage::menuWithItems(button(upperTaps, Point(100, 103)), nullptr), 3);
+    window->addChild(CCMenuManage::menuWithItems(button(lowerTaps, Point(100, 100)), nullptr), 1);
+    driver.touchDown(Point(130, 114), 0);
+    driver.touchDown(Point(130, 101), 1);
+    driver.touchUp(Point(130, 114), 0);
+    EXPECT_EQ(upperTaps.taps, 1);
+    EXPECT_EQ(lowerTaps.taps, 0) << "the first finger's lift";
+    driver.touchUp(Point(130, 101), 1);
+    EXPECT_EQ(lowerTaps.taps, 1) << "the second finger's lift";
+    EXPECT_EQ(upperTaps.taps, 1);
 }
 
 TEST_F(TouchLayersTest, UILayerClaimsTouchesInsideItsRectangle) {
