@@ -1,6 +1,8 @@
 #include "Engine/Menu.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <vector>
 
 #include "Engine/Array.h"
 #include "Engine/Director.h"
@@ -15,6 +17,35 @@ Menu* fromList(MenuItem* first, va_list args) {
     return Menu::createWithArray(Menu::itemsFromList(first, args));
 }
 
+// The menus following a touch on one of their items: one per touch, the one whose item is drawn on top.
+std::vector<Menu*>& trackingMenus() {
+    static std::vector<Menu*> menus;
+    return menus;
+}
+
+// 1 when a is drawn after b (over it), -1 when before, 0 when they lie in different trees or are one node. A node
+// is drawn before its children, and children in their order.
+int drawingOrder(const Node* a, const Node* b) {
+    std::vector<const Node*> upA, upB;
+    for (const Node* n = a; n; n = n->getParent())
+        upA.push_back(n);
+    for (const Node* n = b; n; n = n->getParent())
+        upB.push_back(n);
+    if (upA.empty() || upB.empty() || upA.back() != upB.back()) return 0;
+    auto ia = upA.rbegin(), ib = upB.rbegin();
+    const Node* common = nullptr;
+    while (ia != upA.rend() && ib != upB.rend() && *ia == *ib) {
+        common = *ia;
+        ++ia;
+        ++ib;
+    }
+    if (ia == upA.rend() && ib == upB.rend()) return 0;
+    if (ia == upA.rend()) return -1; // a holds b
+    if (ib == upB.rend()) return 1;  // b holds a
+    const Array* siblings = common->getChildren();
+    return siblings->indexOfObject(*ia) > siblings->indexOfObject(*ib) ? 1 : -1;
+}
+
 } // namespace
 
 Menu::Menu() {
@@ -23,6 +54,8 @@ Menu::Menu() {
 }
 
 Menu::~Menu() {
+    auto& menus = trackingMenus();
+    menus.erase(std::remove(menus.begin(), menus.end(), this), menus.end());
     select(nullptr);
 }
 
@@ -117,14 +150,21 @@ bool Menu::ccTouchBegan(Touch* touch, Event*) {
         if (!n->isVisible()) return false;
     MenuItem* item = itemForTouch(touch);
     if (!item) return false;
-    select(item);
-    m_tracking = true;
-    item->selected();
+    for (Menu* other : trackingMenus()) {
+        if (other == this || other->m_touch != touch) continue;
+        const Node* pressed = other->m_selectedItem ? static_cast<const Node*>(other->m_selectedItem) : other;
+        const int order = drawingOrder(item, pressed);
+        // Drawn under the item that holds the touch: this menu takes no part in it.
+        if (order < 0) return swallowsTouches();
+        if (order > 0) other->stopTracking(false);
+        break;
+    }
+    track(touch, item);
     return true;
 }
 
 void Menu::ccTouchMoved(Touch* touch, Event*) {
-    if (!m_tracking) return;
+    if (!m_tracking || touch != m_touch) return;
     MenuItem* item = itemForTouch(touch);
     if (item == m_selectedItem) return;
     if (m_selectedItem) m_selectedItem->unselected();
@@ -132,27 +172,42 @@ void Menu::ccTouchMoved(Touch* touch, Event*) {
     if (item) item->selected();
 }
 
-void Menu::ccTouchEnded(Touch*, Event*) {
-    if (!m_tracking) return;
-    m_tracking = false;
-    RefPtr<MenuItem> item(m_selectedItem);
-    select(nullptr);
-    if (item) {
-        item->unselected();
-        item->activate();
-    }
+void Menu::ccTouchEnded(Touch* touch, Event*) {
+    if (m_tracking && touch == m_touch) stopTracking(true);
 }
 
-void Menu::ccTouchCancelled(Touch*, Event*) {
-    if (!m_tracking) return;
-    m_tracking = false;
-    if (m_selectedItem) m_selectedItem->unselected();
-    select(nullptr);
+void Menu::ccTouchCancelled(Touch* touch, Event*) {
+    if (m_tracking && touch == m_touch) stopTracking(false);
 }
 
 void Menu::onExit() {
-    if (m_tracking) ccTouchCancelled(nullptr, nullptr);
+    if (m_tracking) stopTracking(false);
     Layer::onExit();
+}
+
+void Menu::track(Touch* touch, MenuItem* item) {
+    select(item);
+    m_tracking = true;
+    m_touch = touch;
+    trackingMenus().push_back(this);
+    item->selected();
+}
+
+void Menu::stopTracking(bool press) {
+    m_tracking = false;
+    m_touch = nullptr;
+    auto& menus = trackingMenus();
+    menus.erase(std::remove(menus.begin(), menus.end(), this), menus.end());
+    RefPtr<MenuItem> item(m_selectedItem);
+    select(nullptr);
+    if (!item) return;
+    item->unselected();
+    if (press) item->activate();
+}
+
+bool Menu::swallowsTouches() {
+    bool swallows = false;
+    return Director::shared()->getTouchDispatcher()->findTargeted(this, nullptr, &swallows) && swallows;
 }
 
 } // namespace engine

@@ -5,6 +5,13 @@
 // `unselected()` then `activate()`; cancelled: `unselected()`. Items are placed in the menu's space; the menu
 // sits at (0, 0) by default.
 //
+// Where items of two menus lie under one finger, only the one drawn on top acts. A menu asked about a touch that
+// another menu already holds by an item drawn over its own takes no part in it: it claims the touch and does nothing
+// with it when it swallows (what it hid before stays hidden), and leaves it alone otherwise. A menu whose item is
+// drawn over the held one takes the touch over: the other menu unselects its item and lets the touch go without
+// pressing anything. Touches off the items are not concerned: a menu claims only touches on its items. Each menu
+// follows one touch at a time, the one it claimed on an item.
+//
 // A menu can be limited to a rectangle taken in another node's space (`setTouchRect`): a touch outside it is not
 // claimed, so buttons of a list scrolled out of its window cannot be pressed. That node is not retained (it is
 // usually an ancestor, such as the scroll view the menu sits in); `clearTouchRect` lifts the limit.
@@ -60,8 +67,14 @@ public:
 
 private:
     void select(MenuItem* item);
+    // Starts and stops following the touch pressed on an item (ended: the item is pressed).
+    void track(Touch* touch, MenuItem* item);
+    void stopTracking(bool press);
+    // Whether the menu's registration swallows.
+    bool swallowsTouches();
 
     MenuItem* m_selectedItem = nullptr; // retained while tracking
+    const Touch* m_touch = nullptr;     // the touch followed (compared only, while the dispatcher holds it)
     Node* m_touchRectSpace = nullptr;   // not retained
     Rect m_touchRect;
     int m_handlerPriority = kDefaultHandlerPriority;

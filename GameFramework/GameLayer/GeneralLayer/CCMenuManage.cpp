@@ -19,11 +19,13 @@ CCMenuManage* CCMenuManage::menuWithItems(engine::MenuItem* item, ...) {
 void CCMenuManage::setMenuTouchPri(int priority, bool swallow) {
     m_menuTouchPriority.set(priority);
     m_menuTouchSwallow = swallow;
+    if (isRunning() && isTouchEnabled()) registerTouchesAgain(this);
 }
 
 void CCMenuManage::followMenuTouchPri(int offset, bool swallow) {
     m_menuTouchPriority.follow(offset);
     m_menuTouchSwallow = swallow;
+    if (isRunning() && isTouchEnabled()) registerTouchesAgain(this);
 }
 
 void CCMenuManage::registerWithTouchDispatcher() {

@@ -9,12 +9,15 @@
 // Touch: a targeted handler at -128 that swallows; while showing, a touch beginning inside (0, 0, content
 // size) dismisses the bubble and is claimed; every other touch, and every touch while hidden, is left alone.
 // The bounding node is held (retained) from setTrueParent until the next dismissal or the bubble's clean-up,
-// so a host freed in between is never read. Rendering thread only.
+// so a host freed in between is never read. The bubble stands outside the rule of the window on top
+// (OutsideWindowRule): shown straight on a scene it is no window, so it neither covers the window that showed it
+// nor is covered. Rendering thread only.
 #pragma once
 
 #include <string>
 
 #include "Engine/Layer.h"
+#include "GameFramework/GameLayer/GeneralLayer/WindowRule.h"
 
 namespace engine {
 class Scale9Sprite;
@@ -22,7 +25,7 @@ class Scale9Sprite;
 
 class CCLabelTTFAutoResize;
 
-class PopupMessageView : public engine::Layer {
+class PopupMessageView : public engine::Layer, public OutsideWindowRule {
 public:
     static constexpr float kDefaultDelay = 4;
     static constexpr float kWrapWidth = 200;

@@ -1,9 +1,13 @@
 // The touch settings shared by CCPRTLayer and CCPRTLayerColor: a targeted touch priority (default -128), a
-// touch-enabled flag (default true) and swallowing (default false), stored by setMenuTouchPri and used at the
-// next registration. The registration adds the layer at the stored priority and swallowing; a layer whose
-// flag is off does not register at all and leaves touch switched off, so it never holds a handler that its
-// own state says it lacks. Subclasses that must block what lies under them answer true in ccTouchBegan;
-// they hand getMenuTouchPriorty() to their menus from their own registration, after calling this one.
+// touch-enabled flag (default true) and swallowing (default false), stored by setMenuTouchPri and used by the
+// registration. The registration adds the layer at the stored priority and swallowing; a layer whose flag is off
+// does not register at all and leaves touch switched off, so it never holds a handler that its own state says it
+// lacks. Subclasses that must block what lies under them answer true in ccTouchBegan; they hand
+// getMenuTouchPriorty() to their menus from their own registration, after calling this one.
+//
+// Set on a layer that is registered (in a running scene, touch on), the settings take effect at once: the layer and
+// every registered handler below it register again, in the order entering registers them (a node before its
+// children), so what the layer's registration hands down follows and its own menus are still asked before it.
 //
 // A window's priority may be set by its opener after the window built its menus and pages. What is built with
 // the window's priority therefore follows it (followMenuTouchPri, here and on CCMenuManage): its priority is the
@@ -21,6 +25,10 @@ namespace engine {
 class Event;
 class Touch;
 } // namespace engine
+
+// Registers again every registered touch handler of a running subtree, a node before its children and children in
+// their order, as entering it would; a call for a node inside a subtree being registered again is left to that walk.
+void registerTouchesAgain(engine::Node* root);
 
 // A node whose touch priority the menus and pages inside it can follow.
 class TouchPriorityHolder {
@@ -57,17 +65,19 @@ template <class Base> class TouchPriorityLayer : public Base, public TouchPriori
 public:
     static constexpr int kDefaultTouchPriority = FollowedTouchPriority::kDefault;
 
-    // In effect at the next registration (entering the scene, or a parent's registration).
+    // In effect at once on a registered layer, else at its registration (entering the scene, or a parent's).
     void setMenuTouchPri(int priority, bool touchEnabled, bool swallow) {
         m_menuTouchPriority.set(priority);
         m_menuTouchEnabled = touchEnabled;
         m_menuTouchSwallow = swallow;
+        registerAgainIfRegistered();
     }
-    // Follows the priority of the window the layer lies in, plus the offset (above).
+    // Follows the priority of the window the layer lies in, plus the offset (above); in effect as setMenuTouchPri.
     void followMenuTouchPri(int offset, bool touchEnabled, bool swallow) {
         m_menuTouchPriority.follow(offset);
         m_menuTouchEnabled = touchEnabled;
         m_menuTouchSwallow = swallow;
+        registerAgainIfRegistered();
     }
     int getMenuTouchPriorty() const override { return m_menuTouchPriority.of(this); }
     bool followsMenuTouchPri() const { return m_menuTouchPriority.follows(); }
@@ -85,6 +95,10 @@ public:
 protected:
     // Copies the flag into the layer's touch-enabled state (the layers' init).
     void applyMenuTouchEnabled() { this->setTouchEnabled(m_menuTouchEnabled); }
+    // A layer whose touch is off holds no handler: its settings wait for touch to be switched on.
+    void registerAgainIfRegistered() {
+        if (this->isRunning() && this->isTouchEnabled()) registerTouchesAgain(this);
+    }
 
 private:
     FollowedTouchPriority m_menuTouchPriority;

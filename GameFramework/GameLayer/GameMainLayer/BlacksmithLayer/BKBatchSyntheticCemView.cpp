@@ -152,8 +152,9 @@ void BKBatchSyntheticCemView::BtnUsePressed(engine::Object* /*sender*/) {
     if (count > m_most) {
         PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
         bubble->setMessage(localized("超过最大可合成数量,请重新输入."));
+        // Inside the popup: on the scene it would stand over the popup and take its taps.
         if (bubble->getParent()) bubble->removeFromParentAndCleanup(false);
-        if (engine::Node* host = getParent()) host->addChild(bubble, kBubbleZ);
+        addChild(bubble, kBubbleZ);
         // The bubble is shared: another screen may have left it with an anchor of its own.
         bubble->setAnchorPoint(Point(0.5f, 0.5f));
         bubble->setLocation(Point(210, 160));

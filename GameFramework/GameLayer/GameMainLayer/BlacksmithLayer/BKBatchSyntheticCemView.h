@@ -1,10 +1,11 @@
 // The batch gem synthesis popup (screen tag 31, z 2) of the gem synthesis tab: for one gem and the number held it
 // offers at most a quarter of that number of syntheses. The box keeps up to four digits, never more than the
 // largest number, and ends at 1 rather than 0; the synthesis button sends 4112/1 with the typed count and closes
-// the popup, unless the count is too large (a bubble) or a full backpack lacks the next level's gem (a question
-// leading to the backpack). The largest number is worked out again from the gems held when the button is pressed,
-// since an answer may have spent some while the popup was open. Modal: it claims every touch at -128 (swallowing); its
-// box at -129 and its menu at -128, registered later, come first. Rendering thread only.
+// the popup, unless the count is too large (the message bubble, shown inside the popup) or a full backpack lacks
+// the next level's gem (a question leading to the backpack). The largest number is worked out again from the gems
+// held when the button is pressed, since an answer may have spent some while the popup was open. Modal: it claims
+// every touch at -128 (swallowing); its box at -129 and its menu at -128, registered later, come first. Rendering
+// thread only.
 #pragma once
 
 #include <string>
@@ -23,6 +24,7 @@ public:
     static constexpr int kTouchPriority = -128;
     static constexpr int kBoxPriority = -129;
     static constexpr int kDigits = 4;
+    // The message bubble's z-order in the popup, over its menu and box.
     static constexpr int kBubbleZ = 4;
 
     ENGINE_CREATE_FUNC(BKBatchSyntheticCemView)

@@ -377,12 +377,6 @@ void BKSingleGoods::unhiddenLighted() {
     if (m_lightFrame) m_lightFrame->setVisible(true);
 }
 
-void BKSingleGoods::registerWithTouchDispatcher() {
-    CCPRTLayer::registerWithTouchDispatcher();
-    if (auto* menu = dynamic_cast<CCMenuManage*>(getChildByTag(kMenuTag)))
-        menu->setMenuTouchPri(getMenuTouchPriorty(), false);
-}
-
 bool BKSingleGoods::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!m_icon) return false;
     engine::Rect box = m_icon->boundingBox();

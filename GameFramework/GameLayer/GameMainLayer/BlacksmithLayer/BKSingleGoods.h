@@ -5,7 +5,9 @@
 // piece by its serial with its holder (KeptPiece) and gives the piece as its holder has it now, so an answer that
 // changes the piece in place leaves the slot with the changed piece, and one that frees or moves it leaves the slot
 // with nothing to act on. Each kind draws its icon by one rule, on the first draw and on every redraw: at a fixed
-// scale, or fitted to a width. Rendering thread only.
+// scale, or fitted to a width. The button's menu (tag 1000, not swallowing) follows the slot's touch priority: it
+// registers at the priority the slot holds then, whether it was built before the slot entered the scene or after
+// (a grid fills the slots of a running page). Rendering thread only.
 #pragma once
 
 #include "Engine/LabelTTF.h"
@@ -110,7 +112,6 @@ public:
     engine::Sprite* getVoucherIcon() const { return m_voucherIcon; }
     engine::Sprite* getHonorIcon() const { return m_honorIcon; }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     // Scales a sprite to the width, keeping its scale when it has no width (a missing picture).

@@ -83,7 +83,7 @@ HolderFilterGrid addHolderFilterGrid(engine::Layer* tab, float width, BKSingleGo
     parts.filterTitle->setColor(kCaption);
     parts.filterButton = CCMenuItemButton::itemFromFrameAndTitlePoint("button.png", "button2.png", nullptr,
                                                                       parts.filterTitle, tab, pressFilter, kCaption);
-    parts.filterButton->setPosition(60, 160);
+    parts.filterButton->setPosition(kHolderFilterX, kHolderFilterY);
     return parts;
 }
 

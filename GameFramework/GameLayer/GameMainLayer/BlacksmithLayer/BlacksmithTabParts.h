@@ -43,7 +43,10 @@ struct HolderFilterGrid {
     CCMenuItemButton* filterButton = nullptr;
 };
 // A grid of `perPage` slots on two lines at (8, 20), z 1, showing every holder, with its presses going to
-// `pressGrid` on the tab; and a "背包" filter button at (60, 160) calling `pressFilter`, not yet in a menu.
+// `pressGrid` on the tab; and a "背包" filter button calling `pressFilter`, not yet in a menu, at the right end of the
+// window's tab row (kHolderFilterX, kHolderFilterY), clear of the tab buttons that the window draws over its tabs.
+constexpr float kHolderFilterX = 425;
+constexpr float kHolderFilterY = 157;
 HolderFilterGrid addHolderFilterGrid(engine::Layer* tab, float width, BKSingleGoods::GoodType type, int perPage,
                                      engine::SEL_Menu pressGrid, engine::SEL_Menu pressFilter);
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Engine/Array.h"
+#include "Engine/Menu.h"
 #include "Engine/MenuItem.h"
 #include "Engine/Sprite.h"
 #include "Engine/TouchDispatcher.h"
@@ -397,14 +398,84 @@ TEST_F(TouchLayersTest, MenuManageDefaultsAndItemList) {
     EXPECT_EQ(probe->began, 1);
 }
 
-TEST_F(TouchLayersTest, MenuManagePriorityTakesEffectAtTheNextRegistration) {
+// A registered menu takes a new priority and swallowing at once; one out of the scene at its registration.
+TEST_F(TouchLayersTest, MenuManagePriorityTakesEffectAtOnceOrAtTheNextRegistration) {
     CCMenuManage* menu = CCMenuManage::create();
     scene->addChild(menu);
     menu->setMenuTouchPri(-1025, true);
-    expectTargeted(menu, -128, false);
-    menu->removeFromParentAndCleanup(false);
-    scene->addChild(menu);
     expectTargeted(menu, -1025, true);
+    menu->removeFromParentAndCleanup(false);
+    menu->setMenuTouchPri(-130, false);
+    EXPECT_FALSE(dispatcher()->isRegistered(menu));
+    scene->addChild(menu);
+    expectTargeted(menu, -130, false);
+}
+
+// Sets a window's priority from a button's callback, while the dispatcher hands that tap out.
+class PrioritySetter : public engine::Object {
+public:
+    void set(engine::Object*) {
+        if (window) window->setMenuTouchPri(-158, true, true);
+    }
+    CCPRTLayer* window = nullptr;
+};
+
+// An opener sets its window's priority and swallowing before the window enters, once it is in the scene, or from a
+// button's callback during a dispatch. Each way the window holds -158, swallowing, from then on: the menu its
+// registration hands the priority to and the menu that follows it come to -158 too and are still asked before it
+// (their buttons act), and a tap anywhere else on the window no longer reaches a handler between -158 and -128. Until
+// the set, the window at -128 without swallowing lets such a tap through.
+TEST_F(TouchLayersTest, APrioritySetOnARegisteredLayerTakesEffectAtOnce) {
+    enum When { BeforeEntering, InTheScene, DuringADispatch };
+    const struct {
+        const char* what;
+        When when;
+    } rows[] = {
+        {"before it enters", BeforeEntering},
+        {"once it is in the scene", InTheScene},
+        {"from a callback during a dispatch", DuringADispatch},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TapCounter handedTaps, followerTaps;
+        PrioritySetter setter;
+        BlockingPopup* window = BlockingPopup::create();
+        window->menu = CCMenuManage::menuWithItems(button(handedTaps, Point(300, 100)), nullptr);
+        window->addChild(window->menu);
+        CCMenuManage* follower = CCMenuManage::menuWithItems(button(followerTaps, Point(300, 200)), nullptr);
+        follower->followMenuTouchPri(0, false);
+        window->addChild(follower);
+        setter.window = window;
+        CCMenuItemButton* set = CCMenuItemButton::itemFromFrame("button.png", nullptr, nullptr, &setter,
+                                                                engine::menuSelector(&PrioritySetter::set));
+        set->setAnchorPoint(Point(0, 0));
+        set->setPosition(Point(100, 250));
+        window->addChild(CCMenuManage::menuWithItems(set, nullptr));
+        TouchProbe* between = TouchProbe::create(-140, false);
+        scene->addChild(between);
+
+        if (row.when == BeforeEntering) window->setMenuTouchPri(-158, true, true);
+        manager()->AddLayerToCurScene(window, 99, -1);
+        if (row.when == InTheScene) window->setMenuTouchPri(-158, true, true);
+        if (row.when == DuringADispatch) {
+            driver.tap(Point(20, 20));
+            EXPECT_EQ(between->began, 1) << "asked before the window at -128";
+            driver.tap(Point(110, 260));
+        }
+
+        expectTargeted(window, -158, true);
+        expectTargeted(window->menu, -158, false);
+        expectTargeted(follower, -158, false);
+        between->began = 0;
+        driver.tap(Point(20, 20));
+        driver.tap(Point(310, 110));
+        driver.tap(Point(310, 210));
+        EXPECT_EQ(between->began, 0) << "the window swallows";
+        EXPECT_EQ(handedTaps.taps, 1);
+        EXPECT_EQ(followerTaps.taps, 1);
+        manager()->closeLayer(window, true);
+        between->removeFromParentAndCleanup(true);
+    }
 }
 
 // What a window builds with its priority follows the window: the opener sets the window's priority after the
@@ -446,6 +517,81 @@ TEST_F(TouchLayersTest, AMenuBuiltWithItsWindowsPriorityFollowsTheWindow) {
         EXPECT_EQ(popupTaps.taps, 1);
         manager()->closeLayer(window, true);
     }
+}
+
+// Two menus of one window whose buttons overlap. The upper button (drawn over the lower one) stands 3 points higher:
+// a tap where both lie acts on the upper one alone, whichever menu swallows and whichever registered first (and is
+// therefore asked later); a tap where only one lies acts on that one. What the menus did not hide from other
+// handlers before they still do not: a handler after them sees the taps of menus that do not swallow, and every tap
+// off the buttons.
+TEST_F(TouchLayersTest, WhereTwoButtonsOverlapOnlyTheOneDrawnOnTopActs) {
+    enum Kind { Engine, Manage }; // the engine's menu swallows; the game's does not
+    struct Side {
+        Kind kind;
+        bool first; // added (and registered) before the other
+    };
+    const struct {
+        const char* what;
+        Side upper, lower;
+        bool seenAfter; // a tap on the overlap reaches a handler after the menus
+    } rows[] = {
+        {"a swallowing tab row over a body's menu built after it", {Engine, true}, {Manage, false}, false},
+        {"a menu over a swallowing menu that registered first", {Manage, false}, {Engine, true}, false},
+        {"two menus that do not swallow, the upper one first", {Manage, true}, {Manage, false}, true},
+        {"two menus that do not swallow, the upper one last", {Manage, false}, {Manage, true}, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TapCounter upperTaps, lowerTaps;
+        CCPRTLayer* window = CCPRTLayer::create();
+        manager()->AddLayerToCurScene(window, 2, 20);
+        TouchProbe* after = TouchProbe::create(0, false);
+        scene->addChild(after);
+        auto add = [&](const Side& side, TapCounter& counter, float y, int z) {
+            CCMenuItemButton* b = button(counter, Point(100, y));
+            engine::Menu* menu = side.kind == Engine ? engine::Menu::create(b, nullptr)
+                                                     : static_cast<engine::Menu*>(CCMenuManage::menuWithItems(b, nullptr));
+            window->addChild(menu, z);
+        };
+        for (const bool first : {true, false}) {
+            if (row.upper.first == first) add(row.upper, upperTaps, 103, 3);
+            if (row.lower.first == first) add(row.lower, lowerTaps, 100, 1);
+        }
+        // The upper button spans y 103 to 128, the lower one 100 to 125.
+        driver.tap(Point(130, 114));
+        EXPECT_EQ(upperTaps.taps, 1) << "on both";
+        EXPECT_EQ(lowerTaps.taps, 0) << "on both";
+        EXPECT_EQ(after->began, row.seenAfter ? 1 : 0) << "on both";
+        driver.tap(Point(130, 101));
+        EXPECT_EQ(lowerTaps.taps, 1) << "on the lower one alone";
+        driver.tap(Point(130, 127));
+        EXPECT_EQ(upperTaps.taps, 2) << "on the upper one alone";
+        after->began = 0;
+        driver.tap(Point(300, 250));
+        EXPECT_EQ(after->began, 1) << "off the buttons";
+        EXPECT_EQ(upperTaps.taps + lowerTaps.taps, 3) << "off the buttons";
+        manager()->closeLayer(window, true);
+        after->removeFromParentAndCleanup(true);
+    }
+}
+
+// A menu that let a finger go to a button drawn over its own takes the next finger on its button, and the first
+// finger's lift presses nothing of it.
+TEST_F(TouchLayersTest, AMenuThatLetAFingerGoFollowsItsNextFingerAlone) {
+    TapCounter upperTaps, lowerTaps;
+    CCPRTLayer* window = CCPRTLayer::create();
+    manager()->AddLayerToCurScene(window, 2, 20);
+    // The lower menu registers last: it is asked first, takes the first finger, then lets it go to the upper one.
+    window->addChild(CCMenuManage::menuWithItems(button(upperTaps, Point(100, 103)), nullptr), 3);
+    window->addChild(CCMenuManage::menuWithItems(button(lowerTaps, Point(100, 100)), nullptr), 1);
+    driver.touchDown(Point(130, 114), 0);
+    driver.touchDown(Point(130, 101), 1);
+    driver.touchUp(Point(130, 114), 0);
+    EXPECT_EQ(upperTaps.taps, 1);
+    EXPECT_EQ(lowerTaps.taps, 0) << "the first finger's lift";
+    driver.touchUp(Point(130, 101), 1);
+    EXPECT_EQ(lowerTaps.taps, 1) << "the second finger's lift";
+    EXPECT_EQ(upperTaps.taps, 1);
 }
 
 TEST_F(TouchLayersTest, UILayerClaimsTouchesInsideItsRectangle) {

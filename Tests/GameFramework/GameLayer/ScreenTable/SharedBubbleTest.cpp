@@ -1,6 +1,7 @@
 // The shared message bubble moves between screens with whatever anchor the last one gave it: the quest screen's
 // rows leave it anchored at its top left. Each screen that shows it centred sets the centre anchor before placing
-// it, so the bubble is drawn centred where that screen puts it.
+// it, so the bubble is drawn centred where that screen puts it. The bubble is no window: shown inside a popup or
+// straight on the scene, it leaves the window under it its taps.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,16 +11,19 @@
 #include "Engine/Array.h"
 #include "Engine/EditBox.h"
 #include "Engine/Layer.h"
+#include "Engine/Menu.h"
 #include "Engine/Node.h"
 #include "Engine/Scene.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKBatchSyntheticCemView.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKDecomposeView.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/SingleBattleDataView.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupActiveAreaView.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/Support/CityScreenSession.h"
+#include "Tests/Support/StandardTouchCount.h"
 #include "Tools/AssetBuilder/PlistValue.h"
 
 namespace {
@@ -56,10 +60,7 @@ protected:
     static engine::Node* scene() { return GeneralLayerManager::getInstance()->getCurrScene(); }
     // What the quest screen's row selection leaves: the bubble shown on a screen of its own, anchored top left.
     void leaveAnchoredTopLeft() {
-        m_before.clear();
-        if (engine::Array* children = scene()->getChildren())
-            for (unsigned int i = 0; i < children->count(); ++i)
-                m_before.emplace_back(children->at<engine::Node>(i));
+        rememberScene();
         PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
         if (bubble->getParent()) bubble->removeFromParentAndCleanup(false);
         engine::Layer* quests = engine::Layer::create();
@@ -69,6 +70,13 @@ protected:
         bubble->setLocation(Point(160, 200));
         bubble->showAlertView();
         quests->addChild(bubble, 1);
+    }
+    // The scene's children as they are, which closeAll keeps.
+    void rememberScene() {
+        m_before.clear();
+        if (engine::Array* children = scene()->getChildren())
+            for (unsigned int i = 0; i < children->count(); ++i)
+                m_before.emplace_back(children->at<engine::Node>(i));
     }
     // The bubble hidden and taken off, and the screens the row added gone again.
     void closeAll() {
@@ -90,6 +98,12 @@ protected:
 
     // The scene's children before a row, held so that none of them can go and leave its address to a newcomer.
     std::vector<engine::RefPtr<engine::Node>> m_before;
+    // The presses of a row's own button.
+    class Presses : public engine::Object {
+    public:
+        void pressed(engine::Object*) { ++count; }
+        int count = 0;
+    } m_presses;
 };
 
 TEST_F(SharedBubble, EachScreenDrawsTheBubbleCentredWhereItPutsItWhateverAnchorItCameWith) {
@@ -125,7 +139,7 @@ TEST_F(SharedBubble, EachScreenDrawsTheBubbleCentredWhereItPutsItWhateverAnchorI
              popup->initData(21011, 11);
              popup->getCountBox()->setText("3");
              popup->BtnUsePressed();
-             return popup->getParent();
+             return static_cast<engine::Node*>(popup);
          },
          Point(210, 160)},
         {"the sky city floor's reward tip, ten lines high",
@@ -150,6 +164,64 @@ TEST_F(SharedBubble, EachScreenDrawsTheBubbleCentredWhereItPutsItWhateverAnchorI
         const engine::Rect drawn = bubble->boundingBox();
         EXPECT_FLOAT_EQ(drawn.getMidX(), row.centre.x);
         EXPECT_FLOAT_EQ(drawn.getMidY(), row.centre.y);
+        closeAll();
+    }
+}
+
+// While the bubble shows, the window that showed it (or the window under it on the scene) keeps its taps: the batch
+// synthesis popup refusing too many closes at a tap on its Cancel, and a screen's button under a bubble shown
+// straight on the scene acts; neither tap goes on to the maps.
+TEST_F(SharedBubble, WhileTheBubbleShowsTheWindowUnderItKeepsItsTaps) {
+    const struct {
+        const char* what;
+        // Shows the bubble over a window; gives the button of that window to tap and tells whether it acted.
+        std::function<engine::Node*()> show;
+        std::function<bool()> acted;
+    } rows[] = {
+        {"the batch synthesis popup past its largest number",
+         [this] {
+             BKBatchSyntheticCemView* popup = BKBatchSyntheticCemView::create();
+             GeneralLayerManager::getInstance()->AddLayerToCurScene(popup, 2, kTagBKBatchSyntheticCemView);
+             popup->initData(21011, 11);
+             popup->getCountBox()->setText("3");
+             settle();
+             tap(popup->getSynthesisButton());
+             return static_cast<engine::Node*>(popup->getCancelButton());
+         },
+         [this] {
+             settle();
+             return screen(kTagBKBatchSyntheticCemView) == nullptr;
+         }},
+        {"a screen under a bubble shown on the scene",
+         [this] {
+             engine::Layer* window = engine::Layer::create();
+             GeneralLayerManager::getInstance()->AddLayerToCurScene(window, 2, 20);
+             CCMenuItemButton* button = CCMenuItemButton::itemFromFrame(
+                 "button.png", nullptr, nullptr, &m_presses, engine::menuSelector(&Presses::pressed));
+             button->setPosition(Point(100, 100));
+             window->addChild(engine::Menu::create(button, nullptr));
+             PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
+             bubble->setMessage("Shown on the scene");
+             bubble->setAnchorPoint(Point(0.5f, 0.5f));
+             bubble->setLocation(Point(240, 250));
+             bubble->showAlertView();
+             scene()->addChild(bubble, 4);
+             return static_cast<engine::Node*>(button);
+         },
+         [this] { return m_presses.count == 1; }},
+    };
+    PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        rememberScene();
+        m_presses.count = 0;
+        testing_support::StandardTouchCount under;
+        engine::Node* button = row.show();
+        ASSERT_TRUE(bubble->isShowing());
+        tap(button);
+        EXPECT_TRUE(bubble->isShowing()) << "a tap off the bubble leaves it";
+        EXPECT_TRUE(row.acted());
+        EXPECT_EQ(under.began, 0) << "the tap went on to the maps";
         closeAll();
     }
 }

@@ -2,9 +2,12 @@
 // reach its tabs.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "GameFramework/GameClass/Modules/City/BuildStruct.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKDecomposeView.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKIntensifyObjLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSSelectLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSInsertGem.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKSyntheticGemLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BSKsaleEquipView.h"
@@ -115,6 +118,51 @@ TEST_F(BlacksmithWindow, ATapOnATabButtonSelectsItsTabOnceTheOfferArrived) {
     EXPECT_NE(window->getDecomposeTab(), nullptr);
     tap(window->getTabButton(1));
     EXPECT_EQ(window->getSelectedTab(), 1) << "the selected tab's button is disabled";
+}
+
+// The rectangle a node covers on the screen.
+engine::Rect screenRect(engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    const engine::Point low = node->convertToWorldSpace(engine::Point(0, 0));
+    const engine::Point high = node->convertToWorldSpace(engine::Point(size.width, size.height));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+// The gem inlay and strengthening tabs have a holder filter button beside the tab row, which the window draws over
+// the tab bodies. It shares no point with a tab button: a tap on it opens the filter's list and leaves the tab, and
+// a tap on the sale tab's button switches tabs and opens no list.
+TEST_F(BlacksmithWindow, TheHolderFilterAndTheTabButtonsTakeTheirOwnTaps) {
+    BlacksmithLayer* window = openWindow();
+    answerOffer({});
+    struct Row {
+        int tab;
+        std::function<engine::Layer*()> body;
+        std::function<CCMenuItemButton*()> filter;
+    };
+    const Row rows[] = {
+        {3, [&] { return static_cast<engine::Layer*>(window->getInlayTab()); },
+         [&] { return window->getInlayTab()->getFilterButton(); }},
+        {4, [&] { return static_cast<engine::Layer*>(window->getIntensifyTab()); },
+         [&] { return window->getIntensifyTab()->getFilterButton(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.tab);
+        tap(window->getTabButton(row.tab));
+        ASSERT_EQ(window->getSelectedTab(), row.tab);
+        CCMenuItemButton* filter = row.filter();
+        for (int tab = 1; tab <= 5; ++tab)
+            EXPECT_FALSE(screenRect(filter).intersectsRect(screenRect(window->getTabButton(tab)))) << "tab " << tab;
+
+        tap(filter);
+        BKSSelectLayer* list = childOf<BKSSelectLayer>(row.body());
+        EXPECT_NE(list, nullptr) << "the filter's list";
+        EXPECT_EQ(window->getSelectedTab(), row.tab);
+        if (list) list->removeFromParentAndCleanup(true);
+
+        tap(window->getTabButton(1));
+        EXPECT_EQ(window->getSelectedTab(), 1);
+        EXPECT_EQ(childOf<BKSSelectLayer>(row.body()), nullptr) << "no list";
+    }
 }
 
 TEST_F(BlacksmithWindow, TheEnhanceJumpSelectsStrengtheningOnlyOnANewWindow) {

@@ -210,7 +210,7 @@ TEST_F(GemSynthesisTab, ThePopupChecksTheNumberAndTheRoomBeforeSending) {
     popup->BtnUsePressed();
     PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
     EXPECT_TRUE(bubble->isShowing());
-    EXPECT_EQ(bubble->getParent(), popup->getParent());
+    EXPECT_EQ(bubble->getParent(), popup) << "inside the popup";
     EXPECT_EQ(bubble->getZOrder(), BKBatchSyntheticCemView::kBubbleZ);
     EXPECT_EQ(bubble->getPosition(), engine::Point(210, 160));
     EXPECT_EQ(bubble->getLineLabel(0)->getString(), "超过最大可合成数量,请重新输入.");

@@ -308,6 +308,38 @@ TEST_F(GoodsGrid, ThePageMenuSitsJustAboveTheGridAndDoesNotSwallow) {
     EXPECT_EQ(g->getScrollLayer()->getMenuTouchPriorty(), -140);
 }
 
+// A slot's button takes its grid's priority, not swallowing, whether the slots were filled before the grid entered
+// the scene or on its running pages (and again by a reload).
+TEST_F(GoodsGrid, ASlotsButtonTakesTheGridsPriorityHoweverItWasBuilt) {
+    holdGoods(20101, 3);
+    for (const bool entered : {false, true}) {
+        SCOPED_TRACE(entered ? "filled on the running grid" : "filled before the grid entered");
+        BKScrollLayer* g = BKScrollLayer::create();
+        g->setMenuTouchPri(-140, true, false);
+        g->setConentSize(240, 60);
+        g->setGoodType(BKSingleGoods::GOOD_ITEM);
+        g->setNumAPageAndLineCount(3, 1);
+        if (entered) scene->addChild(g);
+        g->addScrollLayer();
+        if (entered)
+            g->reloadScrollLayer();
+        else
+            scene->addChild(g);
+        const std::vector<BKSingleGoods*> slots = g->slotsOnPage(0);
+        ASSERT_EQ(slots.size(), 3u);
+        for (BKSingleGoods* slot : slots) {
+            auto* menu = dynamic_cast<CCMenuManage*>(slot->getChildByTag(BKSingleGoods::kMenuTag));
+            ASSERT_NE(menu, nullptr);
+            int priority = 0;
+            bool swallows = true;
+            ASSERT_TRUE(engine::Director::shared()->getTouchDispatcher()->findTargeted(menu, &priority, &swallows));
+            EXPECT_EQ(priority, -140);
+            EXPECT_FALSE(swallows);
+        }
+        g->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(GoodsGrid, ReloadsKeepTheCurrentEntryWithinTheShrunkenList) {
     holdGoods(20101, 5);
     BKScrollLayer* g = grid(BKSingleGoods::GOOD_ITEM, 3, 1);

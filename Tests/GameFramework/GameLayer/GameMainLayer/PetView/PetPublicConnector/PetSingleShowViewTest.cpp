@@ -6,9 +6,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Engine/Array.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "GameFramework/GameClass/Modules/Friend/ChatData.h"
 #include "GameFramework/GameClass/Modules/Lord/CLordDataManage.h"
@@ -20,6 +22,7 @@
 #include "Tests/GameFramework/GameLayer/GameMainLayer/PetView/PetPublicConnector/PetWidgetFixture.h"
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/ShellRecorder.h"
+#include "Tests/Support/StandardTouchCount.h"
 
 namespace pet_widgets {
 namespace {
@@ -245,6 +248,43 @@ TEST_F(PetShowPanel, WithoutTheShareItemThePopupOffersIt) {
     // A second press fills the same popup.
     shown->ShareBtnPress(nullptr);
     EXPECT_EQ(screen(kTagUseItemLayer), popup);
+}
+
+// The share item popup takes its taps alone however it was opened: from the panel's share button (which sets its
+// priority once the popup is in the scene) or offered with its priority from the start. It holds -158, swallowing;
+// a tap on it off its buttons reaches nothing under it, and its close button closes it.
+TEST_F(PetShowPanel, TheSharePopupTakesItsTapsAloneHoweverItOpens) {
+    const struct {
+        const char* what;
+        std::function<void(PetSingleShowView*)> open;
+    } rows[] = {
+        {"the panel's share button", [this](PetSingleShowView* shown) { tap(shown->getShareButton()); }},
+        {"offered at -158",
+         [](PetSingleShowView* shown) { UseItemLayer::offerItems(shown, {PetSingleShowView::kShareGoods}, true, -158); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        CPetData* beast = hold(ObjectID(49001, 5));
+        PetSingleShowView* shown = panel(0x1010011);
+        shown->setPetDate(beast);
+        testing_support::StandardTouchCount under;
+        row.open(shown);
+        auto* popup = dynamic_cast<UseItemLayer*>(screen(kTagUseItemLayer));
+        ASSERT_NE(popup, nullptr);
+        settle();
+        EXPECT_EQ(swallowingPriority(popup), "-158");
+        under.began = 0;
+        driver->tap(engine::Point(5, 5));
+        EXPECT_EQ(under.began, 0) << "a tap on the popup went on to the maps";
+        auto* menu = popup->getChildByTag(UseItemLayer::kMenuTag);
+        ASSERT_NE(menu, nullptr);
+        tap(menu->getChildren()->at<engine::Node>(0));
+        settle();
+        EXPECT_EQ(screen(kTagUseItemLayer), nullptr) << "closed by its close button";
+        EXPECT_EQ(under.began, 0);
+        shown->removeFromParentAndCleanup(true);
+        pets->RemovePet(ObjectID(49001, 5));
+    }
 }
 
 TEST_F(PetShowPanel, TheBeastButtonReportsTheKeyAndTakesTouches) {
