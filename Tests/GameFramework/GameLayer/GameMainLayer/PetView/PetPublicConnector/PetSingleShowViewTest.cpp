@@ -42,7 +42,7 @@ protected:
         PetSingleShowView* made = PetSingleShowView::createWithRect(engine::Rect(240, 160, width, height));
         made->setStyle(style);
         made->setDelegate(&owner);
-        scene()->addChild(made);
+        scene()->addChild(made, 2); // above the city main screen (z 1), as the windows that hold it are
         return made;
     }
     int filledStars(PetSingleShowView* shown) const {
