@@ -10,22 +10,21 @@
 // for most, `CCFarm::update` under 40, `CampaignLayer::UpdateTime` under 51. Each tag is looked up afresh
 // in the scene, so a screen closed by an earlier refresh of the same pass is skipped.
 //
-// A tap acts only on the window on top. Every direct child of a scene is a window, tagged or not, except those of
-// the classes that stand outside the rule (OutsideWindowRule, WindowRule.h: the maps, the novice guide and its
-// margin strips, the busy indicator, the tip bubble); a popup added inside its window is part of it. A window is
-// covered by every visible window of that scene drawn after it (a higher z-order, or the same one and a later
-// arrival) that takes touches, whichever of the two arrived first: it, or a node below it, holds a registered
+// A tap acts only on the window on top. Every direct child of a scene is a window, tagged or not, except those of the
+// classes that stand outside the rule (OutsideWindowRule, WindowRule.h: the maps, the novice guide and its margin
+// strips, the busy indicator, the tip bubble, the shared message bubble); a popup added inside its window is part of
+// it. A window is covered by every visible window of that scene drawn after it (a higher z-order, or the same one and a
+// later arrival) that takes touches, whichever of the two arrived first: it, or a node below it, holds a registered
 // targeted handler, so a purely decorative layer covers nothing. The sky city's floor popup covers nothing either
 // (CoversNoWindow: the climb screen's page arrows work under it). The manager sets the touch dispatcher's filter
-// (touchReaches) on first use: no handler inside a covered window is asked at a touch's began, whatever its
-// priority, and one that claimed a touch before a window opened above gets the touch cancelled at its next phase
-// (a held press does not act when lifted). Handlers outside every window (those of the classes outside the rule)
-// are asked as before. Inside a dispatch the covered windows are worked out once, and again after each
-// registration change its callbacks make (a window opened inside a touch's began covers for the rest of that
-// dispatch; one only shown or hidden there counts from the next), so a touch costs one pass over the handlers.
-// The manager also gives the dispatcher its cover count (windowsOpened): when a window that covers opens, or shows
-// again, the fingers the maps (standard handlers) hold are cancelled for them and hidden from them until lifted,
-// so a drag stops under it.
+// (touchReaches) on first use: no handler inside a covered window is asked at a touch's began, whatever its priority,
+// and one that claimed a touch before a window opened above gets the touch cancelled at its next phase (a held press
+// does not act when lifted). Handlers outside every window (those of the classes outside the rule) are asked as before.
+// Inside a dispatch the covered windows are worked out once, and again after each registration change its callbacks
+// make (a window opened inside a touch's began covers for the rest of that dispatch; one only shown or hidden there
+// counts from the next), so a touch costs one pass over the handlers. The manager also gives the dispatcher its cover
+// count (windowsOpened): when a window that covers opens, or shows again, the fingers the maps (standard handlers) hold
+// are cancelled for them and hidden from them until lifted, so a drag stops under it.
 #pragma once
 
 namespace engine {
