@@ -150,6 +150,9 @@ bool Menu::ccTouchBegan(Touch* touch, Event*) {
         if (!n->isVisible()) return false;
     MenuItem* item = itemForTouch(touch);
     if (!item) return false;
+    // A menu asked first can lie under another's item (it registered later, or at a lower priority): the touch is
+    // left to the one drawn on top, asked after it.
+    if (laterMenuOnTop(touch, item)) return false;
     for (Menu* other : trackingMenus()) {
         if (other == this || other->m_touch != touch) continue;
         const Node* pressed = other->m_selectedItem ? static_cast<const Node*>(other->m_selectedItem) : other;
@@ -203,6 +206,38 @@ void Menu::stopTracking(bool press) {
     if (!item) return;
     item->unselected();
     if (press) item->activate();
+}
+
+MenuItem* Menu::itemThatTakes(Touch* touch) {
+    if (m_tracking || !m_enabled || !isVisible()) return nullptr;
+    for (Node* n = getParent(); n; n = n->getParent())
+        if (!n->isVisible()) return nullptr;
+    return itemForTouch(touch);
+}
+
+bool Menu::laterMenuOnTop(Touch* touch, const MenuItem* item) {
+    TouchDispatcher* dispatcher = Director::shared()->getTouchDispatcher();
+    const TouchDispatcher::TargetedFilter filter = dispatcher->targetedFilter();
+    const std::vector<TouchDelegate*> order = dispatcher->targetedOrder();
+    auto at =
+        std::find_if(order.begin(), order.end(), [this](TouchDelegate* d) { return d->touchDelegateOwner() == this; });
+    if (at == order.end()) return false;
+    for (++at; at != order.end(); ++at) {
+        bool swallows = false;
+        dispatcher->findTargeted(*at, nullptr, &swallows);
+        auto* other = dynamic_cast<Menu*>((*at)->touchDelegateOwner());
+        if (!other) {
+            // A handler that cannot be judged here and may hide the touch from those after it: as before.
+            if (swallows) return false;
+            continue;
+        }
+        if (filter && !filter(*at)) continue;
+        const MenuItem* above = other->itemThatTakes(touch);
+        if (!above) continue;
+        if (drawingOrder(above, item) > 0) return true;
+        if (swallows) return false; // it takes the touch from those after it
+    }
+    return false;
 }
 
 bool Menu::swallowsTouches() {

@@ -5,10 +5,11 @@
 // `unselected()` then `activate()`; cancelled: `unselected()`. Items are placed in the menu's space; the menu
 // sits at (0, 0) by default.
 //
-// Where items of two menus lie under one finger, only the one drawn on top acts. A menu asked about a touch that
-// another menu already holds by an item drawn over its own takes no part in it: it claims the touch and does nothing
-// with it when it swallows (what it hid before stays hidden), and leaves it alone otherwise. A menu whose item is
-// drawn over the held one takes the touch over: the other menu unselects its item and lets the touch go without
+// Where items of two menus lie under one finger, only the one drawn on top acts. A menu asked first whose item lies
+// under the item of a menu asked after it leaves the touch to that one (it does not claim). A menu asked about a touch
+// that another menu already holds by an item drawn over its own takes no part in it: it claims the touch and does
+// nothing with it when it swallows (what it hid before stays hidden), and leaves it alone otherwise. A menu whose item
+// is drawn over the held one takes the touch over: the other menu unselects its item and lets the touch go without
 // pressing anything. Touches off the items are not concerned: a menu claims only touches on its items. Each menu
 // follows one touch at a time, the one it claimed on an item.
 //
@@ -70,6 +71,11 @@ private:
     // Starts and stops following the touch pressed on an item (ended: the item is pressed).
     void track(Touch* touch, MenuItem* item);
     void stopTracking(bool press);
+    // The item this menu would claim the touch on (it follows no touch, it and its ancestors are shown), or null.
+    MenuItem* itemThatTakes(Touch* touch);
+    // Whether a menu asked after this one would claim the touch on an item drawn over `item` (the walk stops at a
+    // handler it cannot judge that swallows, or at a menu under it that swallows).
+    bool laterMenuOnTop(Touch* touch, const MenuItem* item);
     // Whether the menu's registration swallows.
     bool swallowsTouches();
 

@@ -521,7 +521,7 @@ TEST_F(TouchLayersTest, AMenuBuiltWithItsWindowsPriorityFollowsTheWindow) {
 
 // Two menus of one window whose buttons overlap. The upper button (drawn over the lower one) stands 3 points higher:
 // a tap where both lie acts on the upper one alone, whichever menu swallows and whichever registered first (and is
-// therefore asked later); a tap where only one lies acts on that one. What the menus did not hide from other
+// therefore asked later), as the upper one alone would take it; a tap where only one lies acts on that one. What the menus did not hide from other
 // handlers before they still do not: a handler after them sees the taps of menus that do not swallow, and every tap
 // off the buttons.
 TEST_F(TouchLayersTest, WhereTwoButtonsOverlapOnlyTheOneDrawnOnTopActs) {
@@ -539,6 +539,10 @@ TEST_F(TouchLayersTest, WhereTwoButtonsOverlapOnlyTheOneDrawnOnTopActs) {
         {"a menu over a swallowing menu that registered first", {Manage, false}, {Engine, true}, false},
         {"two menus that do not swallow, the upper one first", {Manage, true}, {Manage, false}, true},
         {"two menus that do not swallow, the upper one last", {Manage, false}, {Manage, true}, true},
+        // Asked first, the swallowing lower menu leaves the touch to the upper one, which hides what it hides alone.
+        {"a swallowing menu under a menu that does not swallow and registered first", {Manage, true}, {Engine, false},
+         true},
+        {"a swallowing menu under a swallowing menu that registered first", {Engine, true}, {Engine, false}, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
