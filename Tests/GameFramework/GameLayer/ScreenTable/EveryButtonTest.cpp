@@ -123,11 +123,11 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
-#include "TestPaths.h"
 #include "Tests/GameFramework/GameLayer/ScreenTable/CityWindowSession.h"
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/FarmSession.h"
 #include "Tests/Support/GameSession.h"
+#include "Tests/Support/SourceTexts.h"
 #include "Tests/Support/TapEveryButton.h"
 #include "Tests/Support/WorldMapSession.h"
 
@@ -141,17 +141,10 @@ const std::vector<std::string>& namedPictures() {
     static const std::vector<std::string> names = [] {
         std::set<std::string> found;
         const std::regex picture(R"re("([A-Za-z0-9_./-]+\.(png|jpg))")re");
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::recursive_directory_iterator(GAME_TEST_SOURCE_DIR "/GameFramework/GameLayer")) {
-            const std::string ext = entry.path().extension().string();
-            if (ext != ".cpp" && ext != ".h") continue;
-            std::ifstream in(entry.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            const std::string source = text.str();
+        testing_support::forEachSource("GameFramework/GameLayer", [&](const std::string&, const std::string& source) {
             for (auto m = std::sregex_iterator(source.begin(), source.end(), picture); m != std::sregex_iterator(); ++m)
                 found.insert((*m)[1].str());
-        }
+        });
         return std::vector<std::string>(found.begin(), found.end());
     }();
     return names;
