@@ -29,10 +29,15 @@
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/FarmLayer/CCFarmBtn.h"
 #include "GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BKDecomposeView.h"
+#include "GameFramework/GameLayer/GameMainLayer/CardsRewardsLayer/CardsRewardsBTN.h"
+#include "GameFramework/GameLayer/GameMainLayer/CardsRewardsLayer/CardsRewardsView.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChallengeView/SingleBattleDataView.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainDownView.h"
 #include "GameFramework/GameLayer/GameMainLayer/GameMainView/ccGameMainView.h"
+#include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PlayerKillLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/QuestLayer/DoQuestView.h"
+#include "GameFramework/GameLayer/GameMainLayer/VIPLayer/GoldenEggView.h"
+#include "GameFramework/GameLayer/GameMainLayer/VIPLayer/OneEggView.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
@@ -397,6 +402,52 @@ TEST_F(SharedBubble, EachPlaceDrawsTheBubbleAboveTheWindowThatShowedItWhoseContr
          [](engine::Node*) {
              const auto sent = testing_support::sentCommandNames();
              return std::find(sent.begin(), sent.end(), "4112/32") != sent.end();
+         }},
+        {"the card-flip screen pressed without a flip left",
+         [this] {
+             addFrame("cards.png", 60, 80);
+             addFrame("goods_bg.png", 50, 50);
+             for (int i = 0; i < 10; ++i)
+                 addFrame("Cyclecards" + std::to_string(i) + ".png", 70, 90);
+             addSettled(PlayerKillLayer::create(), kTagPlayerKillLayer);
+             // The offer the server pushes while the arena is open: price 0, no flip left, one goods in the pool.
+             deliver(4104, 80, [](CommandMessage& m) {
+                 for (short value : {0, 0, 0, 1})
+                     m.WriteShort(value);
+                 m.WriteInt(20102);
+                 m.WriteInt(2);
+             });
+             driver->runFor(0.6);
+             settle();
+             return screen(kTagCardsRewardsView);
+         },
+         [](engine::Node* window) {
+             return static_cast<engine::Node*>(static_cast<CardsRewardsView*>(window)->getCard(2)->getCardButton());
+         },
+         [](engine::Node* window) {
+             return static_cast<engine::Node*>(static_cast<CardsRewardsView*>(window)->getCloseButton());
+         },
+         [this](engine::Node*) {
+             driver->runFor(0.5);
+             return screen(kTagCardsRewardsView) == nullptr;
+         }},
+        {"the golden egg tapped without a hammer (through the global helper)",
+         [this] {
+             for (const char* name : {"goldEgg.png", "jadeEgg.png"})
+                 addFrame(name, 60, 55);
+             auto* eggs = GoldenEggView::create();
+             addSettled(eggs, kTagGoldenEggView);
+             return static_cast<engine::Node*>(eggs);
+         },
+         [](engine::Node* window) {
+             return static_cast<engine::Node*>(static_cast<GoldenEggView*>(window)->getEgg(0)->getEggButton());
+         },
+         [](engine::Node* window) {
+             return static_cast<engine::Node*>(static_cast<GoldenEggView*>(window)->getCloseButton());
+         },
+         [this](engine::Node*) {
+             settle();
+             return screen(kTagGoldenEggView) == nullptr;
          }},
     };
     PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
