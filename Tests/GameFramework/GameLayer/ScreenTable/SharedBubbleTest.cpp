@@ -99,12 +99,14 @@ class SharedBubble : public testing_support::QuestSession {
 protected:
     void SetUp() override {
         QuestSession::SetUp();
-        setLord(5301, 69); // below the battlefield's level; set before the top bar is built, so that it announces nothing
+        // Below the battlefield's level, set before the top bar is built, so that it announces no level-up.
+        setLord(5301, 69);
         for (const char* name : {"main_quest_new.png", "main_quest_new2.png"}) // the bottom bar's quest button
             addFrame(name, 50, 40);
         enter();
         for (const char* name : {"copperBox", "silverBox", "goldBox", "flamegoldBox"})
-            for (const char* ending : {"", "_grey", "_open"}) addFrame(std::string(name) + ending + ".png", 60, 50);
+            for (const char* ending : {"", "_grey", "_open"})
+                addFrame(std::string(name) + ending + ".png", 60, 50);
         for (const char* name : {"activity_border.png", "activity_arr.png", "close.png", "close2.png",
                                  "exp_sbutton.png", "exp_sbutton2.png", "exp_sbutton_gray.png"})
             addFrame(name, 40, 20);
@@ -354,12 +356,13 @@ TEST_F(SharedBubble, EachPlaceDrawsTheBubbleAboveTheWindowThatShowedItWhoseContr
              settle();
              return screen(kTagActivityView) == nullptr && screen(kTagDoQuestView) != nullptr;
          }},
-        {"the quest screen's selected row",
-         [this] { return static_cast<engine::Node*>(questsOnGrowthTab()); },
+        {"the quest screen's selected row", [this] { return static_cast<engine::Node*>(questsOnGrowthTab()); },
          [](engine::Node* window) {
              return static_cast<engine::Node*>(static_cast<DoQuestView*>(window)->getTableView()->cellAtIndex(1));
          },
-         [](engine::Node* window) { return static_cast<engine::Node*>(static_cast<DoQuestView*>(window)->getTabButton(2)); },
+         [](engine::Node* window) {
+             return static_cast<engine::Node*>(static_cast<DoQuestView*>(window)->getTabButton(2));
+         },
          [this](engine::Node* window) {
              nextGameSecond();
              return static_cast<DoQuestView*>(window)->getShownKind() == 2;
@@ -373,7 +376,8 @@ TEST_F(SharedBubble, EachPlaceDrawsTheBubbleAboveTheWindowThatShowedItWhoseContr
              return static_cast<engine::Node*>(smithy);
          },
          [](engine::Node* window) {
-             return static_cast<engine::Node*>(static_cast<BlacksmithLayer*>(window)->getDecomposeTab()->getHintButton());
+             return static_cast<engine::Node*>(
+                 static_cast<BlacksmithLayer*>(window)->getDecomposeTab()->getHintButton());
          },
          [](engine::Node* window) {
              return static_cast<engine::Node*>(
