@@ -373,8 +373,8 @@ void ActivityView::SetPopMessageView(const std::string& text) {
     bubble->setAnchorPoint(Point(0.5f, 0.5f));
     bubble->setLocation(Point(win.width / 2, win.height / 2));
     bubble->showAlertView();
-    if (engine::Node* main = GeneralLayerManager::getInstance()->GetUILayerByTag(kTagccGameMainView))
-        main->addChild(bubble);
+    // Beside this window, right above it: the window is sliding out, and the bubble is seen over it and outlasts it.
+    if (engine::Node* scene = getParent()) scene->addChild(bubble, getZOrder());
 }
 
 BuildStruct* ActivityView::findBuilding(int buildId) {

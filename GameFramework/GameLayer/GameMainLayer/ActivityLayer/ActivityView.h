@@ -59,7 +59,8 @@ public:
     void openHeroPromote() {}
     void openHeroPratice() {}
 
-    // The shared message bubble at the window's centre, on the main screen (tag 100) when it is open.
+    // The shared message bubble at the window's centre, added to the window's parent right above the window (its
+    // z-order, a later arrival), so that it is drawn over the window as it slides out and stays when it has gone.
     void SetPopMessageView(const std::string& text);
     // The close button; also the first step of every jump.
     void disappear(engine::Object* sender = nullptr) { removeView(sender); }

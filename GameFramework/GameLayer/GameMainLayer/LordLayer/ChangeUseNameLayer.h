@@ -3,8 +3,9 @@
 // While typing, the text is cut to its first 16 bytes, never inside a character. OK refuses an empty name, a name
 // starting with a blank or one holding a word of the name table (each with its alert, the box emptied);
 // otherwise it sends the new nickname (4114/7) as typed, without busy indicator, and the popup closes. Cancel
-// sends nothing. The popup claims and swallows every touch at -1020; the box and the buttons take theirs at -1021.
-// Rendering thread only.
+// sends nothing. The popup claims and swallows every touch at -254; the box and the buttons take theirs at -255:
+// ahead of every screen's handlers (down to -230), behind the busy indicator (-256), so that while another request's
+// indicator runs the popup does nothing, as the screens under it. Rendering thread only.
 #pragma once
 
 #include <string>
@@ -19,8 +20,8 @@ class EditBox;
 
 class ChangeUseNameLayer : public engine::Layer, public engine::EditBoxDelegate {
 public:
-    static constexpr int kTouchPriority = -1020;
-    static constexpr int kControlPriority = -1021;
+    static constexpr int kTouchPriority = -254;
+    static constexpr int kControlPriority = -255;
     static constexpr std::size_t kNameBytes = 16;
 
     ENGINE_CREATE_FUNC(ChangeUseNameLayer)

@@ -595,7 +595,7 @@ void DoQuestView::SetCellImgStateByRow(int row) {
     bubble->setAnchorPoint(Point(0, 1));
     bubble->setLocation(Point(160, y));
     bubble->showAlertView();
-    addChild(bubble, 1);
+    addChild(bubble, kBubbleZ);
 }
 
 void DoQuestView::SetAllCellImgState() {

@@ -56,6 +56,8 @@ public:
     static constexpr int kCloseGuideStep = 7;
     static constexpr int kGrowthClaimGuideStep = 6;
     static constexpr int kSpeedUpZOrder = 99;
+    // The selected row's name bubble, over the list, the detail, the arrow and the menu (z-orders up to 4).
+    static constexpr int kBubbleZ = 5;
     static constexpr float kRowWidth = 160;
     static constexpr float kRowHeight = 25;
     static constexpr float kListHeight = 193;

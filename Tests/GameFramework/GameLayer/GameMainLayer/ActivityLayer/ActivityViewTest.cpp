@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Array.h"
+#include "Engine/Scene.h"
 #include "Engine/Director.h"
 #include "Engine/MenuItemSprite.h"
 #include "Engine/ScrollView.h"
@@ -132,7 +133,12 @@ protected:
     static std::string bubbleText() {
         PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
         if (!bubble->getParent() || !bubble->isShowing()) return "";
-        EXPECT_EQ(bubble->getParent(), shown(kTagccGameMainView)) << "on the main screen";
+        EXPECT_EQ(bubble->getParent(), static_cast<engine::Node*>(GeneralLayerManager::getInstance()->getCurrScene()))
+            << "on the scene";
+        if (engine::Node* window = shown(kTagActivityView)) {
+            engine::Array* drawn = bubble->getParent()->getChildren();
+            EXPECT_GT(drawn->indexOfObject(bubble), drawn->indexOfObject(window)) << "over the sliding window";
+        }
         return bubble->getLineLabel(0) ? bubble->getLineLabel(0)->getString() : "";
     }
 };

@@ -31,6 +31,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/PopupActiveAreaView.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineTexts.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "Engine/Director.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/BlacksmithLayer/BlacksmithTabSession.h"
@@ -235,6 +236,83 @@ TEST_F(LordPopups, TheRenameCardsPopupLiesOnTheScreenAndATapOnOkSendsTheNameOrOn
         EXPECT_EQ(popup->getParent(), nullptr) << "the popup closes";
         engine::FakeKeyboard::shared()->close();
     }
+}
+
+// While another request's busy indicator runs, the rename popup takes no tap, whatever window the card was used over
+// (a screen, a popup over it, a window an answer opened): its box, OK and Cancel do nothing. Once the indicator stops
+// they act. The alert stays usable while the indicator runs (the control row).
+TEST_F(LordPopups, WhileTheBusyIndicatorRunsTheRenamePopupTakesNoTapAndActsOnceItStops) {
+    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
+    const struct {
+        const char* over;
+        // Opens the windows the card is used over; the rename popup opens above them.
+        std::function<void()> open;
+        bool ok; // the button that closes the popup once the indicator has stopped, else Cancel
+    } rows[] = {
+        {"a screen", [&] { add<engine::Layer>(2, 20); }, true},
+        {"a popup over a screen",
+         [&] {
+             add<engine::Layer>(2, 20);
+             add<engine::Layer>(99, 50);
+         },
+         false},
+        {"a window an answer opened",
+         [&] {
+             add<engine::Layer>(2, 20);
+             screens->AddLayerOnTop(engine::Layer::create(), 8, 19);
+         },
+         true},
+    };
+    CustomIndicator* indicator = CustomIndicator::sharedInstance();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.over);
+        testing_support::ShellRecorder::clear();
+        row.open();
+        StorageNetModule::GetsharedInstance()->CTS_UseProperty(24125);
+        ChangeUseNameLayer* popup = nullptr;
+        for (engine::Object* child : *screens->getCurrScene()->getChildren())
+            if (auto* found = dynamic_cast<ChangeUseNameLayer*>(child)) popup = found;
+        ASSERT_NE(popup, nullptr);
+        engine::RefPtr<ChangeUseNameLayer> hold(popup);
+        settle();
+        popup->getNameBox()->setText("Old King");
+
+        indicator->StartRunningWithoutText(); // as another request starts it
+        ASSERT_TRUE(busy());
+        tap(popup->getNameBox());
+        engine::FakeKeyboard::shared()->type("x");
+        EXPECT_EQ(std::string(popup->getNameBox()->getText()), "Old King") << "the box opened no keyboard";
+        engine::FakeKeyboard::shared()->close();
+        for (CCMenuItemButton* button : {popup->getOkButton(), popup->getCancelButton()})
+            tap(button);
+        EXPECT_TRUE(sentOf(4114).empty()) << "OK sent the name";
+        EXPECT_NE(popup->getParent(), nullptr) << "OK or Cancel closed the popup";
+
+        indicator->StopRunning();
+        ASSERT_FALSE(busy());
+        popup->getNameBox()->setText("");
+        tap(popup->getNameBox());
+        engine::FakeKeyboard::shared()->type("Young King");
+        EXPECT_EQ(std::string(popup->getNameBox()->getText()), "Young King") << "a tap on the box opens the keyboard";
+        engine::FakeKeyboard::shared()->close();
+        tap(row.ok ? popup->getOkButton() : popup->getCancelButton());
+        EXPECT_EQ(sentOf(4114).size(), row.ok ? 1u : 0u);
+        EXPECT_EQ(popup->getParent(), nullptr) << "the popup closes";
+
+        for (int tag : {20, 50, 19})
+            if (engine::Node* window = screens->GetUILayerByTag(tag)) window->removeFromParentAndCleanup(true);
+    }
+
+    // The control row: the alert's OK acts while the indicator runs.
+    indicator->StartRunningWithoutText(); // as another request starts it
+    CustomAlertLayer::GetsharedInstance()->MessageTitleType("Alert over the indicator", 1);
+    settle();
+    ASSERT_NE(alertType(), -1);
+    tap(CustomAlertLayer::sharedInstance()->getConfirmButton());
+    settle();
+    EXPECT_EQ(alertType(), -1) << "the alert's OK closed it";
+    EXPECT_TRUE(busy());
+    indicator->StopRunning();
 }
 
 // ---- level-up popup ----
