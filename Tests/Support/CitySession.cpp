@@ -53,7 +53,9 @@ void CitySession::SetUp() {
     writeCityMapAssets(*assets, mapSpec());
     hub = GeneralDataManage::GetIntance();
     hub->SetPlayID(kPlayer);
+    // The server time as well, as the data init answer gives both.
     hub->SetCurGameTime(kGameTimeText);
+    hub->SetRemoteSystemTime(kGameTimeText);
     city = hub->GetPlayerSceneDataPointer();
     engine::Dictionary* position = engine::Dictionary::create();
     position->setObject(engine::String::create("0.000000"), "tmpX");

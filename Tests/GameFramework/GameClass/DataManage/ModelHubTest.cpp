@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "Engine/Clock.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
@@ -100,20 +101,28 @@ TEST_F(ModelHubTest, CityResetEmptiesTheCityModelsAndTheFarmResetTheFarm) {
 }
 
 TEST_F(ModelHubTest, EachClockRunsFromItsOwnMark) {
+    // The texts are read in the zone the program runs in: each clock reads its text back, plus the seconds since.
+    const auto reading = [](CCDate* date) {
+        char text[20] = "";
+        return std::string(date->to_str(text, sizeof text));
+    };
     hub->SetCurGameTime("2014-03-05 08:00:00");
     hub->SetRemoteSystemTime("2014-03-05 09:00:00");
-    const long game0 = 1394006400; // 08:00:00 (the tests run in UTC)
     engine::Clock::shared().advance(10);
     CCDate* game = hub->GetCurGameTime();
     EXPECT_EQ(game, hub->GetCurGameTime()) << "the same date is rewritten";
-    EXPECT_EQ(hub->GetCurGameTime()->time(), game0 + 10);
+    const long game0 = hub->GetCurGameTime()->time() - 10;
+    EXPECT_EQ(reading(hub->GetCurGameTime()), "2014-03-05 08:00:10");
+    EXPECT_EQ(reading(hub->GetRemoteSystemTime()), "2014-03-05 09:00:10");
     EXPECT_EQ(hub->GetRemoteSystemTime()->time(), game0 + 3600 + 10);
 
     // The farm data sets the game time again 20 s later: the server time goes on from its own mark.
     engine::Clock::shared().advance(20);
     hub->SetCurGameTime("2014-03-05 08:30:00");
     engine::Clock::shared().advance(5);
+    EXPECT_EQ(reading(hub->GetCurGameTime()), "2014-03-05 08:30:05");
     EXPECT_EQ(hub->GetCurGameTime()->time(), game0 + 1800 + 5);
+    EXPECT_EQ(reading(hub->GetRemoteSystemTime()), "2014-03-05 09:00:35");
     EXPECT_EQ(hub->GetRemoteSystemTime()->time(), game0 + 3600 + 35);
 }
 

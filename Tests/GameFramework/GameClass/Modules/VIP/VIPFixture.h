@@ -1,12 +1,10 @@
-// The VIP tests: the city protocol's session (entered, the scene's net modules registered) with the time zone UTC
-// (membership ends are read as local time) and the VIP tables of the configuration: levels 1-6 from 100, 200, 400,
-// 800, 1200 and 1640 points; packs 1 (from 100 points: 1000 silver and 50 gold), 2 (from 1000: 7 vouchers) and
-// 3 (from 300: the prize text "1=2=3,,4=5", so 3 vouchers). The own profile is cached; answers of group 4121
-// are handed to the VIP module from their wire bytes.
+// The VIP tests: the city protocol's session (entered, the scene's net modules registered; membership ends are
+// read in the zone the program runs in, as the session's server times are) and the VIP tables of the
+// configuration: levels 1-6 from 100, 200, 400, 800, 1200 and 1640 points; packs 1 (from 100 points: 1000 silver
+// and 50 gold), 2 (from 1000: 7 vouchers) and 3 (from 300: the prize text "1=2=3,,4=5", so 3 vouchers). The own
+// profile is cached; answers of group 4121 are handed to the VIP module from their wire bytes.
 #pragma once
 
-#include <cstdlib>
-#include <ctime>
 #include <string>
 
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
@@ -42,8 +40,6 @@ inline testing_support::BodyWriter stateBody(const VIPState& state) {
 class VIPTest : public city_testing::CityProtocolTest {
 protected:
     CVIPManager* vip = nullptr;
-    std::string previousZone;
-    bool hadZone = false;
 
     std::vector<assetbuilder::ConfigTable> extraTables() const override {
         std::vector<assetbuilder::ConfigTable> tables = CityProtocolTest::extraTables();
@@ -64,12 +60,6 @@ protected:
     }
 
     void SetUp() override {
-        if (const char* zone = std::getenv("TZ")) {
-            hadZone = true;
-            previousZone = zone;
-        }
-        setenv("TZ", "UTC", 1);
-        tzset();
         CityProtocolTest::SetUp();
         enter();
         vip = hub->GetVIPDataManage();
@@ -77,14 +67,6 @@ protected:
         PlayerInfo own;
         own.playerID = kPlayer;
         hub->GetPlayerInfoDataPointer()->AddPlayInfo(&own);
-    }
-    void TearDown() override {
-        CityProtocolTest::TearDown();
-        if (hadZone)
-            setenv("TZ", previousZone.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
     }
 
     static void answer(unsigned short action, const testing_support::BodyWriter& write = {}) {

@@ -33,6 +33,8 @@ namespace {
 constexpr int kFoe = 1000123;
 constexpr int kAlly = 1000200;
 constexpr int kAlly2 = 1000201;
+constexpr int kAlly3 = 1000202;
+constexpr int kAlly4 = 1000203;
 
 // A record of one side: the five entries (level, before, lost), the five resources and the wall losses.
 CBattleResult* record(int id, InitiativeType type, int flag, int base = 10) {
@@ -71,6 +73,14 @@ protected:
         }
         report->BattleInfoSelfTargetInfoDispatchList(own, target, allies);
         return report;
+    }
+    // The opponent's profile and the allies' ("Ally", "Ally2", ...).
+    void cacheFoeAndAllies() {
+        profile(kFoe, "Foe", 30, 3);
+        profile(kAlly, "Ally", 5, 3);
+        profile(kAlly2, "Ally2", 6, 3);
+        profile(kAlly3, "Ally3", 7, 3);
+        profile(kAlly4, "Ally4", 8, 3);
     }
     static std::vector<std::string> row(const std::function<engine::Node*(int)>& cell) {
         std::vector<std::string> texts;
@@ -203,9 +213,7 @@ TEST_F(BattleReportFill, ALostAttackOnAMonster) {
 }
 
 TEST_F(BattleReportFill, TheDefendersColumnPagesThroughItsAllies) {
-    profile(kFoe, "Foe", 30, 3);
-    profile(kAlly, "Ally", 5, 3);
-    profile(kAlly2, "Ally2", 6, 3);
+    cacheFoeAndAllies();
     const struct {
         const char* what;
         InitiativeType own;
@@ -250,6 +258,51 @@ TEST_F(BattleReportFill, TheDefendersColumnPagesThroughItsAllies) {
     BattleStatisticsLayer* r = show(record(kOwnId, InitiativeDefend, 0), record(kFoe, InitiativeAttack, 1));
     for (int column = 0; column < 2; ++column)
         EXPECT_FALSE(r->getDownArrow(column)->isVisible());
+}
+
+// A report shown while the window still pages an ally of the one before starts at its own main page, and the
+// first press of the down arrow shows its own first ally; a report without allies shows no arrow at all.
+TEST_F(BattleReportFill, ASecondReportIntoTheOpenWindowStartsAtItsMainPage) {
+    cacheFoeAndAllies();
+    const struct {
+        const char* what;
+        InitiativeType own;
+        bool allies;
+        int paged; // the column with the down arrow, -1 for none
+    } cases[] = {{"the same column pages", InitiativeDefend, true, 0},
+                 {"the other column pages", InitiativeAttack, true, 1},
+                 {"no allies", InitiativeDefend, false, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BattleStatisticsLayer* r = show(record(kOwnId, InitiativeDefend, 0), record(kFoe, InitiativeAttack, 1),
+                                        {record(kAlly, InitiativeDefend, 0), record(kAlly2, InitiativeDefend, 0)});
+        settle();
+        tap(r->getDownArrow(0));
+        ASSERT_EQ(r->getColumnPlayerId(0), kAlly) << "the first report's first ally";
+        ASSERT_TRUE(r->getUpArrow(0)->isVisible());
+
+        CBattleResult* own = record(kOwnId, c.own, 0);
+        CBattleResult* target = record(kFoe, c.own == InitiativeDefend ? InitiativeAttack : InitiativeDefend, 1);
+        std::vector<CBattleResult*> allies;
+        if (c.allies) allies = {record(kAlly3, InitiativeDefend, 0, 7), record(kAlly4, InitiativeDefend, 0, 8)};
+        r = show(own, target, allies);
+        EXPECT_EQ(r->getPageIndex(), -1);
+        EXPECT_EQ(r->getColumnPlayerId(0), kOwnId) << "the main page";
+        EXPECT_EQ(r->getColumnPlayerId(1), kFoe) << "the main page";
+        for (int column = 0; column < 2; ++column) {
+            EXPECT_FALSE(r->getUpArrow(column)->isVisible()) << column;
+            EXPECT_EQ(r->getDownArrow(column)->isVisible(), column == c.paged) << column;
+        }
+        if (c.paged < 0) continue;
+        const int p = c.paged;
+        tap(r->getDownArrow(p));
+        EXPECT_EQ(r->getPageIndex(), 0);
+        EXPECT_EQ(r->getColumnPlayerId(p), kAlly3) << "the second report's first ally";
+        EXPECT_EQ(text(r->getLordLabel(p)), "Ally3");
+        EXPECT_EQ(r->getRedrawRecord()->GetPlayerID(), kAlly3);
+        EXPECT_TRUE(r->getUpArrow(p)->isVisible());
+        EXPECT_TRUE(r->getDownArrow(p)->isVisible()) << "a second ally follows";
+    }
 }
 
 TEST_F(BattleReportFill, AnUncachedOpponentIsAskedForAndDrawnWholeOnTheAnswer) {

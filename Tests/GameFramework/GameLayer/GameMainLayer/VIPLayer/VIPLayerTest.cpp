@@ -69,7 +69,7 @@ protected:
         driver->frame();
     }
     static bool shown(engine::Node* node) { return node && node->isVisible(); }
-    // The membership end that many seconds after the server time (the zone is UTC).
+    // The membership end that many seconds after the server time, as a text of the zone the program runs in.
     std::string endIn(long seconds) const {
         char text[32];
         CCDate(hub->GetRemoteSystemTime()->time() + seconds).to_str(text, sizeof text);
