@@ -1,6 +1,6 @@
 // The set-up tab: its rows and buttons, the sliders held within what is at home and the march's troop limit,
 // the type buttons with their marker, bubble and the targets they keep or clear, and the send button's checks
-// in their order, each ending the press, up to the request.
+// in their order, each ending the press, up to the request, and the answer: only an accepted march spends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -299,6 +299,46 @@ TEST_F(SetUpTab, TheSendButtonChecksInOrderAndStopsAtTheFirstRefusal) {
     tab->expeditionCallBack(tab->getSendButton());
     EXPECT_EQ(callbackLines().back(), "exp callback 7");
     EXPECT_EQ(names(testing_support::sentCommands()), std::vector<std::string>{"4110/13"});
+}
+
+// The server's answer to a march sent from the tab: a refusal sends nothing out and keeps the action points and
+// the troops at home; the accepted march sets out with the chosen troops and spends one action point.
+TEST_F(SetUpTab, OnlyAnAcceptedMarchSpendsAnActionPointAndItsTroops) {
+    open();
+    monster();
+    tap(tab->getPlusButton(0));
+    ASSERT_EQ(tab->getTroopCounts()[0], 10) << "one step";
+    CBattleDataManage* battles = hub->GetBattleDataManagePointer();
+    const struct {
+        const char* answer;
+        bool accepted;
+        int actionPoints, infantryHome, marches;
+    } answers[] = {{"refused", false, 5, 500, 0}, {"accepted", true, 4, 490, 1}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.answer);
+        forget();
+        tap(tab->getSendButton());
+        ASSERT_EQ(names(testing_support::sentCommands()), std::vector<std::string>{"4110/13"});
+        answer(14, [&](CommandMessage& m) {
+            m.WriteByte(a.accepted ? 1 : 0);
+            if (!a.accepted) {
+                m.WriteByte(1);
+                return;
+            }
+            m.WriteInt(14001);
+            m.WriteByte(0);
+            m.WriteString("2014-03-05 10:00:00");
+        });
+        EXPECT_EQ(alertText(), a.accepted ? "部队已经出发前往目的地!" : "出征失败!");
+        EXPECT_EQ(lord->GetPlayerProperty(5309), a.actionPoints);
+        EXPECT_EQ(troops->GetArmsCountByClass(5102, ArmsType_Home), a.infantryHome);
+        EXPECT_EQ(battles->GetBattleCount(), a.marches);
+        closeAlert();
+        settle();
+        if (!a.accepted) {
+            ASSERT_EQ(tab->getTroopCounts()[0], 10) << "the refused march keeps its troops chosen";
+        }
+    }
 }
 
 } // namespace
