@@ -1,7 +1,7 @@
 // The barracks' screen in the city: recruits, troops, growth and the five classes with their level, soldiers,
 // attack and defence; a class not yet researched refuses training; the count held to food, silver and the room
-// under the troop cap with the binding limit in red; plus and minus; training and its answer; the item popup for
-// recruits; the refresh once bound and its end on closing.
+// under the troop cap with the binding limit in red; plus and minus; training and its answers (only the accepted one
+// pays); the item popup for recruits; the refresh once bound and its end on closing.
 #include <gtest/gtest.h>
 
 #include <algorithm>

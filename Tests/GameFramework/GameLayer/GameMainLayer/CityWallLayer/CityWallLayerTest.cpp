@@ -1,7 +1,8 @@
 // The city wall screen in the city: the five kinds with their counts, the slider's range (own count + free
 // places), the change, limit, costs and time of a plan on either side, the refusal of an unchanged count, the
-// build and demolish requests by their bytes, a running job's speed-up and cancel, and the reset when it ends; the
-// cancel question under the answer that ends its job, and the screen closing once the wall has gone.
+// build and demolish requests by their bytes, the resources only an accepted order pays, a running job's speed-up and
+// cancel, and the reset when it ends; the cancel question under the answer that ends its job, and the screen closing
+// once the wall has gone.
 #include <gtest/gtest.h>
 
 #include <string>

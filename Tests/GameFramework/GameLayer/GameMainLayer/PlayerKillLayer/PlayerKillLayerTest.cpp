@@ -1,7 +1,7 @@
 // The arena window: opening with or without a list request, the own standing and the cool-down, the opponents'
-// rows, the challenge checks and the duel request, the refresh after 300 counted seconds, the profile popup, the
-// close that unregisters the duel module, and the duel playback: its pace, its lines and hit points, the last 20
-// lines kept, the closing line with its sound and the result popup.
+// rows, the challenge checks and the duel request with the ticket only an accepted duel takes, the refresh after 300
+// counted seconds, the profile popup, the close that unregisters the duel module, and the duel playback: its pace, its
+// lines and hit points, the last 20 lines kept, the closing line with its sound and the result popup.
 #include <gtest/gtest.h>
 
 #include <string>
