@@ -58,6 +58,7 @@ public:
     CCLabelTTFAutoResize* getStatusLabel() const { return m_status; }
     CCMenuItemButton* getMainButton() const { return m_mainButton; }
     CCMenuItemButton* getRefuseButton() const { return m_refuseButton; }
+    CCMenuItemButton* getCreateButton() const { return m_createButton; }
     engine::EditBox* getNameBox() const { return m_nameBox; }
     AllianceListLayer* getList() const { return m_list; }
     bool isInvited() const { return m_invited; }

@@ -211,6 +211,7 @@ TEST_F(Diplomacy, CreationErrorsHaveTheirTextsAndOthersNone) {
                    m.WriteString("Ironmen");
                }));
         EXPECT_EQ(alertText(), c.second) << c.first;
+        EXPECT_EQ(get(5005), 10000) << c.first << ": a refused creation costs no silver";
         EXPECT_FALSE(busy());
         EXPECT_NE(screen(kTagDiplomacyLayer), nullptr);
         closeAlert();

@@ -1,7 +1,7 @@
 // The barracks' screen in the city: recruits, troops, growth and the five classes with their level, soldiers,
 // attack and defence; a class not yet researched refuses training; the count held to food, silver and the room
-// under the troop cap with the binding limit in red; plus and minus; training and its answer; the item popup for
-// recruits; the refresh once bound and its end on closing.
+// under the troop cap with the binding limit in red; plus and minus; training and its answers (only the accepted one
+// pays); the item popup for recruits; the refresh once bound and its end on closing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -254,6 +254,8 @@ TEST_F(BarracksScreen, TrainingSendsTheClassItsLevelAndTheCountAndTheAnswerRedra
     EXPECT_EQ(layer->getCount(), 0);
     EXPECT_EQ(layer->getCountLabel()->getString(), "0/90");
     EXPECT_EQ(get(5001), 270);
+    EXPECT_EQ(get(5005), 980);
+    EXPECT_EQ(get(5101), 90);
     const std::vector<std::string> played = sounds();
     EXPECT_EQ(played.back(), "Sound_Android/train.ogg");
 
@@ -261,6 +263,21 @@ TEST_F(BarracksScreen, TrainingSendsTheClassItsLevelAndTheCountAndTheAnswerRedra
     layer->trainButtonPressed(nullptr);
     EXPECT_EQ(alertText(), "士兵个数不能为0");
     EXPECT_TRUE(testing_support::sentCommands().empty());
+}
+
+// The refused training's answer pays none of what the granted one pays (the food, the silver, the recruits).
+TEST_F(BarracksScreen, ARefusedTrainingPaysNothingAndTrainsNobody) {
+    BarracksLayer* layer = openScreen();
+    drag(layer, 10);
+    tap(layer->getTrainButton());
+    ASSERT_EQ(testing_support::sentCommands().size(), 1u);
+    military(2, [](CommandMessage& m) { m.WriteByte(0); });
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(get(5001), 300);
+    EXPECT_EQ(get(5005), 1000);
+    EXPECT_EQ(get(5101), 100);
+    EXPECT_EQ(layer->getClassCountLabel(0)->getString(), "100");
+    EXPECT_EQ(layer->getRecruitsLabel()->getString(), "新兵数量:100/500");
 }
 
 TEST_F(BarracksScreen, AddingRecruitsOpensTheItemPopupOnce) {

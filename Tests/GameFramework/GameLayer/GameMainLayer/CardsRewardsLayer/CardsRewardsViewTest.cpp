@@ -1,6 +1,7 @@
 // The card-flip screen as the offer push opens it with the arena open: the cover, the counters and the cost, the
 // pool row, the cards fanning out, presses without flips or gold, the flip request, the answer that turns the
-// pressed card over and shows its prize and glow, failures, and the touches it swallows.
+// pressed card over and shows its prize and glow, failures, the gold only an accepted flip pays, and the touches
+// it swallows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -229,6 +230,33 @@ TEST_F(CardFlip, TheAnswerTurnsThePressedCard) {
     view->getCard(3)->pressBTN(nullptr);
     EXPECT_EQ(cardRequests(), (std::vector<std::string>{"81"}));
     EXPECT_FALSE(view->getGlow(1)->isVisible()) << "the next press hides the glow";
+}
+
+// A flip the server refuses, with any of its results, pays no gold, grants nothing and turns no card; the
+// accepted one pays what its answer names and grants the prize.
+TEST_F(CardFlip, OnlyAnAcceptedFlipPaysItsGold) {
+    CardsRewardsView* view = pushOffer(20, 5, {{0, 500}, {20102, 2}});
+    ASSERT_NE(view, nullptr);
+    driver->runFor(0.8);
+    set(5006, 100);
+    set(5005, 0);
+    CardsRewardsBTN* card = view->getCard(1);
+    for (const int result : {2, 3, 0, 1}) {
+        SCOPED_TRACE(result);
+        testing_support::ShellRecorder::clear();
+        tap(card->getCardButton());
+        ASSERT_EQ(cardRequests(), (std::vector<std::string>{"81"}));
+        handTo(PlayerPKNetModule::GetsharedInstance(), 4104, 82,
+               result == 1 ? flipAnswer(0, 777, 250, 20, 30, 4)
+                           : BodyWriter([result](CommandMessage& m) { m.WriteByte(static_cast<char>(result)); }));
+        EXPECT_DOUBLE_EQ(get(5006), result == 1 ? 80 : 100);
+        EXPECT_DOUBLE_EQ(get(5005), result == 1 ? 250 : 0);
+        if (result == 1) break;
+        EXPECT_FALSE(busy());
+        EXPECT_FALSE(view->getGlow(1)->isVisible()) << "no card turned";
+        closeAlert();
+        settle();
+    }
 }
 
 TEST_F(CardFlip, TheScreenSwallowsTouchesButItsButtonsWork) {

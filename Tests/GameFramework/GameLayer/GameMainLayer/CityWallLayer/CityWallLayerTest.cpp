@@ -1,7 +1,8 @@
 // The city wall screen in the city: the five kinds with their counts, the slider's range (own count + free
 // places), the change, limit, costs and time of a plan on either side, the refusal of an unchanged count, the
-// build and demolish requests by their bytes, a running job's speed-up and cancel, and the reset when it ends; the
-// cancel question under the answer that ends its job, and the screen closing once the wall has gone.
+// build and demolish requests by their bytes, the resources only an accepted order pays, a running job's speed-up and
+// cancel, and the reset when it ends; the cancel question under the answer that ends its job, and the screen closing
+// once the wall has gone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -304,6 +305,41 @@ TEST_F(WallScreen, AnOrderRefusedByTheServerLeavesTheScreenOrderedUntilItIsOpene
     EXPECT_TRUE(sentCommands().empty());
     tap(layer->getCancelButton());
     EXPECT_EQ(alertText(), "取消建造?");
+}
+
+// A bolt costs 8 wood, 9 metal and 7 stone: the accepted order pays them, the refused one nothing.
+TEST_F(WallScreen, OnlyAnOrderTheServerAcceptsPaysItsResources) {
+    const struct {
+        const char* answer;
+        bool accepted;
+        int wood, metal, stone;
+    } answers[] = {{"refused", false, 1000, 1000, 1000}, {"accepted", true, 992, 991, 993}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.answer);
+        for (int resource : {5002, 5003, 5004})
+            set(resource, 1000);
+        CityWallLayer* layer = openScreen();
+        tap(layer->getKindButton(4));
+        tap(layer->getPlusButton());
+        testing_support::ShellRecorder::clear();
+        tap(layer->getMainButton());
+        expectOnlySent("4104/20", 5112, 1);
+        reply(21, [&](CommandMessage& m) {
+            m.WriteByte(a.accepted ? 1 : 0);
+            if (!a.accepted) return;
+            m.WriteShort(5112);
+            m.WriteInt(1);
+            m.WriteString("2014-03-05 10:00:00");
+            m.WriteInt(600);
+        });
+        EXPECT_EQ(alertText(), a.accepted ? "" : "城防建造失败!");
+        EXPECT_EQ(get(5002), a.wood);
+        EXPECT_EQ(get(5003), a.metal);
+        EXPECT_EQ(get(5004), a.stone);
+        closeAlert();
+        GeneralLayerManager::getInstance()->closeLayer(layer, true);
+        settle();
+    }
 }
 
 TEST_F(WallScreen, AFullWallShowsItsCapacityRedAfterARefreshAndOnlyDemolishes) {

@@ -1,9 +1,10 @@
 // The set-up tab: its rows and buttons, the sliders held within what is at home and the march's troop limit,
 // the type buttons with their marker, bubble and the targets they keep or clear, and the send button's checks
-// in their order, each ending the press, up to the request.
+// in their order, each ending the press, up to the request, and the answer: only an accepted march spends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,78 @@ TEST_F(SetUpTab, TheSendButtonChecksInOrderAndStopsAtTheFirstRefusal) {
     tab->expeditionCallBack(tab->getSendButton());
     EXPECT_EQ(callbackLines().back(), "exp callback 7");
     EXPECT_EQ(names(testing_support::sentCommands()), std::vector<std::string>{"4110/13"});
+}
+
+// The server's answer to a march sent from the tab, on each road a march takes: a refusal sends nothing out and
+// keeps the action points and the troops at home; the accepted march sets out with the chosen troops and spends
+// one action point.
+TEST_F(SetUpTab, OnlyAnAcceptedMarchSpendsAnActionPointAndItsTroops) {
+    open();
+    CBattleDataManage* battles = hub->GetBattleDataManagePointer();
+    const auto dated = [](std::function<void(CommandMessage&)> fields) {
+        return [fields](CommandMessage& m) {
+            m.WriteByte(1);
+            fields(m);
+            m.WriteString("2014-03-05 10:00:00");
+        };
+    };
+    const struct {
+        const char* road;
+        std::function<void()> choose;
+        const char* request;
+        unsigned short answer;
+        testing_support::BodyWriter refused, accepted;
+        const char* refusal;
+    } roads[] = {
+        {"on a monster", [&] { monster(); }, "4110/13", 14,
+         [](CommandMessage& m) {
+             m.WriteByte(0);
+             m.WriteByte(1);
+         },
+         dated([](CommandMessage& m) {
+             m.WriteInt(14001);
+             m.WriteByte(0);
+         }),
+         "出征失败!"},
+        {"in support of a member",
+         [&] {
+             tap(tab->getTypeButton(2));
+             window->setHelpPlayerID(77, 800);
+         },
+         "4110/26", 27, [](CommandMessage& m) { m.WriteByte(0); }, dated([](CommandMessage& m) {
+             m.WriteInt(77);
+             m.WriteInt(800);
+         }),
+         "派遣支援部队失败!"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        lord->SetPlayerProperty(OperateType_Set, 5309, 5);
+        troopsAt({500, 300, 0, 0, 0});
+        battles->ClearBattleList();
+        window->expeditionSuccess();
+        road.choose();
+        tap(tab->getPlusButton(0));
+        ASSERT_EQ(tab->getTroopCounts()[0], 10) << "one step";
+        for (const bool accepted : {false, true}) {
+            SCOPED_TRACE(accepted ? "accepted" : "refused");
+            forget();
+            tap(tab->getSendButton());
+            ASSERT_EQ(names(testing_support::sentCommands()), std::vector<std::string>{road.request});
+            answer(road.answer, accepted ? road.accepted : road.refused);
+            if (!accepted) {
+                EXPECT_EQ(alertText(), road.refusal);
+            }
+            EXPECT_EQ(lord->GetPlayerProperty(5309), accepted ? 4 : 5);
+            EXPECT_EQ(troops->GetArmsCountByClass(5102, ArmsType_Home), accepted ? 490 : 500);
+            EXPECT_EQ(battles->GetBattleCount(), accepted ? 1 : 0);
+            closeAlert();
+            settle();
+            if (!accepted) {
+                ASSERT_EQ(tab->getTroopCounts()[0], 10) << "the refused march keeps its troops chosen";
+            }
+        }
+    }
 }
 
 } // namespace

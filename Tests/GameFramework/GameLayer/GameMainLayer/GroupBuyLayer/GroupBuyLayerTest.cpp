@@ -1,7 +1,9 @@
 // The special-offers window: opening and the offers answer, the group-buy and discount tabs with their progress,
-// reduction, time, purchases and notices, the countdown, and buying with its gold and backpack checks.
+// reduction, time, purchases and notices, the countdown, and buying with its gold and backpack checks and its
+// answers, of which only the accepted one pays.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/GroupBuyLayer/GroupBuyLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/Support/CityScreenSession.h"
 #include "Tests/Support/ShellRecorder.h"
@@ -265,6 +268,55 @@ TEST_F(GroupBuyLayerTest, ADiscountPurchaseUpdatesTheShownNumbers) {
     EXPECT_EQ(textOf(window->getBoughtLabel()), "已购买:1/3");
     EXPECT_EQ(get(5006), 420);
     EXPECT_EQ(hub->GetPlayStorageDataPointer()->GetGoodCount(20103), 1);
+}
+
+// Both tabs' purchases by the buy button: every refusal the server gives pays no gold and stores nothing, the
+// accepted purchase pays its price (and the discount stores its unit).
+TEST_F(GroupBuyLayerTest, OnlyAPurchaseTheServerAcceptsPaysItsGold) {
+    offer(0, 20, 50, 3);
+    offer(1, 3, 10, 3);
+    GroupBuyLayer* window = openWindow();
+    CustomIndicator::sharedInstance()->StopRunning(); // the offers are held already
+    CStorageDataManage* storage = hub->GetPlayStorageDataPointer();
+    // The group buy is shown as the offers' arrival shows it, the discount by its tab.
+    const struct {
+        const char* tab;
+        std::function<void()> show;
+        int kind;
+        int goods; // what the accepted purchase stores
+    } tabs[] = {{"the group buy", [&] { window->showGroupBuy(); }, 0, 0},
+                {"the discount", [&] { tap(window->getTab(1)); }, 1, 1}};
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        t.show();
+        set(5006, 500);
+        for (const int error : {2, 3, 4, 9, 0}) {
+            SCOPED_TRACE(error ? "refused with " + std::to_string(error) : std::string("accepted"));
+            const int held = storage->GetGoodCount(20103);
+            testing_support::ShellRecorder::clear();
+            tap(window->getBuyButton());
+            ASSERT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{"4116/5"});
+            handTo(GroupBuyNetModule::GetsharedInstance(), 4116, 6, [&](CommandMessage& m) {
+                m.WriteUByte(error ? 0 : 1);
+                if (error) {
+                    m.WriteUByte(static_cast<unsigned char>(error));
+                    return;
+                }
+                m.WriteUByte(static_cast<unsigned char>(t.kind));
+                m.WriteUByte(6);
+                m.WriteInt(80);
+                if (t.kind == 1) {
+                    m.WriteShort(20103);
+                    m.WriteShort(0);
+                }
+            });
+            EXPECT_FALSE(busy());
+            EXPECT_EQ(get(5006), error ? 500 : 420);
+            EXPECT_EQ(storage->GetGoodCount(20103), held + (error ? 0 : t.goods));
+            closeAlert();
+            settle();
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The market window: its layout and button states, the summary and its countdown, the members' profiles and the
-// table, the start and settings buttons, and closing.
+// table, the start and settings buttons, the start's answer spending an action point only when accepted, and
+// closing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,6 +31,15 @@ protected:
     }
     static MarketLayerTableCell* row(MarketLayer* market, unsigned int idx) {
         return dynamic_cast<MarketLayerTableCell*>(market->getTableView()->cellAtIndex(idx));
+    }
+    // The window of a level-1 alliance with Ann's city chosen for a run of 180 s worth 1000.
+    MarketLayer* openWithAnnChosen() {
+        alliance(9, 1, 600, {}, {601});
+        profile(601, "Ann", 101, 101);
+        MarketLayer* market = openMarket();
+        market->setChosenCities({601}, 1000, 180);
+        market->setView();
+        return market;
     }
 };
 
@@ -131,11 +141,7 @@ TEST_F(MarketLayerTest, AMarketLevelChangeShowsTheNewIncomeWithoutAColon) {
 }
 
 TEST_F(MarketLayerTest, StartingSendsTheChoiceOrOffersActionPointItems) {
-    alliance(9, 1, 600, {}, {601});
-    profile(601, "Ann", 101, 101);
-    MarketLayer* market = openMarket();
-    market->setChosenCities({601}, 1000, 180);
-    market->setView();
+    MarketLayer* market = openWithAnnChosen();
     testing_support::ShellRecorder::clear();
     market->runButtonCallBack(nullptr);
     ASSERT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{"4111/1"});
@@ -174,6 +180,32 @@ TEST_F(MarketLayerTest, StartingSendsTheChoiceOrOffersActionPointItems) {
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->getZOrder(), 99);
     EXPECT_EQ(items->getItemIds(), (std::vector<int>{20102, 20103}));
+}
+
+// The start's answer: the refused run leaves the action points and the start button, the accepted one spends one.
+TEST_F(MarketLayerTest, OnlyAStartTheServerAcceptsSpendsAnActionPoint) {
+    MarketLayer* market = openWithAnnChosen();
+    const struct {
+        const char* answer;
+        bool accepted;
+        const char *alert, *title;
+        int actionPoints;
+    } answers[] = {{"refused", false, "跑商失败,行动力不够!", "开始跑商", 3}, {"accepted", true, "", "取消", 2}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.answer);
+        testing_support::ShellRecorder::clear();
+        tap(market->getRunButton());
+        ASSERT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{"4111/1"});
+        handTo(BusinessNetModule::GetsharedInstance(), 4111, 2, [&](CommandMessage& m) {
+            m.WriteUByte(a.accepted ? 1 : 0);
+            if (a.accepted) m.WriteString(kGameTimeText);
+        });
+        EXPECT_EQ(alertText(), a.alert);
+        EXPECT_EQ(titleOf(market->getRunButton()), a.title);
+        EXPECT_EQ(hub->GetLordDataManagePointer()->GetPlayerProperty(5309), a.actionPoints);
+        closeAlert();
+        settle();
+    }
 }
 
 TEST_F(MarketLayerTest, SettingsOpenTheCityChoiceOnlyInAnAlliance) {

@@ -1,9 +1,10 @@
 // The altar's summon tab: prices, colours and the guarantee bar from the configuration and the pet data, the money
 // and slot checks before a summon, the summon road from the request through the animation to the beast show, the
-// slot purchase, and a tab destroyed before its answers arrive.
+// slot purchase, what the refused and the accepted answers pay, and a tab destroyed before its answers arrive.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -349,6 +350,72 @@ TEST_F(PetSummon, TheAddSlotsButtonOffersTheSlotsAndTheExtensionRefreshesTheCapa
     });
     EXPECT_EQ(tab->getCapacityLabel()->getString(), "战兽上限:0/15");
     EXPECT_DOUBLE_EQ(get(5006), 950);
+}
+
+// The summon tab's paid requests by their buttons: a silver summon, a gold summon and five more slots. The
+// server's refusal pays nothing and adds no beast or slot; its acceptance pays the price the answer names.
+TEST_F(PetSummon, OnlyWhatTheServerAcceptsIsPaidFor) {
+    const auto confirm = [&] {
+        settle();
+        tap(CustomAlertLayer::sharedInstance()->getConfirmButton());
+        settle();
+    };
+    const struct {
+        const char* request;
+        std::function<void()> ask;
+        const char* sent;
+        unsigned short answer;
+        BodyWriter accepted;
+        int money; // the property paid
+        double price;
+        int beasts, slots; // what the acceptance adds
+    } rows[] = {
+        {"a silver summon", [&] { tap(tab->getSummonButton(0)); }, "4132/1", 2, summoned(0, 1000, 0, 0, {wolf()}), 5005,
+         1000, 1, 0},
+        {"a gold summon", [&] { tap(tab->getSummonButton(2)); }, "4132/1", 2, summoned(6, 200, 2, 4, {wolf()}), 5006,
+         200, 1, 0},
+        {"five more slots",
+         [&] {
+             tap(tab->getAddSlotsButton());
+             confirm();
+         },
+         "4132/9", 10,
+         [](CommandMessage& m) {
+             m.WriteUByte(1);
+             m.WriteInt(15);
+             m.WriteInt(50);
+         },
+         5006, 50, 0, 5},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.request);
+        pets->RemovePet(kNew);
+        pets->SetCurPetMaxSize(10);
+        const int held = pets->GetAllPetListSize();
+        set(5005, 100000);
+        set(5006, 1000);
+        openTab();
+        for (const bool accepted : {false, true}) {
+            SCOPED_TRACE(accepted ? "accepted" : "refused");
+            ShellRecorder::clear();
+            row.ask();
+            ASSERT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{row.sent});
+            answer(
+                row.answer, accepted ? row.accepted : [](CommandMessage& m) {
+                    m.WriteUByte(0);
+                    m.WriteUByte(1);
+                });
+            EXPECT_FALSE(busy());
+            EXPECT_DOUBLE_EQ(get(row.money), (row.money == 5005 ? 100000 : 1000) - (accepted ? row.price : 0));
+            EXPECT_EQ(pets->GetAllPetListSize(), held + (accepted ? row.beasts : 0));
+            EXPECT_EQ(pets->GetCurPetMaxSize(), 10 + (accepted ? row.slots : 0));
+            closeAlert();
+            settle();
+        }
+        passTime(3.3); // the summon's animation ends
+        if (PetSummonSingleShow* popup = show()) popup->removeFromParentAndCleanup(true);
+        closeTab();
+    }
 }
 
 TEST_F(PetSummon, OnTheStoreChannelWithoutShareTheContinueButtonSitsAlone) {

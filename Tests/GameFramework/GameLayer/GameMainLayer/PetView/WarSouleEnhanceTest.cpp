@@ -281,11 +281,15 @@ TEST_F(WarSouleEnhancement, AFailedAttemptSelectsNothingAndARefusalOnlyLiftsTheC
     EXPECT_EQ(tab->getCover(), nullptr);
     EXPECT_EQ(tab->getSuccessItem(), 20122);
     EXPECT_EQ(tab->getBonusLabel()->getString(), "+15%");
+    EXPECT_EQ(get(5005), 25000) << "a refusal costs no silver";
+    EXPECT_EQ(storage->GetGoodCount(26006), 12) << "nor stones";
 
     tab->pressBTNIntensify();
     ASSERT_NE(tab->getCover(), nullptr);
     enhanceAnswer(1, 23, -1, ObjectID(), ObjectID(21801, 2), 20122);
     EXPECT_EQ(alertText(), "强化失败");
+    EXPECT_EQ(get(5005), 25000 - 2000) << "a failed attempt pays the level's silver";
+    EXPECT_EQ(storage->GetGoodCount(26006), 12 - 2) << "and its stones";
     EXPECT_EQ(tab->getCover(), nullptr);
     EXPECT_EQ(tab->getGrid()->getStyle(), WarSouleEnhance::kStyleAnswer) << "armed, and no selection took it";
     EXPECT_EQ(tab->getGrid()->getCurrentSingle().cell, nullptr) << "nothing selected again";

@@ -158,6 +158,8 @@ TEST_F(TicketExchange, TheStorageAnswerRedrawsIt) {
     CustomIndicator::sharedInstance()->StartRunningWithoutText();
     answer([](CommandMessage& m) { m.WriteByte(0); });
     EXPECT_EQ(alertText(), "兑换失败,资源不足");
+    EXPECT_DOUBLE_EQ(get(5003), 29999) << "a refused exchange takes no resource";
+    EXPECT_EQ(storage->GetGoodCount(26005), 2) << "and gives no ticket";
     EXPECT_FALSE(busy());
 }
 

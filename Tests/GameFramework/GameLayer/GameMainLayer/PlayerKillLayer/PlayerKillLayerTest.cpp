@@ -1,7 +1,7 @@
 // The arena window: opening with or without a list request, the own standing and the cool-down, the opponents'
-// rows, the challenge checks and the duel request, the refresh after 300 counted seconds, the profile popup, the
-// close that unregisters the duel module, and the duel playback: its pace, its lines and hit points, the last 20
-// lines kept, the closing line with its sound and the result popup.
+// rows, the challenge checks and the duel request with the ticket only an accepted duel takes, the refresh after 300
+// counted seconds, the profile popup, the close that unregisters the duel module, and the duel playback: its pace, its
+// lines and hit points, the last 20 lines kept, the closing line with its sound and the result popup.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +19,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PlayerKillLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/PlayerKillLayer/PlayerKillTableCell.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
@@ -222,6 +223,39 @@ TEST_F(Arena, AChallengeIsCheckedBeforeTheDuelIsAsked) {
               }));
     EXPECT_EQ(sounds().back(), "Sound_Android/sword.ogg");
     EXPECT_EQ(storage->GetGoodCount(kTicket), 3) << "tickets go when the server accepts";
+}
+
+// The duel's answer: a refusal (the cool-down) takes no ticket, the accepted duel takes one.
+TEST_F(Arena, OnlyADuelTheServerAcceptsTakesATicket) {
+    keptList();
+    PlayerKillLayer* arena = openArena();
+    CustomIndicator::sharedInstance()->StopRunning();
+    duels->setPKCD(0);
+    storage->AddGood(kTicket, 5 - storage->GetGoodCount(kTicket));
+    for (const bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted ? "accepted" : "refused");
+        testing_support::ShellRecorder::clear();
+        tap(shownRow(arena, 0)->getChallengeButton());
+        ASSERT_EQ(alertText(), "确定挑战该玩家?");
+        settle();
+        tap(CustomAlertLayer::sharedInstance()->getConfirmButton());
+        ASSERT_EQ(sentNames(), std::vector<std::string>{"4110/64"});
+        push(4110, 65, [&](CommandMessage& m) {
+            m.WriteByte(accepted ? 1 : 0);
+            if (!accepted) return;
+            m.WriteByte(0);   // won
+            m.WriteInt(600);  // the opponent
+            m.WriteShort(10); // honour
+            m.WriteShort(20); // experience
+            m.WriteShort(0);  // no prize
+            m.WriteShort(0);  // no record
+            m.WriteInt(0);    // no cool-down
+        });
+        EXPECT_EQ(alertText(), accepted ? "" : "冷却时间未到,请等待!");
+        EXPECT_EQ(storage->GetGoodCount(kTicket), accepted ? 4 : 5);
+        closeAlert();
+        settle();
+    }
 }
 
 TEST_F(Arena, TheListIsRefreshedOnlyAfterThreeHundredSeconds) {

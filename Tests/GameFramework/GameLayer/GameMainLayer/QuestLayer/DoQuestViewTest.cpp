@@ -4,6 +4,7 @@
 // closing and leaving the game.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -487,6 +488,55 @@ TEST_F(QuestScreen, ALordQuestStartsAndItsSpeedUpGoesThroughThePopup) {
     EXPECT_EQ(get(5006), 55);
     EXPECT_FALSE(busy());
     EXPECT_TRUE(view->isReloadPending()) << "the lord tab refreshed";
+}
+
+// A lord quest's two paid steps through the action button: the start pays its 10 action points, the speed-up
+// the gold its answer names; each is refused first, which pays nothing, then accepted.
+TEST_F(QuestScreen, ALordQuestsStartAndSpeedUpPayOnlyWhatTheServerAccepts) {
+    set(5006, 100);
+    holdLord(201, MonarchQuestStatus_CanDo);
+    show(3);
+    const auto speedUp = [&] {
+        tap(view->getActionButton());
+        auto* popup = dynamic_cast<AccelerayedView*>(screen(kTagAccelerayedView));
+        ASSERT_NE(popup, nullptr);
+        settle();
+        tap(popup->getAccelerateButton());
+    };
+    const struct {
+        const char* step;
+        std::function<void()> ask;
+        const char* request;
+        unsigned short answer;
+        testing_support::BodyWriter accepted;
+        double actionPoints, gold; // what the accepted answer takes
+    } steps[] = {
+        {"the start", [&] { tap(view->getActionButton()); }, "4109/12", 13,
+         [](CommandMessage& m) {
+             m.WriteByte(1);
+             m.WriteInt(201);
+         },
+         10, 0},
+        {"the speed-up", speedUp, "4109/16", 17, speedUpAnswer(201, 300, 45, 6), 0, 45},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        for (const bool accepted : {false, true}) {
+            SCOPED_TRACE(accepted ? "accepted" : "refused");
+            const double points = lord(5309), gold = get(5006);
+            ShellRecorder::clear();
+            step.ask();
+            ASSERT_EQ(sentCommandNames(), std::vector<std::string>{step.request});
+            handle(
+                step.answer, accepted ? step.accepted : [](CommandMessage& m) { m.WriteByte(0); });
+            EXPECT_FALSE(busy());
+            EXPECT_EQ(lord(5309), accepted ? points - step.actionPoints : points);
+            EXPECT_EQ(get(5006), accepted ? gold - step.gold : gold);
+            closeAlert();
+            settle();
+            nextGameSecond();
+        }
+    }
 }
 
 TEST_F(QuestScreen, ClosingSlidesOutOffersStepSevenAndLeavingTheGameLeavesNoSharedScreen) {

@@ -1,6 +1,6 @@
 // The medal shop: the tab before and after the offer, the paged grid of six cells a page, the detail panel of a
 // chosen reward (names broken after their last "-", equipment properties and colours, the highlight), and the
-// exchange with its storage, medal and confirmation steps.
+// exchange with its storage, medal and confirmation steps and its answer (only an accepted one takes the medals).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -391,6 +391,38 @@ TEST_F(MedalShop, TheExchangeChecksStorageThenMedalsThenAsks) {
         EXPECT_FALSE(busy());
         EXPECT_EQ(text(shop->getPointLabel()), "0");
         EXPECT_EQ(storage->GetGoodCount(20001), 2);
+    }
+}
+
+// The exchange's answer: a refusal takes no medal and grants nothing, the accepted exchange takes the price.
+TEST_F(MedalShop, OnlyAnAcceptedExchangeTakesTheMedals) {
+    CStorageDataManage* storage = hub->GetPlayStorageDataPointer();
+    storage->ClearData();
+    medals(150);
+    TeamFightPointRewardShopLayer* shop = openShop();
+    offer({{1, 20001, 1, 1}, {2, 20001, 1, 1}, {3, 20001, 1, 1}, {4, 20001, 2, 100}});
+    shop->getGrid()->cellsOnPage(0)[3]->pressGoodsButton();
+    for (const bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted ? "accepted" : "refused");
+        testing_support::ShellRecorder::clear();
+        tap(shop->getExchangeButton());
+        ASSERT_EQ(alertText(), "确定要使用勋章兑换吗?");
+        settle();
+        tap(CustomAlertLayer::sharedInstance()->getConfirmButton());
+        ASSERT_EQ(testing_support::sentCommandNames(), std::vector<std::string>{"20483/11"});
+        handTo(TeamFightNetModule::GetsharedInstance(), 20483, 12, [accepted](CommandMessage& m) {
+            m.WriteUByte(accepted ? 1 : 0);
+            if (!accepted) return;
+            m.WriteInt(20001);
+            m.WriteInt(2);
+            m.WriteInt(100);
+        });
+        EXPECT_FALSE(busy());
+        EXPECT_EQ(lord->GetPlayerProperty(5323), accepted ? 50 : 150);
+        EXPECT_EQ(text(shop->getPointLabel()), accepted ? "50" : "150");
+        EXPECT_EQ(storage->GetGoodCount(20001), accepted ? 2 : 0);
+        closeAlert();
+        settle();
     }
 }
 

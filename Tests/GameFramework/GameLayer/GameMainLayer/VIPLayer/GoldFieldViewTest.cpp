@@ -1,6 +1,6 @@
 // The gold-mine screen: it asks for the state before anything, waits with its button disabled, shows the offered
 // periods and amounts with the figures of the choice, offers the recharge screen when the gold is short, starts,
-// shows the running investment and collects.
+// shows the running investment and collects (only an accepted collection grants gold).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -179,6 +179,33 @@ TEST_F(GoldFieldScreen, WhileMiningItShowsTheInvestmentAndCollects) {
 
     failed(2, 0, 4131);
     EXPECT_EQ(screen->getDaysLabel(0)->getString(), "3 天") << "a failed state answer refreshes nothing";
+}
+
+// A collection the server refuses grants no gold, whatever its error; the accepted one grants what it names.
+TEST_F(GoldFieldScreen, OnlyAnAcceptedCollectionGrantsGold) {
+    open();
+    offer();
+    started({1, 3, 100, 0, 3, 0, 0});
+    set(5006, 10);
+    const struct {
+        int error; // 0: accepted
+        const char* alert;
+    } answers[] = {{5, "采矿工期已结束"}, {6, "今天已经领取过了"}, {0, "恭喜你成功领取 500 金币"}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.alert);
+        testing_support::ShellRecorder::clear();
+        driver->tap(screen_test::centreOf(screen->getStartButton()));
+        ASSERT_EQ(sentCommands().size(), 1u);
+        EXPECT_EQ(sentCommands()[0].name(), "4131/5");
+        if (a.error)
+            failed(6, a.error, 4131);
+        else
+            collected(500, {1, 3, 100, 500, 2, 0, 1});
+        EXPECT_EQ(alertText(), a.alert);
+        EXPECT_EQ(get(5006), a.error ? 10 : 510);
+        closeAlert();
+        driver->runFor(0.35);
+    }
 }
 
 TEST_F(GoldFieldScreen, ClosingSlidesOutAndRemovesTheScreen) {

@@ -1,7 +1,8 @@
 // The recharge screen: opening (the indicator only while no list has arrived, the list asked for again, the screen
 // as the data manager's delegate), the packages placed in their rows by type and id with their texts and discounts,
 // the pay channel read from and written to the game settings, the toggles hidden in four store channels, an
-// exchange confirmed and sent, a store package handed to the shell and its gold credited.
+// exchange confirmed and sent (only an accepted one takes the gold), a store package handed to the shell and its gold
+// credited.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GamePlatform/MarketConfigData.h"
 #include "Tests/GameFramework/GameClass/Modules/VIP/RechargeFixture.h"
+#include "Tests/GameFramework/GameLayer/GeneralLayer/ScreenFixture.h"
 
 namespace vip_testing {
 namespace {
@@ -244,6 +246,37 @@ TEST_F(RechargeScreen, AnExchangeIsConfirmedThenSent) {
     EXPECT_DOUBLE_EQ(get(5006), 90);
     EXPECT_DOUBLE_EQ(get(5005), 1000);
     closeAlert();
+    close();
+}
+
+// An exchange the server refuses, with any of its errors, takes no gold and gives no silver; the accepted one
+// takes the price and gives the amount.
+TEST_F(RechargeScreen, OnlyAnAcceptedExchangeTakesTheGold) {
+    list({{3, 0, 10.9f, 1000, ""}});
+    set(5006, 100);
+    set(5005, 0);
+    open();
+    for (const int error : {1, 2, 7, -1}) {
+        SCOPED_TRACE(error);
+        ShellRecorder::clear();
+        driver->tap(screen_test::centreOf(screen->getSlot(0).picture));
+        ASSERT_EQ(alertText(), "确认充值?");
+        driver->runFor(0.35);
+        driver->tap(screen_test::centreOf(CustomAlertLayer::sharedInstance()->getConfirmButton()));
+        only("4119/5");
+        answer(6, [error](CommandMessage& b) {
+            b.WriteUByte(error < 0 ? 1 : 0);
+            if (error < 0)
+                b.WriteInt(3);
+            else
+                b.WriteUByte(static_cast<unsigned char>(error));
+        });
+        EXPECT_FALSE(busy());
+        EXPECT_DOUBLE_EQ(get(5006), error < 0 ? 90 : 100);
+        EXPECT_DOUBLE_EQ(get(5005), error < 0 ? 1000 : 0);
+        closeAlert();
+        driver->runFor(0.35);
+    }
     close();
 }
 
