@@ -7,6 +7,7 @@
 #include "Engine/MenuItem.h"
 #include "Engine/ScrollView.h"
 #include "Engine/Sprite.h"
+#include "Engine/TableView.h"
 #include "Engine/TouchDispatcher.h"
 #include "GameFramework/GameLayer/GeneralLayer/BackgroundLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
@@ -36,6 +37,21 @@ CCMenuItemButton* button(TapCounter& counter, const Point& at) {
     b->setPosition(at);
     return b;
 }
+
+// One row as large as the table's view.
+struct OneRow : engine::TableViewDataSource {
+    engine::Size size;
+    explicit OneRow(const engine::Size& rowSize) : size(rowSize) {}
+    engine::Size cellSizeForTable(engine::TableView*) override { return size; }
+    unsigned int numberOfCellsInTableView(engine::TableView*) override { return 1; }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned int) override {
+        if (engine::TableViewCell* cell = table->dequeueCell()) return cell;
+        auto* cell = new engine::TableViewCell("cell-identifier");
+        cell->setContentSize(size);
+        cell->autorelease();
+        return cell;
+    }
+};
 
 // A popup that blocks everything under it and hands its priority to its own menu from its registration.
 class BlockingPopup : public CCPRTLayer {
@@ -606,10 +622,12 @@ TEST_F(TouchLayersTest, WhereTwoButtonsOverlapOnlyTheOneDrawnOnTopActs) {
 // A window's button (x 100 to 160, y 100 to 125) with a list drawn over it whose view (x 90 to 290, y 110 to 190) cuts
 // off the lower part of a row lying on the button. Below the view the button acts and the row takes nothing, whichever
 // menu is asked first and of whichever class; inside the view the row is shown over the button and acts alone. The
-// lists are those that clip their children: the engine's scroll view, the game's paged, inertial and dragged layers.
+// lists are those that clip their children: the engine's scroll and table views, the game's paged, inertial and dragged
+// layers.
 TEST_F(TouchLayersTest, ARowItsListCutsOffTakesNoTapFromTheButtonShownThere) {
     enum Kind { Engine, Manage }; // the engine's menu swallows; the game's does not
     const engine::Rect view(90, 110, 200, 80);
+    OneRow oneRow(view.size); // outlives the tables
     struct List {
         const char* what;
         std::function<engine::Node*()> make;                 // placed with its clip on the view
@@ -624,6 +642,15 @@ TEST_F(TouchLayersTest, ARowItsListCutsOffTakesNoTapFromTheButtonShownThere) {
              return v;
          },
          [](engine::Node* list) { return static_cast<engine::ScrollView*>(list)->getContainer(); }},
+        {"table view",
+         [&] {
+             engine::TableView* table = engine::TableView::create(&oneRow, view.size);
+             table->setPosition(view.origin);
+             return table;
+         },
+         [](engine::Node* list) {
+             return static_cast<engine::Node*>(static_cast<engine::TableView*>(list)->cellAtIndex(0));
+         }},
         {"paged layer",
          [&] {
              engine::Array* pages = engine::Array::create();
