@@ -133,7 +133,9 @@ MenuItem* Menu::itemForTouch(Touch* touch) {
         if (!item || !item->isVisible() || !item->isEnabled()) continue;
         const Point local = item->convertTouchToNodeSpace(touch);
         const Size& size = item->getContentSize();
-        if (Rect(0, 0, size.width, size.height).containsPoint(local)) return item;
+        if (!Rect(0, 0, size.width, size.height).containsPoint(local)) continue;
+        // The items share their ancestors: where a clipping one hides this item it hides those under it too.
+        return item->shownThroughClippingAncestors(touch ? touch->getLocation() : Point()) ? item : nullptr;
     }
     return nullptr;
 }

@@ -13,6 +13,9 @@
 // pressing anything. Touches off the items are not concerned: a menu claims only touches on its items. Each menu
 // follows one touch at a time, the one it claimed on an item.
 //
+// An item counts for a touch only where it is shown: a touch outside the clip of an ancestor that clips its children
+// (`Node::childrenClip`) is not on it, both for the menu's own claim and when another menu asks what is drawn on top.
+//
 // A menu can be limited to a rectangle taken in another node's space (`setTouchRect`): a touch outside it is not
 // claimed, so buttons of a list scrolled out of its window cannot be pressed. That node is not retained (it is
 // usually an ancestor, such as the scroll view the menu sits in); `clearTouchRect` lifts the limit.
@@ -57,7 +60,8 @@ public:
     void ccTouchCancelled(Touch* touch, Event* event) override;
     void onExit() override;
 
-    // The topmost enabled, visible item under the touch, or null.
+    // The topmost enabled, visible item under the touch, or null; null too where an ancestor that clips its children
+    // (a scroll or table view, a paged layer) cuts the item off, so an item counts only where it is shown.
     MenuItem* itemForTouch(Touch* touch);
 
     void setTouchRect(const Rect& rect, Node* space);

@@ -272,6 +272,14 @@ Point Node::convertTouchToNodeSpace(Touch* touch) const {
     return touch ? convertToNodeSpace(touch->getLocation()) : Point();
 }
 
+bool Node::shownThroughClippingAncestors(const Point& worldPoint) const {
+    for (const Node* n = m_parent; n; n = n->m_parent) {
+        const std::optional<Rect> clip = n->childrenClip();
+        if (clip && !clip->containsPoint(worldPoint)) return false;
+    }
+    return true;
+}
+
 Point Node::convertTouchToNodeSpaceAR(Touch* touch) const {
     return touch ? convertToNodeSpaceAR(touch->getLocation()) : Point();
 }

@@ -16,6 +16,7 @@
 // Rendering thread only.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,11 @@ public:
     // of the node (while a render texture captures), then the children's visit().
     virtual void visit();
     virtual void draw() {}
+    // The world rectangle (GL points, where the scissor and touches lie) that the node cuts its children's drawing
+    // off at, or none when it does not clip. Menus take no touch on an item where a clipping ancestor hides it.
+    virtual std::optional<Rect> childrenClip() const { return std::nullopt; }
+    // Whether the world point lies inside the clip of every ancestor of the node that clips its children.
+    bool shownThroughClippingAncestors(const Point& worldPoint) const;
     // Visits the children only (for visit() overrides that wrap the traversal).
     void visitChildren();
 

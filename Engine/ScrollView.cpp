@@ -356,16 +356,22 @@ void ScrollView::onExit() {
 
 // --- drawing ---
 
+std::optional<Rect> ScrollView::childrenClip() const {
+    if (!m_clipping) return std::nullopt;
+    return getViewRect();
+}
+
 void ScrollView::visit() {
     if (!isVisible()) return;
-    if (!m_clipping) {
+    const std::optional<Rect> own = childrenClip();
+    if (!own) {
         Layer::visit();
         return;
     }
     GLState* gl = GLState::shared();
     const bool enclosing = gl->isScissorEnabled();
     const Rect previous = gl->getScissorRect();
-    Rect clip = getViewRect();
+    Rect clip = *own;
     if (enclosing) {
         const float x0 = std::max(clip.getMinX(), previous.getMinX()), y0 = std::max(clip.getMinY(), previous.getMinY());
         const float x1 = std::min(clip.getMaxX(), previous.getMaxX()), y1 = std::min(clip.getMaxY(), previous.getMaxY());

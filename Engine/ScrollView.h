@@ -106,6 +106,8 @@ public:
     void ccTouchCancelled(Touch* touch, Event* event) override;
     void onExit() override;
     void visit() override;
+    // The view rectangle in world space while clipping to bounds.
+    std::optional<Rect> childrenClip() const override;
 
 protected:
     // Called after every change of the offset or the zoom, before the delegate hears of it.

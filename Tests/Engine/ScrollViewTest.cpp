@@ -287,7 +287,9 @@ TEST_F(ScrollViewTest, ZoomKeepsTheCentreAndTellsTheDelegate) {
 
 namespace {
 
-TEST_F(ScrollViewTest, AMenuLimitedToTheViewIgnoresButtonsScrolledOutOfIt) {
+// A button cut off by its clipping view takes no tap where it is not shown; a view that does not clip leaves it whole,
+// and then a menu limited to the view's rectangle ignores the part scrolled out of it.
+TEST_F(ScrollViewTest, AMenuIgnoresButtonsScrolledOutOfAClippingViewOrOutsideItsTouchRect) {
     ScrollView* v = makeView(Size(100, 100), Size(100, 300), ScrollDirection::Vertical, Point(0, 100));
     v->setTouchPriority(-129);
     auto* target = new Pressed();
@@ -301,7 +303,10 @@ TEST_F(ScrollViewTest, AMenuLimitedToTheViewIgnoresButtonsScrolledOutOfIt) {
     v->setContentOffset(Point(0, -90)); // the item (container y 80 … 100) straddles the view's bottom edge
     driver.tap(Point(30, 105)); // on the item, inside the view
     EXPECT_EQ(target->presses, 1);
-    driver.tap(Point(30, 95)); // on the item, below the view
+    driver.tap(Point(30, 95)); // on the item, below the view: cut off
+    EXPECT_EQ(target->presses, 1);
+    v->setClippingToBounds(false);
+    driver.tap(Point(30, 95)); // the whole item is shown
     EXPECT_EQ(target->presses, 2);
     menu->setTouchRect(Rect(0, 0, 100, 100), v);
     driver.tap(Point(30, 95));

@@ -292,23 +292,33 @@ void CCScrollLayer::cancelAndStoleTouch(engine::Touch* touch, engine::Event*) {
 
 void CCScrollLayer::visit() {
     if (!isVisible()) return;
-    if (m_clipsToBounds) {
-        const engine::Scene* scene = engine::Director::shared()->getRunningScene();
-        const float sx = scene ? scene->getScaleX() : 1, sy = scene ? scene->getScaleY() : 1;
-        const engine::Size& size = getContentSize();
-        preVisitWithClippingRect(engine::Rect(0, 0, size.width * sx, size.height * sy));
-    }
+    if (m_clipsToBounds) preVisitWithClippingRect(clippingRect());
     CCPRTLayer::visit();
     if (m_clipsToBounds) postVisit();
     if (m_showPagesIndicator) drawPagesIndicator();
 }
 
-void CCScrollLayer::preVisitWithClippingRect(const engine::Rect& rect) {
-    if (!isVisible()) return;
+engine::Rect CCScrollLayer::clippingRect() const {
+    const engine::Scene* scene = engine::Director::shared()->getRunningScene();
+    const float sx = scene ? scene->getScaleX() : 1, sy = scene ? scene->getScaleY() : 1;
+    const engine::Size& size = getContentSize();
+    return engine::Rect(0, 0, size.width * sx, size.height * sy);
+}
+
+engine::Rect CCScrollLayer::scissorOf(const engine::Rect& rect) const {
     const engine::Point origin = convertToWorldSpace(engine::Point(0, 0));
     const float s = getScale();
-    engine::GLState::shared()->enableScissor(
-        engine::Rect(origin.x * s, origin.y * s, rect.size.width * s, rect.size.height * s));
+    return engine::Rect(origin.x * s, origin.y * s, rect.size.width * s, rect.size.height * s);
+}
+
+std::optional<engine::Rect> CCScrollLayer::childrenClip() const {
+    if (!m_clipsToBounds) return std::nullopt;
+    return scissorOf(clippingRect());
+}
+
+void CCScrollLayer::preVisitWithClippingRect(const engine::Rect& rect) {
+    if (!isVisible()) return;
+    engine::GLState::shared()->enableScissor(scissorOf(rect));
 }
 
 void CCScrollLayer::postVisit() {

@@ -112,8 +112,14 @@ public:
     // The scissor at the layer's world origin, in points, scaled by the layer's own scale (when visible).
     virtual void preVisitWithClippingRect(const engine::Rect& rect);
     virtual void postVisit();
+    // While clipping to bounds: the rectangle visit scissors to.
+    std::optional<engine::Rect> childrenClip() const override;
 
 private:
+    // The rectangle handed to preVisitWithClippingRect: the layer's size by the running scene's scale.
+    engine::Rect clippingRect() const;
+    // The scissor of a clipping rectangle: at the layer's world origin, scaled by the layer's own scale.
+    engine::Rect scissorOf(const engine::Rect& rect) const;
     float pitch() const;
     // The container coordinate along the axis that shows the page.
     float axisCoordinate(const engine::Point& position) const;

@@ -272,23 +272,35 @@ void CCScrollLayerExt::visit() {
         engine::Layer::visit();
         return;
     }
-    const engine::Size& size = getContentSize();
-    const engine::Point& anchor = getAnchorPoint();
-    preVisitWithClippingRect(engine::Rect(-size.width * anchor.x, -size.height * anchor.y, size.width * getScaleX(),
-                                          size.height * getScaleY()));
+    preVisitWithClippingRect(clippingRect());
     engine::Layer::visit();
     postVisit();
+}
+
+engine::Rect CCScrollLayerExt::clippingRect() const {
+    const engine::Size& size = getContentSize();
+    const engine::Point& anchor = getAnchorPoint();
+    return engine::Rect(-size.width * anchor.x, -size.height * anchor.y, size.width * getScaleX(),
+                        size.height * getScaleY());
+}
+
+engine::Rect CCScrollLayerExt::worldRectAR(const engine::Rect& rect) const {
+    const engine::Point from = convertToWorldSpaceAR(rect.origin);
+    const engine::Point to =
+        convertToWorldSpaceAR(engine::Point(rect.origin.x + rect.size.width, rect.origin.y + rect.size.height));
+    return engine::Rect(from.x, from.y, to.x - from.x, to.y - from.y);
+}
+
+std::optional<engine::Rect> CCScrollLayerExt::childrenClip() const {
+    if (!m_clipsToBounds) return std::nullopt;
+    return worldRectAR(clippingRect());
 }
 
 void CCScrollLayerExt::preVisitWithClippingRect(const engine::Rect& rect) {
     if (!isVisible()) return;
     // The corners in frame-buffer pixels through the view's own mapping (not a fixed scale), so the clip is the
     // view at every window size.
-    const engine::Point from = convertToWorldSpaceAR(rect.origin);
-    const engine::Point to =
-        convertToWorldSpaceAR(engine::Point(rect.origin.x + rect.size.width, rect.origin.y + rect.size.height));
-    const engine::Rect pixels =
-        engine::GLState::pointsToPixels(engine::Rect(from.x, from.y, to.x - from.x, to.y - from.y));
+    const engine::Rect pixels = engine::GLState::pointsToPixels(worldRectAR(rect));
     const float x0 = std::trunc(pixels.getMinX()), y0 = std::trunc(pixels.getMinY());
     const float x1 = std::trunc(pixels.getMaxX()), y1 = std::trunc(pixels.getMaxY());
     engine::GLState::shared()->enableScissorInPixels(engine::Rect(x0, y0, x1 - x0, y1 - y0));

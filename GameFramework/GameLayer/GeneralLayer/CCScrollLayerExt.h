@@ -79,10 +79,16 @@ public:
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
     void visit() override;
+    // While clipping to bounds: the world rectangle that visit scissors to (before its whole pixels).
+    std::optional<engine::Rect> childrenClip() const override;
 
     float getTouchScale() const { return m_touchScale; }
 
 private:
+    // The clipped rectangle relative to the anchor point (the layer's size, scaled).
+    engine::Rect clippingRect() const;
+    // The rectangle (relative to the anchor point) with its corners in world space.
+    engine::Rect worldRectAR(const engine::Rect& rect) const;
     engine::Point locked(engine::Point delta) const;
     // Runs a 0.3 s eased action on the content, then the callback.
     void animateContent(engine::ActionInterval* move, engine::SEL_CallFunc then);

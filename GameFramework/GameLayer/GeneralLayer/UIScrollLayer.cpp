@@ -184,13 +184,16 @@ void UIScrollLayer::updateScrollOffset() {
     m_scrollOffset = engine::Point(-at.x, at.y + m_contentSize.height - m_viewSize.height);
 }
 
+std::optional<engine::Rect> UIScrollLayer::childrenClip() const {
+    const engine::Point origin = convertToWorldSpace(engine::Point(0, 0));
+    const engine::Size& size = getContentSize();
+    return engine::Rect(origin.x, origin.y, size.width, size.height);
+}
+
 void UIScrollLayer::visit() {
     if (!isVisible()) return;
     engine::GLState* gl = engine::GLState::shared();
-    const engine::Point origin = convertToWorldSpace(engine::Point(0, 0));
-    const engine::Size& size = getContentSize();
-    const engine::Rect pixels =
-        engine::GLState::pointsToPixels(engine::Rect(origin.x, origin.y, size.width, size.height));
+    const engine::Rect pixels = engine::GLState::pointsToPixels(*childrenClip());
     gl->enableScissorInPixels(engine::Rect(std::trunc(pixels.origin.x), std::trunc(pixels.origin.y),
                                            std::trunc(pixels.size.width), std::trunc(pixels.size.height)));
     UILayer::visit();

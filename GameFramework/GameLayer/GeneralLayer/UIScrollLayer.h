@@ -60,6 +60,8 @@ public:
     void scrollPosFit();
     void stopCallBack();
     void visit() override;
+    // The layer's world rectangle, which visit scissors to.
+    std::optional<engine::Rect> childrenClip() const override;
     // Called with the scrolled layer's position after every move and every frame; does nothing.
     virtual void updateInd(const engine::Point& position) { (void)position; }
 

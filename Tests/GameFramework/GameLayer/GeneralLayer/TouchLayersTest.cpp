@@ -5,7 +5,9 @@
 #include "Engine/Array.h"
 #include "Engine/Menu.h"
 #include "Engine/MenuItem.h"
+#include "Engine/ScrollView.h"
 #include "Engine/Sprite.h"
+#include "Engine/TableView.h"
 #include "Engine/TouchDispatcher.h"
 #include "GameFramework/GameLayer/GeneralLayer/BackgroundLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CBackImageLayer.h"
@@ -13,8 +15,11 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCPRTLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCPRTLayerColor.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCScrollLayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCScrollLayerExt.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayer.h"
+#include "GameFramework/GameLayer/GeneralLayer/UIScrollLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/WindowRule.h"
 #include "Tests/GameFramework/GameLayer/GeneralLayer/ScreenFixture.h"
 #include "Tests/Support/EngineDriver.h"
@@ -32,6 +37,21 @@ CCMenuItemButton* button(TapCounter& counter, const Point& at) {
     b->setPosition(at);
     return b;
 }
+
+// One row as large as the table's view.
+struct OneRow : engine::TableViewDataSource {
+    engine::Size size;
+    explicit OneRow(const engine::Size& rowSize) : size(rowSize) {}
+    engine::Size cellSizeForTable(engine::TableView*) override { return size; }
+    unsigned int numberOfCellsInTableView(engine::TableView*) override { return 1; }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned int) override {
+        if (engine::TableViewCell* cell = table->dequeueCell()) return cell;
+        auto* cell = new engine::TableViewCell("cell-identifier");
+        cell->setContentSize(size);
+        cell->autorelease();
+        return cell;
+    }
+};
 
 // A popup that blocks everything under it and hands its priority to its own menu from its registration.
 class BlockingPopup : public CCPRTLayer {
@@ -530,10 +550,14 @@ TEST_F(TouchLayersTest, WhereTwoButtonsOverlapOnlyTheOneDrawnOnTopActs) {
         Kind kind;
         bool first; // added (and registered) before the other
     };
+    // The upper menu is shown and enabled, or it is disabled, or it lies in a hidden node: then it takes nothing and
+    // the lower button acts wherever it lies, the lower menu asked first included.
+    enum Upper { Shown, Disabled, Hidden };
     const struct {
         const char* what;
         Side upper, lower;
         bool seenAfter; // a tap on the overlap reaches a handler after the menus
+        Upper state = Shown;
     } rows[] = {
         {"a swallowing tab row over a body's menu built after it", {Engine, true}, {Manage, false}, false},
         {"a menu over a swallowing menu that registered first", {Manage, false}, {Engine, true}, false},
@@ -543,6 +567,10 @@ TEST_F(TouchLayersTest, WhereTwoButtonsOverlapOnlyTheOneDrawnOnTopActs) {
         {"a swallowing menu under a menu that does not swallow and registered first", {Manage, true}, {Engine, false},
          true},
         {"a swallowing menu under a swallowing menu that registered first", {Engine, true}, {Engine, false}, false},
+        {"a swallowing menu added last under a disabled menu", {Manage, true}, {Engine, false}, false, Disabled},
+        {"a menu added last under a disabled one, no swallowing", {Manage, true}, {Manage, false}, true, Disabled},
+        {"a swallowing menu added last under a menu in a hidden node", {Engine, true}, {Engine, false}, false, Hidden},
+        {"a menu added last under one in a hidden node, no swallowing", {Manage, true}, {Manage, false}, true, Hidden},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -551,31 +579,146 @@ TEST_F(TouchLayersTest, WhereTwoButtonsOverlapOnlyTheOneDrawnOnTopActs) {
         manager()->AddLayerToCurScene(window, 2, 20);
         TouchProbe* after = TouchProbe::create(0, false);
         scene->addChild(after);
-        auto add = [&](const Side& side, TapCounter& counter, float y, int z) {
+        auto add = [&](const Side& side, TapCounter& counter, float y, int z, engine::Node* parent) {
             CCMenuItemButton* b = button(counter, Point(100, y));
             engine::Menu* menu = side.kind == Engine ? engine::Menu::create(b, nullptr)
                                                      : static_cast<engine::Menu*>(CCMenuManage::menuWithItems(b, nullptr));
-            window->addChild(menu, z);
+            parent->addChild(menu, z);
+            return menu;
         };
-        for (const bool first : {true, false}) {
-            if (row.upper.first == first) add(row.upper, upperTaps, 103, 3);
-            if (row.lower.first == first) add(row.lower, lowerTaps, 100, 1);
+        // A hidden holder stands where the upper menu would: it is drawn over the lower one.
+        engine::Node* upperParent = window;
+        if (row.state == Hidden) {
+            upperParent = engine::Node::create();
+            upperParent->setVisible(false);
+            window->addChild(upperParent, 3);
         }
+        for (const bool first : {true, false}) {
+            if (row.upper.first == first) {
+                engine::Menu* upper = add(row.upper, upperTaps, 103, 3, upperParent);
+                upper->setEnabled(row.state != Disabled);
+            }
+            if (row.lower.first == first) add(row.lower, lowerTaps, 100, 1, window);
+        }
+        const bool upperActs = row.state == Shown;
         // The upper button spans y 103 to 128, the lower one 100 to 125.
         driver.tap(Point(130, 114));
-        EXPECT_EQ(upperTaps.taps, 1) << "on both";
-        EXPECT_EQ(lowerTaps.taps, 0) << "on both";
+        EXPECT_EQ(upperTaps.taps, upperActs ? 1 : 0) << "on both";
+        EXPECT_EQ(lowerTaps.taps, upperActs ? 0 : 1) << "on both";
         EXPECT_EQ(after->began, row.seenAfter ? 1 : 0) << "on both";
         driver.tap(Point(130, 101));
-        EXPECT_EQ(lowerTaps.taps, 1) << "on the lower one alone";
+        EXPECT_EQ(lowerTaps.taps, upperActs ? 1 : 2) << "on the lower one alone";
         driver.tap(Point(130, 127));
-        EXPECT_EQ(upperTaps.taps, 2) << "on the upper one alone";
+        EXPECT_EQ(upperTaps.taps, upperActs ? 2 : 0) << "on the upper one alone";
         after->began = 0;
         driver.tap(Point(300, 250));
         EXPECT_EQ(after->began, 1) << "off the buttons";
-        EXPECT_EQ(upperTaps.taps + lowerTaps.taps, 3) << "off the buttons";
+        EXPECT_EQ(upperTaps.taps + lowerTaps.taps, upperActs ? 3 : 2) << "off the buttons";
         manager()->closeLayer(window, true);
         after->removeFromParentAndCleanup(true);
+    }
+}
+
+// A window's button (x 100 to 160, y 100 to 125) with a list drawn over it whose view (x 90 to 290, y 110 to 190) cuts
+// off the lower part of a row lying on the button. Below the view the button acts and the row takes nothing, whichever
+// menu is asked first and of whichever class; inside the view the row is shown over the button and acts alone. The
+// lists are those that clip their children: the engine's scroll and table views, the game's paged, inertial and dragged
+// layers.
+TEST_F(TouchLayersTest, ARowItsListCutsOffTakesNoTapFromTheButtonShownThere) {
+    enum Kind { Engine, Manage }; // the engine's menu swallows; the game's does not
+    const engine::Rect view(90, 110, 200, 80);
+    OneRow oneRow(view.size); // outlives the tables
+    struct List {
+        const char* what;
+        std::function<engine::Node*()> make;                 // placed with its clip on the view
+        std::function<engine::Node*(engine::Node*)> content; // where its rows go
+    };
+    const List lists[] = {
+        {"scroll view",
+         [&] {
+             engine::ScrollView* v = engine::ScrollView::create(view.size);
+             v->setContentSize(view.size);
+             v->setPosition(view.origin);
+             return v;
+         },
+         [](engine::Node* list) { return static_cast<engine::ScrollView*>(list)->getContainer(); }},
+        {"table view",
+         [&] {
+             engine::TableView* table = engine::TableView::create(&oneRow, view.size);
+             table->setPosition(view.origin);
+             return table;
+         },
+         [](engine::Node* list) {
+             return static_cast<engine::Node*>(static_cast<engine::TableView*>(list)->cellAtIndex(0));
+         }},
+        {"paged layer",
+         [&] {
+             engine::Array* pages = engine::Array::create();
+             for (int k = 0; k < 2; ++k)
+                 pages->addObject(CCPRTLayer::create());
+             CCScrollLayer* paged = CCScrollLayer::nodeWithLayers(pages, 0, kScrollModeHorizontal, view.size);
+             paged->setPosition(view.origin);
+             return paged;
+         },
+         [](engine::Node* list) { return static_cast<CCScrollLayer*>(list)->getPages()->at<engine::Node>(0); }},
+        {"inertial layer",
+         [&] {
+             engine::Layer* scrolled = engine::Layer::create();
+             scrolled->setContentSize(view.size);
+             UIScrollLayer* inertial = UIScrollLayer::layerWithSizeAndScrollLayer(view.size, scrolled);
+             inertial->setPosition(view.origin);
+             return inertial;
+         },
+         [](engine::Node* list) { return static_cast<UIScrollLayer*>(list)->getScrollLayer(); }},
+        {"dragged layer", [&] { return CCScrollLayerExt::create(view); },
+         [](engine::Node* list) { return static_cast<CCScrollLayerExt*>(list)->getContentLayer(); }},
+    };
+    const struct {
+        const char* what;
+        Kind kind;     // of both menus
+        bool rowFirst; // the row's menu is asked before the button's
+    } setups[] = {
+        {"engine menus, the row's asked first", Engine, true},
+        {"engine menus, the button's asked first", Engine, false},
+        {"game menus, the row's asked first", Manage, true},
+        {"game menus, the button's asked first", Manage, false},
+    };
+    for (const List& list : lists) {
+        for (const auto& setup : setups) {
+            SCOPED_TRACE(std::string(list.what) + ": " + setup.what);
+            TapCounter buttonTaps, rowTaps;
+            CCPRTLayer* window = CCPRTLayer::create();
+            manager()->AddLayerToCurScene(window, 2, 20);
+            // Both menus are asked before the lists' own handlers.
+            auto menuOf = [&](CCMenuItemButton* item, int priority) {
+                if (setup.kind == Engine) {
+                    engine::Menu* menu = engine::Menu::create(item, nullptr);
+                    menu->setHandlerPriority(priority);
+                    return menu;
+                }
+                CCMenuManage* menu = CCMenuManage::menuWithItems(item, nullptr);
+                menu->setMenuTouchPri(priority, false);
+                return static_cast<engine::Menu*>(menu);
+            };
+            const int rowPriority = setup.rowFirst ? -131 : -130, buttonPriority = setup.rowFirst ? -130 : -131;
+            window->addChild(menuOf(button(buttonTaps, Point(100, 100)), buttonPriority), 1);
+            engine::Node* shown = list.make();
+            window->addChild(shown, 2);
+            ASSERT_TRUE(shown->childrenClip().has_value());
+            EXPECT_EQ(*shown->childrenClip(), view);
+            engine::Node* content = list.content(shown);
+            ASSERT_NE(content, nullptr);
+            CCMenuItemButton* row = button(rowTaps, content->convertToNodeSpace(Point(100, 100)));
+            content->addChild(menuOf(row, rowPriority));
+
+            driver.tap(Point(130, 104));
+            EXPECT_EQ(buttonTaps.taps, 1) << "below the view";
+            EXPECT_EQ(rowTaps.taps, 0) << "below the view";
+            driver.tap(Point(130, 118));
+            EXPECT_EQ(rowTaps.taps, 1) << "inside the view";
+            EXPECT_EQ(buttonTaps.taps, 1) << "inside the view";
+            manager()->closeLayer(window, true);
+        }
     }
 }
 

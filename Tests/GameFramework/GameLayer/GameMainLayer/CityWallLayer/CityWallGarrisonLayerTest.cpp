@@ -3,6 +3,7 @@
 // request by its bytes, the answer that stores the garrison, and the tabs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,13 @@ protected:
         layer->openCityWallGarrison();
         settle();
         return layer;
+    }
+    // Scrolls the troops view until the button's row is shown, as the player does, then taps the button.
+    void tapRow(CityWallGarrisonLayer* layer, engine::Node* button) {
+        engine::ScrollView* view = layer->getTroopsView();
+        const float below = button->getPosition().y - view->getViewSize().height / 2;
+        view->setContentOffset(engine::Point(0, std::clamp(-below, view->minContainerOffset().y, 0.0f)));
+        tap(button);
     }
     static std::vector<double> values(CityWallGarrisonLayer* layer) {
         std::vector<double> out;
@@ -118,7 +126,7 @@ TEST_F(GarrisonScreen, PlusAndMinusMoveTenWithinTheHomeTroopsAndTheRoomLeft) {
         {"no room", true, 3, {95, 0, 0, 20, 5}, "120/120", kRed},
     };
     for (const auto& s : steps) {
-        tap(s.plus ? layer->getPlusButton(s.row) : layer->getMinusButton(s.row));
+        tapRow(layer, s.plus ? layer->getPlusButton(s.row) : layer->getMinusButton(s.row));
         EXPECT_EQ(values(layer), s.after) << s.what << " " << s.row;
         EXPECT_EQ(layer->getTotalsLabel()->getString(), s.totals) << s.what;
         EXPECT_EQ(layer->getTotalsLabel()->getColor(), s.colour) << s.what;
@@ -158,8 +166,8 @@ TEST_F(GarrisonScreen, ConfirmRefusesNoChangeAndSendsTheFiveCountsTheAnswerStore
     EXPECT_TRUE(sentCommands().empty());
     closeAlert();
 
-    tap(layer->getPlusButton(3));
-    tap(layer->getMinusButton(0));
+    tapRow(layer, layer->getPlusButton(3));
+    tapRow(layer, layer->getMinusButton(0));
     tap(layer->getConfirmButton());
     const auto sent = sentCommands();
     ASSERT_EQ(sent.size(), 1u);

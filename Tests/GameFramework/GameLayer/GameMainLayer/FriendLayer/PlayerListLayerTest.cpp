@@ -14,6 +14,8 @@
 #include "Engine/MenuItemSprite.h"
 #include "Engine/Scene.h"
 #include "Engine/Sprite.h"
+#include "Engine/SpriteFrame.h"
+#include "Engine/SpriteFrameCache.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefineImages.h"
@@ -29,6 +31,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "Tests/GameFramework/GameClass/Modules/Storage/StorageProtocolFixture.h"
+#include "Tests/Support/TapEveryButton.h"
 
 using engine::Point;
 
@@ -181,6 +184,55 @@ TEST_F(PlayerList, ThePageLabelAndButtonsFollowThePage) {
     EXPECT_EQ(list->getCurPage(), 1);
     list->pressBTNUpDownPage(list->getPageDownItem());
     EXPECT_EQ(list->getCurPage(), 1) << "no page past the last";
+}
+
+// The page buttons beside the list turn its pages by real taps, down and up across three pages: the tiles of a filled
+// page beside the one shown lie under the button, cut off by the list's view, and take none of the taps.
+TEST_F(PlayerList, ThePageButtonsTurnThePagesByTapsOverThePagesBesideTheView) {
+    // Tiles 70 wide at a pitch of 75: the first and last of a page lie under the buttons when their page is beside.
+    const struct {
+        const char* name;
+        float width, height;
+    } frames[] = {{"page_up_1.png", 30, 40},
+                  {"page_up_2.png", 30, 40},
+                  {"page_down_1.png", 30, 40},
+                  {"page_down_2.png", 30, 40},
+                  {"farmfriendframe_1.png", 70, 70}};
+    for (const auto& f : frames)
+        engine::SpriteFrameCache::shared()->addSpriteFrame(
+            engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, f.width, f.height)), f.name);
+    make(PlayerListLayer::ID_LIST, SinglePlayerLayer::PICK_PLAYER, 5, 1);
+    std::vector<int> players = ids(1000, 15);
+    list->setPlayerList(players);
+    const auto centre = [](const engine::Node* node) {
+        const engine::Rect r = testing_support::rectInGLPoints(node);
+        return Point(r.getMidX(), r.getMidY());
+    };
+    const struct {
+        const char* what;
+        bool down;
+        int page; // shown after the tap
+        const char* label;
+    } steps[] = {{"down", true, 1, "2/3"},
+                 {"down again", true, 2, "3/3"},
+                 {"up, the page before filled", false, 1, "2/3"},
+                 {"down, the page after filled", true, 2, "3/3"},
+                 {"up", false, 1, "2/3"},
+                 {"up again", false, 0, "1/3"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        engine::Node* item = step.down ? list->getPageDownItem() : list->getPageUpItem();
+        ASSERT_TRUE(item->isVisible());
+        driver->tap(centre(item));
+        driver->runFor(0.4);
+        EXPECT_EQ(list->getCurPage(), step.page);
+        EXPECT_EQ(list->getPageLabel()->getString(), step.label);
+        EXPECT_TRUE(owner->senders.empty()) << "no tile was pressed";
+    }
+    // The control: a tile of the page shown takes its tap.
+    ASSERT_FALSE(list->tiles().empty());
+    driver->tap(centre(list->tiles()[0]->getFrameItem()));
+    EXPECT_EQ(owner->senders, std::vector<engine::Object*>{list});
 }
 
 TEST_F(PlayerList, TheSelectionIsKeptWithinTheListAndThePage) {

@@ -80,6 +80,40 @@ TEST_F(WarSouleStrip, PagesHoldTheBackpackTheBeastsWearingWarSoulsAndEmptyCells)
     }
 }
 
+// The arrows turn the pages by real taps, forth, back and forth again. The cells of the page beside the one shown lie
+// under the next arrow, cut off by the strip's view: they take none of the taps, so the source stays the backpack.
+TEST_F(WarSouleStrip, TheArrowsTurnThePagesByTapsAndTheCellsBesideTheViewTakeNone) {
+    wearingBeasts(4);
+    WarSouleEnhance* enhance = openEnhance();
+    WarSouleScrollView* strip = enhance->getStrip();
+    ASSERT_EQ(strip->getPageCount(), 2);
+    const struct {
+        const char* arrow;
+        int tag;  // 1 the previous arrow, 2 the next
+        int page; // shown after the tap
+    } steps[] = {{"next", 2, 1}, {"previous", 1, 0}, {"next again", 2, 1}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.arrow);
+        CCMenuItemButton* arrow = step.tag == 1 ? strip->getPreviousArrow() : strip->getNextArrow();
+        ASSERT_EQ(arrow->getTag(), step.tag);
+        ASSERT_TRUE(arrow->isVisible());
+        tap(arrow);
+        settle();
+        EXPECT_EQ(strip->getCurrentPage(), step.page);
+        EXPECT_EQ(strip->getScrollLayer()->getCurrentScreen(), static_cast<unsigned int>(step.page));
+        EXPECT_EQ(strip->getPreviousArrow()->isVisible(), step.page == 1);
+        EXPECT_EQ(strip->getNextArrow()->isVisible(), step.page == 0);
+        EXPECT_EQ(enhance->getBeastKey(), ObjectID()) << "no beast became the source";
+        EXPECT_EQ(enhance->getPosition(), -1);
+        ASSERT_NE(strip->getCurrentGoods(), nullptr);
+        EXPECT_EQ(strip->getCurrentGoods()->getTag(), 0) << "the backpack keeps the highlight";
+    }
+    // The control: once shown, the fourth beast's cell takes its tap.
+    tap(strip->getCell(4)->getButton());
+    settle();
+    EXPECT_EQ(enhance->getBeastKey(), ObjectID(49001, 10));
+}
+
 TEST_F(WarSouleStrip, EveryCellLiesOnTheScreenAndATapOnItChoosesItsSource) {
     wearingBeasts(3);
     store->SetPetEquip(kPurple3, 1); // a backpack that is not empty keeps the strip shown
