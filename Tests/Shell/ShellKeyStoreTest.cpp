@@ -210,6 +210,7 @@ TEST_F(DesktopKeyStoreTest, ADamagedStoreIsKeptAsideAndANewKeyTakesItsPlace) {
         {"garbled: not a key store", [](const std::string&) { return std::string("not a key store"); }, false},
         {"garbled: its first bytes overwritten",
          [](const std::string& good) { return std::string(16, '\xA5') + good.substr(16); }, false},
+        {"garbled: far too large", [](const std::string& good) { return good + std::string(100000, 'x'); }, false},
         {"cut in half, with a key offered", [](const std::string& good) { return good.substr(0, good.size() / 2); },
          true},
     };

@@ -51,6 +51,8 @@ import javax.crypto.spec.SecretKeySpec;
  */
 public final class PasswordKeyStore {
     static final int KEY_BYTES = 32;
+    // A store of one key takes some hundred bytes; a file far larger is no store of ours.
+    private static final long MAX_STORE_BYTES = 64 * 1024;
     private static final String ALIAS = "saved-passwords";
     private static final FileAttribute<Set<PosixFilePermission>> OWNER_FILE =
             PosixFilePermissions.asFileAttribute(PosixFilePermissions.fromString("rw-------"));
@@ -134,6 +136,7 @@ public final class PasswordKeyStore {
     // is an error and stays.
     private static byte[] readKept(KeyStore store, Path file, char[] password, String call)
             throws IOException, GeneralSecurityException {
+        if (Files.size(file) > MAX_STORE_BYTES) return keepAside(store, file, "larger than a key store", call);
         byte[] bytes = Files.readAllBytes(file);
         String damage;
         try {
@@ -147,6 +150,12 @@ public final class PasswordKeyStore {
         } finally {
             Arrays.fill(bytes, (byte) 0);
         }
+        return keepAside(store, file, damage, call);
+    }
+
+    // Moves a damaged store file aside and leaves `store` empty; null.
+    private static byte[] keepAside(KeyStore store, Path file, String damage, String call)
+            throws IOException, GeneralSecurityException {
         Path aside = file.resolveSibling(file.getFileName() + ".unreadable");
         Files.move(file, aside, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
         log(call + ": the key store " + file + " cannot be read (" + damage + "); it is kept as " + aside
@@ -167,7 +176,8 @@ public final class PasswordKeyStore {
     // A temporary of the store file: "<name>.<pid>.<n>.new" (written by process pid), or "<name>.<n>.new" as an
     // earlier version named it.
     private static Pattern temporaries(Path file) {
-        return Pattern.compile(Pattern.quote(file.getFileName().toString()) + "\\.(?:([0-9]{1,19})\\.)?[0-9]{1,19}\\.new");
+        return Pattern.compile(
+                Pattern.quote(file.getFileName().toString()) + "\\.(?:([0-9]{1,19})\\.)?[0-9]{1,19}\\.new");
     }
 
     // Writes the whole store beside the file and moves it into place, so that a failed write leaves the old one.
