@@ -4,7 +4,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <csignal>
+#include <cstdint>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +44,43 @@ bool writeAll(int fd, const std::string& data) {
         left -= static_cast<size_t>(n);
     }
     return true;
+}
+
+// The process id of a temporary name's tail "<pid>.<n>" (decimal digits only), or 0 when the tail has another form.
+pid_t writerOf(const char* tail) {
+    long long pid = 0;
+    const char* at = tail;
+    for (; *at >= '0' && *at <= '9'; ++at) {
+        pid = pid * 10 + (*at - '0');
+        if (pid > INT32_MAX) return 0;
+    }
+    if (at == tail || *at != '.') return 0;
+    const char* counter = ++at;
+    while (*at >= '0' && *at <= '9')
+        ++at;
+    if (at == counter || *at != '\0') return 0;
+    return static_cast<pid_t>(pid);
+}
+
+// Removes the temporary files "<name>.tmp.<pid>.<n>" beside `full` that a writer left when its process ended in
+// the middle of a write. Only those of a process that no longer exists go: a live process may be writing its own,
+// and this process's own are its threads' writes in progress.
+void removeLeftTemporaries(const std::string& full) {
+    const size_t slash = full.rfind('/');
+    const std::string dir = full.substr(0, slash + 1);
+    const std::string prefix = full.substr(slash + 1) + ".tmp.";
+    DIR* entries = ::opendir(dir.c_str());
+    if (!entries) return;
+    const pid_t self = ::getpid();
+    while (const dirent* entry = ::readdir(entries)) {
+        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) != 0) continue;
+        const pid_t writer = writerOf(entry->d_name + prefix.size());
+        if (writer <= 0 || writer == self || ::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        if (::unlinkat(::dirfd(entries), entry->d_name, 0) == 0)
+            log("FileUtils: removed \"%s%s\", left by a write that process %d did not finish", dir.c_str(),
+                entry->d_name, static_cast<int>(writer));
+    }
+    ::closedir(entries);
 }
 
 } // namespace
@@ -182,9 +222,16 @@ bool FileUtils::writeFileData(const std::string& path, const std::string& data) 
         return false;
     }
     const std::string full = isAbsolute(path) ? path : getWritablePath() + path;
+    removeLeftTemporaries(full);
     static std::atomic<unsigned> counter{0};
-    const std::string temp = full + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // A name already taken (a file left by an earlier process of the same number) moves on to the next one.
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
+        temp = full + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         log("FileUtils: cannot write \"%s\": %s", full.c_str(), std::strerror(errno));
         return false;

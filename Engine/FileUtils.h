@@ -45,7 +45,9 @@ public:
     // The whole file, or "" when it cannot be read.
     std::string getFileData(const std::string& path) const;
     // Creates or replaces the file; a relative path is taken below the writable directory. False, with a log
-    // line, when the file cannot be written (the directory must exist).
+    // line, when the file cannot be written (the directory must exist). The new contents go to a temporary file
+    // "<name>.tmp.<pid>.<n>" beside it first; such files that a process which no longer exists left there (it
+    // ended in the middle of a write) are removed, with a log line, at the next write of the file.
     bool writeFileData(const std::string& path, const std::string& data) const;
 
 private:

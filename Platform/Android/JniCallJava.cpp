@@ -127,7 +127,9 @@ public:
         return text;
     }
 
-    // A byte-array result copied into `out` (at most `capacity` bytes); its length, or -1 for none.
+    // A byte-array result copied into `out` (at most `capacity` bytes); its length, or -1 for none. The answers
+    // are secrets (the key of the saved passwords): the Java array is overwritten with zeros before it is let go,
+    // so the key does not linger in the Java heap until the array is collected.
     int callBytes(unsigned char* out, int capacity) {
         if (!*this) return -1;
         jobject result = m_env->CallStaticObjectMethodA(m_class, m_method, m_args.data());
@@ -137,6 +139,11 @@ public:
         const jsize copied = !out || capacity <= 0 ? 0 : (length < capacity ? length : capacity);
         if (copied > 0) m_env->GetByteArrayRegion(array, 0, copied, reinterpret_cast<jbyte*>(out));
         const bool failed = cleared();
+        if (length > 0) {
+            const std::vector<jbyte> zeros(static_cast<size_t>(length), 0);
+            m_env->SetByteArrayRegion(array, 0, length, zeros.data());
+            cleared();
+        }
         m_env->DeleteLocalRef(result);
         return failed ? -1 : length;
     }

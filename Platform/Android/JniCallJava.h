@@ -94,8 +94,8 @@ void LoginJNI(int loginType);                           // Login (I)V; no lookup
 // store and makes there on the first call. `offered` (null for none, else `offeredLength` bytes) is a key for the
 // store to keep when it holds none yet; the answer is always the key the store holds. The answer's bytes go
 // straight into `key` (at most `capacity` of them) and their count is returned; -1 when the shell lacks the
-// method, answers null or throws. The Java array made of `offered` is zeroed before it is released. The bytes are
-// never logged; a missing method logs "get method id of passwordKey error".
+// method, answers null or throws. The Java array made of `offered`, and the answered array, are zeroed before they
+// are released. The bytes are never logged; a missing method logs "get method id of passwordKey error".
 int JNI_GetPasswordKey(const unsigned char* offered, int offeredLength, unsigned char* key, int capacity);
 
 // ---- com/vondu/socket/StaticMethod (the shell's socket; called by JAVASocketManage) ----

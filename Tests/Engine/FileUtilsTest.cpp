@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Engine/FileUtils.h"
 #include "Tests/Support/LogCapture.h"
@@ -186,6 +190,109 @@ TEST(FileUtils, AFailedRenameFailsTheWriteAndLeavesNoTemporaryFile) {
             EXPECT_EQ(testing_support::TempDir::read(full + "/inner"), "kept");
         }
     }
+}
+
+// The names of the regular files of a directory, sorted.
+std::vector<std::string> fileNames(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.is_regular_file()) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A child process that writes `data` over `full` under a file-size limit of `limit` bytes, so that the system
+// ends it (SIGXFSZ) in the middle of a write(). Its process id, reaped, once it has been ended so.
+pid_t writerStoppedHalfWay(const std::string& full, const std::string& data, rlim_t limit) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const struct rlimit small = {limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        files()->writeFileData(full, data);
+        ::_exit(0); // not reached: the write past the limit ends the process
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+    return child;
+}
+
+TEST(FileUtils, AWriteStoppedHalfWayKeepsTheOldFileAndItsTemporaryGoesAtTheNextWrite) {
+    ResourceDirs dirs;
+    const std::string full = dirs.addWritable("Battle_Data.zip", "the old archive");
+    const std::string archive(300000, 'a');
+    const pid_t writer = writerStoppedHalfWay(full, archive, 65536);
+    ASSERT_GT(writer, 0);
+    EXPECT_EQ(testing_support::TempDir::read(full), "the old archive") << "the old file is whole";
+    std::vector<std::string> names = fileNames(dirs.writable());
+    ASSERT_EQ(names.size(), 2u);
+    const std::string temporary = names[1];
+    EXPECT_EQ(names[0], "Battle_Data.zip");
+    EXPECT_EQ(temporary.rfind("Battle_Data.zip.tmp." + std::to_string(writer) + ".", 0), 0u) << temporary;
+    EXPECT_EQ(std::filesystem::file_size(dirs.writable() + temporary), 65536u) << "stopped half-way";
+
+    LogCapture log;
+    ASSERT_TRUE(files()->writeFileData("Battle_Data.zip", archive));
+    EXPECT_EQ(testing_support::TempDir::read(full), archive);
+    EXPECT_EQ(fileNames(dirs.writable()), std::vector<std::string>{"Battle_Data.zip"});
+    EXPECT_TRUE(log.contains("FileUtils: removed \"" + dirs.writable() + temporary +
+                             "\", left by a write that process " + std::to_string(writer) + " did not finish"))
+        << log.dump();
+}
+
+// Beside the file at its next write: which files that look like temporaries go and which stay.
+TEST(FileUtils, OnlyTheTemporariesOfTheFileThatAProcessNoLongerRunningLeftAreRemoved) {
+    ResourceDirs dirs;
+    const std::string full = dirs.addWritable("GameSetting.plist", "old");
+    const pid_t dead = writerStoppedHalfWay(dirs.writable() + "scratch", std::string(4096, 's'), 1024);
+    ASSERT_GT(dead, 0);
+    ASSERT_EQ(::kill(dead, 0), -1) << "the writer has gone";
+    const std::string of = "GameSetting.plist.tmp.";
+    const struct {
+        const char* what;
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {"a writer no longer running", of + std::to_string(dead) + ".0", true},
+        {"its later write", of + std::to_string(dead) + ".17", true},
+        {"a live process (the test's parent)", of + std::to_string(::getppid()) + ".0", false},
+        {"this process (a write in progress)", of + std::to_string(::getpid()) + ".4000000000", false},
+        {"another file's", "ServerList.plist.tmp." + std::to_string(dead) + ".0", false},
+        {"no counter", of + std::to_string(dead), false},
+        {"something after the counter", of + std::to_string(dead) + ".0.bak", false},
+        {"no process number", of + "x.0", false},
+        {"process 0", of + "0.0", false},
+        {"a number too large for a process", of + "99999999999999999999.0", false},
+    };
+    for (const auto& c : cases)
+        dirs.addWritable(c.name, "partial");
+    ASSERT_TRUE(files()->writeFileData("GameSetting.plist", "new"));
+    EXPECT_EQ(testing_support::TempDir::read(full), "new");
+    const std::vector<std::string> left = fileNames(dirs.writable());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(std::find(left.begin(), left.end(), c.name) == left.end(), c.removed) << c.name;
+    }
+}
+
+// A file left by an earlier process that had this process's number, under the very name this process takes
+// next: the write takes the next free name.
+TEST(FileUtils, ATemporaryNameAlreadyTakenMovesTheWriteToTheNextOne) {
+    ResourceDirs dirs;
+    // A child stopped half-way carries the counter of this process: its temporary shows the next number.
+    const pid_t child = writerStoppedHalfWay(dirs.writable() + "probe", std::string(4096, 'p'), 1024);
+    ASSERT_GT(child, 0);
+    const std::string prefix = "probe.tmp." + std::to_string(child) + ".";
+    const std::vector<std::string> probe = fileNames(dirs.writable());
+    ASSERT_EQ(probe.size(), 1u);
+    ASSERT_EQ(probe[0].rfind(prefix, 0), 0u) << probe[0];
+    const unsigned long next = std::stoul(probe[0].substr(prefix.size()));
+    const std::string own = "b.plist.tmp." + std::to_string(::getpid()) + ".";
+    for (unsigned long n = next; n < next + 4; ++n)
+        dirs.addWritable(own + std::to_string(n), "left");
+    ASSERT_TRUE(files()->writeFileData("b.plist", "new"));
+    EXPECT_EQ(testing_support::TempDir::read(dirs.writable() + "b.plist"), "new");
+    EXPECT_EQ(fileNames(dirs.writable()).size(), 6u) << "the files of the same number stay";
 }
 
 } // namespace

@@ -1,14 +1,20 @@
 // The desktop shell's key store of the saved passwords' key (com.quenbrok.tarnwickHD.PasswordKeyStore of the
 // shell's jar) as the library asks it: a PKCS12 file of its own, owner-only, that makes the key on the first ask,
-// keeps a key handed over only while it holds none, and is left as it is when it cannot be used; and the desktop
-// host, which keeps the store out of the writable directory.
+// keeps a key handed over only while it holds none, is left as it is when it cannot be used now, is kept aside and
+// made anew when it is damaged, waits a bounded time for its lock, and removes what writers that stopped half-way
+// left; and the desktop host, which keeps the store out of the writable directory.
 #include <gtest/gtest.h>
 #include "TestPaths.h"
 
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "Platform/Android/JniCallJava.h"
@@ -133,18 +139,19 @@ TEST_F(DesktopKeyStoreTest, AKeyHandedOverIsKeptOnlyByAStoreWithoutOne) {
     }
 }
 
-// Stores that cannot be used: each gives no key and is left as it was.
+// Stores that cannot be used now: each gives no key and is left as it was.
+enum class Unusable { OtherPassword, StoreIsADirectory, DirectoryIsAFile };
+
 struct UnusableCase {
     const char* what;
-    const char* contents;  // the store file's bytes (null: a store made under the password "other")
-    bool directoryIsAFile; // the store's directory is a plain file
+    Unusable kind;
 };
 
 TEST_F(DesktopKeyStoreTest, AStoreThatCannotBeUsedGivesNoKeyAndIsLeftAsItIs) {
     const UnusableCase cases[] = {
-        {"a damaged store file", "not a key store", false},
-        {"a store under another password", nullptr, false},
-        {"a directory that cannot be made", "", true},
+        {"a store under another password", Unusable::OtherPassword},
+        {"a store file that cannot be read (a directory in its place)", Unusable::StoreIsADirectory},
+        {"a directory that cannot be made", Unusable::DirectoryIsAFile},
     };
     int index = 0;
     for (const UnusableCase& c : cases) {
@@ -152,11 +159,10 @@ TEST_F(DesktopKeyStoreTest, AStoreThatCannotBeUsedGivesNoKeyAndIsLeftAsItIs) {
         const std::string dir = store.directory() + std::to_string(index++);
         const std::string file = dir + "/keystore.p12";
         Bytes madeKey;
-        if (c.directoryIsAFile) {
+        if (c.kind == Unusable::DirectoryIsAFile) {
             std::ofstream(dir) << "a file";
-        } else if (c.contents) {
-            fs::create_directories(dir);
-            std::ofstream(file, std::ios::binary) << c.contents;
+        } else if (c.kind == Unusable::StoreIsADirectory) {
+            fs::create_directories(file + "/inner");
         } else {
             store.pointAt(file);
             DesktopKeyStore::setPassword("other");
@@ -165,18 +171,185 @@ TEST_F(DesktopKeyStoreTest, AStoreThatCannotBeUsedGivesNoKeyAndIsLeftAsItIs) {
             DesktopKeyStore::setPassword("");
         }
         store.pointAt(file);
-        const std::string before = c.directoryIsAFile ? TempDir::read(dir) : TempDir::read(file);
+        const std::string before = c.kind == Unusable::DirectoryIsAFile ? TempDir::read(dir)
+                                   : c.kind == Unusable::OtherPassword  ? TempDir::read(file)
+                                                                        : "";
         log.clear();
         EXPECT_EQ(DesktopKeyStore::askKey(), Bytes());
         EXPECT_EQ(askOffering(numbered(32, 5)), Bytes());
         EXPECT_TRUE(logged("cannot be used")) << log.dump();
-        EXPECT_EQ(c.directoryIsAFile ? TempDir::read(dir) : TempDir::read(file), before);
-        if (!c.contents) {
+        EXPECT_FALSE(logged("cannot be read")) << log.dump();
+        if (c.kind == Unusable::DirectoryIsAFile) {
+            EXPECT_EQ(TempDir::read(dir), before);
+        } else if (c.kind == Unusable::StoreIsADirectory) {
+            EXPECT_TRUE(fs::is_directory(file + "/inner"));
+        } else {
+            EXPECT_EQ(TempDir::read(file), before);
+        }
+        EXPECT_FALSE(fs::exists(file + ".unreadable"));
+        if (c.kind == Unusable::OtherPassword) {
             DesktopKeyStore::setPassword("other");
             EXPECT_EQ(DesktopKeyStore::askKey(), madeKey) << "the store password opens it";
             DesktopKeyStore::setPassword("");
         }
     }
+}
+
+// A store file that is read whole but is no store of ours: kept aside, and a new store with a new key (or the key
+// handed over) takes its place, so that remembering works again.
+struct DamagedCase {
+    const char* what;
+    std::string (*damage)(const std::string& store); // the damaged file's bytes, from a good store's
+    bool offer;                                      // an earlier version's key is offered
+};
+
+TEST_F(DesktopKeyStoreTest, ADamagedStoreIsKeptAsideAndANewKeyTakesItsPlace) {
+    const DamagedCase cases[] = {
+        {"cut in half", [](const std::string& good) { return good.substr(0, good.size() / 2); }, false},
+        {"cut to nothing", [](const std::string&) { return std::string(); }, false},
+        {"garbled: not a key store", [](const std::string&) { return std::string("not a key store"); }, false},
+        {"garbled: its first bytes overwritten",
+         [](const std::string& good) { return std::string(16, '\xA5') + good.substr(16); }, false},
+        {"garbled: far too large", [](const std::string& good) { return good + std::string(100000, 'x'); }, false},
+        {"cut in half, with a key offered", [](const std::string& good) { return good.substr(0, good.size() / 2); },
+         true},
+    };
+    int index = 0;
+    for (const DamagedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.pointAt(store.directory() + std::to_string(index++) + "/keystore.p12");
+        const Bytes lost = DesktopKeyStore::askKey();
+        ASSERT_EQ(lost.size(), 32u);
+        const std::string damaged = c.damage(TempDir::read(store.file()));
+        { std::ofstream(store.file(), std::ios::binary | std::ios::trunc) << damaged; }
+        log.clear();
+
+        const Bytes offered = numbered(32, 9);
+        const Bytes key = c.offer ? askOffering(offered) : DesktopKeyStore::askKey();
+        ASSERT_EQ(key.size(), 32u) << log.dump();
+        EXPECT_NE(key, lost);
+        EXPECT_EQ(key == offered, c.offer);
+        EXPECT_TRUE(logged("the key store " + store.file() + " cannot be read")) << log.dump();
+        const std::string aside = "it is kept as " + store.file() + ".unreadable and a new key is made";
+        EXPECT_TRUE(logged(aside + ": the passwords sealed under its key count as not saved")) << log.dump();
+        EXPECT_EQ(TempDir::read(store.file() + ".unreadable"), damaged) << "kept aside as it was";
+        EXPECT_EQ(modeOf(store.file()), 0600u);
+        log.clear();
+        EXPECT_EQ(DesktopKeyStore::askKey(), key) << "remembering works again";
+        EXPECT_TRUE(logged("PasswordKeyStore: passwordKey(): the key of " + store.file())) << log.dump();
+        for (const auto& line : log.lines())
+            EXPECT_EQ(line.text.find(hex(key)), std::string::npos) << line.text;
+    }
+}
+
+// Another process holding the store's lock (through the same kind of lock the shell takes) until released.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& lockFile) {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(ready[0]);
+            const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0600);
+            struct flock whole = {};
+            whole.l_type = F_WRLCK;
+            whole.l_whence = SEEK_SET;
+            const char held = fd >= 0 && ::fcntl(fd, F_SETLK, &whole) == 0 ? 'y' : 'n';
+            if (::write(ready[1], &held, 1) != 1) ::_exit(1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char held = 'n';
+        m_held = m_pid > 0 && ::read(ready[0], &held, 1) == 1 && held == 'y';
+        ::close(ready[0]);
+    }
+    ~LockHolder() { release(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool held() const { return m_held; }
+    void release() {
+        if (m_pid <= 0) return;
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    bool m_held = false;
+};
+
+TEST_F(DesktopKeyStoreTest, ALockHeldByAnotherProcessGivesNoKeyAfterTheBoundAndTheStoreWorksOnceItIsReleased) {
+    for (bool storeHasKey : {false, true}) {
+        SCOPED_TRACE(storeHasKey ? "a store with a key" : "no store yet");
+        store.pointAt(store.directory() + (storeHasKey ? "kept" : "none") + "/keystore.p12");
+        const Bytes before = storeHasKey ? DesktopKeyStore::askKey() : Bytes();
+        fs::create_directories(fs::path(store.file()).parent_path());
+        const std::string stored = storeHasKey ? TempDir::read(store.file()) : "";
+        DesktopKeyStore::setLockWait(0.2);
+        LockHolder holder(store.file() + ".lock");
+        ASSERT_TRUE(holder.held());
+        log.clear();
+        EXPECT_EQ(DesktopKeyStore::askKey(), Bytes());
+        EXPECT_TRUE(logged("is held by another user of it for longer than 0.2 s; no key for now")) << log.dump();
+        EXPECT_EQ(fs::exists(store.file()), storeHasKey);
+        if (storeHasKey) {
+            EXPECT_EQ(TempDir::read(store.file()), stored) << "untouched";
+        }
+        holder.release();
+        const Bytes after = DesktopKeyStore::askKey();
+        ASSERT_EQ(after.size(), 32u) << log.dump();
+        if (storeHasKey) {
+            EXPECT_EQ(after, before);
+        }
+        EXPECT_EQ(DesktopKeyStore::askKey(), after);
+    }
+}
+
+// The names beside the store when it is written (its first key): which of those that look like a write's
+// temporary go, and which stay.
+TEST_F(DesktopKeyStoreTest, TheTemporariesThatWritersNoLongerRunningLeftGoAtTheNextWrite) {
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ASSERT_GT(dead, 0);
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+    const std::string of = "keystore.p12.";
+    const struct {
+        const char* what;
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {"a writer no longer running", of + std::to_string(dead) + ".123.new", true},
+        {"the earlier form (written under the lock, so left)", of + "8146023309871.new", true},
+        {"a live process (the test's parent)", of + std::to_string(::getppid()) + ".5.new", false},
+        {"this process", of + std::to_string(::getpid()) + ".5.new", false},
+        {"another file's", "other.p12." + std::to_string(dead) + ".1.new", false},
+        {"another ending", of + std::to_string(dead) + ".1.old", false},
+        {"no number", of + "x.new", false},
+        {"process 0", of + "0.1.new", false},
+    };
+    fs::create_directories(fs::path(store.file()).parent_path());
+    const std::string dir = fs::path(store.file()).parent_path().string() + "/";
+    for (const auto& c : cases)
+        std::ofstream(dir + c.name) << "partial";
+    log.clear();
+    ASSERT_EQ(DesktopKeyStore::askKey().size(), 32u) << log.dump();
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir))
+        left.push_back(e.path().filename().string());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(std::find(left.begin(), left.end(), c.name) == left.end(), c.removed) << c.name;
+        EXPECT_EQ(logged("removed " + dir + c.name + ", left by a write that was not finished"), c.removed)
+            << log.dump();
+    }
+    for (const std::string& name : left)
+        EXPECT_TRUE(name == "keystore.p12" || name == "keystore.p12.lock" ||
+                    std::any_of(std::begin(cases), std::end(cases), [&](const auto& c) { return c.name == name; }))
+            << "no temporary of the write itself stays: " << name;
 }
 
 TEST(DesktopHostKeyStore, AKeyStoreInsideTheWritableDirectoryIsRefused) {

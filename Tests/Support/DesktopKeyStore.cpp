@@ -35,15 +35,39 @@ std::string textSetting(const char* name, const std::string* value) {
     return text;
 }
 
+// Reads (when `value` is null) or sets a static double field of the shell's settings; the value before.
+double numberSetting(const char* name, const double* value) {
+    JNIEnv* env = JvmFixture::env();
+    jclass cls = env ? env->FindClass(kSettings) : nullptr;
+    jfieldID field = cls ? env->GetStaticFieldID(cls, name, "D") : nullptr;
+    if (!field) {
+        JvmFixture::takeException(env);
+        ADD_FAILURE() << "no " << kSettings << "." << name << " in the test VM";
+        if (cls) env->DeleteLocalRef(cls);
+        return 0;
+    }
+    const double before = env->GetStaticDoubleField(cls, field);
+    if (value) env->SetStaticDoubleField(cls, field, *value);
+    EXPECT_FALSE(JvmFixture::takeException(env)) << name;
+    env->DeleteLocalRef(cls);
+    return before;
+}
+
 } // namespace
 
 DesktopKeyStore::DesktopKeyStore() : m_file(m_dir.file("store/keystore.p12")) {
     m_previous = textSetting("keyStoreFile", &m_file);
+    m_lockWait = numberSetting("keyStoreLockSeconds", nullptr);
 }
 
 DesktopKeyStore::~DesktopKeyStore() {
     textSetting("keyStoreFile", &m_previous);
     setPassword("");
+    numberSetting("keyStoreLockSeconds", &m_lockWait);
+}
+
+void DesktopKeyStore::setLockWait(double seconds) {
+    numberSetting("keyStoreLockSeconds", &seconds);
 }
 
 void DesktopKeyStore::pointAt(const std::string& path) {

@@ -25,6 +25,8 @@ public:
     void pointAt(const std::string& path);
     // The store password the shell uses from now on ("" by default).
     static void setPassword(const std::string& password);
+    // How long the shell waits for the store's lock from now on, in seconds (the setting comes back at the end).
+    static void setLockWait(double seconds);
     // The key the shell answers now, asked as the library asks it (made on the first ask); empty when it gives
     // none.
     static std::vector<unsigned char> askKey();
@@ -33,6 +35,7 @@ private:
     TempDir m_dir;
     std::string m_file;
     std::string m_previous;
+    double m_lockWait = 0;
 };
 
 } // namespace testing_support

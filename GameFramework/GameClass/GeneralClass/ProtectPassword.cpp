@@ -32,15 +32,35 @@ std::string oldKeyPath() {
     return engine::FileUtils::shared()->getWritablePath() + kPasswordKeyFileName;
 }
 
-// Reads an earlier version's key file: 1 read, 0 absent, -1 present but no key of ours (wrong kind or size).
-int readOldKey(const std::string& path, Key& key) {
+// What an earlier version's key file gave.
+enum class OldKey {
+    Absent,
+    Read,
+    Damaged,   // a file that holds no key of ours (wrong kind or size, a link in its place)
+    Unreadable // present but not readable now (no permission, an I/O error, no descriptor left)
+};
+
+OldKey readOldKey(const std::string& path, Key& key) {
     int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? 0 : -1;
+    if (fd < 0) {
+        if (errno == ENOENT) return OldKey::Absent;
+        return errno == ELOOP ? OldKey::Damaged : OldKey::Unreadable;
+    }
     struct stat st;
-    int result = -1;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == static_cast<off_t>(crypto_secretbox_KEYBYTES) &&
-        ::read(fd, key.bytes(), crypto_secretbox_KEYBYTES) == static_cast<ssize_t>(crypto_secretbox_KEYBYTES))
-        result = 1;
+    OldKey result = OldKey::Unreadable;
+    if (::fstat(fd, &st) == 0) {
+        result = OldKey::Damaged;
+        if (S_ISREG(st.st_mode) && st.st_size == static_cast<off_t>(crypto_secretbox_KEYBYTES)) {
+            ssize_t n;
+            do
+                n = ::read(fd, key.bytes(), crypto_secretbox_KEYBYTES);
+            while (n < 0 && errno == EINTR);
+            if (n == static_cast<ssize_t>(crypto_secretbox_KEYBYTES))
+                result = OldKey::Read;
+            else if (n < 0)
+                result = OldKey::Unreadable;
+        }
+    }
     ::close(fd);
     return result;
 }
@@ -61,23 +81,30 @@ bool applicationKey(Key& key) {
     }
     const std::string path = oldKeyPath();
     Key old;
-    const int found = readOldKey(path, old);
-    const int length = JNI_GetPasswordKey(found == 1 ? old.bytes() : nullptr, crypto_secretbox_KEYBYTES, key.bytes(),
-                                          crypto_secretbox_KEYBYTES);
+    const OldKey found = readOldKey(path, old);
+    if (found == OldKey::Unreadable) {
+        // Asked without it, a store holding no key yet would make a new one, and the passwords sealed under the
+        // file's key could never be read again.
+        engine::log("password protection: the key file of an earlier version cannot be read now; no password is "
+                    "kept or read until it can");
+        return false;
+    }
+    const int length = JNI_GetPasswordKey(found == OldKey::Read ? old.bytes() : nullptr, crypto_secretbox_KEYBYTES,
+                                          key.bytes(), crypto_secretbox_KEYBYTES);
     if (length != static_cast<int>(crypto_secretbox_KEYBYTES)) {
         // An earlier version's file stays until the store has taken its key.
         engine::log("password protection: the platform's key store gives no key; no password is kept or read");
         return false;
     }
-    if (found == 1 && sodium_memcmp(old.bytes(), key.bytes(), crypto_secretbox_KEYBYTES) == 0) {
+    if (found == OldKey::Read && sodium_memcmp(old.bytes(), key.bytes(), crypto_secretbox_KEYBYTES) == 0) {
         engine::log("password protection: the key file of an earlier version is handed over to the platform's "
                     "key store");
         removeOldKey(path);
-    } else if (found == 1) {
+    } else if (found == OldKey::Read) {
         engine::log("password protection: the platform's key store holds another key; the passwords sealed under "
                     "the key file of an earlier version count as not saved");
         removeOldKey(path);
-    } else if (found < 0) {
+    } else if (found == OldKey::Damaged) {
         engine::log("password protection: the key file of an earlier version is damaged");
         removeOldKey(path);
     }

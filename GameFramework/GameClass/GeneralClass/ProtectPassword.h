@@ -7,7 +7,9 @@
 // package entry may have: uncompress refuses backslashes). Such a file is handed over to the key store on the
 // next use and deleted once the store answers with that very key, so passwords saved before stay readable. When
 // the store already holds another key, the file is deleted all the same (a file of the writable directory never
-// sets the key) and the passwords sealed under it count as not saved; a damaged file is deleted.
+// sets the key) and the passwords sealed under it count as not saved; a damaged file is deleted. A file that
+// cannot be read for now (no permission, an I/O error, no descriptor left) stays, and until it can be read no key
+// is asked and nothing is saved or read, so that a store without a key yet does not make one in its place.
 //
 // The empty text stays empty both ways. A stored text that cannot be opened (another key, damaged, or clear
 // text) reads as no saved password, the empty text, with a log line that never holds the value. Without a key

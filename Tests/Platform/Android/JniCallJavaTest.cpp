@@ -345,12 +345,15 @@ protected:
         ShellCallsTest::TearDown();
     }
     // The bytes of the array the library offered last, as they are now; "null" when it offered none.
-    static std::string offeredNow() {
+    static std::string offeredNow() { return keptNow("offeredNow"); }
+    // The bytes of the array the shell answered last, as they are now; "null" when it answered none.
+    static std::string answeredNow() { return keptNow("answeredNow"); }
+    static std::string keptNow(const char* name) {
         JNIEnv* e = env();
         jclass cls = JniHelper::findClass(e, "testsupport/RecordingKeyStore");
-        jmethodID method = cls ? JniHelper::getStaticMethodID(e, cls, "offeredNow", "()[B") : nullptr;
+        jmethodID method = cls ? JniHelper::getStaticMethodID(e, cls, name, "()[B") : nullptr;
         if (!method) {
-            ADD_FAILURE() << "no RecordingKeyStore.offeredNow";
+            ADD_FAILURE() << "no RecordingKeyStore." << name;
             if (cls) e->DeleteLocalRef(cls);
             return "";
         }
@@ -396,6 +399,7 @@ TEST_F(PasswordKeyCallTest, TheOfferedKeyReachesTheShellAndIsZeroedAfterTheCall)
     EXPECT_EQ(calls[0].line, "passwordKey(byte[32])");
     EXPECT_EQ(calls[0].bytes, offered) << "what the shell received";
     EXPECT_EQ(offeredNow(), std::string(32, '\0')) << "the array handed over holds nothing of the key afterwards";
+    EXPECT_EQ(answeredNow(), std::string(32, '\0')) << "nor the array answered";
 
     ShellRecorder::clear();
     ShellRecorder::answer("passwordKey", hexOf(answer));
@@ -407,12 +411,13 @@ TEST_F(PasswordKeyCallTest, TheOfferedKeyReachesTheShellAndIsZeroedAfterTheCall)
 }
 
 // What the shell answers, and what the call gives: the count, and the bytes that land in a buffer of 32 that
-// starts filled with 0xEE.
+// starts filled with 0xEE. The answered array holds only zeros afterwards, all of it, also where it did not fit.
 struct KeyAnswerCase {
     const char* what;
     const char* answer; // null: none set, the shell answers null
     int result;
     std::vector<unsigned char> buffer;
+    int answered; // the length of the array the shell answered, -1 for none
 };
 
 TEST_F(PasswordKeyCallTest, TheAnswerIsCopiedUpToTheBufferAndNoneGivesMinusOne) {
@@ -421,12 +426,12 @@ TEST_F(PasswordKeyCallTest, TheAnswerIsCopiedUpToTheBufferAndNoneGivesMinusOne) 
     std::vector<unsigned char> sixteen = counting(16, 1);
     sixteen.resize(32, 0xEE);
     const KeyAnswerCase cases[] = {
-        {"a key of 32 bytes", key32.c_str(), 32, counting(32, 1)},
-        {"16 bytes", key16.c_str(), 16, sixteen},
-        {"40 bytes: only 32 land", key40.c_str(), 40, counting(32, 1)},
-        {"an empty array", "", 0, untouched},
-        {"null", nullptr, -1, untouched},
-        {"an exception", "!throw", -1, untouched},
+        {"a key of 32 bytes", key32.c_str(), 32, counting(32, 1), 32},
+        {"16 bytes", key16.c_str(), 16, sixteen, 16},
+        {"40 bytes: only 32 land", key40.c_str(), 40, counting(32, 1), 40},
+        {"an empty array", "", 0, untouched, 0},
+        {"null", nullptr, -1, untouched, -1},
+        {"an exception", "!throw", -1, untouched, -1},
     };
     for (const KeyAnswerCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -435,6 +440,7 @@ TEST_F(PasswordKeyCallTest, TheAnswerIsCopiedUpToTheBufferAndNoneGivesMinusOne) 
         std::vector<unsigned char> landed(32, 0xEE);
         EXPECT_EQ(JNI_GetPasswordKey(nullptr, 0, landed.data(), 32), c.result);
         EXPECT_EQ(landed, c.buffer);
+        EXPECT_EQ(answeredNow(), c.answered < 0 ? "null" : std::string(static_cast<size_t>(c.answered), '\0'));
         EXPECT_EQ(ShellRecorder::lines().size(), 1u);
         EXPECT_FALSE(env()->ExceptionCheck());
     }

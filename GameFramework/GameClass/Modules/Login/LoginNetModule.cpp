@@ -865,6 +865,23 @@ bool LoginNetModule::SaveLastSelectServer() {
     return true;
 }
 
+namespace {
+
+// What a record keeps under "Passwd" for the password of a login: the password sealed anew. When the key store
+// gives nothing for it now (its lock, an I/O error, a home not mounted yet), the record keeps the text sealed at
+// an earlier login if it held the same account's, so that one glitch of the store does not erase a remembered
+// password; a record of another account keeps nothing.
+std::string sealedPassword(const std::string& password, engine::Dictionary* record, bool sameAccount) {
+    std::string sealed = ProtectPassword(password);
+    if (!sealed.empty() || password.empty()) return sealed;
+    const std::string kept = sameAccount ? textOf(record, "Passwd") : std::string();
+    engine::log(kept.empty() ? "LoginNetModule: the password cannot be sealed now and is not saved"
+                             : "LoginNetModule: the password cannot be sealed now; the one saved before is kept");
+    return kept;
+}
+
+} // namespace
+
 void LoginNetModule::savePassword() {
     engine::Dictionary* logins = loginInfo(true);
     if (!logins) return;
@@ -877,8 +894,9 @@ void LoginNetModule::savePassword() {
     if (m_rememberPassword && m_loginType == 0) {
         // A remembered platform login of type 0 keeps what the entry holds.
     } else if (keepsPassword()) {
+        const std::string sealed = sealedPassword(m_password, entry, textOf(entry, "UserName") == m_userName);
         setText(entry, "UserName", m_userName);
-        setText(entry, "Passwd", ProtectPassword(m_password));
+        setText(entry, "Passwd", sealed);
         setText(entry, "SavePasswd", "1");
     } else {
         setText(entry, "UserName", "");
@@ -897,12 +915,17 @@ void LoginNetModule::saveLastLoginInfo() {
         last = engine::Dictionary::create();
         settings->setObject(last, "LastloginInfo");
     }
-    setText(last, "ID", std::to_string(intOf(m_chosenServer, "ID")));
-    setText(last, "Ip", textOf(m_chosenServer, "Ip"));
-    setText(last, "UserName", m_userName);
+    const std::string id = std::to_string(intOf(m_chosenServer, "ID")), ip = textOf(m_chosenServer, "Ip");
+    const std::string type = std::to_string(m_loginType);
+    const bool sameAccount = textOf(last, "ID") == id && textOf(last, "Ip") == ip &&
+                             textOf(last, "UserName") == m_userName && textOf(last, "LoginType") == type;
     // Only a password the player asked to keep is stored, and only protected.
-    setText(last, "Passwd", keepsPassword() ? ProtectPassword(m_password) : std::string());
-    setText(last, "LoginType", std::to_string(m_loginType));
+    const std::string sealed = keepsPassword() ? sealedPassword(m_password, last, sameAccount) : std::string();
+    setText(last, "ID", id);
+    setText(last, "Ip", ip);
+    setText(last, "UserName", m_userName);
+    setText(last, "Passwd", sealed);
+    setText(last, "LoginType", type);
     records->saveGameSettings();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
 #include "GameFramework/GameClass/GeneralClass/ProtectPassword.h"
 #include "Platform/Android/JniMethodLookup.h"
+#include "Tests/GameFramework/GameClass/GeneralClass/OpenFailure.h"
 #include "Tests/Support/DesktopKeyStore.h"
 #include "Tests/Support/GameAssets.h"
 #include "Tests/Support/JvmFixture.h"
@@ -246,6 +248,45 @@ TEST_F(PasswordProtection, AnEarlierVersionsKeyFileIsHandedOverOnceAndDeleted) {
     }
 }
 
+// An earlier version's key file that cannot be opened for a moment stays, and no key is asked until it can be
+// read: a store without a key would make one of its own, and the passwords sealed under the file's could never be
+// read again.
+TEST_F(PasswordProtection, AKeyFileThatCannotBeOpenedForAMomentStaysAndIsHandedOverOnceItCan) {
+    const struct {
+        const char* what;
+        int error;
+    } cases[] = {
+        {"no permission", EACCES},
+        {"an I/O error", EIO},
+        {"no descriptor left", EMFILE},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.pointAt(store.directory() + std::to_string(index++) + "/keystore.p12");
+        const Bytes fileKey = randomKey();
+        const std::string oldBox = sealedUnder(fileKey, kClear);
+        writeOldKeyFile(text(fileKey));
+        {
+            OpenFailure failure(oldKeyFile(), c.error);
+            log.clear();
+            EXPECT_EQ(UnprotectPassword(oldBox), "");
+            EXPECT_EQ(ProtectPassword(kClear), "");
+            EXPECT_GT(failure.refused(), 0);
+            EXPECT_TRUE(log.contains("the key file of an earlier version cannot be read now")) << log.dump();
+            EXPECT_TRUE(log.contains("the password is not saved")) << log.dump();
+            EXPECT_FALSE(log.contains("deleted")) << log.dump();
+            EXPECT_EQ(TempDir::read(oldKeyFile()), text(fileKey)) << "the file stays whole";
+            EXPECT_FALSE(fs::exists(store.file())) << "the store was not asked, so it made no key of its own";
+        }
+        log.clear();
+        EXPECT_EQ(UnprotectPassword(oldBox), kClear) << log.dump();
+        EXPECT_TRUE(log.contains("handed over to the platform's key store")) << log.dump();
+        EXPECT_FALSE(fs::exists(oldKeyFile()));
+        EXPECT_EQ(DesktopKeyStore::askKey(), fileKey);
+    }
+}
+
 // A shell that gives no key: the key store's class missing or without the method, a store that cannot be read,
 // and answers that are no key.
 struct NoKeyCase {
@@ -263,8 +304,8 @@ TEST_F(PasswordProtection, WithoutAKeyFromThePlatformNothingIsKeptOrReadAndAKeyF
         {"no key-store class", [](ShellClassSwap& swap, DesktopKeyStore&) { swap.hide(JNI_PASSWORD_KEY_STORE_CLASS); }},
         {"a key-store class without the method",
          [](ShellClassSwap& swap, DesktopKeyStore&) { swap.empty(JNI_PASSWORD_KEY_STORE_CLASS); }},
-        {"a store file that cannot be read",
-         [](ShellClassSwap&, DesktopKeyStore& s) { std::ofstream(s.file(), std::ios::binary) << "not a key store"; }},
+        {"a store file that cannot be read (a directory in its place)",
+         [](ShellClassSwap&, DesktopKeyStore& s) { fs::create_directories(s.file()); }},
         {"an answer of no key", [](ShellClassSwap& swap, DesktopKeyStore&) { standIn(swap, nullptr); }},
         {"an answer of 16 bytes",
          [](ShellClassSwap& swap, DesktopKeyStore&) { standIn(swap, "00112233445566778899aabbccddeeff"); }},

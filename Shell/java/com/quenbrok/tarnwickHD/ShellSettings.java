@@ -21,6 +21,11 @@ public final class ShellSettings {
      * owner's file only, and a password built into the shell would open it for anyone.
      */
     public static volatile String keyStorePassword = "";
+    /**
+     * How long a use of the desktop key store waits for its lock while another process holds it, in seconds;
+     * after that it answers no key for now.
+     */
+    public static volatile double keyStoreLockSeconds = 3;
 
     private ShellSettings() {}
 

@@ -137,32 +137,66 @@ TEST_F(SavedLogins, NoClearPasswordStandsInAnyWrittenFile) {
     }
 }
 
-TEST_F(SavedLogins, ARememberedPasswordIsKeptOnlyWithAKeyFromThePlatformsKeyStore) {
+// A remembered login after one of the account `before` with the platform's key store, on the same server and
+// with the same password; at the second login the key store answers or its class is hidden.
+struct SealCase {
+    const char* what;
+    const char* before;
+    bool keyStore;
+    bool opens;         // afterwards both records open to the password; else both hold nothing
+    const char* logged; // null: nothing of sealing is logged
+};
+
+TEST_F(SavedLogins, ARememberedPasswordIsKeptOnlyWithAKeyFromThePlatformsKeyStoreAndAGlitchKeepsTheOneBefore) {
     const std::string secret = "Clear-Secret-Pa55";
-    for (bool keyStore : {true, false}) {
-        SCOPED_TRACE(keyStore ? "a shell with a key store" : "a shell without a key store");
-        std::unique_ptr<testing_support::ShellClassSwap> swap;
-        if (!keyStore) {
-            swap = std::make_unique<testing_support::ShellClassSwap>();
-            swap->hide(JNI_PASSWORD_KEY_STORE_CLASS);
-        }
-        saveAccount("old@b.c", "old");
-        log.clear();
+    const SealCase cases[] = {
+        {"a shell with a key store", "old@b.c", true, true, nullptr},
+        {"no key store, the same account saved before", "a@b.c", false, true,
+         "LoginNetModule: the password cannot be sealed now; the one saved before is kept"},
+        {"no key store, another account saved before", "old@b.c", false, false,
+         "LoginNetModule: the password cannot be sealed now and is not saved"},
+    };
+    for (const SealCase& c : cases) {
+        SCOPED_TRACE(c.what);
         module()->SetRememberPassword(true);
-        loginThroughGateway("a@b.c", secret, 3);
+        loginThroughGateway(c.before, secret, 3);
+        const std::string entryBefore = entryText("Passwd"), lastBefore = lastLoginText("Passwd");
+        ASSERT_EQ(UnprotectPassword(entryBefore), secret);
+        ASSERT_EQ(UnprotectPassword(lastBefore), secret);
+        log.clear();
+        {
+            std::unique_ptr<testing_support::ShellClassSwap> swap;
+            if (!c.keyStore) {
+                swap = std::make_unique<testing_support::ShellClassSwap>();
+                swap->hide(JNI_PASSWORD_KEY_STORE_CLASS);
+            }
+            module()->SetRememberPassword(true);
+            loginThroughGateway("a@b.c", secret, 3);
+        }
         EXPECT_EQ(entryText("UserName"), "a@b.c");
-        if (keyStore) {
-            EXPECT_EQ(UnprotectPassword(entryText("Passwd")), secret);
+        EXPECT_EQ(entryText("SavePasswd"), "1");
+        EXPECT_EQ(lastLoginText("UserName"), "a@b.c");
+        if (c.opens) {
+            EXPECT_EQ(UnprotectPassword(entryText("Passwd")), secret) << "the saved password still opens";
             EXPECT_EQ(UnprotectPassword(lastLoginText("Passwd")), secret);
+            EXPECT_EQ(entryText("Passwd") == entryBefore, !c.keyStore) << "left as it was, or sealed anew";
+            EXPECT_EQ(lastLoginText("Passwd") == lastBefore, !c.keyStore);
         } else {
             EXPECT_EQ(entryText("Passwd"), "");
             EXPECT_EQ(lastLoginText("Passwd"), "");
+        }
+        if (c.logged) {
             EXPECT_TRUE(log.contains("the platform's key store gives no key")) << log.dump();
+            EXPECT_TRUE(log.contains(c.logged)) << log.dump();
+        } else {
+            EXPECT_FALSE(log.contains("cannot be sealed")) << log.dump();
         }
         for (const auto& file : filesBelow(assets.writable()))
             EXPECT_EQ(file.second.find(secret), std::string::npos) << file.first;
-        for (const engine::LogLine& line : log.lines())
+        for (const engine::LogLine& line : log.lines()) {
             EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+            EXPECT_EQ(line.text.find(entryBefore), std::string::npos) << line.text;
+        }
     }
 }
 
