@@ -209,6 +209,14 @@ bool GeneralLayerManager::isScreenCovered(const engine::Node* screen) {
     return std::binary_search(covered.begin(), covered.end(), screen, std::less<const engine::Node*>());
 }
 
+const engine::Node* GeneralLayerManager::windowOnTop(const engine::Node* scene) {
+    if (!scene) return nullptr;
+    // The covers are listed from the top down within each scene.
+    for (const auto& window : currentCover().covers)
+        if (window.first->getParent() == scene) return window.first;
+    return nullptr;
+}
+
 bool GeneralLayerManager::touchReaches(engine::TouchDelegate* delegate) {
     const auto* node = delegate ? dynamic_cast<const engine::Node*>(delegate->touchDelegateOwner()) : nullptr;
     const engine::Node* top = topOf(node);

@@ -66,6 +66,9 @@ public:
     // Whether a window (a direct child of its scene, of a class inside the rule) is covered by one drawn after it,
     // as above; false for any other node.
     static bool isScreenCovered(const engine::Node* screen);
+    // The window of the scene that covers the others from the top (the last drawn that is visible, takes touches and
+    // covers), or null when no window of the scene does.
+    static const engine::Node* windowOnTop(const engine::Node* scene);
     // The touch dispatcher's filter: false for a handler inside a covered window.
     static bool touchReaches(engine::TouchDelegate* delegate);
     // The touch dispatcher's cover count: how many times a visible window that takes touches and covers was found

@@ -18,6 +18,7 @@ void CoverSubLayer::registerWithTouchDispatcher() {
 }
 
 bool CoverSubLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (m_letThrough && m_letThrough()) return false;
     const engine::Size& size = getContentSize();
     return engine::Rect(0, 0, size.width, size.height).containsPoint(convertTouchToNodeSpace(touch));
 }

@@ -146,6 +146,7 @@ bool NoviceGuide::init() {
     setPosition(0, 0);
     initWizardArray();
     setTouchEnabled(true);
+    schedule(engine::scheduleSelector(&NoviceGuide::followWindows));
     return true;
 }
 
@@ -159,7 +160,41 @@ void NoviceGuide::initWizardArray() {
     steps->retain();
     if (m_steps) m_steps->release();
     m_steps = steps;
-    m_progress.load();
+}
+
+WizardSaveFile& NoviceGuide::progress() {
+    return NoviceGuideCheck::getSharedInstance()->record();
+}
+
+engine::Node* NoviceGuide::guideScene() const {
+    // Children of a scene: the farm's guide starts its step before it is added to the farm scene.
+    if (getParent() && !getParent()->getParent()) return getParent();
+    return GeneralLayerManager::getInstance()->getCurrScene();
+}
+
+void NoviceGuide::markStepWindows() {
+    m_stepArrival = 0;
+    if (engine::Node* scene = guideScene())
+        for (engine::Object* child : *scene->getChildren())
+            m_stepArrival = std::max(m_stepArrival, static_cast<engine::Node*>(child)->getOrderOfArrival());
+}
+
+bool NoviceGuide::givesWay() const {
+    if (!m_coverShown || !getParent()) return false;
+    const engine::Node* top = GeneralLayerManager::windowOnTop(getParent());
+    return top && top->getOrderOfArrival() > m_stepArrival;
+}
+
+void NoviceGuide::followWindows(float) {
+    const bool way = givesWay();
+    if (way == m_givingWay) return;
+    m_givingWay = way;
+    showParts();
+}
+
+void NoviceGuide::showParts() {
+    if (m_pointer) m_pointer->setVisible(m_partsShown && !m_givingWay);
+    if (m_tipBox) m_tipBox->setVisible(m_partsShown && !m_givingWay);
 }
 
 engine::Dictionary* NoviceGuide::entry(int step) const {
@@ -206,15 +241,15 @@ void NoviceGuide::initWithSuperView() {
 }
 
 void NoviceGuide::writeToFile(int step, int value) {
-    m_progress.set(step, value);
+    progress().set(step, value);
 }
 
 void NoviceGuide::saveAllXml(int value) {
-    m_progress.setAll(m_steps ? static_cast<int>(m_steps->count()) : 0, value);
+    progress().setAll(m_steps ? static_cast<int>(m_steps->count()) : 0, value);
 }
 
 bool NoviceGuide::checkIsDone(int step) const {
-    return m_progress.isDone(step);
+    return progress().isDone(step);
 }
 
 void NoviceGuide::releaseSelf() {
@@ -234,16 +269,19 @@ bool NoviceGuide::startStep(int n) {
     if (m_nextButton) m_nextButton->setVisible(n == 0);
     for (CoverSubLayer* strip : m_strips)
         if (strip) strip->setOpacity(kCoverOpacity);
-    if (m_pointer) m_pointer->setVisible(true);
-    if (m_tipBox) m_tipBox->setVisible(true);
+    // The step is laid out on the windows open now; a window that opens later stands above it.
+    markStepWindows();
+    m_givingWay = false;
+    m_partsShown = true;
+    showParts();
     if (m_skipButton) m_skipButton->setVisible(true);
     wizardInformed();
     if (n == kFinalStep && m_nextButton) {
         m_nextButton->setVisible(true);
         m_nextButton->setTitleString(localized("结束"));
     }
+    // One record, which the check reads too.
     writeToFile(n, 1);
-    check->writeToFile(n, 1);
     if (n == kEndStep) AppsFlyerTracking::GetSharedInstance()->AfTracking_Tutorial();
     return true;
 }
@@ -278,6 +316,7 @@ void NoviceGuide::initCoverView() {
         m_strips[i]->setOpacity(kCoverOpacity);
         m_strips[i]->setPosition(layout[i].origin);
         m_strips[i]->changeWidthAndHeight(layout[i].size.width, layout[i].size.height);
+        m_strips[i]->setLetThrough([this] { return givesWay(); });
         addChild(m_strips[i]);
     }
 
@@ -527,8 +566,8 @@ void NoviceGuide::setHidden() {
     if (!m_coverShown) return;
     for (CoverSubLayer* strip : m_strips)
         if (strip) strip->setOpacity(0);
-    if (m_pointer) m_pointer->setVisible(false);
-    if (m_tipBox) m_tipBox->setVisible(false);
+    m_partsShown = false;
+    showParts();
     if (m_skipButton) m_skipButton->setVisible(false);
 }
 
@@ -547,8 +586,7 @@ void NoviceGuide::nextbtnPress(engine::Object*) {
 void NoviceGuide::skipBtnPress(engine::Object*) {
     engine::RefPtr<NoviceGuide> keep(this);
     playWAV("Sound_Android/click.ogg");
-    saveAllXml(1);
-    NoviceGuideCheck::getSharedInstance()->saveAllXml(1);
+    saveAllXml(1); // the record the check reads too
     wizardStep = -1;
     clearLayerAndDelegate();
     CGamePlayer::GetInstance()->isHideChatWindow = false;

@@ -3,8 +3,8 @@
 // box (tag 3) with the guide girl, a title and a scrollable text, and the next and skip buttons (menu tag 99 at
 // z 1). Steps follow the script ("Wizard_new.plist", as NoviceGuideCheck reads it) in strict order: screens offer
 // step numbers at fixed places with canStartStep(n), and only the step after the last started one
-// (wizardStep, shared by every guide layer of the process) starts. The layer keeps its own copy of the
-// progress record; every write goes to it and to NoviceGuideCheck's.
+// (wizardStep, shared by every guide layer of the process) starts. The layer reads and writes the progress record
+// that NoviceGuideCheck holds, so the guide and its check never disagree on a step (a rewind included).
 //
 // Script values split at "," go into fixed arrays ("frameRect" and "TipsPos" four numbers, "animationFrame" at
 // most 20 names): extra items are dropped and missing ones logged and taken as 0 or left out.
@@ -14,9 +14,13 @@
 //
 // Touch: the layer is a targeted handler at -1025 that claims, without swallowing, the touches beginning
 // outside the tip's scroll view; the strips swallow what lands on them and leave the hole open; the buttons'
-// menu and the scroll view take touches at -1025 too. The instance pointer does not own the layer (its scene
-// does) and is forgotten when the layer goes; so is the profile queue's delegate. The guide stands outside the
-// rule of the window on top (OutsideWindowRule): it neither covers nor is covered. Rendering thread only.
+// menu and the scroll view take touches at -1025 too. While a window that opened after the step was laid out stands
+// on top of the scene (the rule of the window on top: a level-up announcement, the daily reward, a notice the server
+// pushed, an alert), the guide stands aside: its strips let touches through to that window, and its pointer and tip
+// are hidden; once no such window is on top, the cover holds again and the pointer is back. The instance pointer
+// does not own the layer (its scene does) and is forgotten when the layer goes; so is the profile queue's delegate.
+// The guide stands outside the rule of the window on top (OutsideWindowRule): it neither covers nor is covered.
+// Rendering thread only.
 #pragma once
 
 #include <string>
@@ -86,9 +90,9 @@ public:
     virtual void wizardInformed();
     // Forgets the instance without closing it.
     virtual void releaseSelf();
-    // For a new lord (experience 0 at level 1): every step not done, in the own copy.
+    // For a new lord (experience 0 at level 1): every step not done.
     virtual void initWithSuperView();
-    // Marks steps start to wizardStep not done (own copy) and starts step start again.
+    // Marks steps start to wizardStep not done and starts step start again.
     virtual void returnPrevious(int start);
     // With the cover shown: strips fully transparent, pointer, tip box and skip button hidden.
     virtual void setHidden();
@@ -98,7 +102,7 @@ public:
     virtual void setWizardFrame();
     // The cover around the hole (x, y, width, height; y downwards), then the pointer and the tip.
     virtual void resizeCoverView(const engine::Rect& hole);
-    // One step in the own copy.
+    // One step of the progress record.
     virtual void writeToFile(int step, int value);
     // Builds the buttons, the strips and the tip once per layer.
     virtual void initCoverView();
@@ -112,7 +116,7 @@ public:
     // carried step or once this layer has its cover.
     void resumeCarriedStep();
 
-    // Every step of the script in the own copy.
+    // Every step of the script in the progress record.
     void saveAllXml(int value);
     bool checkIsDone(int step) const;
     void nextbtnPress(engine::Object* sender);
@@ -133,7 +137,11 @@ public:
     bool isCoverShown() const { return m_coverShown; }
     int getStepType() const { return m_stepType; }
     engine::Array* getStepList() const { return m_steps; }
-    const WizardSaveFile& getProgress() const { return m_progress; }
+    // The progress record, the one NoviceGuideCheck holds.
+    const WizardSaveFile& getProgress() const { return progress(); }
+    // A window that opened after the current step was laid out stands on top of the guide's scene: the guide lets
+    // touches through its strips and hides its pointer and tip.
+    bool givesWay() const;
 
 private:
     // The script entry of a step, or null.
@@ -141,6 +149,14 @@ private:
     // The point of a building-menu button (choice 0 left, 1 middle, 2 right) around a building slot.
     engine::Point getBuildEnterBtn(int choice, int slot) const;
     void showTipView(int mode, float dx, float dy, const engine::Rect& hole);
+    static WizardSaveFile& progress();
+    // The scene the guide stands in, or the one it is about to be added to.
+    engine::Node* guideScene() const;
+    // Notes the newest window of the scene: the ones that open after it stand above the step.
+    void markStepWindows();
+    // Every frame: hides the pointer and tip while the guide gives way, shows them again after.
+    void followWindows(float dt);
+    void showParts();
 
     CoverSubLayer* m_strips[4] = {nullptr, nullptr, nullptr, nullptr};
     engine::Array* m_steps = nullptr; // retained
@@ -158,5 +174,9 @@ private:
     // The next step to start builds the cover whatever its number (a carried step taken up again).
     bool m_resuming = false;
     int m_stepType = 0;
-    WizardSaveFile m_progress;
+    // The newest arrival among the scene's children when the current step was laid out.
+    unsigned int m_stepArrival = 0;
+    // The step shows its pointer and tip (until setHidden); they are hidden while the guide gives way.
+    bool m_partsShown = false;
+    bool m_givingWay = false;
 };

@@ -1,6 +1,7 @@
 // Whether the novice guide runs in this run of the program, and its persistent side: the step script
 // ("Wizard_new.plist", one copy per language, an array of one dictionary per step) and the progress record
-// (WizardSaveFile). One instance per process, created at the first question.
+// (WizardSaveFile), held here for the guide layer too, so that every write of either reaches the one record. One
+// instance per process, created at the first question.
 //
 // The start rule (initWithSuperView) runs to the end at most twice per run: it writes the city map's saved view
 // ("mainCityPosition": "tmpX" 70, "tmpY" -5, "scale" 0.6, as "%f" texts, when the game settings hold that
@@ -37,6 +38,8 @@ public:
     int getEvaluationCount() const { return m_evaluations; }
     engine::Array* getStepList() const { return m_steps; }
     const WizardSaveFile& getProgress() const { return m_progress; }
+    // The progress record, the one the guide layer reads and writes as well.
+    WizardSaveFile& record() { return m_progress; }
 
 private:
     NoviceGuideCheck();

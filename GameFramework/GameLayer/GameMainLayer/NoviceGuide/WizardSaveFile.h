@@ -5,10 +5,10 @@
 // first record is the shipped "LocalPlist_General/Wizard_save.plist", copied under the account's name at its first
 // load; an existing record is never written over. A record that cannot be read is kept aside
 // ("….plist.unreadable") and the shipped one taken again, as for the other records (loadRecordFile); with no
-// readable record at all it loads as empty, with a log line. A missing key counts as not done; values are read as integers (a text that is no number counts as 0). Every change
-// writes the whole dictionary back. The guide's check and the guide layer each keep one, and every write goes to
-// both. One small file stays per account that has played on the device (under 2 KB each; nothing removes
-// them, as an account may come back). Rendering thread only.
+// readable record at all it loads as empty, with a log line. A missing key counts as not done; values are read as
+// integers (a text that is no number counts as 0). Every change writes the whole dictionary back. The guide's check
+// holds the one loaded record, which the guide layer reads and writes too. One small file stays per account that has
+// played on the device (under 2 KB each; nothing removes them, as an account may come back). Rendering thread only.
 #pragma once
 
 #include <string>

@@ -60,6 +60,7 @@
 #include "GameFramework/GamePlatform/MarketConfigData.h"
 #include "Tests/Support/AnswerShape.h"
 #include "Tests/Support/CityScreenSession.h"
+#include "Tests/Support/CloseButton.h"
 #include "Tests/Support/FakeHttpTransport.h"
 #include "Tests/Support/MonsterArmies.h"
 #include "Tests/Support/ShellRecorder.h"
@@ -235,21 +236,7 @@ engine::Node* screenUnder(int tag) {
     return GeneralLayerManager::getInstance()->GetUILayerByTag(tag);
 }
 
-// The window's close button: the menu item drawn with "close.png".
-engine::Node* closeButtonOf(engine::Node* window) {
-    std::vector<engine::Node*> pending{window};
-    while (!pending.empty()) {
-        engine::Node* node = pending.back();
-        pending.pop_back();
-        if (auto* item = dynamic_cast<engine::MenuItemSprite*>(node)) {
-            auto* picture = dynamic_cast<engine::Sprite*>(item->getNormalImage());
-            if (picture && picture->getResourceName() == "close.png") return item;
-        }
-        for (engine::Object* child : *node->getChildren())
-            pending.push_back(static_cast<engine::Node*>(child));
-    }
-    return nullptr;
-}
+using testing_support::closeButtonOf;
 
 // The node's place in its parent's drawing order.
 int drawnAt(const engine::Node* node) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 
 #include "Engine/Array.h"
@@ -365,6 +367,71 @@ TEST_F(GuideLayer, ANewCityLayerTakesTheGuideUpAtTheCityStepThePlayerStoppedAt) 
         NoviceGuide::DestroyInstance();
         NoviceSide::DestroyInstance();
         driver.frame();
+    }
+}
+
+// Whoever writes the progress (the rewind of a new city, the guide's reset for a new lord, the check's start rule),
+// the guide and its check read the same value of every step afterwards, and so does the file on the device, also
+// once the next step has started and written the record again.
+TEST_F(GuideLayer, EveryWriteOfTheProgressReachesTheGuideTheCheckAndTheFile) {
+    const struct {
+        const char* what;
+        std::function<void()> write;         // leaves the guide at wizardStep, the next step still to start
+        int next;                            // the step started afterwards
+        std::map<int, const char*> expected; // on every side after it
+    } rows[] = {
+        {"the rewind of a new city to the step the player stopped at",
+         [this] {
+             showGuide();
+             startUpTo(6);
+             NoviceGuide::DestroyInstance(); // the old city goes
+             NoviceSide::DestroyInstance();
+             driver.frame();
+             ccGameMainLeftView::ShowNoveceGuide(); // back at step 4, its hole on the city screen
+             ASSERT_EQ(wizardStep, 4);
+         },
+         5,
+         {{3, "1"}, {4, "1"}, {5, "1"}, {6, "0"}, {7, "0"}}},
+        {"the guide's reset for a new lord",
+         [this] {
+             NoviceGuide* guide = showGuide();
+             startUpTo(3);
+             lord(1, 0);
+             guide->initWithSuperView();
+         },
+         4,
+         {{0, "0"}, {3, "0"}, {4, "1"}, {5, "0"}}},
+        {"the check's start rule for a fresh player",
+         [this] {
+             showGuide();
+             startUpTo(3);
+             freshPlayer();
+             ASSERT_TRUE(NoviceGuideCheck::getSharedInstance()->CheckCoverView());
+         },
+         4,
+         {{0, "0"}, {3, "0"}, {4, "1"}, {5, "0"}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        wizardStep = -1;
+        NoviceGuide::DestroyInstance();
+        NoviceSide::DestroyInstance();
+        driver.frame();
+        NoviceGuideCheck::destroyInstance();
+        GeneralDataManage::DestoryIntance(); // no lord or profile of an earlier row
+        AccountSession::LoggedIn("", 0, kPlayer);
+        writeSaved(progress("0"));
+        row.write();
+        ASSERT_NE(NoviceGuide::instance, nullptr);
+        ASSERT_TRUE(NoviceGuide::canStartStep(row.next));
+        const WizardSaveFile& guideCopy = NoviceGuide::instance->getProgress();
+        const WizardSaveFile& checkCopy = NoviceGuideCheck::getSharedInstance()->getProgress();
+        for (const auto& [step, value] : row.expected)
+            EXPECT_EQ(savedValue(step), value) << "step " << step << " on the device";
+        for (int step = 0; step < kSteps; ++step) {
+            EXPECT_EQ(guideCopy.value(step), checkCopy.value(step)) << "step " << step;
+            EXPECT_EQ(std::to_string(checkCopy.value(step)), savedValue(step)) << "step " << step;
+        }
     }
 }
 
