@@ -2,8 +2,9 @@
 // point p from 0 to 9, compared by its combined number v × 10 + p; the version after v.9 is (v + 1).0. The
 // device's version lives in the working copy "UpdatePackage.plist" of the writable directory (copied there
 // from "LocalPlist_General/UpdatePackage.plist" when missing, and again, the unreadable one kept aside, when it can
-// not be read; keys "CurUpdateVersionPoint" = v and "CurUpdateVersionPointAfter" = p as decimal texts; with no
-// readable copy at all the version is 0.0). The server's
+// not be read or holds no valid version; keys "CurUpdateVersionPoint" = v and "CurUpdateVersionPointAfter" = p as
+// texts of decimal digits, a point above 9 being no version; with no readable copy at all the version is 0.0). The
+// server's
 // version and the update base address come from the login module (LoginNetModule::getRemoteUpdateVersion,
 // getRemoteUpdateVersionPoint, getUpdateResourceUrl).
 //
@@ -55,6 +56,12 @@ public:
     void DownloadPackageSuccess();
     // Stores the server's version as the device's (nothing for a server version of 0.0).
     void SavePackageVersion();
+    // The device's configuration archive, which an update may have brought, could not be read and the packaged one
+    // took its place: when the stored version is above the shipped one, it goes back to the shipped version so that
+    // the next login fetches the updates again, once per stored version (the record keeps the version so taken back
+    // under "ArchiveRefetchedVersion"), so an update whose archive never reads is not fetched at every login. True,
+    // logged, when the version was taken back; a refusal is logged too.
+    static bool RefetchUpdatesOfReplacedArchive();
 
     void downloadingProgress(int tag, char const* file, double total, double now) override;
     void downloadStatus(int tag, char const* file, _DL_Status status) override;

@@ -288,6 +288,7 @@ std::string developmentLocalizable() {
         {"需要", "Requires"},
         {"确定", "OK"},
         {"取消", "Cancel"},
+        {"存储空间不足,游戏无法启动!", "Not enough storage: the game cannot start."},
     };
     std::string text = "/* Development strings: key = value; */\n";
     for (const auto& entry : entries)

@@ -1,6 +1,8 @@
 // The configuration loader.
 #include "GameFramework/GameClass/DataManage/GameDataInitModule.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <climits>
 #include <cmath>
@@ -13,6 +15,7 @@
 #include "BuildSecrets.h"
 #include "Engine/FileUtils.h"
 #include "Engine/Log.h"
+#include "Framework/NetworkOperation/PackageUpdateManager.h"
 #include "GameFramework/GameClass/DataManage/ConfigTableScan.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/DataManage/SQLiteDatabase.h"
@@ -156,32 +159,61 @@ namespace {
 
 const char* const kPackagedArchive = "LocalPlist/Battle_Data.zip";
 
+// What became of the device's archive after it failed to unpack.
+enum class Renewal {
+    Renewed,     // it did not read and the packaged archive was written in its place
+    ReadsWhole,  // it reads whole: the unpack failed for its writes (a full or failing storage)
+    CopyRefused, // the packaged archive could not be written in its place (the storage again)
+    NotRenewed,  // nothing to take its place, or nothing better (the packaged archive is the same)
+};
+
 // After the device's archive failed to unpack: when its own bytes do not read whole, it is kept aside and the
-// packaged archive written in its place; true when there is that new copy to unpack. An archive that reads whole
-// failed for the unpack's writes and stays (it may be a newer one from a resource update); so does one that holds
-// the packaged bytes already, which would fail the same way again.
-bool renewDamagedArchive(const std::string& archive) {
-    if (archiveReadsWhole(archive, archivePassword().c_str())) return false;
+// packaged archive written in its place. An archive that reads whole failed for the unpack's writes and stays (it may
+// be a newer one from a resource update); so does one that holds the packaged bytes already, which would fail the
+// same way again. A replaced archive may have come with an update: the stored resource version goes back so that
+// the update is fetched again (once per version, PackageUpdateManager).
+Renewal renewDamagedArchive(const std::string& archive) {
+    if (archiveReadsWhole(archive, archivePassword().c_str())) return Renewal::ReadsWhole;
     engine::FileUtils* files = engine::FileUtils::shared();
     std::string packaged;
-    if (!files->getFileData(kPackagedArchive, packaged) || packaged.empty()) return false;
+    if (!files->getFileData(kPackagedArchive, packaged) || packaged.empty()) return Renewal::NotRenewed;
+    struct stat info;
+    const bool held = ::lstat(archive.c_str(), &info) == 0;
     std::string device;
-    files->getFileData(archive, device);
-    if (device == packaged) return false;
-    if (!keepUnreadableAside(archive)) return false;
-    engine::log("Battle_Data.zip can not be read: kept aside as Battle_Data.zip%s, the packaged archive is copied "
-                "again",
-                kUnreadableSuffix);
-    return files->writeFileData(archive, packaged);
+    if (held) files->getFileData(archive, device);
+    if (held && device == packaged) return Renewal::NotRenewed;
+    if (held) {
+        if (!keepUnreadableAside(archive)) return Renewal::NotRenewed;
+        engine::log("Battle_Data.zip can not be read: kept aside as Battle_Data.zip%s, the packaged archive is copied "
+                    "again",
+                    kUnreadableSuffix);
+    }
+    if (!files->writeFileData(archive, packaged)) return Renewal::CopyRefused;
+    if (held) PackageUpdateManager::RefetchUpdatesOfReplacedArchive();
+    return Renewal::Renewed;
 }
 
 } // namespace
 
 void GameDataInitModule::OpenSQL() {
+    m_storageRefused = false;
     const std::string archive = copyFileToWriteablePath(kPackagedArchive, false);
     const std::string path = engine::FileUtils::shared()->getWritablePath() + "Battle_Data.sqlite";
     bool unpacked = uncompress(archive, archivePassword().c_str());
-    if (!unpacked && renewDamagedArchive(archive)) unpacked = uncompress(archive, archivePassword().c_str());
+    if (!unpacked) {
+        switch (renewDamagedArchive(archive)) {
+        case Renewal::Renewed:
+            unpacked = uncompress(archive, archivePassword().c_str());
+            m_storageRefused = !unpacked && archiveReadsWhole(archive, archivePassword().c_str());
+            break;
+        case Renewal::ReadsWhole:
+        case Renewal::CopyRefused:
+            m_storageRefused = true;
+            break;
+        case Renewal::NotRenewed:
+            break;
+        }
+    }
     if (!unpacked) {
         engine::log("uncompress Battle_Data.zip failed");
         std::remove(path.c_str()); // a partly written database never stays behind
@@ -199,8 +231,19 @@ void GameDataInitModule::OpenSQL() {
     m_db = db;
 }
 
-void GameDataInitModule::InitLocalData() {
+bool GameDataInitModule::PrepareLoad() {
     OpenSQL();
+    if (!m_db && m_storageRefused) {
+        engine::log("the configuration can not be unpacked for lack of room and none is held: the game can not start");
+        return false;
+    }
+    m_prepared = true;
+    return true;
+}
+
+void GameDataInitModule::InitLocalData() {
+    if (!m_prepared) OpenSQL();
+    m_prepared = false;
     if (!m_db) return;
     engine::log("db file not null");
     SQLiteDatabase* db = m_db;

@@ -6,7 +6,9 @@
 // on the disk. When the device's copy fails to unpack because its own bytes do not read (cut by a storage fault),
 // it is kept aside ("Battle_Data.zip.unreadable") and the packaged archive is copied again, once, and unpacked in
 // its place; a copy that reads whole is kept as it is whatever failed (a full storage), and a packaged archive the
-// same as the failed copy is not copied again (a wrong password fails after the one first copy).
+// same as the failed copy is not copied again (a wrong password fails after the one first copy). A replaced copy may
+// have come with a resource update: the stored resource version then goes back to the shipped one, once per
+// version, so that the next login fetches the update again (PackageUpdateManager::RefetchUpdatesOfReplacedArchive).
 //
 // Every table is read with one fixed full-scan query and its rows handed to their store: mostly the
 // configuration store LocalDataManage (rebuilt by its first use after the controller destroyed it), its quest
@@ -27,8 +29,14 @@ public:
     static GameDataInitModule* GetInstance();
     static void DestoryInstance();
 
-    // Unpacks, opens and loads everything (nothing when there is no database).
+    // Unpacks, opens and loads everything (nothing when there is no database); after PrepareLoad it loads what that
+    // opened, without unpacking again.
     void InitLocalData();
+    // The unpack-and-open step ahead of the login's load (InitLocalData then loads what it opened). False, logged,
+    // when no database results because the storage refused the unpack (no room for it, or for the first copy of
+    // the archive) and none is held from an earlier load: the game has no tables to start with. A held database
+    // serves whatever failed; an archive that fails for its own bytes (a wrong password) gives true, as today.
+    bool PrepareLoad();
     // The unpack-and-open step alone; the module's database is the new one, or unchanged on failure.
     void OpenSQL();
     SQLiteDatabase* GetDatabase() const { return m_db; }
@@ -87,4 +95,8 @@ private:
 
     static GameDataInitModule* mInstance;
     SQLiteDatabase* m_db = nullptr;
+    // The last OpenSQL failed because the storage refused its writes.
+    bool m_storageRefused = false;
+    // PrepareLoad opened the database the next InitLocalData loads.
+    bool m_prepared = false;
 };

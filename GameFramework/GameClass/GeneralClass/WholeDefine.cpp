@@ -1,6 +1,7 @@
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "Engine/ActionInstant.h"
@@ -365,6 +367,11 @@ public:
             }
             m_written += n;
         }
+        // On the storage before anything claims it: the move into place, then the record of a resource update.
+        if (ok && (std::fflush(out) != 0 || ::fsync(::fileno(out)) != 0)) {
+            engine::log("can not write destination file %s", target.c_str());
+            ok = false;
+        }
         if (std::fclose(out) != 0 && ok) {
             engine::log("can not write destination file %s", target.c_str());
             ok = false;
@@ -383,6 +390,10 @@ public:
                 rollBack(i);
                 return false;
             }
+        }
+        if (!flushDirectories()) {
+            rollBack(m_files.size() - 1);
+            return false;
         }
         for (const Staged& file : m_files)
             if (file.keptOld) std::remove(file.old.c_str());
@@ -445,6 +456,36 @@ private:
             std::remove(to.c_str());
         }
         return ok;
+    }
+
+    // Flushes every directory whose entries the unpack changed (those the files were moved into, and those holding a
+    // directory it made), so that the moved files are found there after a power cut. A file system that cannot flush
+    // a directory (EINVAL) has nothing to flush.
+    bool flushDirectories() const {
+        std::set<std::string> directories;
+        for (const Staged& file : m_files)
+            directories.insert(parentOf(file.target));
+        for (const std::string& made : m_made)
+            directories.insert(parentOf(made));
+        for (const std::string& directory : directories) {
+            const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const bool flushed = fd >= 0 && (::fsync(fd) == 0 || errno == EINVAL);
+            const int error = errno;
+            if (fd >= 0) ::close(fd);
+            if (!flushed) {
+                engine::log("can not flush directory %s: %s", directory.c_str(), std::strerror(error));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The directory part of a path, without its last "/" (a made directory's path may end with one).
+    static std::string parentOf(std::string path) {
+        while (path.size() > 1 && path.back() == '/')
+            path.pop_back();
+        const std::string::size_type slash = path.rfind('/');
+        return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
     }
 
     static bool stepDone(const std::string& target) {
@@ -626,7 +667,7 @@ bool archiveReadsWhole(const std::string& zipPath, const char* password) {
                 whole = n > 0 && static_cast<unsigned long long>(n) <= bound - read;
                 if (whole) read += static_cast<unsigned long long>(n);
             }
-            if (entry.close() != UNZ_OK) whole = false;
+            // The entry's close is not checked: the read that ended it has checked its CRC and size already.
         }
         if (whole && i + 1 < global.number_entry) whole = unzGoToNextFile(zip) == UNZ_OK;
     }

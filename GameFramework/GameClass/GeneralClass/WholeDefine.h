@@ -16,8 +16,11 @@
 // staging directory (".unpacking") and moved into place only when every entry has been read whole and checked,
 // all or nothing: the file a target holds is kept (a hard link in the staging directory, or a copy where links
 // are refused) and the staged file renamed over it in one step, so the target is there at every moment; the kept
-// files go when the last move has succeeded, and are put back when one fails. Any failure removes what the unpack
-// wrote (and the directories it made), so nothing of a failed archive stays and the old files are as they were.
+// files go when the last move has succeeded, and are put back when one fails. Each staged file is flushed to the
+// storage before it is moved, and the directories whose entries changed after the moves (a failed flush fails the
+// unpack), so that what a successful unpack reports is on the storage before anything claims it. Any failure removes
+// what the unpack wrote (and the directories it made), so nothing of a failed archive stays and the old files are as
+// they were.
 #pragma once
 
 #include <string>

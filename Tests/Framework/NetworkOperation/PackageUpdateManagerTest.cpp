@@ -21,6 +21,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "Tests/Framework/NetworkOperation/FlushHooks.h"
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/GameAssets.h"
 #include "Tests/Support/HttpTestServer.h"
@@ -241,6 +242,80 @@ TEST_F(ResourceUpdate, AMissingWorkingCopyIsTheShippedVersionAndSoIsAnUnreadable
     EXPECT_EQ(manager.getPackageCount(), 1) << "counted from the shipped version, not from 0.0";
     EXPECT_EQ(storedVersion(), "2.3");
     EXPECT_EQ(testing_support::TempDir::read(assets.writable() + "UpdatePackage.plist.unreadable"), "not a plist");
+}
+
+// The files a run unpacks, and the directories they were moved into, are on the storage before the version record
+// that claims them is renamed into place.
+TEST_F(ResourceUpdate, EveryUnpackedFileIsFlushedBeforeTheVersionRecordClaimsIt) {
+    storeVersion("1", "9");
+    serverVersion(server.url("/files/"), 2, 1);
+    servePackage("Update2.0.zip", "first");
+    servePackage("Update2.1.zip", "second");
+    const std::string root = assets.writable();
+    const std::vector<std::string> paths = {root + "Image_General/Update2.0.zip.txt",
+                                            root + "Image_General/Update2.1.zip.txt", root + "Image_General",
+                                            root.substr(0, root.size() - 1)};
+    FlushWatch watch("UpdatePackage.plist", paths);
+    ASSERT_TRUE(manager.checkUpdateResource());
+    ASSERT_TRUE(manager.startDownloadResource());
+    ASSERT_TRUE(runToTheEnd()) << log.dump();
+    EXPECT_EQ(delegate.completions, 1);
+    EXPECT_TRUE(watch.recordRenamed());
+    EXPECT_EQ(watch.unflushedAtRecord(), std::vector<std::string>{});
+    EXPECT_EQ(storedVersion(), "2.1");
+    EXPECT_EQ(testing_support::TempDir::read(paths[1]), "second");
+}
+
+// A working copy that reads as a property list but holds no valid version counts as unreadable: it is kept aside
+// and the shipped version (2.3) taken, so that the update counts from there; a well-formed copy is read as it is
+// and stays in place.
+TEST_F(ResourceUpdate, AWorkingCopyWithoutAValidVersionIsKeptAsideAndTheShippedVersionTaken) {
+    assets.write(
+        "LocalPlist_General/UpdatePackage.plist",
+        testing_support::GameAssets::texts({{"CurUpdateVersionPoint", "2"}, {"CurUpdateVersionPointAfter", "3"}}));
+    serverVersion(server.url("/files/"), 5, 0);
+    const auto text = [](const char* value) { return engine::String::create(value); };
+    const struct {
+        const char* what;
+        engine::Object* version; // null: no such key
+        engine::Object* point;
+        const char* read; // the version the check counts from
+    } rows[] = {
+        {"well-formed", text("4"), text("1"), "4.1"},
+        {"a dictionary as the version", engine::Dictionary::create(), text("1"), "2.3"},
+        {"a number, not a text", engine::String::createWithKind("4", engine::String::Kind::Integer), text("1"), "2.3"},
+        {"a text that is no number", text("four"), text("1"), "2.3"},
+        {"a number followed by text", text("4"), text("1a"), "2.3"},
+        {"a negative version", text("-4"), text("1"), "2.3"},
+        {"a point above 9", text("4"), text("12"), "2.3"},
+        {"no point at all", text("4"), nullptr, "2.3"},
+        {"a version past the int range", text("99999999999"), text("1"), "2.3"},
+    };
+    const std::string path = assets.writable() + "UpdatePackage.plist";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove(path + ".unreadable");
+        engine::Dictionary* stored = engine::Dictionary::create();
+        if (row.version) stored->setObject(row.version, "CurUpdateVersionPoint");
+        if (row.point) stored->setObject(row.point, "CurUpdateVersionPointAfter");
+        ASSERT_TRUE(engine::writeDictionaryToFile(stored, path));
+        const std::string written = testing_support::TempDir::read(path);
+        log.clear();
+
+        EXPECT_TRUE(manager.checkUpdateResource());
+        EXPECT_EQ(std::to_string(manager.getLocalVersion()) + "." + std::to_string(manager.getLocalPoint()), row.read);
+        const bool valid = std::string(row.read) != "2.3";
+        EXPECT_EQ(manager.getPackageCount(), valid ? 9 : 27);
+        EXPECT_TRUE(log.contains(std::string("======客户端资源版本=") + row.read + "，服务器资源版本=5.0"));
+        EXPECT_EQ(exists("UpdatePackage.plist.unreadable"), !valid);
+        if (valid) {
+            EXPECT_EQ(testing_support::TempDir::read(path), written);
+        } else {
+            EXPECT_EQ(testing_support::TempDir::read(path + ".unreadable"), written);
+            EXPECT_EQ(storedVersion(), "2.3");
+            EXPECT_TRUE(log.contains("holds no valid version")) << log.dump();
+        }
+    }
 }
 
 // A package the server does not have is a failed download: its error page is not kept, and the run stops there.

@@ -17,6 +17,7 @@
 #include "Framework/NetworkOperation/CCJson.h"
 #include "Framework/NetworkOperation/LogExcerpt.h"
 #include "Framework/NetworkOperation/PackageUpdateManager.h"
+#include "GameFramework/GameClass/DataManage/GameDataInitModule.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/AccountSession.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
@@ -53,6 +54,9 @@ LoginNetModule* g_instance = nullptr;
 const unsigned short kLoginGroup = 4097;
 const unsigned short kRegisterGroup = 4098;
 const unsigned short kCheckGroup = 4100;
+
+// The alert of a login whose configuration the storage had no room to unpack.
+const char* const kStorageFullKey = "存储空间不足,游戏无法启动!";
 
 const char* tr(const char* key) {
     return CCLocalizedString::SharedIntance()->GetCCLocalizedString(key, "");
@@ -532,7 +536,15 @@ void LoginNetModule::UpdateResourceComplete() {
         setUserName(userName);
         m_sentPassword = sentPassword;
     }
+    // Without its tables the game cannot start: the player is told and stays here, and the next login tries again.
+    const bool configured = GameDataInitModule::GetInstance()->PrepareLoad();
     QGStopProgressBar();
+    if (!configured) {
+        SocketManage::Instance()->stopSocket(0);
+        indicator()->StopRunning();
+        alertKey(kStorageFullKey);
+        return;
+    }
     CGamePlayer::GetInstance()->LoginSuccess();
 }
 

@@ -5,8 +5,11 @@
 // server (type 0) sends the login 4097/1 or the registration 4098/1; the answer 4097/2 names a gateway, to
 // which the module connects; the gateway's report (type 1) sends the check 4100/1; a passed check (4100/2)
 // saves the server and the login, runs the resource update and, when that ends, enters the game
-// (UpdateResourceComplete). A merged server answers 4097/2 with a list of characters instead, picked by
-// the player (role choice, tag 72) or silently when the player asked to keep the choice.
+// (UpdateResourceComplete), once the configuration is unpacked (GameDataInitModule::PrepareLoad): when the storage
+// had no room for it and no earlier load's tables are held, the connection is closed, the alert
+// "存储空间不足,游戏无法启动!" shown and the login screen stays, so that the next login tries again. A merged server
+// answers 4097/2 with a list of characters instead, picked by the player (role choice, tag 72) or silently when the
+// player asked to keep the choice.
 //
 // Wire (little-endian; strings are a 16-bit length counting the terminating zero, then the bytes):
 //   4097/1  → target 0: i16 login type, i32 player id (0), string user name, string sent password

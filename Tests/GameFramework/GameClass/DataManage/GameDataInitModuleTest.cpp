@@ -1,7 +1,8 @@
 // The configuration loader against the asset builder's archive: a whole load lands every table's rows in their
 // stores (with the parsing rules of each table), leaves no unpacked database behind, and a second load holds
 // each row once; a wrong password loads nothing; an earlier database and an earlier writable archive serve
-// later loads; a damaged writable archive is taken from the package again, one that reads whole never; a missing
+// later loads; a damaged writable archive is taken from the package again, one that reads whole never, and the
+// stored resource version of an update it may have come with goes back once per version; a missing
 // table or a malformed row is logged and skipped; the password never reaches the log.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 #include <vector>
 #include <sqlite3.h>
 
+#include "Engine/Dictionary.h"
+#include "Engine/PropertyList.h"
+#include "Engine/String.h"
 #include "GameFramework/GameClass/DataManage/GameDataInitModule.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/DataManage/SQLiteDatabase.h"
@@ -23,6 +27,7 @@
 #include "GameFramework/GameClass/Modules/VIP/CVIPLocalDataManage.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
 #include "Tests/GameFramework/GameClass/DataManage/ConfigKeys.h"
+#include "Tests/Support/FullStorage.h"
 #include "Tests/Support/GameAssets.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempDir.h"
@@ -40,19 +45,7 @@ void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// The device's storage has no room for an unpack while this lives.
-class FullStorage {
-public:
-    FullStorage() : m_saved(unpackLimits()) {
-        unpackLimits().freeSpace = [](const std::string&) { return 0ULL; };
-    }
-    ~FullStorage() { unpackLimits() = m_saved; }
-    FullStorage(const FullStorage&) = delete;
-    FullStorage& operator=(const FullStorage&) = delete;
-
-private:
-    UnpackLimits m_saved;
-};
+using testing_support::FullStorage;
 
 class GameDataInitModuleTest : public ::testing::Test {
 protected:
@@ -412,6 +405,64 @@ TEST_F(GameDataInitModuleTest, ADamagedArchiveOnTheDeviceIsTakenFromThePackageAg
         const std::string aside = exists(asidePath) ? testing_support::TempDir::read(asidePath) : none;
         EXPECT_TRUE(aside == row.aside) << "kept aside: " << aside.size() << " bytes";
         EXPECT_FALSE(exists(assets.writable() + "Battle_Data.sqlite"));
+    }
+}
+
+// The device's archive replaced by the packaged one may have come with an update: a stored resource version above
+// the shipped one (1.0) goes back to it, so that the update is fetched again, once per version; a version taken
+// back before, the shipped version itself, and an archive that reads whole (kept through a full storage) leave the
+// record as it is.
+TEST_F(GameDataInitModuleTest, AReplacedArchiveTakesTheStoredVersionBackOncePerVersion) {
+    const std::string devicePath = assets.writable() + "Battle_Data.zip";
+    const std::string recordPath = assets.writable() + "UpdatePackage.plist";
+    assets.write(
+        "LocalPlist_General/UpdatePackage.plist",
+        testing_support::GameAssets::texts({{"CurUpdateVersionPoint", "1"}, {"CurUpdateVersionPointAfter", "0"}}));
+    pack();
+    exec("UPDATE L_BuildList SET MaxLevel = 77 WHERE BuildID = 1000");
+    pack(kPassword, true);
+    const std::string newer = testing_support::TempDir::read(devicePath);
+    const std::string cut = newer.substr(0, newer.size() / 2);
+    const struct {
+        const char* what;
+        const std::string& device;
+        bool fullStorage;
+        const char* version;      // the stored version before the load
+        const char* takenBack;    // "ArchiveRefetchedVersion" before ("" for none)
+        const char* versionAfter; // and after the load
+        const char* takenBackAfter;
+        int maxLevel; // 0: nothing loaded
+    } rows[] = {
+        {"an updated archive cut", cut, false, "1.1", "", "1.0", "1.1", 30},
+        {"cut again at the version taken back once", cut, false, "1.1", "1.1", "1.1", "1.1", 30},
+        {"a newer version's archive cut", cut, false, "1.2", "1.1", "1.0", "1.2", 30},
+        {"cut at the shipped version", cut, false, "1.0", "", "1.0", "", 30},
+        {"an updated archive that reads whole, the storage full", newer, true, "1.1", "", "1.1", "", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        resetProcessStores();
+        writeBytes(devicePath, row.device);
+        engine::Dictionary* record = engine::Dictionary::create();
+        const std::string version = row.version;
+        record->setObject(engine::String::create(version.substr(0, 1)), "CurUpdateVersionPoint");
+        record->setObject(engine::String::create(version.substr(2)), "CurUpdateVersionPointAfter");
+        if (*row.takenBack) record->setObject(engine::String::create(row.takenBack), "ArchiveRefetchedVersion");
+        ASSERT_TRUE(engine::writeDictionaryToFile(record, recordPath));
+        log.clear();
+        {
+            std::unique_ptr<FullStorage> full(row.fullStorage ? new FullStorage() : nullptr);
+            load();
+        }
+        EXPECT_EQ(store->GetBuildLimitProperty(1000, 5301), row.maxLevel);
+        engine::Dictionary* after = engine::dictionaryWithContentsOfFile(recordPath);
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after->valueForKey("CurUpdateVersionPoint")->str() + "." +
+                      after->valueForKey("CurUpdateVersionPointAfter")->str(),
+                  row.versionAfter);
+        EXPECT_EQ(after->valueForKey("ArchiveRefetchedVersion")->str(), row.takenBackAfter);
+        const bool takenBack = std::string(row.versionAfter) != row.version;
+        EXPECT_EQ(log.contains("the resource version goes back to 1.0"), takenBack) << log.dump();
     }
 }
 
