@@ -34,6 +34,11 @@ protected:
         writeMonsterNames(*assets, {{kMonster, "Wolf"}});
         engine::SpriteFrameCache::shared()->addSpriteFrame(
             engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 50, 50)), "EP14001.jpg");
+        // The paging arrows stand at the clipped list's edges (x -4 and 446 of a 460-wide view): a tap at an
+        // arrow's centre finds it only where the arrow shows.
+        for (const char* arrow : {"arr_up_2.png", "arr_down_2.png"})
+            engine::SpriteFrameCache::shared()->addSpriteFrame(
+                engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 20, 40)), arrow);
         enter();
         hub->SetPlayID(kOwnId);
         CAllianceInfoDataManage::GetIntance()->SetAInfo(AllianceInfo());
