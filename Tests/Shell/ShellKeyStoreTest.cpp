@@ -1,14 +1,13 @@
 // The desktop shell's key store of the saved passwords' key (com.quenbrok.tarnwickHD.PasswordKeyStore of the
 // shell's jar) as the library asks it: a PKCS12 file of its own, owner-only, that makes the key on the first ask,
-// keeps a key handed over only while it holds none, is left as it is when it cannot be used now, is kept aside and
-// made anew when it is damaged, waits a bounded time for its lock, and removes what writers that stopped half-way
-// left; and the desktop host, which keeps the store out of the writable directory.
+// keeps a key handed over only while it holds none, is left as it is when it cannot be used now (a directory in
+// its place among those), is kept aside under a name of its own and made anew when it is damaged or no regular
+// file (a link is not followed, a FIFO not read), waits a bounded time for its lock, and removes what writers that
+// stopped half-way left; and the desktop host, which keeps the store out of the writable directory.
 #include <gtest/gtest.h>
 #include "TestPaths.h"
 
 #include <algorithm>
-#include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,13 +21,16 @@
 #include "Tests/Support/DesktopKeyStore.h"
 #include "Tests/Support/JvmFixture.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/StoreBlockers.h"
 #include "Tests/Support/TempDir.h"
 
 namespace fs = std::filesystem;
 using testing_support::ChildProcess;
 using testing_support::DesktopKeyStore;
+using testing_support::FifoUnblocker;
 using testing_support::JvmFixture;
 using testing_support::LogCapture;
+using testing_support::StoreLockHolder;
 using testing_support::TempDir;
 
 namespace {
@@ -65,6 +67,16 @@ unsigned modeOf(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
 }
+
+// The kind of what stands at the path, not following a link (0 when nothing does).
+unsigned kindAt(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+}
+
+// How long a test lets a use of the store block (on a lock, a FIFO) before it ends the block and fails: far
+// beyond the store's own bound of a lock wait, which the tests set to 0.2 s.
+constexpr unsigned kBlockBoundSeconds = 30;
 
 class DesktopKeyStoreTest : public JvmFixture {
 protected:
@@ -139,8 +151,8 @@ TEST_F(DesktopKeyStoreTest, AKeyHandedOverIsKeptOnlyByAStoreWithoutOne) {
     }
 }
 
-// Stores that cannot be used now: each gives no key and is left as it was.
-enum class Unusable { OtherPassword, StoreIsADirectory, DirectoryIsAFile };
+// Stores that cannot be used now: each gives no key and is left as it was, its mode too.
+enum class Unusable { StoreIsADirectory, DirectoryIsAFile };
 
 struct UnusableCase {
     const char* what;
@@ -149,8 +161,7 @@ struct UnusableCase {
 
 TEST_F(DesktopKeyStoreTest, AStoreThatCannotBeUsedGivesNoKeyAndIsLeftAsItIs) {
     const UnusableCase cases[] = {
-        {"a store under another password", Unusable::OtherPassword},
-        {"a store file that cannot be read (a directory in its place)", Unusable::StoreIsADirectory},
+        {"a directory in the store's place (its owner's, neither moved nor changed)", Unusable::StoreIsADirectory},
         {"a directory that cannot be made", Unusable::DirectoryIsAFile},
     };
     int index = 0;
@@ -158,22 +169,14 @@ TEST_F(DesktopKeyStoreTest, AStoreThatCannotBeUsedGivesNoKeyAndIsLeftAsItIs) {
         SCOPED_TRACE(c.what);
         const std::string dir = store.directory() + std::to_string(index++);
         const std::string file = dir + "/keystore.p12";
-        Bytes madeKey;
         if (c.kind == Unusable::DirectoryIsAFile) {
             std::ofstream(dir) << "a file";
-        } else if (c.kind == Unusable::StoreIsADirectory) {
-            fs::create_directories(file + "/inner");
         } else {
-            store.pointAt(file);
-            DesktopKeyStore::setPassword("other");
-            madeKey = DesktopKeyStore::askKey();
-            ASSERT_EQ(madeKey.size(), 32u);
-            DesktopKeyStore::setPassword("");
+            fs::create_directories(file + "/inner");
+            ::chmod(file.c_str(), 0755);
         }
         store.pointAt(file);
-        const std::string before = c.kind == Unusable::DirectoryIsAFile ? TempDir::read(dir)
-                                   : c.kind == Unusable::OtherPassword  ? TempDir::read(file)
-                                                                        : "";
+        const std::string before = c.kind == Unusable::DirectoryIsAFile ? TempDir::read(dir) : "";
         log.clear();
         EXPECT_EQ(DesktopKeyStore::askKey(), Bytes());
         EXPECT_EQ(askOffering(numbered(32, 5)), Bytes());
@@ -181,17 +184,11 @@ TEST_F(DesktopKeyStoreTest, AStoreThatCannotBeUsedGivesNoKeyAndIsLeftAsItIs) {
         EXPECT_FALSE(logged("cannot be read")) << log.dump();
         if (c.kind == Unusable::DirectoryIsAFile) {
             EXPECT_EQ(TempDir::read(dir), before);
-        } else if (c.kind == Unusable::StoreIsADirectory) {
-            EXPECT_TRUE(fs::is_directory(file + "/inner"));
         } else {
-            EXPECT_EQ(TempDir::read(file), before);
+            EXPECT_TRUE(fs::is_directory(file + "/inner"));
+            EXPECT_EQ(modeOf(file), 0755u) << "its owner can still read it";
         }
         EXPECT_FALSE(fs::exists(file + ".unreadable"));
-        if (c.kind == Unusable::OtherPassword) {
-            DesktopKeyStore::setPassword("other");
-            EXPECT_EQ(DesktopKeyStore::askKey(), madeKey) << "the store password opens it";
-            DesktopKeyStore::setPassword("");
-        }
     }
 }
 
@@ -199,9 +196,18 @@ TEST_F(DesktopKeyStoreTest, AStoreThatCannotBeUsedGivesNoKeyAndIsLeftAsItIs) {
 // handed over) takes its place, so that remembering works again.
 struct DamagedCase {
     const char* what;
-    std::string (*damage)(const std::string& store); // the damaged file's bytes, from a good store's
+    std::string (*damage)(const std::string& store); // the damaged file's bytes, from a good store's; null: a
+                                                     // store made under another store password
     bool offer;                                      // an earlier version's key is offered
 };
+
+// A good store's bytes with some in the middle of its sealed body overwritten.
+std::string garbledBody(const std::string& good) {
+    std::string bytes = good;
+    for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 8 && i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+    return bytes;
+}
 
 TEST_F(DesktopKeyStoreTest, ADamagedStoreIsKeptAsideAndANewKeyTakesItsPlace) {
     const DamagedCase cases[] = {
@@ -211,6 +217,8 @@ TEST_F(DesktopKeyStoreTest, ADamagedStoreIsKeptAsideAndANewKeyTakesItsPlace) {
         {"garbled: its first bytes overwritten",
          [](const std::string& good) { return std::string(16, '\xA5') + good.substr(16); }, false},
         {"garbled: far too large", [](const std::string& good) { return good + std::string(100000, 'x'); }, false},
+        {"garbled inside its sealed body", garbledBody, false},
+        {"under another store password (the shell has one: its integrity check fails)", nullptr, false},
         {"cut in half, with a key offered", [](const std::string& good) { return good.substr(0, good.size() / 2); },
          true},
     };
@@ -220,7 +228,18 @@ TEST_F(DesktopKeyStoreTest, ADamagedStoreIsKeptAsideAndANewKeyTakesItsPlace) {
         store.pointAt(store.directory() + std::to_string(index++) + "/keystore.p12");
         const Bytes lost = DesktopKeyStore::askKey();
         ASSERT_EQ(lost.size(), 32u);
-        const std::string damaged = c.damage(TempDir::read(store.file()));
+        std::string damaged;
+        if (c.damage) {
+            damaged = c.damage(TempDir::read(store.file()));
+        } else {
+            const std::string good = store.file();
+            store.pointAt(store.directory() + "other-" + std::to_string(index) + "/keystore.p12");
+            DesktopKeyStore::setPassword("other");
+            ASSERT_EQ(DesktopKeyStore::askKey().size(), 32u);
+            DesktopKeyStore::setPassword("");
+            damaged = TempDir::read(store.file());
+            store.pointAt(good);
+        }
         { std::ofstream(store.file(), std::ios::binary | std::ios::trunc) << damaged; }
         log.clear();
 
@@ -242,45 +261,79 @@ TEST_F(DesktopKeyStoreTest, ADamagedStoreIsKeptAsideAndANewKeyTakesItsPlace) {
     }
 }
 
-// Another process holding the store's lock (through the same kind of lock the shell takes) until released.
-class LockHolder {
-public:
-    explicit LockHolder(const std::string& lockFile) {
-        int ready[2];
-        if (::pipe(ready) != 0) return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::close(ready[0]);
-            const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0600);
-            struct flock whole = {};
-            whole.l_type = F_WRLCK;
-            whole.l_whence = SEEK_SET;
-            const char held = fd >= 0 && ::fcntl(fd, F_SETLK, &whole) == 0 ? 'y' : 'n';
-            if (::write(ready[1], &held, 1) != 1) ::_exit(1);
-            for (;;)
-                ::pause();
-        }
-        ::close(ready[1]);
-        char held = 'n';
-        m_held = m_pid > 0 && ::read(ready[0], &held, 1) == 1 && held == 'y';
-        ::close(ready[0]);
-    }
-    ~LockHolder() { release(); }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
+// Anything at the store's path that is no regular file: looked at without following it or opening it, and kept
+// aside as it is (a link as the link, its target untouched) for a new store. A FIFO is never read: the ask would
+// block on it (the FIFO unblocker ends that block after the bound, and the test fails).
+enum class Entry { Fifo, LinkToAStore, LinkToNothing };
 
-    bool held() const { return m_held; }
-    void release() {
-        if (m_pid <= 0) return;
-        ::kill(m_pid, SIGKILL);
-        ::waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-
-private:
-    pid_t m_pid = -1;
-    bool m_held = false;
+struct EntryCase {
+    const char* what;
+    Entry entry;
+    const char* logged;
 };
+
+TEST_F(DesktopKeyStoreTest, AnEntryThatIsNoRegularFileIsKeptAsideWithoutFollowingOrReadingIt) {
+    const EntryCase cases[] = {
+        {"a FIFO", Entry::Fifo, "(not a regular file)"},
+        {"a link to another store, readable by others", Entry::LinkToAStore, "(a link)"},
+        {"a link to nothing", Entry::LinkToNothing, "(a link)"},
+    };
+    int index = 0;
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = store.directory() + std::to_string(index++) + "/";
+        const std::string target = dir + "target/keystore.p12";
+        store.pointAt(target);
+        const Bytes targetKey = DesktopKeyStore::askKey();
+        ASSERT_EQ(targetKey.size(), 32u);
+        ::chmod(target.c_str(), 0644);
+        const std::string targetBytes = TempDir::read(target);
+        const std::string file = dir + "keystore.p12";
+        if (c.entry == Entry::Fifo) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        } else {
+            fs::create_symlink(c.entry == Entry::LinkToAStore ? target : dir + "nothing", file);
+        }
+        const unsigned kind = kindAt(file);
+        store.pointAt(file);
+        log.clear();
+
+        FifoUnblocker unblocker(file, kBlockBoundSeconds);
+        const Bytes key = DesktopKeyStore::askKey();
+        EXPECT_FALSE(unblocker.unblocked()) << "the ask read the FIFO and waited for a writer until the test's "
+                                            << kBlockBoundSeconds << " s bound ended it";
+        ASSERT_EQ(key.size(), 32u) << log.dump();
+        EXPECT_NE(key, targetKey);
+        EXPECT_TRUE(logged("the key store " + file + " cannot be read " + c.logged)) << log.dump();
+        EXPECT_TRUE(logged("it is kept as " + file + ".unreadable and a new key is made")) << log.dump();
+        EXPECT_EQ(kindAt(file + ".unreadable"), kind) << "kept aside as it was";
+        EXPECT_EQ(kindAt(file), static_cast<unsigned>(S_IFREG));
+        EXPECT_EQ(modeOf(file), 0600u);
+        EXPECT_EQ(modeOf(target), 0644u) << "a link's target is not changed";
+        EXPECT_EQ(TempDir::read(target), targetBytes);
+        EXPECT_EQ(DesktopKeyStore::askKey(), key) << "remembering works again";
+    }
+}
+
+TEST_F(DesktopKeyStoreTest, EveryDamagedStoreIsKeptUnderANameOfItsOwn) {
+    // The first free name: a name taken by anything (here a directory) is passed over, never replaced.
+    const std::string aside = store.file() + ".unreadable";
+    std::vector<std::string> damaged;
+    std::vector<std::string> names = {aside, aside + ".1", aside + ".3"};
+    for (int time = 0; time < 3; ++time) {
+        SCOPED_TRACE("damage " + std::to_string(time + 1));
+        ASSERT_EQ(DesktopKeyStore::askKey().size(), 32u);
+        if (time == 2) fs::create_directories(aside + ".2/taken");
+        damaged.push_back("damaged, time " + std::to_string(time + 1));
+        { std::ofstream(store.file(), std::ios::binary | std::ios::trunc) << damaged.back(); }
+        log.clear();
+        ASSERT_EQ(DesktopKeyStore::askKey().size(), 32u) << log.dump();
+        EXPECT_TRUE(logged("it is kept as " + names[time] + " and a new key is made")) << log.dump();
+        for (int kept = 0; kept <= time; ++kept)
+            EXPECT_EQ(TempDir::read(names[kept]), damaged[kept]) << names[kept];
+    }
+    EXPECT_TRUE(fs::is_directory(aside + ".2/taken"));
+}
 
 TEST_F(DesktopKeyStoreTest, ALockHeldByAnotherProcessGivesNoKeyAfterTheBoundAndTheStoreWorksOnceItIsReleased) {
     for (bool storeHasKey : {false, true}) {
@@ -290,10 +343,13 @@ TEST_F(DesktopKeyStoreTest, ALockHeldByAnotherProcessGivesNoKeyAfterTheBoundAndT
         fs::create_directories(fs::path(store.file()).parent_path());
         const std::string stored = storeHasKey ? TempDir::read(store.file()) : "";
         DesktopKeyStore::setLockWait(0.2);
-        LockHolder holder(store.file() + ".lock");
+        StoreLockHolder holder(store.file() + ".lock", kBlockBoundSeconds);
         ASSERT_TRUE(holder.held());
         log.clear();
         EXPECT_EQ(DesktopKeyStore::askKey(), Bytes());
+        ASSERT_FALSE(holder.outlivedItsBound())
+            << "the ask waited for the lock until its holder ended after the test's " << kBlockBoundSeconds
+            << " s bound: the store's wait for its lock is not bounded";
         EXPECT_TRUE(logged("is held by another user of it for longer than 0.2 s; no key for now")) << log.dump();
         EXPECT_EQ(fs::exists(store.file()), storeHasKey);
         if (storeHasKey) {

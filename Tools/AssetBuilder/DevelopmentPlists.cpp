@@ -289,6 +289,7 @@ std::string developmentLocalizable() {
         {"确定", "OK"},
         {"取消", "Cancel"},
         {"存储空间不足,游戏无法启动!", "Not enough storage: the game cannot start."},
+        {"记住的密码无法读取,请重新输入", "The remembered password cannot be read: type it again."},
     };
     std::string text = "/* Development strings: key = value; */\n";
     for (const auto& entry : entries)

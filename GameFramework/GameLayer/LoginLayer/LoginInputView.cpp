@@ -111,7 +111,19 @@ void LoginInputView::initView() {
 
     if (m_remember) {
         m_accountField->setString(textOf(remembered, "UserName"));
-        m_passwordField->setString(UnprotectPassword(textOf(remembered, "Passwd")));
+        const std::string stored = textOf(remembered, "Passwd");
+        m_passwordField->setString(UnprotectPassword(stored));
+        if (!m_passwordField->getString().empty()) {
+            m_filledFrom = stored;
+        } else {
+            // The ticked box alone would promise a password that is not there.
+            m_rememberNote = CCLabelTTFAutoResize::create(localized(kRememberNoteKey), engine::Size(284, 16),
+                                                          engine::TextAlignment::Center, kFont, 11);
+            m_rememberNote->setColor(kTitleColour);
+            m_rememberNote->setAnchorPoint(engine::Point(0.5f, 0.5f));
+            m_rememberNote->setPosition(engine::Point(157, 170));
+            addChild(m_rememberNote, 1);
+        }
     }
 
     auto button = [this](const char* title, float x, engine::SEL_Menu action) {
@@ -188,7 +200,7 @@ void LoginInputView::loginBtnClick(engine::Object* /*sender*/) {
         CustomAlertLayer::GetsharedInstance()->MessageTitleType(localized(refusal), AlertTypeConfirm);
         return;
     }
-    LoginNetModule::getSharedInstance()->ClickLogin(account, password, LoginNetModule::kMailLoginType);
+    LoginNetModule::getSharedInstance()->ClickLogin(account, password, LoginNetModule::kMailLoginType, m_filledFrom);
 }
 
 void LoginInputView::exitBtnClick(engine::Object* /*sender*/) {
@@ -215,6 +227,17 @@ bool LoginInputView::onTextFieldAttachWithIME(engine::TextFieldTTF* /*field*/) {
 bool LoginInputView::onTextFieldDetachWithIME(engine::TextFieldTTF* /*field*/) {
     const engine::Size win = engine::Director::shared()->getWinSize();
     slideTo(engine::Point(win.width / 2, win.height / 2), 0.3f);
+    return false;
+}
+
+bool LoginInputView::onTextFieldInsertText(engine::TextFieldTTF* field, const char* text, int length) {
+    // The return key changes no text.
+    if (field == m_passwordField && !(length == 1 && text[0] == '\n')) m_filledFrom.clear();
+    return false;
+}
+
+bool LoginInputView::onTextFieldDeleteBackward(engine::TextFieldTTF* field, const char* /*text*/, int /*length*/) {
+    if (field == m_passwordField) m_filledFrom.clear();
     return false;
 }
 

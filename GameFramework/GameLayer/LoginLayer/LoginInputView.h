@@ -6,7 +6,11 @@
 // a password holding a space or a tab ("密码包含非法字符，请重新输入!").
 // The form reads the remembered login of the chosen server (the "loginInfo" entry "%d--%s" of its "ID" and
 // "Ip"): with "SavePasswd" on, the remember toggle is ticked and the fields show "UserName" and the clear form
-// of the protected "Passwd" (the stored value stays protected). The toggle hands its state to the login module.
+// of the protected "Passwd" (the stored value stays protected; the key store is asked once). When there is none
+// to show (the key store gives no key now, or the login that saved it could not keep it), the password field
+// stays empty and a one-line note at the top says so (kRememberNoteKey); the toggle stays ticked, as the player
+// chose it. While the password field holds the filled-in password unchanged, a login hands the module the
+// stored text it came from. The toggle hands its state to the login module.
 // The register button hides the form above the window and opens the registration form (z 3, no tag), which
 // brings it back (registerOKClick); the exit button slides it out and removes it.
 //
@@ -23,12 +27,15 @@ namespace engine {
 class MenuItemSprite;
 class TextFieldTTF;
 } // namespace engine
+class CCLabelTTFAutoResize;
 class CCMenuItemButton;
 
 class LoginInputView : public TextEntryLayer {
 public:
     // The account field holds at most this many characters: the longest e-mail address the shell's check takes.
     static constexpr int kAccountMaxLength = 254;
+    // The note shown when a remembered password cannot be filled in.
+    static constexpr const char* kRememberNoteKey = "记住的密码无法读取,请重新输入";
 
     ENGINE_CREATE_FUNC(LoginInputView)
     bool init() override;
@@ -48,6 +55,9 @@ public:
 
     bool onTextFieldAttachWithIME(engine::TextFieldTTF* field) override;
     bool onTextFieldDetachWithIME(engine::TextFieldTTF* field) override;
+    // Every key is accepted; a change of the password field ends its filled-in state.
+    bool onTextFieldInsertText(engine::TextFieldTTF* field, const char* text, int length) override;
+    bool onTextFieldDeleteBackward(engine::TextFieldTTF* field, const char* text, int length) override;
 
     static engine::Rect getRect(engine::Node* node) { return TextEntryTouch::fieldRect(node); }
 
@@ -59,6 +69,8 @@ public:
     CCMenuItemButton* getRegisterButton() const { return m_registerButton; }
     CCMenuItemButton* getLoginButton() const { return m_loginButton; }
     CCMenuItemButton* getExitButton() const { return m_exitButton; }
+    // The note that the remembered password cannot be filled in, or null when none is shown.
+    CCLabelTTFAutoResize* getRememberNote() const { return m_rememberNote; }
 
 protected:
     // Detaches the active field, then attaches the field under the tap.
@@ -73,6 +85,9 @@ private:
     engine::TextFieldTTF* m_activeField = nullptr;
     bool m_remember = false;
     engine::MenuItemSprite* m_rememberToggle = nullptr;
+    CCLabelTTFAutoResize* m_rememberNote = nullptr;
+    // The stored "Passwd" text the password field was filled in from, while the field holds it unchanged.
+    std::string m_filledFrom;
     CCMenuItemButton* m_registerButton = nullptr;
     CCMenuItemButton* m_loginButton = nullptr;
     CCMenuItemButton* m_exitButton = nullptr;

@@ -323,15 +323,18 @@ void LoginNetModule::SetLoginInfoWithType(const std::string& user, const std::st
     setUserName(user);
     // A platform login sends its user id in the password's place: the login server expects it.
     m_password = type != kMailLoginType ? user : password;
+    m_passwordSealedAs.clear();
     char* cipher = RC4Encrypt::Encrypt(m_password.c_str());
     if (cipher) m_sentPassword = cipher;
     delete[] cipher;
     engine::log("=================SetLoginInfoWithType,logintype=%d", type);
 }
 
-void LoginNetModule::ClickLogin(const std::string& user, const std::string& password, int loginType) {
+void LoginNetModule::ClickLogin(const std::string& user, const std::string& password, int loginType,
+                                const std::string& filledFrom) {
     SetLoginFlag();
     SetLoginInfoWithType(user, password, loginType);
+    if (loginType == kMailLoginType) m_passwordSealedAs = filledFrom;
     connectToLoginServer();
 }
 
@@ -501,8 +504,9 @@ void LoginNetModule::controllerLoginSucess() {
 
 void LoginNetModule::LoginSuccess() {
     SaveLastSelectServer();
-    savePassword();
-    saveLastLoginInfo();
+    const std::string sealed = sealLoginPassword();
+    savePassword(sealed);
+    saveLastLoginInfo(sealed);
     checkUpdateResourceVersion();
     IntoDealNetCommand();
     CTS_SendPlatformAndVersion(1, getGameVersion());
@@ -877,24 +881,26 @@ bool LoginNetModule::SaveLastSelectServer() {
     return true;
 }
 
-namespace {
-
-// What a record keeps under "Passwd" for the password of a login: the password sealed anew. When the key store
-// gives nothing for it now (its lock, an I/O error, a home not mounted yet), the record keeps the text sealed at
-// an earlier login if it held the same account's, so that one glitch of the store does not erase a remembered
-// password; a record of another account keeps nothing.
-std::string sealedPassword(const std::string& password, engine::Dictionary* record, bool sameAccount) {
-    std::string sealed = ProtectPassword(password);
-    if (!sealed.empty() || password.empty()) return sealed;
-    const std::string kept = sameAccount ? textOf(record, "Passwd") : std::string();
-    engine::log(kept.empty() ? "LoginNetModule: the password cannot be sealed now and is not saved"
-                             : "LoginNetModule: the password cannot be sealed now; the one saved before is kept");
-    return kept;
+std::string LoginNetModule::sealLoginPassword() {
+    if (!keepsPassword()) return std::string();
+    std::string sealed = ProtectPassword(m_password);
+    if (!sealed.empty()) m_passwordSealedAs = sealed;
+    return sealed;
 }
 
-} // namespace
+// When the key store gave no key for the seal (its lock, an I/O error, a home not mounted yet), a record keeps
+// what it holds only when that is a text known to seal this very password (the one the form filled it in from,
+// unchanged), so that one glitch of the store does not erase a remembered password; any other password (typed,
+// or changed elsewhere) is not saved, and a record does not go on offering an old one.
+std::string LoginNetModule::storedPassword(const std::string& sealed, engine::Dictionary* record) const {
+    if (!sealed.empty() || m_password.empty()) return sealed;
+    const bool kept = !m_passwordSealedAs.empty() && textOf(record, "Passwd") == m_passwordSealedAs;
+    engine::log(kept ? "LoginNetModule: the password cannot be sealed now; the one saved before is kept"
+                     : "LoginNetModule: the password cannot be sealed now and is not saved");
+    return kept ? m_passwordSealedAs : std::string();
+}
 
-void LoginNetModule::savePassword() {
+void LoginNetModule::savePassword(const std::string& sealed) {
     engine::Dictionary* logins = loginInfo(true);
     if (!logins) return;
     const std::string key = chosenServerKey();
@@ -906,9 +912,9 @@ void LoginNetModule::savePassword() {
     if (m_rememberPassword && m_loginType == 0) {
         // A remembered platform login of type 0 keeps what the entry holds.
     } else if (keepsPassword()) {
-        const std::string sealed = sealedPassword(m_password, entry, textOf(entry, "UserName") == m_userName);
+        const std::string stored = storedPassword(sealed, entry);
         setText(entry, "UserName", m_userName);
-        setText(entry, "Passwd", sealed);
+        setText(entry, "Passwd", stored);
         setText(entry, "SavePasswd", "1");
     } else {
         setText(entry, "UserName", "");
@@ -918,7 +924,7 @@ void LoginNetModule::savePassword() {
     GameRecordModule::SharedIntance()->saveGameSettings();
 }
 
-void LoginNetModule::saveLastLoginInfo() {
+void LoginNetModule::saveLastLoginInfo(const std::string& sealed) {
     GameRecordModule* records = GameRecordModule::SharedIntance();
     engine::Dictionary* settings = records->getGameSettings();
     if (!settings) return;
@@ -929,14 +935,12 @@ void LoginNetModule::saveLastLoginInfo() {
     }
     const std::string id = std::to_string(intOf(m_chosenServer, "ID")), ip = textOf(m_chosenServer, "Ip");
     const std::string type = std::to_string(m_loginType);
-    const bool sameAccount = textOf(last, "ID") == id && textOf(last, "Ip") == ip &&
-                             textOf(last, "UserName") == m_userName && textOf(last, "LoginType") == type;
     // Only a password the player asked to keep is stored, and only protected.
-    const std::string sealed = keepsPassword() ? sealedPassword(m_password, last, sameAccount) : std::string();
+    const std::string stored = keepsPassword() ? storedPassword(sealed, last) : std::string();
     setText(last, "ID", id);
     setText(last, "Ip", ip);
     setText(last, "UserName", m_userName);
-    setText(last, "Passwd", sealed);
+    setText(last, "Passwd", stored);
     setText(last, "LoginType", type);
     records->saveGameSettings();
 }
@@ -1290,6 +1294,7 @@ void LoginNetModule::ChangePassWordBack(CommandMessage* message) {
     m_password = m_newPassword;
     m_sentPassword = wireForm(m_newPassword);
     const std::string stored = ProtectPassword(m_newPassword);
+    m_passwordSealedAs = stored;
     GameRecordModule* records = GameRecordModule::SharedIntance();
     if (engine::Dictionary* settings = records->getGameSettings()) {
         setText(settings, "ID", textOf(m_chosenServer, "ID"));

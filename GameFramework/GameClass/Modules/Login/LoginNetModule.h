@@ -26,7 +26,10 @@
 // Passwords: the wire form is RC4Encrypt's upper-case hexadecimal ciphertext. A platform login (type other
 // than 3) sends its user id in that place: the login server expects it, and the id is no secret. A saved
 // password ("Passwd") is only ever the protected form (ProtectPassword.h), and only when the player asked
-// to remember it (a registration counts as asking); no password, clear or enciphered, is logged.
+// to remember it (a registration counts as asking); no password, clear or enciphered, is logged. A login seals
+// its password once for both records it writes; when the key store gives no key then, a record keeps its text
+// only when that is known to seal the password sent (the e-mail form filled it in from there, unchanged, or an
+// earlier login of the same password sealed it), and else holds none.
 //
 // The server list is fetched over HTTP from "http://<market host>/<path token>/krvphp/serverConfig.php"; the
 // path token is a build setting (GAME_SECRET_WEB_PATH_TOKEN) and no address holding it is logged. App
@@ -138,7 +141,11 @@ public:
     void SetLoginInfoWithType(const std::string& user, const std::string& password, int type);
     void SetLoginFlag() { m_connectPurpose = PURPOSE_LOGIN; }
     void SetRegisteInfoFlag() { m_connectPurpose = PURPOSE_REGISTER; }
-    void ClickLogin(const std::string& user, const std::string& password, int loginType);
+    // `filledFrom`: the stored "Passwd" text of the remembered login that the e-mail form filled the password in
+    // from, when the password is that one unchanged (empty otherwise). Only a record that still holds that very
+    // text keeps it when the key store gives no key at this login's saves.
+    void ClickLogin(const std::string& user, const std::string& password, int loginType,
+                    const std::string& filledFrom = std::string());
     // Busy indicator, joins the socket manager, connects to the chosen login server.
     void connectToLoginServer();
     void sendLoginInfo();
@@ -191,8 +198,10 @@ public:
 
     // --- saved logins ---
     bool SaveLastSelectServer();
-    void savePassword();
-    void saveLastLoginInfo();
+    // The two saves of a login's password take its stored form, sealed once for both (sealLoginPassword), so
+    // that one login asks the key store once.
+    void savePassword(const std::string& sealed);
+    void saveLastLoginInfo(const std::string& sealed);
     engine::Dictionary* GetLastSelectServer();
     engine::Dictionary* GetUserNamePasswd(const std::string& id, const std::string& ip);
     void SetRememberPassword(bool flag) { m_rememberPassword = flag; }
@@ -242,6 +251,10 @@ private:
     std::string chosenServerKey() const;
     // Whether this login's password is kept in the saved entries (remembered, or just registered).
     bool keepsPassword() const;
+    // This login's password sealed for the saved entries when it is kept there, else empty (nothing is asked).
+    std::string sealLoginPassword();
+    // What a record keeps under "Passwd" for this login's password, given its seal.
+    std::string storedPassword(const std::string& sealed, engine::Dictionary* record) const;
     // Sends one request in a message of its own (socket tag 0).
     void sendOwn(CommandMessage& message);
     void alert(const std::string& text);
@@ -269,6 +282,9 @@ private:
     int m_startServerId = 0;
     std::string m_sentPassword;
     std::string m_password;
+    // A stored text known to seal m_password (the one the e-mail form filled it in from, or its last seal), or
+    // empty when none is known; it changes whenever m_password does.
+    std::string m_passwordSealedAs;
     std::string m_newPassword;
     bool m_rememberPassword = false;
     int m_connectPurpose = PURPOSE_LOGIN;

@@ -22,12 +22,18 @@
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GameLayer/LoginLayer/LoginInputView.h"
 #include "GameFramework/GameLayer/LoginLayer/RegisterView.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "Platform/Android/JniMethodLookup.h"
 #include "Tests/GameFramework/GameLayer/LoginLayer/LoginScreenFixture.h"
+#include "Tests/Support/ShellClassSwap.h"
 #include "Tests/Support/ShellRecorder.h"
+#include "Tests/Support/ShellSocketThread.h"
 
 using namespace login_test;
 using engine::Point;
+using testing_support::ShellClassSwap;
 using testing_support::ShellRecorder;
+using testing_support::ShellSocketThread;
 
 namespace {
 
@@ -168,6 +174,132 @@ TEST_F(LoginFormsTest, ARememberedLoginFillsTheFormAndKeepsItsStoredForm) {
                                     ->get<engine::Dictionary>("1--10.0.0.1");
     EXPECT_EQ(entry->valueForKey("Passwd")->str(), stored) << "the saved value stays protected";
     EXPECT_FALSE(log->contains("pass word"));
+}
+
+// The development dictionary's text of the form's note that the remembered password cannot be filled in.
+const char* const kRememberNote = "The remembered password cannot be read: type it again.";
+
+// A remembered login whose password the form can or cannot fill in; the note says when it cannot, so that the
+// ticked box does not promise a password that is not there.
+struct FillCase {
+    const char* what;
+    const char* save;
+    std::string (*stored)(); // the "Passwd" text
+    bool keyStore;           // the shell's key store answers
+    const char* filled;      // what the password field shows
+    bool note;
+};
+
+TEST_F(LoginFormsTest, ARememberedPasswordThatCannotBeFilledInLeavesTheFieldEmptyWithANote) {
+    const FillCase cases[] = {
+        {"a password that opens", "1", [] { return ProtectPassword("pw"); }, true, "pw", false},
+        {"a login that could not keep it", "1", [] { return std::string(); }, true, "", true},
+        {"a text sealed under another key", "1", [] { return std::string(84, 'a'); }, true, "", true},
+        {"the key store gives no key", "1", [] { return ProtectPassword("pw"); }, false, "", true},
+        {"not remembered", "0", [] { return ProtectPassword("pw"); }, true, "", false},
+    };
+    for (const FillCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        remember(c.save, "me@b.cn", c.stored());
+        LoginInputView* form = nullptr;
+        {
+            ShellClassSwap swap;
+            if (!c.keyStore) swap.hide(JNI_PASSWORD_KEY_STORE_CLASS);
+            form = openLoginForm();
+        }
+        EXPECT_EQ(form->getPasswordField()->getString(), c.filled);
+        EXPECT_EQ(form->getRememberToggle()->isSelected(), std::string(c.save) == "1") << "as the player chose";
+        ASSERT_EQ(form->getRememberNote() != nullptr, c.note);
+        if (c.note) {
+            EXPECT_EQ(form->getRememberNote()->getString(), kRememberNote);
+            EXPECT_EQ(form->getRememberNote()->getParent(), form);
+            EXPECT_TRUE(form->getRememberNote()->isVisible());
+            const engine::Rect at = form->getRememberNote()->boundingBox();
+            EXPECT_GE(at.getMinY(), 150) << "above the fields";
+            EXPECT_LE(at.getMaxY(), 188) << "inside the form";
+            EXPECT_GE(at.getMinX(), 0);
+            EXPECT_LE(at.getMaxX(), 314);
+        }
+        form->removeFromParent();
+    }
+}
+
+// A remembered password filled in, then the login while the key store gives no key: the record keeps its text
+// only when the password sent is the one filled in, unchanged; one typed (even back to the same) saves nothing.
+struct GlitchCase {
+    const char* what;
+    const char* typed; // typed into the password field after a tap on it; null: left alone
+    int takenBack;     // characters deleted before typing
+    bool kept;
+};
+
+TEST_F(LoginFormsTest, ALoginDuringAKeyStoreGlitchKeepsOnlyThePasswordFilledInUnchanged) {
+    const std::string secret = "Clear-Secret-Pa55";
+    const GlitchCase cases[] = {
+        {"the filled-in password, unchanged", nullptr, 0, true},
+        {"a character taken back and typed again", "5", 1, false},
+        {"a password changed elsewhere typed in its place", "Changed-Elsewhere-77", 17, false},
+    };
+    for (const GlitchCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string stored = ProtectPassword(secret);
+        remember("1", "me@b.cn", stored);
+        // The login screen a passed check leaves chose a server of its own list.
+        module()->SelectServer(serverRecord("1", "One", "10.0.0.1", "8000", "0"));
+        module()->SetRememberPassword(true);
+        engine::RefPtr<LoginInputView> form = openLoginForm();
+        ASSERT_EQ(form->getPasswordField()->getString(), secret);
+        if (c.typed) {
+            driver->tap(onField(form->getPasswordField()));
+            ASSERT_TRUE(form->getPasswordField()->isAttachedWithIME());
+            engine::FakeKeyboard::shared()->deleteBackward(c.takenBack);
+            engine::FakeKeyboard::shared()->type(c.typed);
+            engine::FakeKeyboard::shared()->close();
+        }
+        const std::string sent = form->getPasswordField()->getString();
+        ShellRecorder::answer("checkMailRegex", "true");
+        {
+            ShellClassSwap swap;
+            swap.hide(JNI_PASSWORD_KEY_STORE_CLASS);
+            press(form->getLoginButton());
+            ASSERT_TRUE(connected()) << alertText();
+            ShellSocketThread::socketConnected();
+            tick();
+            deliver(4097, 2, [](CommandMessage& m) {
+                m.WriteByte(1);
+                m.WriteInt(77);
+                m.WriteString("gw");
+                m.WriteInt(9001);
+                m.WriteInt(1234);
+                m.WriteString("");
+                m.WriteString("");
+            });
+            tick();
+            ShellSocketThread::socketConnected();
+            tick();
+            deliver(4100, 2, [](CommandMessage& m) { m.WriteUByte(1); });
+            tick();
+        }
+        engine::Dictionary* entry = GameRecordModule::SharedIntance()
+                                        ->getGameSettings()
+                                        ->get<engine::Dictionary>("loginInfo")
+                                        ->get<engine::Dictionary>("1--10.0.0.1");
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->valueForKey("UserName")->str(), "me@b.cn");
+        EXPECT_EQ(entry->valueForKey("Passwd")->str(), c.kept ? stored : "");
+        if (c.kept) {
+            EXPECT_EQ(UnprotectPassword(entry->valueForKey("Passwd")->str()), sent);
+        }
+        EXPECT_TRUE(log->contains(c.kept ? "the one saved before is kept" : "cannot be sealed now and is not saved"))
+            << log->dump();
+        for (const engine::LogLine& line : log->lines())
+            EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+        // The login screen the passed check left asks for its server list, which fails with an alert.
+        driver->frames(3);
+        closeAlert();
+        CustomIndicator::sharedInstance()->StopRunning();
+        if (form->getParent()) form->removeFromParent();
+    }
 }
 
 TEST_F(LoginFormsTest, AnEntryWithoutSavePasswdLeavesTheFormEmpty) {

@@ -3,24 +3,29 @@ package com.quenbrok.tarnwickHD;
 import java.io.ByteArrayInputStream;
 import java.io.FileOutputStream;
 import java.io.IOException;
+import java.nio.ByteBuffer;
 import java.nio.channels.FileChannel;
 import java.nio.channels.FileLock;
 import java.nio.channels.OverlappingFileLockException;
+import java.nio.channels.SeekableByteChannel;
 import java.nio.file.DirectoryStream;
 import java.nio.file.FileAlreadyExistsException;
 import java.nio.file.Files;
+import java.nio.file.LinkOption;
+import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
 import java.nio.file.StandardOpenOption;
+import java.nio.file.attribute.BasicFileAttributes;
 import java.nio.file.attribute.FileAttribute;
+import java.nio.file.attribute.PosixFileAttributeView;
 import java.nio.file.attribute.PosixFilePermission;
 import java.nio.file.attribute.PosixFilePermissions;
 import java.security.GeneralSecurityException;
 import java.security.Key;
 import java.security.KeyStore;
 import java.security.SecureRandom;
-import java.security.UnrecoverableKeyException;
 import java.util.Arrays;
 import java.util.Set;
 import java.util.regex.Matcher;
@@ -36,12 +41,17 @@ import javax.crypto.spec.SecretKeySpec;
  *
  * <p>{@link #passwordKey} answers the key's 32 bytes. When the store holds no key yet it keeps the one offered (an
  * earlier version's key handed over by the library) or else a new random one; a key once kept is never replaced,
- * so the answer is always the store's own key and the library sees whether the store took the one it offered. A
- * store file that cannot be read or written now, or that fails its integrity check under the store password (a
- * store under another password), answers null and is left as it is. A store file that is read whole but is no
- * key store of ours (cut, garbled) is kept aside as {@code keystore.p12.unreadable} and a new store is made in its
- * place: the passwords sealed under its key count as not saved, and remembering works again. The key's bytes are
- * never logged.
+ * so the answer is always the store's own key and the library sees whether the store took the one it offered.
+ *
+ * <p>What stands at the store's path is looked at without following a link before it is opened or its mode
+ * touched. A store file that cannot be read or written now answers null and is left as it is; so does a directory
+ * in its place, which may hold its owner's files and is neither moved nor changed. A store file that is read whole
+ * but is no key store of ours (cut, garbled, or failing its integrity check: the shell has one store password,
+ * so that is damage too), and anything else that is no regular file (a link, whose target is left alone; a FIFO;
+ * a device), is kept aside as {@code keystore.p12.unreadable}, or {@code keystore.p12.unreadable.<n>} with the
+ * first number free when that name is taken (a copy kept aside is never replaced), and a new store is made in
+ * its place: the passwords sealed under its key count as not saved, and remembering works again. The key's bytes
+ * are never logged.
  *
  * <p>Called on the rendering thread; several processes may share one store: each call holds the lock of a file
  * beside it, waiting at most {@link ShellSettings#keyStoreLockSeconds} for it (a process stopped while it holds
@@ -53,6 +63,8 @@ public final class PasswordKeyStore {
     static final int KEY_BYTES = 32;
     // A store of one key takes some hundred bytes; a file far larger is no store of ours.
     private static final long MAX_STORE_BYTES = 64 * 1024;
+    // The names a damaged store may be kept aside under: ".unreadable", then ".unreadable.1" and on.
+    private static final int MAX_KEPT_ASIDE = 1000;
     private static final String ALIAS = "saved-passwords";
     private static final FileAttribute<Set<PosixFilePermission>> OWNER_FILE =
             PosixFilePermissions.asFileAttribute(PosixFilePermissions.fromString("rw-------"));
@@ -82,16 +94,21 @@ public final class PasswordKeyStore {
                     return null;
                 }
                 KeyStore store = KeyStore.getInstance("PKCS12");
-                boolean exists = Files.exists(file);
-                if (exists) {
+                BasicFileAttributes entry = entryAt(file);
+                if (entry == null) {
+                    store.load(null, null);
+                } else if (entry.isDirectory()) {
+                    log(call + ": the key store " + file + " cannot be used (a directory stands in its place)");
+                    return null;
+                } else if (!entry.isRegularFile()) {
+                    keepAside(store, file, entry.isSymbolicLink() ? "a link" : "not a regular file", call);
+                } else {
                     ownerOnly(file);
                     byte[] kept = readKept(store, file, password, call);
                     if (kept != null) {
                         log(call + ": the key of " + file + (offered == null ? "" : "; the store keeps its own"));
                         return kept;
                     }
-                } else {
-                    store.load(null, null);
                 }
                 boolean takeOffered = offered != null && offered.length == KEY_BYTES;
                 byte[] key = takeOffered ? offered.clone() : new byte[KEY_BYTES];
@@ -130,22 +147,34 @@ public final class PasswordKeyStore {
         }
     }
 
-    // Loads the existing store file into `store` and answers its key, or null when it holds none. A file that is
-    // read whole but holds no key store of ours is kept aside, `store` is left empty (a new key is made), and
-    // null is answered. A file that cannot be read now, or that fails its integrity check under the password,
-    // is an error and stays.
+    // What stands at the path, looked at without following a link; null when nothing does.
+    private static BasicFileAttributes entryAt(Path file) throws IOException {
+        try {
+            return Files.readAttributes(file, BasicFileAttributes.class, LinkOption.NOFOLLOW_LINKS);
+        } catch (NoSuchFileException e) {
+            return null;
+        }
+    }
+
+    // Loads the existing store file (a regular file) into `store` and answers its key, or null when it holds none.
+    // A file that is read whole but holds no key store of ours is kept aside, `store` is left empty (a new key is
+    // made), and null is answered. A file that cannot be read now is an error and stays. It is opened without
+    // following a link, so that one put in its place since it was looked at is not read through.
     private static byte[] readKept(KeyStore store, Path file, char[] password, String call)
             throws IOException, GeneralSecurityException {
-        if (Files.size(file) > MAX_STORE_BYTES) return keepAside(store, file, "larger than a key store", call);
-        byte[] bytes = Files.readAllBytes(file);
+        byte[] bytes;
+        try (SeekableByteChannel channel = Files.newByteChannel(file, StandardOpenOption.READ,
+                     LinkOption.NOFOLLOW_LINKS)) {
+            bytes = readBounded(channel);
+        }
+        if (bytes == null) return keepAside(store, file, "larger than a key store", call);
         String damage;
         try {
             store.load(new ByteArrayInputStream(bytes), password);
             return keptKey(store, password);
-        } catch (IOException e) {
-            if (e.getCause() instanceof UnrecoverableKeyException) throw e; // another password
-            damage = e.getClass().getSimpleName();
-        } catch (GeneralSecurityException | RuntimeException e) {
+        } catch (IOException | GeneralSecurityException | RuntimeException e) {
+            // Read from memory: every failure is of the bytes (under the one store password, a failed integrity
+            // check too).
             damage = e.getClass().getSimpleName();
         } finally {
             Arrays.fill(bytes, (byte) 0);
@@ -153,15 +182,37 @@ public final class PasswordKeyStore {
         return keepAside(store, file, damage, call);
     }
 
-    // Moves a damaged store file aside and leaves `store` empty; null.
+    // The channel's bytes to its end, or null when they are more than a store takes.
+    private static byte[] readBounded(SeekableByteChannel channel) throws IOException {
+        ByteBuffer buffer = ByteBuffer.allocate((int) MAX_STORE_BYTES + 1);
+        while (buffer.hasRemaining() && channel.read(buffer) >= 0) {
+            // until the end, or one byte past the bound
+        }
+        try {
+            return buffer.hasRemaining() ? Arrays.copyOf(buffer.array(), buffer.position()) : null;
+        } finally {
+            Arrays.fill(buffer.array(), (byte) 0);
+        }
+    }
+
+    // Moves what stands at the path aside (a link as the link itself) under the first free name, never replacing
+    // one kept before, and leaves `store` empty; null.
     private static byte[] keepAside(KeyStore store, Path file, String damage, String call)
             throws IOException, GeneralSecurityException {
-        Path aside = file.resolveSibling(file.getFileName() + ".unreadable");
-        Files.move(file, aside, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
-        log(call + ": the key store " + file + " cannot be read (" + damage + "); it is kept as " + aside
-                + " and a new key is made: the passwords sealed under its key count as not saved");
-        store.load(null, null);
-        return null;
+        for (int n = 0; n < MAX_KEPT_ASIDE; n++) {
+            Path aside = file.resolveSibling(file.getFileName() + ".unreadable" + (n == 0 ? "" : "." + n));
+            if (Files.exists(aside, LinkOption.NOFOLLOW_LINKS)) continue;
+            try {
+                Files.move(file, aside);
+            } catch (FileAlreadyExistsException e) {
+                continue;
+            }
+            log(call + ": the key store " + file + " cannot be read (" + damage + "); it is kept as " + aside
+                    + " and a new key is made: the passwords sealed under its key count as not saved");
+            store.load(null, null);
+            return null;
+        }
+        throw new IOException("no free name to keep the damaged store aside");
     }
 
     // The store's key, or null when it holds none; a key of another kind or size is an error.
@@ -230,8 +281,11 @@ public final class PasswordKeyStore {
         }
     }
 
+    // Called for a regular file only; a link put in its place since is not followed.
     private static void ownerOnly(Path file) throws IOException {
         Set<PosixFilePermission> owner = PosixFilePermissions.fromString("rw-------");
-        if (!Files.getPosixFilePermissions(file).equals(owner)) Files.setPosixFilePermissions(file, owner);
+        PosixFileAttributeView view =
+                Files.getFileAttributeView(file, PosixFileAttributeView.class, LinkOption.NOFOLLOW_LINKS);
+        if (!view.readAttributes().permissions().equals(owner)) view.setPermissions(owner);
     }
 }

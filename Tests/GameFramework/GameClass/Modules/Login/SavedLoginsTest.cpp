@@ -137,24 +137,37 @@ TEST_F(SavedLogins, NoClearPasswordStandsInAnyWrittenFile) {
     }
 }
 
-// A remembered login after one of the account `before` with the platform's key store, on the same server and
-// with the same password; at the second login the key store answers or its class is hidden.
+// A remembered login after one of the account `before` with the platform's key store and the password `secret`,
+// on the same server; at the second login the key store answers or its class is hidden, and the password sent is
+// `sent`, filled in from the stored text named by `filledFrom`, typed, or (a reconnect) the one held in memory.
+enum class FilledFrom { Typed, TheRecord, AnotherSeal, Reconnect };
+
 struct SealCase {
     const char* what;
     const char* before;
     bool keyStore;
-    bool opens;         // afterwards both records open to the password; else both hold nothing
+    const char* sent; // null: the password of the first login
+    FilledFrom filledFrom;
+    bool opens;         // afterwards both records open to the password sent; else both hold nothing
     const char* logged; // null: nothing of sealing is logged
 };
 
-TEST_F(SavedLogins, ARememberedPasswordIsKeptOnlyWithAKeyFromThePlatformsKeyStoreAndAGlitchKeepsTheOneBefore) {
+TEST_F(SavedLogins, ARememberedPasswordIsKeptOnlyWithAKeyFromThePlatformsKeyStoreAndAGlitchKeepsOnlyTheOneFilledIn) {
     const std::string secret = "Clear-Secret-Pa55";
+    const char* kept = "LoginNetModule: the password cannot be sealed now; the one saved before is kept";
+    const char* dropped = "LoginNetModule: the password cannot be sealed now and is not saved";
     const SealCase cases[] = {
-        {"a shell with a key store", "old@b.c", true, true, nullptr},
-        {"no key store, the same account saved before", "a@b.c", false, true,
-         "LoginNetModule: the password cannot be sealed now; the one saved before is kept"},
-        {"no key store, another account saved before", "old@b.c", false, false,
-         "LoginNetModule: the password cannot be sealed now and is not saved"},
+        {"a shell with a key store", "old@b.c", true, nullptr, FilledFrom::Typed, true, nullptr},
+        {"no key store, the password filled in from the record", "a@b.c", false, nullptr, FilledFrom::TheRecord, true,
+         kept},
+        {"no key store, the same password typed", "a@b.c", false, nullptr, FilledFrom::Typed, false, dropped},
+        {"no key store, a password changed elsewhere typed", "a@b.c", false, "Changed-Elsewhere-77", FilledFrom::Typed,
+         false, dropped},
+        {"no key store, filled in from a text the records do not hold", "a@b.c", false, nullptr,
+         FilledFrom::AnotherSeal, false, dropped},
+        {"no key store, another account saved before", "old@b.c", false, nullptr, FilledFrom::Typed, false, dropped},
+        {"no key store, a reconnect after the login that sealed it", "a@b.c", false, nullptr, FilledFrom::Reconnect,
+         true, kept},
     };
     for (const SealCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,6 +176,10 @@ TEST_F(SavedLogins, ARememberedPasswordIsKeptOnlyWithAKeyFromThePlatformsKeyStor
         const std::string entryBefore = entryText("Passwd"), lastBefore = lastLoginText("Passwd");
         ASSERT_EQ(UnprotectPassword(entryBefore), secret);
         ASSERT_EQ(UnprotectPassword(lastBefore), secret);
+        const std::string sent = c.sent ? c.sent : secret;
+        const std::string filledFrom = c.filledFrom == FilledFrom::TheRecord     ? entryBefore
+                                       : c.filledFrom == FilledFrom::AnotherSeal ? ProtectPassword(secret)
+                                                                                 : std::string();
         log.clear();
         {
             std::unique_ptr<testing_support::ShellClassSwap> swap;
@@ -171,18 +188,27 @@ TEST_F(SavedLogins, ARememberedPasswordIsKeptOnlyWithAKeyFromThePlatformsKeyStor
                 swap->hide(JNI_PASSWORD_KEY_STORE_CLASS);
             }
             module()->SetRememberPassword(true);
-            loginThroughGateway("a@b.c", secret, 3);
+            if (c.filledFrom == FilledFrom::Reconnect) {
+                module()->connectToLoginServer();
+            } else {
+                module()->SelectServer(serverOne());
+                module()->ClickLogin("a@b.c", sent, 3, filledFrom);
+            }
+            connected();
+            answerLogin();
+            connected();
+            passCheck();
         }
         EXPECT_EQ(entryText("UserName"), "a@b.c");
         EXPECT_EQ(entryText("SavePasswd"), "1");
         EXPECT_EQ(lastLoginText("UserName"), "a@b.c");
         if (c.opens) {
-            EXPECT_EQ(UnprotectPassword(entryText("Passwd")), secret) << "the saved password still opens";
-            EXPECT_EQ(UnprotectPassword(lastLoginText("Passwd")), secret);
+            EXPECT_EQ(UnprotectPassword(entryText("Passwd")), sent) << "the saved password still opens";
+            EXPECT_EQ(UnprotectPassword(lastLoginText("Passwd")), sent);
             EXPECT_EQ(entryText("Passwd") == entryBefore, !c.keyStore) << "left as it was, or sealed anew";
             EXPECT_EQ(lastLoginText("Passwd") == lastBefore, !c.keyStore);
         } else {
-            EXPECT_EQ(entryText("Passwd"), "");
+            EXPECT_EQ(entryText("Passwd"), "") << "no password the form would offer and the server refuse";
             EXPECT_EQ(lastLoginText("Passwd"), "");
         }
         if (c.logged) {
@@ -192,10 +218,49 @@ TEST_F(SavedLogins, ARememberedPasswordIsKeptOnlyWithAKeyFromThePlatformsKeyStor
             EXPECT_FALSE(log.contains("cannot be sealed")) << log.dump();
         }
         for (const auto& file : filesBelow(assets.writable()))
-            EXPECT_EQ(file.second.find(secret), std::string::npos) << file.first;
+            for (const std::string& password : {secret, sent})
+                EXPECT_EQ(file.second.find(password), std::string::npos) << file.first;
         for (const engine::LogLine& line : log.lines()) {
             EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+            EXPECT_EQ(line.text.find(sent), std::string::npos) << line.text;
             EXPECT_EQ(line.text.find(entryBefore), std::string::npos) << line.text;
+        }
+    }
+}
+
+// How often one login's saves ask the key store (a stand-in that answers a key): once when the password is kept,
+// for both records, which then hold the same text; never when it is not.
+struct AskCase {
+    const char* what;
+    int type;
+    bool remember;
+    bool registration;
+    size_t asks;
+};
+
+TEST_F(SavedLogins, ALoginAsksTheKeyStoreOnceForBothRecords) {
+    const AskCase cases[] = {
+        {"mail, remembered", 3, true, false, 1},
+        {"a registration", 3, false, true, 1},
+        {"mail, not remembered", 3, false, false, 0},
+        {"platform type 0, remembered", 0, true, false, 0},
+        {"platform type 7, remembered", 7, true, false, 0},
+    };
+    testing_support::ShellClassSwap swap;
+    swap.replace(JNI_PASSWORD_KEY_STORE_CLASS, "testsupport/RecordingKeyStore");
+    for (const AskCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        answerShell();
+        ShellRecorder::answer("passwordKey", std::string(64, '7'));
+        module()->SetRememberPassword(c.remember);
+        if (c.registration)
+            registerThroughGateway();
+        else
+            loginThroughGateway("a@b.c", "pw", c.type);
+        EXPECT_EQ(ShellRecorder::callsOf("passwordKey").size(), c.asks);
+        if (c.asks) {
+            EXPECT_EQ(entryText("Passwd"), lastLoginText("Passwd")) << "one seal for both";
+            EXPECT_EQ(UnprotectPassword(entryText("Passwd")), c.registration ? "pw2" : "pw");
         }
     }
 }
