@@ -56,12 +56,20 @@ public:
     void DownloadPackageSuccess();
     // Stores the server's version as the device's (nothing for a server version of 0.0).
     void SavePackageVersion();
-    // The device's configuration archive, which an update may have brought, could not be read and the packaged one
-    // took its place: when the stored version is above the shipped one, it goes back to the shipped version so that
+    // What RefetchUpdatesOfReplacedArchive did with the stored version.
+    enum class Refetch {
+        NotNeeded, // at the shipped version, or taken back once already for this version: nothing written
+        TakenBack, // taken back to the shipped version, written
+        Refused,   // it was to go back but the storage refused the record: nothing changed
+    };
+    // The device's configuration archive, which an update may have brought, does not read and the packaged one is to
+    // take its place: when the stored version is above the shipped one, it goes back to the shipped version so that
     // the next login fetches the updates again, once per stored version (the record keeps the version so taken back
-    // under "ArchiveRefetchedVersion"), so an update whose archive never reads is not fetched at every login. True,
-    // logged, when the version was taken back; a refusal is logged too.
-    static bool RefetchUpdatesOfReplacedArchive();
+    // under "ArchiveRefetchedVersion", in the same write), so an update whose archive never reads is not fetched at
+    // every login. Called before the archive is touched: a start that ends at any later step leaves a record from
+    // which the next login fetches the update again. Logged when taken back, when refused, and when not taken back
+    // again.
+    static Refetch RefetchUpdatesOfReplacedArchive();
 
     void downloadingProgress(int tag, char const* file, double total, double now) override;
     void downloadStatus(int tag, char const* file, _DL_Status status) override;

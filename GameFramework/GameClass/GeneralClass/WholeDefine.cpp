@@ -395,8 +395,11 @@ public:
             rollBack(m_files.size() - 1);
             return false;
         }
-        for (const Staged& file : m_files)
+        for (const Staged& file : m_files) {
             if (file.keptOld) std::remove(file.old.c_str());
+            // What a write of the file that never ended left beside it goes, as at the file's next write.
+            engine::FileUtils::removeLeftTemporaries(file.target);
+        }
         m_made.clear();
         return true;
     }
