@@ -3,10 +3,9 @@
 // device's version lives in the working copy "UpdatePackage.plist" of the writable directory (copied there
 // from "LocalPlist_General/UpdatePackage.plist" when missing, and again, the unreadable one kept aside, when it can
 // not be read or holds no valid version; keys "CurUpdateVersionPoint" = v and "CurUpdateVersionPointAfter" = p as
-// texts of decimal digits, a point above 9 being no version; with no readable copy at all the version is 0.0). The
-// server's
-// version and the update base address come from the login module (LoginNetModule::getRemoteUpdateVersion,
-// getRemoteUpdateVersionPoint, getUpdateResourceUrl).
+// texts of decimal digits, a point above 9 being no version; a storage that takes no write reads the shipped copy as
+// it is; with no readable copy at all the version is 0.0). The server's version and the update base address come
+// from the login module (LoginNetModule::getRemoteUpdateVersion, getRemoteUpdateVersionPoint, getUpdateResourceUrl).
 //
 // A run: checkUpdateResource, then startDownloadResource; each package "Update%d.%d.zip" (the version it brings
 // the resources to) is downloaded from the base address followed by its name into the writable directory
