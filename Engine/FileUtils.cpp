@@ -62,10 +62,11 @@ pid_t writerOf(const char* tail) {
     return static_cast<pid_t>(pid);
 }
 
-// Removes the temporary files "<name>.tmp.<pid>.<n>" beside `full` that a writer left when its process ended in
-// the middle of a write. Only those of a process that no longer exists go: a live process may be writing its own,
-// and this process's own are its threads' writes in progress.
-void removeLeftTemporaries(const std::string& full) {
+} // namespace
+
+// Only the temporaries of a process that no longer exists go: a live process may be writing its own, and this
+// process's own are its threads' writes in progress.
+void FileUtils::removeLeftTemporaries(const std::string& full) {
     const size_t slash = full.rfind('/');
     const std::string dir = full.substr(0, slash + 1);
     const std::string prefix = full.substr(slash + 1) + ".tmp.";
@@ -82,8 +83,6 @@ void removeLeftTemporaries(const std::string& full) {
     }
     ::closedir(entries);
 }
-
-} // namespace
 
 FileUtils* FileUtils::shared() {
     static FileUtils instance;

@@ -49,6 +49,10 @@ public:
     // "<name>.tmp.<pid>.<n>" beside it first; such files that a process which no longer exists left there (it
     // ended in the middle of a write) are removed, with a log line, at the next write of the file.
     bool writeFileData(const std::string& path, const std::string& data) const;
+    // Removes, with a log line each, the temporary files "<name>.tmp.<pid>.<n>" beside the file at the full path that
+    // a process which no longer exists left there, in the middle of a write: writeFileData does so at every write,
+    // and whatever puts a file in place by other means (an unpack's rename) does it too.
+    static void removeLeftTemporaries(const std::string& fullPath);
 
 private:
     FileUtils();

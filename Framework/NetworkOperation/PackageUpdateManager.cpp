@@ -193,7 +193,7 @@ void PackageUpdateManager::SavePackageVersion() {
     engine::writeDictionaryToFile(stored, workingCopyPath());
 }
 
-bool PackageUpdateManager::RefetchUpdatesOfReplacedArchive() {
+PackageUpdateManager::Refetch PackageUpdateManager::RefetchUpdatesOfReplacedArchive() {
     int version = 0, point = 0;
     engine::Dictionary* stored = storedVersion(version, point);
     std::string data;
@@ -201,20 +201,26 @@ bool PackageUpdateManager::RefetchUpdatesOfReplacedArchive() {
     int shippedVersion = 0, shippedPoint = 0;
     readVersion(data.empty() ? nullptr : engine::dictionaryWithContentsOfData(data), shippedVersion, shippedPoint);
     // At the shipped version no update has brought anything: the packaged archive is the one the device had.
-    if (!stored || combinedVersion(version, point) <= combinedVersion(shippedVersion, shippedPoint)) return false;
+    if (!stored || combinedVersion(version, point) <= combinedVersion(shippedVersion, shippedPoint))
+        return Refetch::NotNeeded;
     const std::string held = versionText(version, point);
     if (stored->valueForKey(kRefetchedKey)->str() == held) {
-        engine::log("the configuration archive of resource version %s was replaced by the packaged one again: its "
+        engine::log("the configuration archive of resource version %s is replaced by the packaged one again: its "
                     "updates were fetched again once already and are not fetched again for this version",
                     held.c_str());
-        return false;
+        return Refetch::NotNeeded;
     }
     stored->setObject(engine::String::create(std::to_string(shippedVersion)), kVersionKey);
     stored->setObject(engine::String::create(std::to_string(shippedPoint)), kPointKey);
     stored->setObject(engine::String::create(held), kRefetchedKey);
-    if (!engine::writeDictionaryToFile(stored, workingCopyPath())) return false;
-    engine::log("the configuration archive of resource version %s was replaced by the packaged one: the resource "
+    if (!engine::writeDictionaryToFile(stored, workingCopyPath())) {
+        engine::log("the resource version %s can not be taken back, the storage refused its record: the configuration "
+                    "archive that does not read stays as it is until a later start",
+                    held.c_str());
+        return Refetch::Refused;
+    }
+    engine::log("the configuration archive of resource version %s is replaced by the packaged one: the resource "
                 "version goes back to %s, so that the next login fetches its updates again",
                 held.c_str(), versionText(shippedVersion, shippedPoint).c_str());
-    return true;
+    return Refetch::TakenBack;
 }

@@ -3,10 +3,9 @@
 // device's version lives in the working copy "UpdatePackage.plist" of the writable directory (copied there
 // from "LocalPlist_General/UpdatePackage.plist" when missing, and again, the unreadable one kept aside, when it can
 // not be read or holds no valid version; keys "CurUpdateVersionPoint" = v and "CurUpdateVersionPointAfter" = p as
-// texts of decimal digits, a point above 9 being no version; with no readable copy at all the version is 0.0). The
-// server's
-// version and the update base address come from the login module (LoginNetModule::getRemoteUpdateVersion,
-// getRemoteUpdateVersionPoint, getUpdateResourceUrl).
+// texts of decimal digits, a point above 9 being no version; a storage that takes no write reads the shipped copy as
+// it is; with no readable copy at all the version is 0.0). The server's version and the update base address come
+// from the login module (LoginNetModule::getRemoteUpdateVersion, getRemoteUpdateVersionPoint, getUpdateResourceUrl).
 //
 // A run: checkUpdateResource, then startDownloadResource; each package "Update%d.%d.zip" (the version it brings
 // the resources to) is downloaded from the base address followed by its name into the writable directory
@@ -56,12 +55,20 @@ public:
     void DownloadPackageSuccess();
     // Stores the server's version as the device's (nothing for a server version of 0.0).
     void SavePackageVersion();
-    // The device's configuration archive, which an update may have brought, could not be read and the packaged one
-    // took its place: when the stored version is above the shipped one, it goes back to the shipped version so that
+    // What RefetchUpdatesOfReplacedArchive did with the stored version.
+    enum class Refetch {
+        NotNeeded, // at the shipped version, or taken back once already for this version: nothing written
+        TakenBack, // taken back to the shipped version, written
+        Refused,   // it was to go back but the storage refused the record: nothing changed
+    };
+    // The device's configuration archive, which an update may have brought, does not read and the packaged one is to
+    // take its place: when the stored version is above the shipped one, it goes back to the shipped version so that
     // the next login fetches the updates again, once per stored version (the record keeps the version so taken back
-    // under "ArchiveRefetchedVersion"), so an update whose archive never reads is not fetched at every login. True,
-    // logged, when the version was taken back; a refusal is logged too.
-    static bool RefetchUpdatesOfReplacedArchive();
+    // under "ArchiveRefetchedVersion", in the same write), so an update whose archive never reads is not fetched at
+    // every login. Called before the archive is touched: a start that ends at any later step leaves a record from
+    // which the next login fetches the update again. Logged when taken back, when refused, and when not taken back
+    // again.
+    static Refetch RefetchUpdatesOfReplacedArchive();
 
     void downloadingProgress(int tag, char const* file, double total, double now) override;
     void downloadStatus(int tag, char const* file, _DL_Status status) override;

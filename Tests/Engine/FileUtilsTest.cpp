@@ -7,12 +7,12 @@
 #include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Engine/FileUtils.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/ResourceDirs.h"
+#include "Tests/Support/StorageFaults.h"
 
 using engine::FileUtils;
 using testing_support::LogCapture;
@@ -204,17 +204,16 @@ std::vector<std::string> fileNames(const std::string& dir) {
 // A child process that writes `data` over `full` under a file-size limit of `limit` bytes, so that the system
 // ends it (SIGXFSZ) in the middle of a write(). Its process id, reaped, once it has been ended so.
 pid_t writerStoppedHalfWay(const std::string& full, const std::string& data, rlim_t limit) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const struct rlimit small = {limit, limit};
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        files()->writeFileData(full, data);
-        ::_exit(0); // not reached: the write past the limit ends the process
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
-    return child;
+    pid_t child = -1;
+    const int ending = testing_support::runInChild(
+        [&] {
+            testing_support::FileSizeLimit small(limit, testing_support::FileSizeLimit::Past::Ends);
+            files()->writeFileData(full, data);
+            return 0; // not reached: the write past the limit ends the process
+        },
+        &child);
+    EXPECT_EQ(ending, 128 + SIGXFSZ);
+    return ending < 0 ? -1 : child;
 }
 
 TEST(FileUtils, AWriteStoppedHalfWayKeepsTheOldFileAndItsTemporaryGoesAtTheNextWrite) {

@@ -163,7 +163,7 @@ const char* const kPackagedArchive = "LocalPlist/Battle_Data.zip";
 enum class Renewal {
     Renewed,     // it did not read and the packaged archive was written in its place
     ReadsWhole,  // it reads whole: the unpack failed for its writes (a full or failing storage)
-    CopyRefused, // the packaged archive could not be written in its place (the storage again)
+    CopyRefused, // the storage refused the packaged archive in its place, or the record of the version taken back
     NotRenewed,  // nothing to take its place, or nothing better (the packaged archive is the same)
 };
 
@@ -171,7 +171,10 @@ enum class Renewal {
 // packaged archive written in its place. An archive that reads whole failed for the unpack's writes and stays (it may
 // be a newer one from a resource update); so does one that holds the packaged bytes already, which would fail the
 // same way again. A replaced archive may have come with an update: the stored resource version goes back so that
-// the update is fetched again (once per version, PackageUpdateManager).
+// the update is fetched again (once per version, PackageUpdateManager). It goes back first, before the archive is
+// touched, so that a start ended after any step leaves a record from which the next login fetches the update again
+// (and the next start, finding the archive damaged or missing under a version already taken back, renews it without
+// taking anything back again); when the storage refuses that record, the archive stays as it is for a later start.
 Renewal renewDamagedArchive(const std::string& archive) {
     if (archiveReadsWhole(archive, archivePassword().c_str())) return Renewal::ReadsWhole;
     engine::FileUtils* files = engine::FileUtils::shared();
@@ -183,13 +186,14 @@ Renewal renewDamagedArchive(const std::string& archive) {
     if (held) files->getFileData(archive, device);
     if (held && device == packaged) return Renewal::NotRenewed;
     if (held) {
+        if (PackageUpdateManager::RefetchUpdatesOfReplacedArchive() == PackageUpdateManager::Refetch::Refused)
+            return Renewal::CopyRefused;
         if (!keepUnreadableAside(archive)) return Renewal::NotRenewed;
         engine::log("Battle_Data.zip can not be read: kept aside as Battle_Data.zip%s, the packaged archive is copied "
                     "again",
                     kUnreadableSuffix);
     }
     if (!files->writeFileData(archive, packaged)) return Renewal::CopyRefused;
-    if (held) PackageUpdateManager::RefetchUpdatesOfReplacedArchive();
     return Renewal::Renewed;
 }
 

@@ -8,7 +8,9 @@
 // its place; a copy that reads whole is kept as it is whatever failed (a full storage), and a packaged archive the
 // same as the failed copy is not copied again (a wrong password fails after the one first copy). A replaced copy may
 // have come with a resource update: the stored resource version then goes back to the shipped one, once per
-// version, so that the next login fetches the update again (PackageUpdateManager::RefetchUpdatesOfReplacedArchive).
+// version, so that the next login fetches the update again (PackageUpdateManager::RefetchUpdatesOfReplacedArchive);
+// it goes back before the copy is touched, so a start ended at any step of the renewal leaves what the next start
+// heals, and a storage that refuses that record leaves the copy as it is (the storage's refusal, as for no room).
 //
 // Every table is read with one fixed full-scan query and its rows handed to their store: mostly the
 // configuration store LocalDataManage (rebuilt by its first use after the controller destroyed it), its quest

@@ -3,7 +3,8 @@
 // server list ("ServerList.plist"). Each is first copied from "LocalPlist_General/" when it is not there yet
 // (never overwriting the player's file); a file that cannot be read is kept aside ("GameSetting.plist.unreadable",
 // one per file) and the shipped copy taken again (loadRecordFile), so damaged bytes neither turn the sound off for
-// good nor are written over by the next save; with no readable file at all it loads empty. The owners of
+// good nor are written over by the next save; a storage that takes no write reads the shipped copy as it is, which
+// the next save or a later start writes; with no readable file at all it loads empty. The owners of
 // the keys change the dictionaries in memory and ask for a save; SaveLoginInfoSetInfo and SaveServerListInfo
 // write at once. Every "Passwd" value is kept in protected form only (ProtectPassword.h). Rendering thread only.
 #pragma once

@@ -113,10 +113,10 @@ bool createDirectory(const std::string& path) {
 
 namespace {
 
-// Copies the packaged file to the destination when it has any bytes; false when nothing was written.
-bool copyPackagedFile(const std::string& name, const std::string& destination) {
+// Reads the packaged file into `data` (empty when it cannot be read) and copies it to the destination when it has
+// any bytes; false when nothing was written.
+bool copyPackagedFile(const std::string& name, const std::string& destination, std::string& data) {
     engine::FileUtils* files = engine::FileUtils::shared();
-    std::string data;
     return files->getFileData(name, data) && !data.empty() && files->writeFileData(destination, data);
 }
 
@@ -135,7 +135,8 @@ std::string copyFileToWriteablePath(const std::string& name, bool overwrite) {
         exists = true;
         std::fclose(probe);
     }
-    if (!exists || overwrite) copyPackagedFile(name, destination);
+    std::string data;
+    if (!exists || overwrite) copyPackagedFile(name, destination, data);
     return destination;
 }
 
@@ -148,13 +149,29 @@ bool keepUnreadableAside(const std::string& path) {
     return false;
 }
 
+namespace {
+
+// The working copy made from the packaged file, and read. When the storage refuses it, the packaged copy is read as
+// it is: the record holds the shipped contents, and a later save, or a later start with room, writes it. Null when
+// there is no packaged copy, or it does not read.
+engine::Dictionary* freshCopy(const std::string& packagedName, const std::string& name, const std::string& path) {
+    std::string data;
+    if (copyPackagedFile(packagedName, path, data)) return engine::dictionaryWithContentsOfFile(path);
+    engine::Dictionary* record = data.empty() ? nullptr : engine::dictionaryWithContentsOfData(data);
+    if (record)
+        engine::log("record %s: the working copy can not be written; the packaged copy is read as it is", name.c_str());
+    return record;
+}
+
+} // namespace
+
 engine::Dictionary* loadRecordFile(const std::string& packagedName, const std::string& fileName) {
     const std::string name = fileName.empty() ? lastPathComponent(packagedName) : fileName;
     const std::string path = engine::FileUtils::shared()->getWritablePath() + name;
-    const bool players = somethingAt(path);
-    if (!players) copyPackagedFile(packagedName, path);
-    if (engine::Dictionary* record = engine::dictionaryWithContentsOfFile(path)) return record;
-    if (players) {
+    if (!somethingAt(path)) {
+        if (engine::Dictionary* record = freshCopy(packagedName, name, path)) return record;
+    } else {
+        if (engine::Dictionary* record = engine::dictionaryWithContentsOfFile(path)) return record;
         // The player's file is kept whole, never written over: the next save would replace it.
         if (!keepUnreadableAside(path)) {
             engine::log("record %s can not be read and stays as it is; starting empty", name.c_str());
@@ -162,8 +179,7 @@ engine::Dictionary* loadRecordFile(const std::string& packagedName, const std::s
         }
         engine::log("record %s can not be read: kept aside as %s%s, the packaged copy is taken again", name.c_str(),
                     name.c_str(), kUnreadableSuffix);
-        copyPackagedFile(packagedName, path);
-        if (engine::Dictionary* record = engine::dictionaryWithContentsOfFile(path)) return record;
+        if (engine::Dictionary* record = freshCopy(packagedName, name, path)) return record;
     }
     engine::log("record %s: no readable packaged copy; starting empty", name.c_str());
     return nullptr;
@@ -395,8 +411,11 @@ public:
             rollBack(m_files.size() - 1);
             return false;
         }
-        for (const Staged& file : m_files)
+        for (const Staged& file : m_files) {
             if (file.keptOld) std::remove(file.old.c_str());
+            // What a write of the file that never ended left beside it goes, as at the file's next write.
+            engine::FileUtils::removeLeftTemporaries(file.target);
+        }
         m_made.clear();
         return true;
     }

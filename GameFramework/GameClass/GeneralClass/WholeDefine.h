@@ -83,8 +83,10 @@ bool keepUnreadableAside(const std::string& path);
 // the packaged file is copied there first, as copyFileToWriteablePath does. When it is there but does not read as
 // a dictionary (cut by a storage fault, not a property list), it is kept aside (keepUnreadableAside) and the
 // packaged file is copied again and read, so the player's bytes are never written over and the record starts again
-// from the shipped contents. Null, logged, when no readable dictionary results (no packaged file, one that does not
-// read either, or a damaged file that could not be kept aside): the caller then starts from an empty one.
+// from the shipped contents. When the storage refuses the copy, the packaged file is read as it is (logged): the
+// record holds the shipped contents, and the caller's next save (the whole dictionary), or a later start with
+// room, writes the working copy. Null, logged, when no readable dictionary results (no packaged file, one that does
+// not read either, or a damaged file that could not be kept aside): the caller then starts from an empty one.
 engine::Dictionary* loadRecordFile(const std::string& packagedName, const std::string& fileName = std::string());
 
 // What one `uncompress` may write: at most `maxBytes` (far above a real update package), and never more than the

@@ -1,6 +1,7 @@
 #include "Tests/Framework/NetworkOperation/FlushHooks.h"
 
 #include <dlfcn.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,12 @@ struct WatchState {
     bool recordRenamed = false;
     std::vector<std::string> unflushed;
 };
+
+// The destination's last component of the rename that ends the process ("" for none).
+std::string& killingRename() {
+    static std::string* name = new std::string();
+    return *name;
+}
 
 std::mutex& watchMutex() {
     static std::mutex* mutex = new std::mutex();
@@ -138,7 +145,17 @@ extern "C" int rename(const char* from, const char* to) noexcept {
             noteChanged(to);
         }
     }
-    return move(from, to);
+    const int result = move(from, to);
+    if (result == 0) {
+        std::lock_guard<std::mutex> lock(watchMutex());
+        if (!killingRename().empty() && lastComponent(to) == killingRename()) ::raise(SIGKILL);
+    }
+    return result;
+}
+
+void killAfterRenameTo(const std::string& name) {
+    std::lock_guard<std::mutex> lock(watchMutex());
+    killingRename() = name;
 }
 
 extern "C" int mkdir(const char* path, mode_t mode) {

@@ -1,6 +1,6 @@
 // Hooks on the system's file calls for the test: this test program defines fsync, fdatasync, rename and mkdir, which
 // the game library's calls reach before the C library's; each forwards its call and, while a FlushWatch lives, notes
-// what it did.
+// what it did; a rename can also end the process right after it (killAfterRenameTo).
 #pragma once
 
 #include <string>
@@ -22,3 +22,7 @@ public:
     // The paths that were not on the storage at the record's rename.
     std::vector<std::string> unflushedAtRecord() const;
 };
+
+// For a process that is to end so (a child process): from now on, the first rename whose destination's last component
+// is `name` ends the process with SIGKILL once it has happened, as a power cut right after that step would.
+void killAfterRenameTo(const std::string& name);

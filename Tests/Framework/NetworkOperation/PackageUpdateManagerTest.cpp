@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <climits>
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,9 +20,13 @@
 #include "Framework/NetworkOperation/PackageUpdateDelegate.h"
 #include "Framework/NetworkOperation/PackageUpdateManager.h"
 #include "Framework/NetworkOperation/TransferLimits.h"
+#include "GameFramework/GameClass/DataManage/GameDataInitModule.h"
+#include "GameFramework/GameClass/DataManage/LocalDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/GeneralClass/WholeDefine.h"
+#include "GameFramework/GameClass/Modules/Alliance/CAllianceDraw.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
+#include "GameFramework/GameClass/Modules/VIP/CVIPLocalDataManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
@@ -26,8 +35,10 @@
 #include "Tests/Support/GameAssets.h"
 #include "Tests/Support/HttpTestServer.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/StorageFaults.h"
 #include "Tests/Support/TempDir.h"
 #include "Tests/Support/TestWait.h"
+#include "Tools/AssetBuilder/AssetBuilder.h"
 #include "Tools/AssetBuilder/ZipArchiveWriter.h"
 
 namespace fs = std::filesystem;
@@ -534,6 +545,180 @@ TEST_F(BadPackage, APackageWhoseFileCannotBeMovedIntoPlaceLeavesTheOldFiles) {
     EXPECT_FALSE(exists(".unpacking"));
     EXPECT_TRUE(exists("Update2.0.zip"));
     EXPECT_EQ(requested(), std::vector<std::string>{"/files/Update2.0.zip"});
+}
+
+// The device holds the configuration archive that update 1.1 brought (the castle's highest level is 77 in it, 30 in
+// the packaged one) under the stored version 1.1; the shipped version is 1.0. The archive is then cut on the device.
+class UpdatedArchiveOnTheDevice : public ResourceUpdate {
+protected:
+    static constexpr const char* kPassword = "t3st-Archive_Pw!";
+    static constexpr int kPackagedMaxLevel = 30;
+    static constexpr int kUpdatedMaxLevel = 77;
+
+    void SetUp() override {
+        ResourceUpdate::SetUp();
+        resetProcessStores();
+        GameDataInitModule::SetArchivePassword(kPassword);
+        const std::string database = scratch.file("Battle_Data.sqlite");
+        std::string error;
+        ASSERT_TRUE(assetbuilder::writeDevelopmentDatabase(database, 0, &error)) << error;
+        const std::string packagedPath = assets.root() + assetbuilder::kConfigArchivePath;
+        ASSERT_TRUE(assetbuilder::packConfigArchive(database, packagedPath, kPassword, &error)) << error;
+        packaged = testing_support::TempDir::read(packagedPath);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(database.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(db, "UPDATE L_BuildList SET MaxLevel = 77 WHERE BuildID = 1000", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
+        ASSERT_TRUE(assetbuilder::packConfigArchive(database, scratch.file("updated.zip"), kPassword, &error)) << error;
+        updated = testing_support::TempDir::read(scratch.file("updated.zip"));
+        cut = updated.substr(0, updated.size() / 2);
+        ASSERT_TRUE(
+            assetbuilder::writeZipArchive(scratch.file("Update1.1.zip"), {{"Battle_Data.zip", updated}}, "", &error, 0))
+            << error;
+        server.setFile("Update1.1.zip", testing_support::TempDir::read(scratch.file("Update1.1.zip")));
+        assets.write(
+            "LocalPlist_General/UpdatePackage.plist",
+            testing_support::GameAssets::texts({{"CurUpdateVersionPoint", "1"}, {"CurUpdateVersionPointAfter", "0"}}));
+        serverVersion(server.url("/files/"), 1, 1);
+    }
+    void TearDown() override {
+        resetProcessStores();
+        GameDataInitModule::SetArchivePassword("");
+        ResourceUpdate::TearDown();
+    }
+    static void resetProcessStores() {
+        GameDataInitModule::DestoryInstance();
+        LocalDataManage::DestoryIntance();
+        CAllianceDraw::DestoryIntance();
+        CVIPLocalDataManage::DestoryIntance();
+    }
+    // The writable directory as the device left it: the cut archive under the stored version 1.1.
+    void cutOnTheDevice() {
+        for (const auto& entry : fs::directory_iterator(assets.writable()))
+            fs::remove_all(entry.path());
+        scratch.write("cut.zip", cut);
+        fs::copy_file(scratch.file("cut.zip"), assets.writable() + "Battle_Data.zip");
+        storeVersion("1", "1");
+    }
+    // A start of the game as far as its tables, as a login runs it: the update check and the run it starts, then the
+    // configuration load. The castle's highest level it leaves (0 without tables); `fetched` tells whether it
+    // asked for the update.
+    int start(bool& fetched) {
+        resetProcessStores();
+        delegate.completions = 0;
+        const size_t asked = server.requests().size();
+        if (manager.checkUpdateResource()) {
+            EXPECT_TRUE(manager.startDownloadResource());
+            EXPECT_TRUE(runToTheEnd()) << log.dump();
+            EXPECT_EQ(delegate.completions, 1) << log.dump();
+            CCDownloadFiles::FreeInstance();
+        }
+        fetched = server.requests().size() > asked;
+        if (GameDataInitModule::GetInstance()->PrepareLoad()) GameDataInitModule::GetInstance()->InitLocalData();
+        return LocalDataManage::GetIntance()->GetBuildLimitProperty(1000, 5301);
+    }
+    // The stored version and the version whose updates were taken back ("" for none): "1.0 1.1".
+    std::string record() const {
+        engine::Dictionary* stored = engine::dictionaryWithContentsOfFile(assets.writable() + "UpdatePackage.plist");
+        if (!stored) return "<none>";
+        return storedVersion() + " " + stored->valueForKey("ArchiveRefetchedVersion")->str();
+    }
+    // What stands at the path: "cut", "packaged", "updated", "none", or its size.
+    std::string archiveAt(const std::string& name) const {
+        const std::string path = assets.writable() + name;
+        if (!fs::exists(path)) return "none";
+        const std::string bytes = testing_support::TempDir::read(path);
+        if (bytes == cut) return "cut";
+        if (bytes == packaged) return "packaged";
+        if (bytes == updated) return "updated";
+        return std::to_string(bytes.size()) + " other bytes";
+    }
+    std::vector<std::string> writableNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(assets.writable()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string packaged;
+    std::string updated;
+    std::string cut;
+};
+
+// The start that finds the archive cut renews it, and is ended after any of its steps or finds no room: the version
+// is taken back before the archive is touched, or, when its record cannot be written, the archive stays as it is,
+// so the next starts with room fetch the update again and its tables come back, once.
+TEST_F(UpdatedArchiveOnTheDevice, ARenewalBrokenOffAnywhereLeavesTheUpdateToBeFetchedAgain) {
+    using Past = testing_support::FileSizeLimit::Past;
+    // Between the version record (some hundred bytes) and the archive.
+    const rlim_t recordRoom = 2048;
+    ASSERT_GT(packaged.size(), recordRoom);
+    const struct {
+        const char* what;
+        const char* killedAfter; // the rename after which the start is killed ("" for none)
+        bool limited;            // the start runs under a file-size limit
+        rlim_t limit;
+        Past past;
+        int ending;            // the start's end: 0 its tables ready, 1 refused for room, 128 + a signal
+        const char* record;    // the version record it leaves
+        const char* device;    // the device's archive it leaves
+        const char* aside;     // and the one kept aside
+        int startsToTheUpdate; // starts with room until the update's tables are back
+    } rows[] = {
+        {"not broken off", "", false, 0, Past::Refused, 0, "1.0 1.1", "packaged", "cut", 1},
+        {"killed once the version is taken back", "UpdatePackage.plist", false, 0, Past::Refused, 128 + SIGKILL,
+         "1.0 1.1", "cut", "none", 1},
+        {"killed once the archive is kept aside", "Battle_Data.zip.unreadable", false, 0, Past::Refused, 128 + SIGKILL,
+         "1.0 1.1", "none", "cut", 1},
+        {"killed once the packaged archive is in place", "Battle_Data.zip", false, 0, Past::Refused, 128 + SIGKILL,
+         "1.0 1.1", "packaged", "cut", 1},
+        {"stopped half-way through the packaged archive", "", true, recordRoom, Past::Ends, 128 + SIGXFSZ, "1.0 1.1",
+         "none", "cut", 1},
+        {"no room for the archive", "", true, recordRoom, Past::Refused, 1, "1.0 1.1", "none", "cut", 1},
+        {"no room for any write", "", true, 0, Past::Refused, 1, "1.1 ", "cut", "none", 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        cutOnTheDevice();
+        resetProcessStores();
+        log.clear();
+        const int ending = testing_support::runInChild([&row] {
+            if (*row.killedAfter) killAfterRenameTo(row.killedAfter);
+            std::unique_ptr<testing_support::FileSizeLimit> limit(
+                row.limited ? new testing_support::FileSizeLimit(row.limit, row.past) : nullptr);
+            return GameDataInitModule::GetInstance()->PrepareLoad() ? 0 : 1;
+        });
+        EXPECT_EQ(ending, row.ending);
+        EXPECT_EQ(record(), row.record);
+        EXPECT_EQ(archiveAt("Battle_Data.zip"), row.device);
+        EXPECT_EQ(archiveAt("Battle_Data.zip.unreadable"), row.aside);
+
+        for (int n = 1; n <= row.startsToTheUpdate; ++n) {
+            SCOPED_TRACE("start " + std::to_string(n) + " with room");
+            bool fetched = false;
+            const int maxLevel = start(fetched);
+            const bool last = n == row.startsToTheUpdate;
+            EXPECT_EQ(fetched, last);
+            EXPECT_EQ(maxLevel, last ? kUpdatedMaxLevel : kPackagedMaxLevel) << log.dump();
+        }
+        EXPECT_EQ(record(), "1.1 1.1");
+        EXPECT_EQ(archiveAt("Battle_Data.zip"), "updated");
+        // Nothing of a broken-off write stays beside the archive; the cut one is kept aside once it was renewed.
+        const bool keptAside = std::string(row.aside) == "cut" || row.startsToTheUpdate > 1;
+        std::vector<std::string> names = {"Battle_Data.zip", "UpdatePackage.plist"};
+        if (keptAside) names.insert(names.begin() + 1, "Battle_Data.zip.unreadable");
+        EXPECT_EQ(writableNames(), names);
+        if (keptAside) {
+            EXPECT_EQ(archiveAt("Battle_Data.zip.unreadable"), "cut");
+        }
+        // Whole from then on: nothing more is fetched.
+        bool fetched = true;
+        EXPECT_EQ(start(fetched), kUpdatedMaxLevel);
+        EXPECT_FALSE(fetched);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sys/stat.h>
 
 #include "Engine/Dictionary.h"
@@ -10,6 +11,8 @@
 #include "Engine/String.h"
 #include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
 #include "Tests/Support/GameAssets.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/StorageFaults.h"
 #include "Tests/Support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -111,6 +114,75 @@ TEST_F(Records, AnUnreadableFileIsKeptAsideAndTheShippedCopyTakenAgain) {
         EXPECT_EQ(testing_support::TempDir::read(path), players);
         EXPECT_EQ(testing_support::TempDir::read(aside), damages[1]) << "nothing more kept aside";
     }
+}
+
+// A storage that takes no write: each record reads the shipped copy as it is, a file of the player's that does not
+// read is still kept aside, and nothing is written; once there is room, a save writes the whole record (the shipped
+// contents with the change) and a start makes the working copies still missing from the shipped ones.
+TEST_F(Records, AStorageThatTakesNoWriteHoldsTheShippedContentsUntilThereIsRoom) {
+    const struct {
+        const char* file;
+        const char* players; // the player's file before the start (null: none)
+        std::function<bool(GameRecordModule*)> shipped;
+    } rows[] = {
+        {"GameSetting.plist", nullptr,
+         [](GameRecordModule* r) {
+             engine::Dictionary* settings = r->getGameSettings();
+             return settings->valueForKey("sound")->boolValue() && settings->valueForKey("BGMusic")->boolValue();
+         }},
+        {"LoginInfoSet.plist", "not a property list",
+         [](GameRecordModule* r) { return r->GetLastLoginPlayerID(1, 7, "127.0.0.1", "alice") == 4242; }},
+        {"ServerList.plist", nullptr,
+         [](GameRecordModule* r) {
+             engine::Dictionary* second = r->GetServerInfoByIndex(1);
+             return r->GetServerCount() == 2 && second && second->valueForKey("Name")->str() == "Two";
+         }},
+    };
+    using assetbuilder::PlistValue;
+    assets.write("LocalPlist_General/LoginInfoSet.plist",
+                 PlistValue::dictionary().set(
+                     "1", PlistValue::dictionary().set("7--127.0.0.1", PlistValue::dictionary().set("alice", "4242"))));
+    std::map<std::string, std::string> shippedBytes;
+    for (const auto& row : rows) {
+        shippedBytes[row.file] = testing_support::TempDir::read(assets.root() + "LocalPlist_General/" + row.file);
+        fs::remove(writable(row.file));
+        if (row.players) {
+            std::ofstream(writable(row.file), std::ios::binary) << row.players;
+        }
+    }
+    testing_support::LogCapture log;
+    GameRecordModule* records = nullptr;
+    {
+        testing_support::NoWriteStorage storage;
+        records = start();
+    }
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        EXPECT_TRUE(row.shipped(records)) << "the shipped contents";
+        EXPECT_FALSE(fs::exists(writable(row.file))) << "nothing written";
+        EXPECT_TRUE(log.hasLine(std::string("record ") + row.file +
+                                ": the working copy can not be written; the packaged copy is read as it is"))
+            << log.dump();
+        EXPECT_EQ(fs::exists(writable(row.file) + ".unreadable"), row.players != nullptr);
+    }
+    EXPECT_EQ(testing_support::TempDir::read(writable("LoginInfoSet.plist.unreadable")), "not a property list");
+
+    // Room again: the first save writes the whole record.
+    records->getGameSettings()->setObject(engine::String::create("1"), "lastPayType");
+    records->saveGameSettings();
+    engine::Dictionary* saved = engine::dictionaryWithContentsOfFile(writable("GameSetting.plist"));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_TRUE(saved->valueForKey("sound")->boolValue());
+    EXPECT_TRUE(saved->valueForKey("BGMusic")->boolValue());
+    EXPECT_NE(saved->get<engine::Dictionary>("loginInfo"), nullptr);
+    EXPECT_EQ(saved->valueForKey("lastPayType")->str(), "1");
+    // And a start makes the working copies still missing, keeping the one saved.
+    records = start();
+    EXPECT_EQ(records->getGameSettings()->valueForKey("lastPayType")->str(), "1");
+    EXPECT_EQ(testing_support::TempDir::read(writable("LoginInfoSet.plist")), shippedBytes["LoginInfoSet.plist"]);
+    EXPECT_EQ(testing_support::TempDir::read(writable("ServerList.plist")), shippedBytes["ServerList.plist"]);
+    for (const auto& row : rows)
+        EXPECT_TRUE(row.shipped(records)) << row.file;
 }
 
 TEST_F(Records, AnUnreadableFileWithoutAReadableShippedCopyLoadsEmpty) {

@@ -1,7 +1,8 @@
 // The configuration that a login loads before it enters the game: a first login on a storage without room for it
-// stays at the login screen with its alert and a later login enters with the tables; a held database serves a
-// later login whatever failed; a configuration archive an update brought, cut on the device, is fetched again with
-// its update once per version.
+// stays at the login screen with its alert and a later login enters with the tables, also on a storage that takes no
+// write at all, where the records hold their shipped contents; a held database serves a later login whatever
+// failed; a configuration archive an update brought, cut on the device, is fetched again with its update once per
+// version.
 #include "Tests/GameFramework/GameClass/Modules/Login/LoginTestSupport.h"
 
 #include <sqlite3.h>
@@ -13,6 +14,7 @@
 #include "GameFramework/GameClass/DataManage/GameDataInitModule.h"
 #include "Tests/Support/FullStorage.h"
 #include "Tests/Support/HttpTestServer.h"
+#include "Tests/Support/StorageFaults.h"
 #include "Tests/Support/TempDir.h"
 #include "Tests/Support/TestWait.h"
 #include "Tools/AssetBuilder/AssetBuilder.h"
@@ -20,6 +22,7 @@
 
 using namespace login_test;
 using testing_support::FullStorage;
+using testing_support::NoWriteStorage;
 using testing_support::TempDir;
 
 namespace {
@@ -111,6 +114,50 @@ TEST_F(ConfigurationAtLogin, AFirstLoginOnAFullStorageStaysAtTheLoginScreenUntil
     EXPECT_TRUE(citySent());
     EXPECT_EQ(castleMaxLevel(), kPackagedMaxLevel);
     EXPECT_EQ(alertText(), "<no alert>");
+}
+
+// A first start on a storage that refuses every write into a file: the records hold the shipped contents, so the
+// update counts from the shipped version (1.1, the server's too: nothing is asked), the login reaches the storage
+// alert, and the shipped settings are there; a later start with room makes the working copies and enters.
+TEST_F(ConfigurationAtLogin, AFirstStartOnAStorageThatTakesNoWriteReadsTheShippedRecords) {
+    assets.write(
+        "LocalPlist_General/UpdatePackage.plist",
+        testing_support::GameAssets::texts({{"CurUpdateVersionPoint", "1"}, {"CurUpdateVersionPointAfter", "1"}}));
+    HttpTestServer server;
+    module()->setRemoteUpdate(server.url("/files/"), 1, 1);
+    for (const auto& entry : std::filesystem::directory_iterator(assets.writable()))
+        std::filesystem::remove_all(entry.path());
+    {
+        NoWriteStorage storage;
+        GameRecordModule::SharedIntance()->InitModule();
+        login();
+    }
+    EXPECT_TRUE(log.hasLine("======客户端资源版本=1.1，服务器资源版本=1.1")) << log.dump();
+    EXPECT_TRUE(server.requests().empty()) << "no package is asked";
+    EXPECT_EQ(alertText(), kStorageFull);
+    EXPECT_FALSE(CGamePlayer::GetInstance()->IsInGame());
+    EXPECT_FALSE(citySent());
+    EXPECT_TRUE(settings()->valueForKey("sound")->boolValue());
+    EXPECT_TRUE(settings()->valueForKey("BGMusic")->boolValue());
+    EXPECT_EQ(GameRecordModule::SharedIntance()->GetServerCount(), 2);
+    EXPECT_EQ(filesBelow(assets.writable()).size(), 0u) << "nothing written";
+    CustomAlertLayer::sharedInstance()->closeButtonCallBack(nullptr);
+
+    // A later start with room.
+    GameRecordModule::SharedIntance()->InitModule();
+    login();
+    EXPECT_TRUE(log.hasLine("LOGIN SUCCESS")) << log.dump();
+    EXPECT_TRUE(CGamePlayer::GetInstance()->IsInGame());
+    EXPECT_EQ(castleMaxLevel(), kPackagedMaxLevel);
+    EXPECT_EQ(alertText(), "<no alert>");
+    EXPECT_TRUE(server.requests().empty());
+    engine::Dictionary* version = engine::dictionaryWithContentsOfFile(assets.writable() + "UpdatePackage.plist");
+    ASSERT_NE(version, nullptr) << "the working copy of the version";
+    EXPECT_EQ(version->valueForKey("CurUpdateVersionPointAfter")->str(), "1");
+    engine::Dictionary* saved = engine::dictionaryWithContentsOfFile(assets.writable() + "GameSetting.plist");
+    ASSERT_NE(saved, nullptr);
+    EXPECT_TRUE(saved->valueForKey("sound")->boolValue());
+    EXPECT_NE(saved->get<engine::Dictionary>("LastloginInfo"), nullptr) << "the login's save, whole";
 }
 
 // The device holds the archive of update 1.1 (its own tables) and that version; the archive is then cut.
