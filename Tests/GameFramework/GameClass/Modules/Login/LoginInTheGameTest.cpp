@@ -21,11 +21,13 @@
 #include "Engine/String.h"
 #include "Engine/TableView.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
+#include "Framework/NetworkFramework/SocketConn/RC4Encrypt.h"
 #include "Framework/NetworkFramework/SocketConn/SocketManage.h"
 #include "Framework/NetworkOperation/CCURLRequestManager.h"
 #include "Framework/NetworkOperation/NetworkOperationQueue.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
+#include "GameFramework/GameClass/GeneralClass/GameRecordModule.h"
 #include "GameFramework/GameClass/Modules/Login/CAutoLoginModule.h"
 #include "GameFramework/GameClass/Modules/Login/CombSvrLoginAccount.h"
 #include "GameFramework/GameClass/Modules/Login/LoginNetModule.h"
@@ -121,6 +123,7 @@ public:
         ASSERT_EQ(connects(), std::vector<std::string>{"connect(\"10.0.0.1\", 8000)"}) << "the reconnect's try";
         connected();
         ASSERT_EQ(lastSentName(), "4097/1");
+        lastLoginBody = sentCommands().back().body;
         ShellRecorder::clear();
     }
     // The answer lists the account's characters, in this order.
@@ -300,6 +303,8 @@ protected:
     static GeneralDataManage* hub() { return GeneralDataManage::GetIntance(); }
 
     std::shared_ptr<FakeHttpTransport> http;
+    // The body of the login request of the reconnect's last try.
+    std::vector<unsigned char> lastLoginBody;
     HttpTestServer web;
     ScriptedGameServer server;
 };
@@ -337,6 +342,23 @@ TEST_P(LoginInTheGame, AnotherPlayersLoginLeavesTheGameBeforeItsDataIsForgotten)
     EXPECT_EQ(hub()->GetPlayID(), road.player);
     EXPECT_EQ(foodShown(), std::to_string(foodOf(road.player)));
     EXPECT_EQ(hub()->GetPlayerInfoDataPointer()->GetPlayInfo(kOwn) != nullptr, !another);
+
+    // The account logging in was kept through the login screen's set-up: the saved login names it, and a later
+    // reconnect sends its credentials.
+    engine::Dictionary* last =
+        GameRecordModule::SharedIntance()->getGameSettings()->get<engine::Dictionary>("LastloginInfo");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->valueForKey("UserName")->str(), "a@b.c");
+    ASSERT_NO_FATAL_FAILURE(reconnect());
+    char* wire = RC4Encrypt::Encrypt("pw");
+    const std::string sealed = wire ? wire : "";
+    delete[] wire;
+    EXPECT_EQ(lastLoginBody, bodyOf([&](CommandMessage& m) {
+                  m.WriteShort(3);
+                  m.WriteInt(0);
+                  m.WriteString("a@b.c");
+                  m.WriteString(sealed.c_str());
+              }));
 }
 
 const Road kRoads[] = {
