@@ -173,6 +173,15 @@ void Director::replaceScene(Scene* scene) {
     m_nextScene = scene;
 }
 
+void Director::replaceSceneNow() {
+    if (!m_nextScene) return;
+    if (m_runningScene) {
+        m_runningScene->retain();
+        m_runningScene->autorelease();
+    }
+    setNextScene();
+}
+
 void Director::leaveScene(Scene*& scene) {
     Scene* old = scene;
     scene = nullptr;

@@ -1,9 +1,10 @@
 // Runs the game one frame at a time and owns the scheduler, the action manager and the running scene.
 //
 // One frame (`mainLoop`): dt is the clock's time since the previous frame (never negative); unless paused,
-// the due timers run, then the actions; then a scene given to `replaceScene` takes over (the old tree gets
-// onExit and clean-up, then is released; no transitions); then the running scene is visited; finally the
-// autorelease pool is drained. Pausing stops timers and actions (no catch-up after `resume`).
+// the due timers run, then the actions; then a scene given to `replaceScene` takes over, unless
+// `replaceSceneNow` let it take over earlier (the old tree gets onExit and clean-up, then is released; no
+// transitions); then the running scene is visited; finally the autorelease pool is drained. Pausing stops timers
+// and actions (no catch-up after `resume`).
 //
 // Sizes: the window size in points is the GL view's design size after its policy; in pixels it is that
 // times the content scale factor. Without a GL view both are 0 × 0.
@@ -56,6 +57,11 @@ public:
     void runWithScene(Scene* scene);
     // Takes effect in the next frame, after its timers and actions; with no running scene, at once.
     void replaceScene(Scene* scene);
+    // The scene given to replaceScene takes over now, also in the middle of a frame: the old tree leaves at once
+    // (onExit, clean-up), so none of its timers, actions or touch handlers runs again, and is released when the
+    // autorelease pool drains, so that a handler still running on one of its nodes returns safely. Nothing when no
+    // scene waits.
+    void replaceSceneNow();
     Scene* getRunningScene() const { return m_runningScene; }
     Scene* getNextScene() const { return m_nextScene; }
 

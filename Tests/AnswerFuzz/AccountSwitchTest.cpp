@@ -1,8 +1,9 @@
 // A second account on the same device: after account A's session and a return to the login screen, account B's
 // session holds nothing of A's. For every module of the seed table, B's session dumps what a fresh process's session
 // of B dumps, after A's session delivered every row of the module and left one more of them queued; B's chat pages
-// are those of a fresh session. And the road of one player's private lines, march and war declaration, one line
-// still queued, followed by another account's city: nothing of it reaches the other account, then or 900 s later.
+// are those of a fresh session. And the road of one player's private lines, march, war declaration and wheel of
+// fortune's list, one line still queued, followed by another account's city: nothing of it reaches the other account,
+// then or 900 s later.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,8 +22,10 @@
 #include "GameFramework/GameClass/Modules/Lord/CGamePlayerInfoManage.h"
 #include "GameFramework/GameClass/Modules/Military/CBattleDataManage.h"
 #include "GameFramework/GameClass/Modules/Military/CPlayMilitaryRelation.h"
+#include "GameFramework/GameClass/Modules/Quest/RouletteRewardDataManage.h"
 #include "GameFramework/GameLayer/GameMainLayer/ChatLayer/GameChatView.h"
 #include "Tests/Support/AnswerHarness.h"
+#include "Tests/Support/LogCapture.h"
 
 namespace {
 
@@ -103,7 +106,11 @@ protected:
         AnswerSession::deliver(4107, 2, privateLine("hello from 601"));
         AnswerSession::deliver(4110, 14, AnswerShape("b=1 i#=601 b=1 t='2014-03-05 10:00:00'").body());
         AnswerSession::deliver(4110, 12, AnswerShape("b=1 i#=601").body());
+        // The wheel of fortune asked for and holding the first account's list.
+        RouletteRewardDataManage::GetInstance()->sendCTS(1);
+        AnswerSession::deliver(4123, 2, AnswerShape("b=0 i=3600 in=4 h*[i#=26001 in=2 b=0 i#=0] in=2 | i=600").body());
         // What the rows check is there before the switch.
+        ASSERT_FALSE(RouletteRewardDataManage::m_RouletteRewardDataIsNull);
         GeneralDataManage* own = GeneralDataManage::GetIntance();
         ASSERT_EQ(own->GetPlayChatDataManage()->GetChatDataSize(ChatType_Private), 1);
         ASSERT_EQ(own->GetBattleDataManagePointer()->GetBattleCount(), 1);
@@ -137,6 +144,12 @@ TEST_F(AccountSwitchRoad, NothingOfTheFirstAccountReachesTheSecond) {
         {"no declaration is held", [&] { return own()->GetPlayMilitaryRelationPointer()->GetBeginBattleCount() == 0; }},
         {"the first account's profile is not cached",
          [&] { return own()->GetPlayerInfoDataPointer()->GetPlayInfo(AnswerSession::kOwnPlayer) == nullptr; }},
+        {"the wheel of fortune asks for the second account's own list",
+         [&] {
+             testing_support::LogCapture sent;
+             RouletteRewardDataManage::GetInstance()->sendCTS(1);
+             return sent.contains("javasocket Send Message: cmd=101b, action=1");
+         }},
         {"the queued line reaches no one",
          [&] {
              session->frames(4, SocketManage::kTickInterval);

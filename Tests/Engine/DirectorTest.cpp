@@ -141,6 +141,67 @@ TEST(DirectorTest, ReplacingTheSceneExitsAndCleansTheOldTreeInTheNextFrame) {
     kept->release();
 }
 
+// A node of the old scene whose timer gives the director the next scene, as a command handled in the socket's
+// dispatch does, and reads itself after the call; a second node's timer comes later in the same frame.
+struct Switching : Journal {
+    Scene* next = nullptr;
+    bool now = false;
+    int* deaths = nullptr;
+    ~Switching() override { ++*deaths; }
+    void fire(float) {
+        journal->push_back(name + ".fired");
+        if (!next) return;
+        Director::shared()->replaceScene(next);
+        if (now) Director::shared()->replaceSceneNow();
+        journal->push_back(name + (isRunning() ? ".running" : ".left"));
+    }
+};
+
+TEST(DirectorTest, ASceneReplacedNowTakesOverBeforeTheRestOfTheFrame) {
+    const struct {
+        const char* what;
+        bool now;
+        std::vector<std::string> journal;
+    } rows[] = {
+        {"replaced at the frame's end",
+         false,
+         {"first.fired", "first.running", "second.fired", "first.exit", "second.exit", "next.enter"}},
+        {"replaced now", true, {"first.fired", "first.exit", "second.exit", "next.enter", "first.left"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::vector<std::string> journal;
+        int deaths = 0;
+        EngineDriver driver;
+        Scene* old = driver.runScene();
+        Switching* nodes[2] = {new Switching(), new Switching()};
+        const char* names[2] = {"first", "second"};
+        for (int i = 0; i < 2; ++i) {
+            nodes[i]->name = names[i];
+            nodes[i]->journal = &journal;
+            nodes[i]->deaths = &deaths;
+            nodes[i]->autorelease();
+            old->addChild(nodes[i]);
+            nodes[i]->schedule(scheduleSelector(&Switching::fire), 0.5f);
+        }
+        Scene* next = Scene::create();
+        next->addChild(Journal::make("next", &journal));
+        nodes[0]->next = next;
+        nodes[0]->now = row.now;
+        journal.clear();
+        driver.frame(0.5);
+        EXPECT_EQ(journal, row.journal);
+        EXPECT_EQ(Director::shared()->getRunningScene(), next);
+        EXPECT_EQ(deaths, 2) << "the old tree is released by the frame's end";
+    }
+    // With no scene waiting nothing changes.
+    EngineDriver driver;
+    Scene* running = driver.runScene();
+    Director::shared()->replaceSceneNow();
+    EXPECT_EQ(Director::shared()->getRunningScene(), running);
+    EXPECT_TRUE(running->isRunning());
+}
+
 TEST(DirectorTest, FrameDtIsTheClockAdvanceAndEndStopsEverything) {
     EngineDriver driver;
     Scene* scene = driver.runScene();

@@ -211,17 +211,22 @@ void drop(bool everything) {
 
 } // namespace
 
-void AccountSession::LoggedIn(const std::string& server, int serverNumber, int playerId) {
+bool AccountSession::LoggedIn(const std::string& server, int serverNumber, int playerId) {
     GeneralDataManage* own = GeneralDataManage::GetIntance();
     const int held = own->GetPlayID();
+    bool left = false;
     if (held != 0 && (held != playerId || heldServer() != server)) {
         engine::log("AccountSession: player %d logs in after player %d; the data of %d is forgotten", playerId, held,
                     held);
+        // The screens of a game still shown read the data forgotten below: they go with their scene first.
+        left = CGamePlayer::HasInstance() && CGamePlayer::GetInstance()->LeaveShownGame();
+        if (left) engine::log("AccountSession: the game of player %d was left for the login scene", held);
         ForgetPlayer();
     }
     heldServer() = server;
     heldServerNumber() = serverNumber;
     GeneralDataManage::GetIntance()->SetPlayID(playerId);
+    return left;
 }
 
 std::string AccountSession::RecordKey() {

@@ -506,6 +506,13 @@ void CGamePlayer::LeaveGameToLogin() {
     GotoLoginView();
 }
 
+bool CGamePlayer::LeaveShownGame() {
+    if (!gameSceneCurrent()) return false;
+    LeaveGameToLogin();
+    Director::shared()->replaceSceneNow();
+    return true;
+}
+
 void CGamePlayer::LeaveGameView() {
     m_gameSceneShown = false;
     m_visiting = false;
@@ -562,11 +569,15 @@ void CGamePlayer::RequestGameInfoStatu(int sceneType, bool visit, int playerId) 
     }
 }
 
-void CGamePlayer::closeOldScreens() {
+bool CGamePlayer::gameSceneCurrent() {
     Scene* scene = GeneralLayerManager::getInstance()->getCurrScene();
     Node* map = scene ? scene->getChildByTag(0) : nullptr;
-    if (!dynamic_cast<CityMapLayer*>(map) && !dynamic_cast<FarmMapLayer*>(map) && !dynamic_cast<WorldMapLayer*>(map))
-        return;
+    return dynamic_cast<CityMapLayer*>(map) || dynamic_cast<FarmMapLayer*>(map) || dynamic_cast<WorldMapLayer*>(map);
+}
+
+void CGamePlayer::closeOldScreens() {
+    if (!gameSceneCurrent()) return;
+    Scene* scene = GeneralLayerManager::getInstance()->getCurrScene();
     Array* children = scene->getChildren();
     std::vector<Node*> screens;
     for (unsigned int i = 0; i < children->count(); ++i) {

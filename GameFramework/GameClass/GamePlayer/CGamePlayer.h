@@ -106,6 +106,11 @@ public:
     // Nothing while the login screen (tag 99999) is shown; otherwise LeaveGameView, the start sprite sheets
     // and GotoLoginView.
     void LeaveGameToLogin();
+    // When a game scene (the city, a farm or the world map) is the current scene: LeaveGameToLogin, and the login
+    // scene takes over before this returns instead of at the frame's end, so that the game's screens have gone with
+    // their scene (none of them runs, is updated or is touched again) before the caller frees what they show. True
+    // when it left a game scene; false, doing nothing, otherwise.
+    bool LeaveShownGame();
     void LeaveGameView();
     void ReloadData();
     void GotoLoginView();
@@ -161,6 +166,8 @@ private:
     void runShellRequests();
     // The current scene shows the login screen (tag 99999).
     static bool atLoginScreen();
+    // The current scene is a game scene: its child under tag 0 is the city, farm or world map layer.
+    static bool gameSceneCurrent();
     // Closes every screen of the game scene being left (each child of the current scene but its city, farm or
     // world map layer, tag 0, and the busy indicator): the request's clear and the state that follows free records
     // they show, and the old scene stays on screen until the new one replaces it, touchable again once the

@@ -27,7 +27,10 @@ void CAutoLoginModule::StartAutoLogin() {
 }
 
 void CAutoLoginModule::SendLoginConnect() {
-    LoginNetModule::getSharedInstance()->connectToLoginServer();
+    // The account logs in again as it is: a merged server's answer is read as a plain one, not offered as a choice.
+    LoginNetModule* login = LoginNetModule::getSharedInstance();
+    login->SetReConnectLoginFlag(true);
+    login->connectToLoginServer();
     ++m_tries;
     engine::log("开始第%d次自动连接\n", m_tries);
 }
@@ -38,6 +41,8 @@ bool CAutoLoginModule::Update() {
     if ((now - m_lastTry).time() <= kRetrySeconds) return false;
     if (m_tries > 1) {
         stopAutoLogin();
+        // The player's next login is the player's own.
+        LoginNetModule::getSharedInstance()->SetReConnectLoginFlag(false);
         return true;
     }
     engine::log("重新连接中\n");

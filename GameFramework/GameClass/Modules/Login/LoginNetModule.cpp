@@ -332,6 +332,7 @@ void LoginNetModule::SetLoginInfoWithType(const std::string& user, const std::st
 
 void LoginNetModule::ClickLogin(const std::string& user, const std::string& password, int loginType,
                                 const std::string& filledFrom) {
+    m_reconnectLogin = false;
     SetLoginFlag();
     SetLoginInfoWithType(user, password, loginType);
     if (loginType == kMailLoginType) m_passwordSealedAs = filledFrom;
@@ -468,7 +469,7 @@ void LoginNetModule::handleLoginBack(CommandMessage* message) {
         m_gatewayHost = host;
         m_gatewayPort = port;
         m_checkCode = checkCode;
-        AccountSession::LoggedIn(chosenServerKey(), intOf(m_chosenServer, "ID"), playerId);
+        namePlayer(playerId);
         engine::log("登录成功后,再次连接网关服务器......");
         SocketManage* manager = SocketManage::Instance();
         manager->stopSocket(0);
@@ -477,6 +478,25 @@ void LoginNetModule::handleLoginBack(CommandMessage* message) {
         return;
     }
     loginRefused(message->ReadByte());
+}
+
+void LoginNetModule::namePlayer(int playerId) {
+    const std::string server = chosenServerKey();
+    const int serverNumber = intOf(m_chosenServer, "ID");
+    bool left = false;
+    // A game left for the login scene shows a new login screen.
+    keepingAccount([&] { left = AccountSession::LoggedIn(server, serverNumber, playerId); });
+    if (!left) return;
+    IntoDealNetCommand();
+    indicator()->StartRunningWithTextAndBackGround(tr("登录中,请稍等..."));
+}
+
+void LoginNetModule::keepingAccount(const std::function<void()>& build) {
+    const std::string userName = m_userName;
+    const std::string sentPassword = m_sentPassword;
+    build();
+    setUserName(userName);
+    m_sentPassword = sentPassword;
 }
 
 void LoginNetModule::loginRefused(int errorCode) {
@@ -531,14 +551,10 @@ void LoginNetModule::UpdateResourceComplete() {
         return;
     }
     if (!screenByTag(kLoginLayerTag)) {
-        // A new login screen reloads the saved state and empties the account (InitModule); the account that is
-        // logged in stays, so a later automatic reconnect sends its credentials.
-        const std::string userName = m_userName;
-        const std::string sentPassword = m_sentPassword;
-        if (LoginLayer* layer = LoginLayer::create())
-            GeneralLayerManager::getInstance()->AddLayerToCurScene(layer, kLoginLayerZ, kLoginLayerTag);
-        setUserName(userName);
-        m_sentPassword = sentPassword;
+        keepingAccount([] {
+            if (LoginLayer* layer = LoginLayer::create())
+                GeneralLayerManager::getInstance()->AddLayerToCurScene(layer, kLoginLayerZ, kLoginLayerTag);
+        });
     }
     // Without its tables the game cannot start: the player is told and stays here, and the next login tries again.
     const bool configured = GameDataInitModule::GetInstance()->PrepareLoad();
@@ -1132,7 +1148,7 @@ void LoginNetModule::CmbSvrLoginSuccessPostProcess(int playerId, const std::stri
     m_gatewayPort = port;
     m_checkCode = checkCode;
     m_playerId = playerId;
-    AccountSession::LoggedIn(chosenServerKey(), intOf(m_chosenServer, "ID"), playerId);
+    namePlayer(playerId);
     SocketManage* manager = SocketManage::Instance();
     manager->stopSocket(0);
     // A new connection cycle, as for a plain answer: the gateway's connection is reported whether or not the

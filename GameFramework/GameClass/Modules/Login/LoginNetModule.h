@@ -47,6 +47,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,6 +142,8 @@ public:
     void SetLoginInfoWithType(const std::string& user, const std::string& password, int type);
     void SetLoginFlag() { m_connectPurpose = PURPOSE_LOGIN; }
     void SetRegisteInfoFlag() { m_connectPurpose = PURPOSE_REGISTER; }
+    // The player's own login: its answer is read in full (the reconnect-login flag is cleared), then as
+    // SetLoginFlag, SetLoginInfoWithType and connectToLoginServer.
     // `filledFrom`: the stored "Passwd" text of the remembered login that the e-mail form filled the password in
     // from, when the password is that one unchanged (empty otherwise). Only a record that still holds that very
     // text keeps it when the key store gives no key at this login's saves.
@@ -159,7 +162,10 @@ public:
     void checkUpdateResourceVersion();
     void CTS_SendPlatformAndVersion(int platform, const std::string& version);
     void STC_SendPlatformAndVersion_Back(CommandMessage* message);
+    // Set by each try of the automatic reconnect (CAutoLoginModule), cleared when it gives up: while set, the next
+    // login answer is read as a plain answer, so that a reconnect opens no role choice over the game.
     void SetReConnectLoginFlag(bool flag) { m_reconnectLogin = flag; }
+    bool GetReConnectLoginFlag() const { return m_reconnectLogin; }
     int GetLoginType() const { return m_loginType; }
     std::string GetUserName() const { return m_userName; }
     // The transmit header built by InitModule (owned by the module), or null before.
@@ -261,6 +267,13 @@ private:
     void alertKey(const char* key);
     // A one-button alert by the plain login answer's error code.
     void loginRefused(int errorCode);
+    // The login names its player (AccountSession::LoggedIn). When that left a game shown for another player, the
+    // login goes on from the login scene: the module joins the socket manager again and the busy indicator runs.
+    void namePlayer(int playerId);
+    // Runs `build`, which makes a new login screen (whose set-up, InitModule, reloads the saved state and empties
+    // the account), and keeps the account that is logging in or logged in: its user name and sent password, so that
+    // the login's saves and a later automatic reconnect still have its credentials.
+    void keepingAccount(const std::function<void()>& build);
     // The user name, and the shell's copy of it.
     void setUserName(const std::string& name);
     // The shell's copy of the last server's address ("Ip" of the record GetLastSelectServer answers).

@@ -58,6 +58,7 @@
 #include "GameFramework/GameMapLayer/FarmMap/FarmMapLayer.h"
 #include "Platform/Android/JniEntry.h"
 #include "Platform/Android/JniHelper.h"
+#include "Tests/Support/CityStateAnswers.h"
 #include "Tests/Support/GameSession.h"
 #include "Tests/Support/ScriptedGameServer.h"
 #include "Tests/Support/ShellRecorder.h"
@@ -78,64 +79,6 @@ public:
     void onNotice(Object*) { ++heard; }
 };
 
-// A city snapshot: the times, one city of two buildings, city property 5230 = 1, a lord, and empty storage,
-// effects, troops, trade run; the smithy's date and no optional tail.
-void writeSnapshot(CommandMessage& m) {
-    m.WriteUByte(0);
-    m.WriteString(kNow);
-    m.WriteString(kNow);
-    m.WriteShort(1);
-    m.WriteShort(2);
-    for (int site : {1, 2}) {
-        m.WriteUByte(static_cast<unsigned char>(site));
-        m.WriteShort(static_cast<short>(1000 + site));
-        m.WriteUByte(3);
-        m.WriteUByte(0);
-    }
-    m.WriteShort(0);
-    m.WriteShort(0);
-    m.WriteShort(1);
-    m.WriteShort(5230);
-    m.WriteFloat(1);
-    m.WriteInt(1); // lord
-    m.WriteShort(5301);
-    m.WriteFloat(10);
-    m.WriteString("Aldo");
-    m.WriteUByte(0);
-    m.WriteInt(0); // storage
-    m.WriteInt(0);
-    m.WriteUByte(0); // effects
-    for (int i = 0; i < 10; ++i)
-        m.WriteInt(0);
-    m.WriteUByte(0);
-    m.WriteShort(0); // no trade run
-    m.WriteString("2026-12-27 00:00:00");
-}
-
-// One profile answer for the player the request asks about.
-void writeProfiles(const SentCommand& request, CommandMessage& m, int x, int y, int level, int rank) {
-    const int id = static_cast<int>(request.body[4] | request.body[5] << 8 | request.body[6] << 16 |
-                                    static_cast<unsigned int>(request.body[7]) << 24);
-    m.WriteInt(1);
-    m.WriteInt(id);
-    m.WriteString(id == kPlayer ? "Aldo" : "Neighbour");
-    m.WriteUByte(3);
-    m.WriteString("");
-    m.WriteUByte(1);
-    m.WriteShort(static_cast<short>(level));
-    m.WriteInt(rank);
-    m.WriteUByte(2);
-    m.WriteInt(100);
-    m.WriteShort(static_cast<short>(x));
-    m.WriteShort(static_cast<short>(y));
-    m.WriteUByte(0);
-    m.WriteShort(0);
-    m.WriteShort(0);
-    m.WriteInt(0);
-    m.WriteUByte(0);
-    m.WriteString("");
-}
-
 std::vector<unsigned char> ints(std::initializer_list<int> values) {
     return bodyOf([&](CommandMessage& m) {
         for (int v : values)
@@ -151,9 +94,9 @@ protected:
     void SetUp() override {
         GameSession::SetUp();
         installConfigArchive();
-        server.on(4104, 1, 2, [](const SentCommand&, CommandMessage& m) { writeSnapshot(m); });
+        server.on(4104, 1, 2, [](const SentCommand&, CommandMessage& m) { writeCitySnapshot(m, kNow, {{5230, 1}}); });
         server.on(4114, 20, 21, [this](const SentCommand& request, CommandMessage& m) {
-            writeProfiles(request, m, newPlayerX, newPlayerY, newPlayerLevel, newPlayerRank);
+            writeProfileAnswer(request, m, kPlayer, newPlayerX, newPlayerY, newPlayerLevel, newPlayerRank);
         });
         server.on(4103, 1, 2, [](const SentCommand&, CommandMessage& m) {
             m.WriteInt(0);

@@ -1,5 +1,7 @@
 #include "Tests/GameFramework/GameClass/Modules/Login/LoginTestSupport.h"
 
+#include <functional>
+
 #include "Engine/Clock.h"
 
 using namespace login_test;
@@ -80,6 +82,76 @@ TEST_F(AutoLogin, AGatewaysConnectionDoesNotEndIt) {
     EXPECT_TRUE(reconnect()->isAutoLogin());
     disconnected();
     EXPECT_TRUE(reconnect()->isAutoLogin());
+}
+
+// The reconnect logs the account in again as it is: the answer to each of its tries is read as a plain answer, so a
+// merged server's characters open no role choice and the first one's gateway is taken. A login of the player's own
+// is read whole again: once the reconnect has given up, and also while a try still waits.
+TEST_F(AutoLogin, ItsTriesReadAMergedAnswerAsAPlainOneAndThePlayersOwnLoginReadsItWhole) {
+    const struct {
+        const char* what;
+        // Up to the login request sent on the login server's connection.
+        std::function<void()> sendLogin;
+        bool plain;
+    } rows[] = {
+        {"the reconnect's first try",
+         [this] {
+             reconnect()->StartAutoLogin();
+             connected();
+         },
+         true},
+        {"its second try",
+         [this] {
+             reconnect()->StartAutoLogin();
+             run(31);
+             ASSERT_EQ(tries.size(), 1u);
+             connected();
+         },
+         true},
+        {"a registration after the reconnect gave up",
+         [this] {
+             reconnect()->StartAutoLogin();
+             run(70);
+             ASSERT_EQ(gaveUp.size(), 1u);
+             startRegistration();
+             connected();
+             receive(4098, 2, [](CommandMessage& m) { m.WriteByte(1); });
+         },
+         false},
+        {"the player's own login while a try waits",
+         [this] {
+             reconnect()->StartAutoLogin();
+             module()->ClickLogin("a@b.c", "pw", 3);
+             connected();
+         },
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        tries.clear();
+        gaveUp.clear();
+        row.sendLogin();
+        ASSERT_EQ(lastSent(4097, 1).name(), "4097/1");
+        answerShell();
+        receive(4097, 2, [](CommandMessage& m) {
+            for (int player : {21, 22}) {
+                m.WriteByte(1);
+                m.WriteInt(player);
+                m.WriteString(("gw" + std::to_string(player)).c_str());
+                m.WriteInt(9000 + player);
+                m.WriteInt(40 + player);
+                m.WriteString("");
+                m.WriteString("");
+                m.WriteInt(player - 20);
+                m.WriteString("Old");
+            }
+        });
+        EXPECT_EQ(connects(),
+                  row.plain ? std::vector<std::string>{"connect(\"gw21\", 9021)"} : std::vector<std::string>{});
+        EXPECT_EQ(screen(LoginNetModule::kRoleChoiceTag) != nullptr, !row.plain);
+        if (engine::Node* choice = screen(LoginNetModule::kRoleChoiceTag)) choice->removeFromParent();
+        reconnect()->stopAutoLogin();
+    }
 }
 
 TEST_F(AutoLogin, AnIdleReconnectDoesNothing) {
