@@ -157,6 +157,21 @@ TEST_F(ShellCallbacksTest, TheLastErrorIsTakenOnceAndShownInTheAlertByTheNextTic
     EXPECT_EQ(QGGetISNeedAlert(error), 0);
 }
 
+// The shell's error text is shown in the alert as it is, whatever printf conversions it holds.
+TEST_F(ShellCallbacksTest, AnErrorTextHoldingConversionsIsShownAsItIs) {
+    // The first text holds no conversion: the control every other text must match the same way.
+    for (const char* text : {"plain words", "%%", "100%% %d%s%p", "%1$s%*d", "%s%n%x"}) {
+        SCOPED_TRACE(text);
+        callShell(kActivity, "HandleError", "(Ljava/lang/String;)V", {javaText(text)});
+        player->schudleUpdates(1.0f / 15);
+        CustomAlertLayer* alert = CustomAlertLayer::sharedInstance();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(scene->getChildByTag(CustomAlertLayer::kTag), alert);
+        EXPECT_EQ(alert->getMessageLabel()->getString(), text);
+        alert->closeButtonCallBack(nullptr);
+    }
+}
+
 TEST_F(ShellCallbacksTest, CampaignDataFillsTheOpenMainScreenInGroupsOfFive) {
     ccGameMainLeftView* panel = openMainScreen();
     // Building the main screen asks for the board once itself.

@@ -59,8 +59,9 @@ const PlayerInfo* cachedProfile(int id) {
     return profiles ? profiles->GetPlayInfo(id) : nullptr;
 }
 
-// Fills a template argument by argument: each takes the next "%s", searched from where the previous one was
-// found (so an argument holding "%s" is found again); once none is left the rest are dropped.
+// Fills a template argument by argument: each takes the next "%s" of the template, searched behind the argument
+// put before, so that an argument from the server holding "%s" (or ending in "%" before an "s") never takes the
+// next one; once none is left the rest are dropped.
 class Filler {
 public:
     explicit Filler(std::string text) : m_text(std::move(text)) {}
@@ -68,9 +69,11 @@ public:
     bool hasSlot() const { return m_pos != std::string::npos && m_text.find("%s", m_pos) != std::string::npos; }
     void put(const std::string& value) {
         if (m_pos == std::string::npos) return;
-        m_pos = m_text.find("%s", m_pos);
-        if (m_pos == std::string::npos) return;
-        m_text.replace(m_pos, 2, value);
+        const std::string::size_type at = m_text.find("%s", m_pos);
+        m_pos = at;
+        if (at == std::string::npos) return;
+        m_text.replace(at, 2, value);
+        m_pos = at + value.size();
     }
     const std::string& text() const { return m_text; }
 
@@ -78,12 +81,6 @@ private:
     std::string m_text;
     std::string::size_type m_pos = 0;
 };
-
-// The first "%s" of the text, searched from its beginning, takes the value; a text without one is unchanged.
-void putFirst(std::string& text, const std::string& value) {
-    const std::string::size_type at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, value);
-}
 
 std::string resultWord(const std::string& argument, int victoryOn) {
     return localized(StringToInteger(argument) == victoryOn ? "胜利" : "失败");
@@ -752,9 +749,9 @@ bool CCPlayerMailManager::FormatRuinRecordMessage(CMail* mail, bool /*final*/) {
     const int ruinId = StringToInteger(mail->m_title);
     if (ruinId == 0) return true;
     const std::string ruinName = RuinMapDataManage::GetSharedInstance()->getRuinName(ruinId);
-    std::string title = templateText(mail->m_messageType, "Title");
-    putFirst(title, ruinName);
-    mail->m_title = title;
+    Filler title(templateText(mail->m_messageType, "Title"));
+    title.put(ruinName);
+    mail->m_title = title.text();
     const std::vector<std::string> args = SplitString(mail->m_content, ',');
     const int opponentId = args.size() > 1 ? StringToInteger(args[1]) : 0;
     const std::string outcome = localized(args.size() > 2 && StringToInteger(args[2]) == 1 ? "失败" : "胜利");
@@ -764,14 +761,15 @@ bool CCPlayerMailManager::FormatRuinRecordMessage(CMail* mail, bool /*final*/) {
     } else {
         opponent = CheckedFormat(localized("%s守卫者"), {ruinName});
     }
-    std::string content;
-    SafeGetMessageContent(mail->m_messageType, content);
+    std::string contentTemplate;
+    SafeGetMessageContent(mail->m_messageType, contentTemplate);
+    Filler content(contentTemplate);
     const bool opponentFirst = mail->m_messageType != 501;
-    putFirst(content, opponentFirst ? opponent : ruinName);
-    putFirst(content, opponentFirst ? ruinName : opponent);
-    putFirst(content, outcome);
+    content.put(opponentFirst ? opponent : ruinName);
+    content.put(opponentFirst ? ruinName : opponent);
+    content.put(outcome);
     mail->m_argumentSummary = mail->m_content;
-    mail->m_content = content;
+    mail->m_content = content.text();
     return true;
 }
 
@@ -780,11 +778,12 @@ bool CCPlayerMailManager::FormatRuinDefenseSuccess(CMail* mail, bool /*final*/) 
     const std::vector<std::string> args = SplitString(mail->m_content, ',');
     const int ruinId = args.empty() ? 0 : StringToInteger(args[0]);
     const int relicId = args.size() > 1 ? StringToInteger(args[1]) : 0;
-    std::string content;
-    SafeGetMessageContent(mail->m_messageType, content);
-    putFirst(content, RuinMapDataManage::GetSharedInstance()->getRuinName(ruinId));
-    putFirst(content, RelicExchangeDataManage::GetSharedInstance()->GetRelicName(relicId));
-    mail->m_content = content;
+    std::string contentTemplate;
+    SafeGetMessageContent(mail->m_messageType, contentTemplate);
+    Filler content(contentTemplate);
+    content.put(RuinMapDataManage::GetSharedInstance()->getRuinName(ruinId));
+    content.put(RelicExchangeDataManage::GetSharedInstance()->GetRelicName(relicId));
+    mail->m_content = content.text();
     mail->m_title = templateText(mail->m_messageType, "Title");
     return true;
 }

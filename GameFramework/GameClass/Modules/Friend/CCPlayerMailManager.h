@@ -7,8 +7,8 @@
 // report data kept in m_argumentSummary), the final one once the missing profiles have arrived (the readable
 // texts are written and the record marked formatted). Each message type may have a formatter in a table of 1024
 // slots; other types fill the type's "Title" and "Content" templates of "MailMessage.plist" in order. Each
-// argument takes the next "%s", searched from where the previous one was found; once none is left the rest
-// are dropped.
+// argument takes the next "%s", searched behind the argument put before (an argument holding "%s" keeps it);
+// once none is left the rest are dropped.
 //
 // Four report views read a system message's m_argumentSummary back and open another subsystem's report screen;
 // they change no game state of the player. Every count a summary holds is cut to the items left after it (and to

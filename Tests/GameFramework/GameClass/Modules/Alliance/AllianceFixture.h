@@ -94,13 +94,18 @@ inline BodyWriter withResult(unsigned char result, const BodyWriter& rest = {}) 
     };
 }
 
-// A failure: result 0 and the error byte, then the rest.
-inline BodyWriter failed(unsigned char error, const BodyWriter& rest = {}) {
-    return [error, rest](CommandMessage& m) {
-        m.WriteUByte(0);
+// A refusal: a result byte other than 1 and the error byte, then the rest.
+inline BodyWriter refused(unsigned char result, unsigned char error, const BodyWriter& rest = {}) {
+    return [result, error, rest](CommandMessage& m) {
+        m.WriteUByte(result);
         m.WriteUByte(error);
         if (rest) rest(m);
     };
+}
+
+// A failure: result 0 and the error byte, then the rest.
+inline BodyWriter failed(unsigned char error, const BodyWriter& rest = {}) {
+    return refused(0, error, rest);
 }
 
 // The people of an alliance as answer 14 carries them.

@@ -17,6 +17,26 @@
 
 namespace chat_testing {
 
+// One line of action 2: result 1, channel, sender, name, receiver on channel 3, text, time, the last field.
+inline testing_support::BodyWriter lineBody(int channel, unsigned sender, const char* name, const char* text, int last,
+                                            unsigned receiver = 0) {
+    return [=](CommandMessage& m) {
+        m.WriteUByte(1);
+        m.WriteUByte(static_cast<unsigned char>(channel));
+        m.WriteUInt(sender);
+        m.WriteString(name);
+        if (channel == 3) m.WriteUInt(receiver);
+        m.WriteString(text);
+        m.WriteString("2024-01-02 03:04:05");
+        if (channel == 1)
+            m.WriteUByte(static_cast<unsigned char>(last));
+        else if (channel == 4)
+            m.WriteUInt(static_cast<unsigned>(last));
+        else
+            m.WriteShort(static_cast<short>(last));
+    };
+}
+
 class ChatTest : public storage_testing::StorageProtocolTest {
 protected:
     // VIP levels 1 to 3 from 100, 200 and 400 points.

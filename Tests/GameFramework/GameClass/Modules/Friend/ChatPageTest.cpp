@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,6 +181,95 @@ std::string worldRow(unsigned int id, const std::string& name, const std::string
     return "<tr><td align=left valign=top><span class=LABEL1 >[世界]</span><span class=STYLE1><a "
            "href='javascript:void(0);' onclick='r(event," +
            std::to_string(id) + ");'>" + name + "</a>:</span><span class=STYLE2>" + text + "</span></td></tr>";
+}
+
+// Texts from the server and the shell that hold printf conversions are shown as they are, on every row that
+// formats one: system lines with and without a template, others' lines and names on the world, alliance and
+// private channels, and the player's own line from the shell, which is also sent as it is.
+TEST_F(ChatPage, TextsHoldingConversionsAreShownAsTheyAre) {
+    const std::string system = "<tr class='message8'><td align=left valign=top><span class=LABEL8>[系统]</span>";
+    const auto allianceRow = [](const std::string& name, const std::string& text) {
+        return "<tr><td align=left valign=top><span class=LABEL4 >[联盟]</span><span class=STYLE1><a "
+               "href='javascript:void(0);' onclick='r(event,7);'>" +
+               name + "</a>:</span><span class=STYLE2>" + text + "</span></td></tr>";
+    };
+    const auto privateRow = [](const std::string& name, const std::string& text) {
+        return "<tr><td align=left valign=top><span class=LABEL6>[私聊]</span><span class=STYLE1><a "
+               "href='javascript:void(0);' onclick='r(event,8);'>" +
+               name + "</a>Said to me:</span><span class=STYLE2>" + text + "</span></td></tr>";
+    };
+    const struct {
+        const char* place;
+        std::function<void(const std::string&)> arrive;
+        std::function<std::string(const std::string&)> row;
+    } places[] = {
+        {"a system line", [&](const std::string& t) { push(4107, 2, chat_testing::lineBody(4, 0, "", t.c_str(), 0)); },
+         [&](const std::string& t) { return system + t + "</td></tr>"; }},
+        {"a system template's value",
+         [&](const std::string& t) { push(4107, 2, chat_testing::lineBody(4, 0, "", (t + ",x").c_str(), 300)); },
+         [&](const std::string& t) { return system + "[" + t + "][x]</td></tr>"; }},
+        {"a world line",
+         [&](const std::string& t) { push(4107, 2, chat_testing::lineBody(0, 7, "Ann", t.c_str(), 0)); },
+         [](const std::string& t) { return worldRow(7, "Ann", t); }},
+        {"a world sender's name",
+         [&](const std::string& t) { push(4107, 2, chat_testing::lineBody(0, 7, t.c_str(), "hi", 0)); },
+         [](const std::string& t) { return worldRow(7, t, "hi"); }},
+        {"an alliance push",
+         [&](const std::string& t) {
+             push(4118, 3, [&](CommandMessage& m) {
+                 m.WriteUInt(7);
+                 m.WriteString(t.c_str());
+                 m.WriteUInt(12345);
+                 m.WriteString(t.c_str());
+                 m.WriteShort(0);
+             });
+         },
+         [&](const std::string& t) { return allianceRow(t, t); }},
+        {"a private line and its writer's name",
+         [&](const std::string& t) {
+             profile(8, t);
+             push(4118, 2, chat_testing::lineBody(3, 8, "Bob", t.c_str(), 0, kPlayer));
+         },
+         [&](const std::string& t) { return privateRow(t, t); }},
+        {"the own line from the shell", [&](const std::string& t) { view->SendOneMessage(t, 0); },
+         [](const std::string& t) {
+             return "<tr><td align=left valign=top><span class=LABEL1>[世界]</span><span class=STYLE1><a "
+                    ">Me</a>:</span><span class=STYLE2>" +
+                    t + "</span></td></tr>";
+         }},
+    };
+    // The first text holds no conversion: the row every other text must match the same way. "%%" comes before the
+    // conversions that would read arguments, so that a text taken as a format fails its row before it can crash.
+    const std::string texts[] = {"plain words", "%%", "100%% %d%s%p", "%1$s%*d", "%s%n%x"};
+    for (const std::string& text : texts) {
+        for (const auto& p : places) {
+            SCOPED_TRACE(std::string(p.place) + ": " + text);
+            store->ClearData();
+            hub->GetPlayerInfoDataPointer()->DeleteAll();
+            ownProfile(2, "Me");
+            GameChatView::DestroyInstance();
+            view = GameChatView::GetsharedInstance();
+            testing_support::ShellRecorder::clear();
+            p.arrive(text);
+            const std::string row = p.row(text);
+            ASSERT_NE(view->GetHtml().find(row), std::string::npos) << view->GetHtml();
+            ASSERT_FALSE(pages().empty());
+            EXPECT_NE(pages().back().find(row), std::string::npos) << "the page the shell got";
+        }
+    }
+    // The own line goes to the server as it was typed.
+    store->ClearData();
+    testing_support::ShellRecorder::clear();
+    view->SendOneMessage("%s%n%x", 0);
+    const auto sent = testing_support::sentCommands();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, bodyOf([](CommandMessage& m) {
+                  m.WriteUByte(0);
+                  m.WriteInt(kPlayer);
+                  m.WriteString("Me");
+                  m.WriteString("%s%n%x");
+                  m.WriteShort(0);
+              }));
 }
 
 TEST_F(ChatPage, BadWordsAreMaskedInPlayersTextsButNotInSystemTemplates) {

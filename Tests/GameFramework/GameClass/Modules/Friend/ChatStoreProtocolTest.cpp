@@ -16,6 +16,7 @@
 namespace {
 
 using chat_testing::ChatTest;
+using chat_testing::lineBody;
 using testing_support::bodyOf;
 using testing_support::BodyWriter;
 
@@ -205,25 +206,6 @@ TEST_F(ChatProtocol, NamesAreCutTo63BytesOnACharacterBoundaryAndTheBadgeNeedsThe
         m.WriteString("hi");
         m.WriteShort(0);
     }));
-}
-
-// One line of action 2: result 1, channel, sender, name, receiver on channel 3, text, time, the last field.
-BodyWriter lineBody(int channel, unsigned sender, const char* name, const char* text, int last, unsigned receiver = 0) {
-    return [=](CommandMessage& m) {
-        m.WriteUByte(1);
-        m.WriteUByte(static_cast<unsigned char>(channel));
-        m.WriteUInt(sender);
-        m.WriteString(name);
-        if (channel == 3) m.WriteUInt(receiver);
-        m.WriteString(text);
-        m.WriteString("2024-01-02 03:04:05");
-        if (channel == 1)
-            m.WriteUByte(static_cast<unsigned char>(last));
-        else if (channel == 4)
-            m.WriteUInt(static_cast<unsigned>(last));
-        else
-            m.WriteShort(static_cast<short>(last));
-    };
 }
 
 // A received sender's name is kept in 63 bytes, cut only between characters, on the lines of a channel and on the

@@ -35,6 +35,7 @@ protected:
 TEST_F(MailFormatting, EveryTypeFillsItsTemplatesOnTheFinalPass) {
     profile(600, "Foe");
     profile(123457, "Baron");
+    profile(123458, "%s%n%x");
     struct Case {
         int type;
         const char* title;
@@ -74,7 +75,10 @@ TEST_F(MailFormatting, EveryTypeFillsItsTemplatesOnTheFinalPass) {
         {502, "1", "3,9", "Held", "Old fort gave Crown", "", {}, true},
         {999, "a", "b,c,d", "T a", "C b c", "", {}, false},
         {999, "a", "b", "T a", "C b %s", "", {}, false},
-        {999, "a", "x%s,y", "T a", "C xy %s", "", {}, false},
+        // An argument holding "%s" keeps it: the next argument takes the template's next "%s".
+        {999, "a", "x%s,y", "T a", "C x%s y", "", {}, false},
+        {999, "a%s", "%s%n%x,%%", "T a%s", "C %s%n%x %%", "", {}, false},
+        {500, "3", "0,123458,0", "Ruin Old fort", "%s%n%x at Old fort: 胜利", "0,123458,0", {}, true},
         {5000, "a", "b", "", "", "", {}, false},
     };
     for (const Case& c : cases) {

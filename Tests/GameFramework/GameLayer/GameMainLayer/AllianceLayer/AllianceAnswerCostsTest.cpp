@@ -1,6 +1,7 @@
 // The alliance screens that pay on the server's answer: creating an alliance pays its silver, a contribution its
 // resource and a draw its contribution points. Each row opens its screen, sends the request by taps, and has it
-// refused with every error the server gives (nothing paid) and then granted (the cost paid once).
+// refused with every error the server gives and with the unnamed results 2 and 255 (nothing paid) and then granted
+// (the cost paid once).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,8 +37,8 @@ public:
         std::function<void(AnswerCosts&)> open;        // the player's stocks and the screen shown
         std::function<void(AnswerCosts&)> ask;         // the taps that send the request
         const char* request;                           // what they send
-        std::function<void(AnswerCosts&, int)> answer; // error 0 grants, any other refuses with that error
-        std::vector<int> refusals;                     // the errors the server refuses with
+        std::function<void(AnswerCosts&, const Refusal*)> answer; // none grants, a refusal refuses
+        std::vector<Refusal> refusals;                 // the errors the server refuses with, and the unnamed results
         std::function<int(AnswerCosts&)> amount;       // what the request costs
         int cost;                                      // what a granted request takes from it
     };
@@ -98,17 +99,15 @@ const std::vector<AnswerCosts::Row>& AnswerCosts::rows() {
              t.confirm();
          },
          "4108/81",
-         [](AnswerCosts& t, int error) {
+         [](AnswerCosts& t, const Refusal* r) {
              const BodyWriter rest = [](CommandMessage& m) {
                  m.WriteUInt(kSelf);
                  m.WriteString("Ironmen");
                  m.WriteUInt(kAID);
              };
-             t.answer(82, error ? failed(static_cast<unsigned char>(error), rest) : withResult(1, rest));
+             t.answer(82, r ? refused(r->result, r->error, rest) : withResult(1, rest));
          },
-         {3, 5, 15, 9},
-         [](AnswerCosts& t) { return t.get(kSilver); },
-         5000},
+         refusalsOf({3, 5, 15, 9}), [](AnswerCosts& t) { return t.get(kSilver); }, 5000},
         {"ContributingMetal",
          [](AnswerCosts& t) {
              t.set(kMetal, 1000);
@@ -121,26 +120,21 @@ const std::vector<AnswerCosts::Row>& AnswerCosts::rows() {
              t.tap(tab->getButton(0));
          },
          "4108/107",
-         [](AnswerCosts& t, int error) {
+         [](AnswerCosts& t, const Refusal* r) {
              const BodyWriter rest = u32s({kSelf, kAID, 200, 2});
-             t.answer(108, error ? failed(static_cast<unsigned char>(error), rest) : withResult(1, rest));
+             t.answer(108, r ? refused(r->result, r->error, rest) : withResult(1, rest));
          },
-         {4},
-         [](AnswerCosts& t) { return t.get(kMetal); },
-         200},
-        {"DrawingALot",
-         [](AnswerCosts& t) { t.openTab(100, AllianceLayer::Tab_Lottery); },
+         refusalsOf({4}), [](AnswerCosts& t) { return t.get(kMetal); }, 200},
+        {"DrawingALot", [](AnswerCosts& t) { t.openTab(100, AllianceLayer::Tab_Lottery); },
          [](AnswerCosts& t) {
              AllianceLotteryBTN* button = t.window->getLotteryLayer()->getButton(4);
              t.driver->tap(button->convertToWorldSpace(engine::Point(30, 30)));
          },
          "4108/149",
-         [](AnswerCosts& t, int error) {
-             t.answer(150, error ? failed(static_cast<unsigned char>(error)) : withResult(1, u32s({3, 1, 0})));
+         [](AnswerCosts& t, const Refusal* r) {
+             t.answer(150, r ? refused(r->result, r->error) : withResult(1, u32s({3, 1, 0})));
          },
-         {5},
-         [](AnswerCosts& t) { return t.cache->mMemberState.mState.mCntr; },
-         kDrawCost},
+         refusalsOf({5}), [](AnswerCosts& t) { return t.cache->mMemberState.mState.mCntr; }, kDrawCost},
     };
     return table;
 }
@@ -149,12 +143,12 @@ TEST_P(AnswerCosts, ARefusalPaysNothingAndTheGrantPaysTheCostOnce) {
     const Row& row = rows()[GetParam()];
     row.open(*this);
     const int stock = row.amount(*this);
-    for (int error : row.refusals) {
-        SCOPED_TRACE(error);
+    for (const Refusal& refusal : row.refusals) {
+        SCOPED_TRACE(refusal.name());
         clearSent();
         row.ask(*this);
         ASSERT_EQ(sent(), std::vector<std::string>{row.request});
-        row.answer(*this, error);
+        row.answer(*this, &refusal);
         EXPECT_EQ(row.amount(*this), stock) << "a refused request costs nothing";
         EXPECT_FALSE(busy());
         closeAlert();
@@ -163,7 +157,7 @@ TEST_P(AnswerCosts, ARefusalPaysNothingAndTheGrantPaysTheCostOnce) {
     clearSent();
     row.ask(*this);
     ASSERT_EQ(sent(), std::vector<std::string>{row.request});
-    row.answer(*this, 0);
+    row.answer(*this, nullptr);
     EXPECT_EQ(row.amount(*this), stock - row.cost);
 }
 

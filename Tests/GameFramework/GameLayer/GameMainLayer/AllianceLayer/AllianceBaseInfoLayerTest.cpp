@@ -3,6 +3,12 @@
 // leaving, resigning and dismissing, and editing and saving the notice and the introduction.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Engine/ActionManager.h"
 #include "Engine/Director.h"
 #include "Engine/IMEDispatcher.h"
@@ -406,5 +412,139 @@ TEST_F(InfoTab, ANoticeOfAtMost255BytesIsSavedAndALongerOneRefused) {
     EXPECT_FALSE(tab->getSaveNoticeButton()->isVisible());
     EXPECT_EQ(alertText(), "");
 }
+
+// The tab's answers that read the result themselves, each from a fresh window: every result but 1, with the
+// errors the server names and with the unnamed results 2 and 255, is a refusal that shows its text, stops the
+// indicator and leaves the alliance, the window and the tab as they were; the success then does what it names.
+class InfoTabAnswers : public InfoTab, public ::testing::WithParamInterface<size_t> {
+public:
+    struct Row {
+        const char* name;
+        std::function<Alliance()> alliance;
+        std::function<void(InfoTabAnswers&, AllianceBaseInfoLayer*)> ask; // the taps that send the request
+        const char* request;
+        unsigned short answer;
+        std::vector<std::pair<Refusal, const char*>> refusals;
+        std::function<void(InfoTabAnswers&, AllianceBaseInfoLayer*)> granted; // what the success must have done
+    };
+    static const std::vector<Row>& rows();
+
+protected:
+    void confirmQuestion() {
+        settle();
+        CustomAlertLayer* question = CustomAlertLayer::sharedInstance();
+        ASSERT_NE(question, nullptr);
+        tap(question->getConfirmButton());
+    }
+};
+
+const std::vector<InfoTabAnswers::Row>& InfoTabAnswers::rows() {
+    const auto member = [] {
+        Alliance a;
+        a.head = 900;
+        a.members = {kSelf};
+        return a;
+    };
+    const auto exitAndConfirm = [](InfoTabAnswers& t, AllianceBaseInfoLayer* tab) {
+        t.tap(tab->getExitButton());
+        t.confirmQuestion();
+    };
+    const auto closed = [](InfoTabAnswers& t, AllianceBaseInfoLayer*) {
+        EXPECT_EQ(t.window->getCloseCount(), 1);
+        EXPECT_EQ(t.cache->CachedAID(), 0u);
+    };
+    static const std::vector<Row> table = {
+        {"Upgrading",
+         [] {
+             Alliance a;
+             a.construction = 900;
+             return a;
+         },
+         [](InfoTabAnswers& t, AllianceBaseInfoLayer* tab) { t.tap(tab->getUpgradeButton()); },
+         "4108/101",
+         102,
+         {{{0, 5}, "联盟升级失败,请重试!"}, {{2, 0}, "联盟升级失败,请重试!"}, {{255, 255}, "联盟升级失败,请重试!"}},
+         [](InfoTabAnswers& t, AllianceBaseInfoLayer*) {
+             EXPECT_EQ(t.value(Value::Value_Level), "4");
+             EXPECT_EQ(t.window->getWelfareReloads(), 1);
+         }},
+        {"Leaving",
+         member,
+         exitAndConfirm,
+         "4108/119",
+         120,
+         {{{0, 14}, "您已支援盟友或您被友军驻扎,请先撤离驻军"},
+          {{0, 3}, "操作失败,请重试!"},
+          {{2, 14}, "您已支援盟友或您被友军驻扎,请先撤离驻军"},
+          {{2, 0}, "操作失败,请重试!"},
+          {{255, 255}, "操作失败,请重试!"}},
+         closed},
+        {"Resigning",
+         [] {
+             Alliance a;
+             a.head = 900;
+             a.managers = {kSelf};
+             return a;
+         },
+         exitAndConfirm,
+         "4108/121",
+         122,
+         {{{0, 3}, "操作失败,请重试!"}, {{2, 0}, "操作失败,请重试!"}, {{255, 255}, "操作失败,请重试!"}},
+         [](InfoTabAnswers&, AllianceBaseInfoLayer*) {
+             const std::vector<std::string> asked = sent();
+             EXPECT_NE(std::find(asked.begin(), asked.end(), "4108/13"), asked.end()) << "the members asked";
+         }},
+        {"Dismissing",
+         [] { return Alliance(); },
+         exitAndConfirm,
+         "4108/83",
+         84,
+         {{{0, 3}, "操作失败,请重试!"}, {{2, 0}, "操作失败,请重试!"}, {{255, 255}, "操作失败,请重试!"}},
+         closed},
+        {"SavingTheNotice",
+         [] { return Alliance(); },
+         [](InfoTabAnswers& t, AllianceBaseInfoLayer* tab) {
+             t.tapAt(300, 150);
+             tab->getNoticeField()->setString("Gather at dawn");
+             t.tap(tab->getSaveNoticeButton());
+         },
+         "4108/105",
+         106,
+         {{{0, 0}, "操作失败,请重试!"}, {{2, 0}, "操作失败,请重试!"}, {{255, 255}, "操作失败,请重试!"}},
+         [](InfoTabAnswers&, AllianceBaseInfoLayer* tab) { EXPECT_FALSE(tab->getSaveNoticeButton()->isVisible()); }},
+    };
+    return table;
+}
+
+TEST_P(InfoTabAnswers, EveryResultButOneRefusesAndOnlyTheSuccessActs) {
+    const Row& row = rows()[GetParam()];
+    AllianceBaseInfoLayer* tab = openTab(row.alliance());
+    const int job = tab->getJob();
+    const std::string level = value(Value::Value_Level);
+    for (const auto& [refusal, text] : row.refusals) {
+        SCOPED_TRACE(refusal.name());
+        refuseRequest([&] { row.ask(*this, tab); }, row.request, row.answer, refusal, u32s({kSelf, kAID}), text);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(cache->CachedAID(), kAID);
+        closeAlert();
+        settle();
+        ASSERT_EQ(screen(kTagAllianceLayer), window) << "the window stays";
+        EXPECT_EQ(window->getCloseCount(), 0);
+        EXPECT_EQ(tab->getJob(), job);
+        EXPECT_EQ(value(Value::Value_Level), level);
+        EXPECT_EQ(window->getWelfareReloads(), 0);
+    }
+    clearSent();
+    row.ask(*this, tab);
+    ASSERT_EQ(sent(), std::vector<std::string>{row.request});
+    answer(row.answer, withResult(1, u32s({kSelf, kAID})));
+    EXPECT_FALSE(busy());
+    row.granted(*this, tab);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, InfoTabAnswers, ::testing::Range<size_t>(0, InfoTabAnswers::rows().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return std::string(InfoTabAnswers::rows()[info.param].name);
+                         });
 
 } // namespace

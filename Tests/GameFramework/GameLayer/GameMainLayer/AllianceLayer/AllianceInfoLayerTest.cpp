@@ -3,6 +3,9 @@
 // close while the answer is out.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Engine/Array.h"
 #include "Engine/Director.h"
 #include "Engine/Scene.h"
@@ -12,6 +15,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceListTableCell.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/DiplomacyLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreenFixture.h"
@@ -120,38 +124,51 @@ TEST_F(OtherAlliancePopup, TheApplicationGoesOutOnlyFromTheDiplomacyScreenWithou
 }
 
 struct ApplyAnswer {
-    int error; // 0: success
+    int result, error; // result 1: success
     const char* alert;
 };
 
+// Every result but 1 refuses the application, its error choosing the text: the application held stays and
+// nothing is asked again; only the success makes the diplomacy screen ask for its application.
 TEST_F(OtherAlliancePopup, EachAnswerHasItsAlertAndASuccessReloadsThePendingApplication) {
     AllianceInfoLayer* popup = open();
-    const ApplyAnswer cases[] = {{2, "该联盟已经解散."},
-                                 {15, "您退出联盟未满一天,现在不能加入联盟!"},
-                                 {7, "申请失败."},
-                                 {3, "申请失败."},
-                                 {0, "成功发送申请."}};
-    const int reloads = diplomacy->getAppealReloads(); // the screen's own first reading
+    const ApplyAnswer cases[] = {{0, 2, "该联盟已经解散."}, {0, 15, "您退出联盟未满一天,现在不能加入联盟!"},
+                                 {0, 7, "申请失败."},       {0, 3, "申请失败."},
+                                 {2, 2, "该联盟已经解散."}, {2, 0, "申请失败."},
+                                 {255, 255, "申请失败."},   {1, 0, "成功发送申请."}};
     for (const ApplyAnswer& c : cases) {
-        SCOPED_TRACE(c.error);
+        SCOPED_TRACE(std::to_string(c.result) + "/" + std::to_string(c.error));
+        // The diplomacy screen's own reading answered (no application, no invitation): the indicator, which
+        // takes every touch, stops.
+        answer(18, withResult(1, u32s({kSelf, 0})));
+        if (busy()) answer(22, withResult(1, u32s({kSelf, 0})));
+        ASSERT_FALSE(busy());
+        const int reloads = diplomacy->getAppealReloads();
         cache->mAppliedReqState = 2;
         cache->mAppliedAID = 0;
-        popup->joinButtonCallBack(nullptr);
-        if (c.error == 0)
+        clearSent();
+        tap(popup->getJoinButton());
+        ASSERT_EQ(sent(), std::vector<std::string>{"4108/111"});
+        ASSERT_TRUE(busy());
+        clearSent();
+        if (c.result == 1)
             answer(112, withResult(1, u32s({kSelf, 44})));
         else
-            answer(112, failed(static_cast<unsigned char>(c.error), u32s({kSelf, 44})));
+            answer(112, refused(static_cast<unsigned char>(c.result), static_cast<unsigned char>(c.error),
+                                u32s({kSelf, 44})));
         EXPECT_EQ(alertText(), c.alert);
-        EXPECT_EQ(diplomacy->getAppealReloads(), reloads + (c.error == 0 ? 1 : 0));
-        if (c.error == 0) {
+        EXPECT_EQ(diplomacy->getAppealReloads(), reloads + (c.result == 1 ? 1 : 0));
+        if (c.result == 1) {
             // The diplomacy screen asks the cache for its application again and waits for it.
             EXPECT_TRUE(busy());
             EXPECT_EQ(cache->mDelegate, diplomacy);
+            EXPECT_EQ(sent(), std::vector<std::string>{"4108/17"});
         } else {
             EXPECT_FALSE(busy());
-            EXPECT_EQ(cache->mDelegate, nullptr);
+            expectApplicationKept();
         }
         closeAlert();
+        settle();
     }
     EXPECT_NE(cache->mAppliedReqState, 2) << "the cache forgot its application";
     EXPECT_EQ(popup->getParent(), static_cast<engine::Node*>(GeneralLayerManager::getInstance()->getCurrScene()))

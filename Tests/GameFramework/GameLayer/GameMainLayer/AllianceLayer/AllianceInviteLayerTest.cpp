@@ -4,6 +4,11 @@
 // profiles asked for in one request, and closing.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Engine/Director.h"
 #include "Engine/LabelTTF.h"
 #include "Engine/TextFieldTTF.h"
@@ -13,6 +18,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceBaseInfoLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceInviteLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/PlayerListLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/FriendLayer/SinglePlayerLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
@@ -235,6 +241,22 @@ TEST_F(InvitePopup, ANeighbourTileInvitesByNameOrAsPlayerAndId) {
     EXPECT_EQ(invite.body, testing_support::bodyOf(u32s({1000003, kAID})));
 }
 
+// A player's name from the server holding printf conversions is shown in the tile's question as it is.
+TEST_F(InvitePopup, ANameHoldingConversionsIsAskedAboutAsItIs) {
+    open(9);
+    invitations({});
+    std::vector<int> ids{1000002};
+    popup->getList(1)->setPlayerList(ids);
+    // The first name holds no conversion: the control every other name must match the same way.
+    for (const char* name : {"Hale", "%%", "100%% %d%s%p", "%1$s%*d", "%s%n%x"}) {
+        SCOPED_TRACE(name);
+        profile(1000002, name);
+        ASSERT_TRUE(popup->getList(1)->pressPlayer(1000002));
+        EXPECT_EQ(alertText(), std::string("邀请 ") + name + " 加入联盟.");
+        closeAlert();
+    }
+}
+
 TEST_F(InvitePopup, ANeighbourTileIsRefusedOnlyWhenTheMembersEqualTheCap) {
     for (int people : {10, 11}) {
         SCOPED_TRACE(people);
@@ -398,5 +420,154 @@ TEST_F(InvitePopup, ANeighboursReplyReachesTheOpenPopupsList) {
     window->STC_loadNeighorBack(1);
     EXPECT_EQ(popup->getList(1)->getNeighbourReplies(), 1);
 }
+
+// The popup's answers that read the result themselves, each from a fresh popup: every result but 1, with the
+// errors the server names and with the unnamed results 2 and 255, is a refusal that shows its text (or none),
+// stops the indicator and leaves the list shown as it was, reloading no list; the success then does what it names.
+class InviteAnswers : public InvitePopup, public ::testing::WithParamInterface<size_t> {
+public:
+    struct Row {
+        const char* name;
+        std::function<void(InviteAnswers&)> open; // the popup on its tab, its list answered
+        int tab;                                  // the tab whose list the answer concerns
+        std::function<void(InviteAnswers&)> ask;  // the taps that send the request
+        const char* request;
+        unsigned short answer;
+        BodyWriter rest; // the answer's fields after the result (and the error)
+        std::vector<std::pair<Refusal, const char*>> refusals;
+        std::vector<int> granted;              // the list shown after the success
+        std::vector<std::string> afterRefusal; // what a refusal sends: the cache's own requests only
+    };
+    static const std::vector<Row>& rows();
+
+protected:
+    // A tap on the tile of the player on the tab's list, then on the question's OK or Cancel.
+    void answerTile(int tab, int player, bool ok) {
+        PlayerListLayer* list = popup->getList(tab);
+        SinglePlayerLayer* tile = list ? list->tileOf(player) : nullptr;
+        ASSERT_NE(tile, nullptr);
+        tap(tile->getFrameItem());
+        settle();
+        CustomAlertLayer* question = CustomAlertLayer::sharedInstance();
+        ASSERT_NE(question, nullptr);
+        tap(ok ? question->getConfirmButton() : question->getCancelButton());
+    }
+    // The neighbours' list the invitation tab asks for first, answered empty: the indicator, which takes every
+    // touch, stops.
+    void noNeighbours() {
+        deliver(4102, 12, [](CommandMessage& m) {
+            m.WriteUByte(1);
+            m.WriteUShort(0);
+        });
+        tick();
+        ASSERT_FALSE(busy());
+    }
+    void applicants() {
+        open(3, true);
+        profile(1000005, "Ives");
+        profile(1000006, "Jora");
+        answer(16, idList({1000005, 1000006}));
+    }
+};
+
+const std::vector<InviteAnswers::Row>& InviteAnswers::rows() {
+    static const std::vector<Row> table = {
+        {"ApprovingAnApplicant",
+         [](InviteAnswers& t) { t.applicants(); },
+         2,
+         [](InviteAnswers& t) { t.answerTile(2, 1000005, true); },
+         "4108/91",
+         92,
+         u32s({kSelf, 1000005, kAID}),
+         {{{0, 0}, ""}, {{0, 13}, ""}, {{2, 0}, ""}, {{255, 255}, ""}},
+         {1000006},
+         {"4108/13"}},
+        {"RejectingAnApplicant",
+         [](InviteAnswers& t) { t.applicants(); },
+         2,
+         [](InviteAnswers& t) { t.answerTile(2, 1000005, false); },
+         "4108/93",
+         94,
+         u32s({kSelf, 1000005, kAID}),
+         {{{0, 0}, ""}, {{2, 0}, ""}, {{255, 255}, ""}},
+         {1000006},
+         {}},
+        {"Inviting",
+         [](InviteAnswers& t) {
+             t.open();
+             t.noNeighbours();
+             t.invitations({});
+         },
+         1,
+         [](InviteAnswers& t) {
+             t.popup->getPlayerIdField()->setString("1000001");
+             t.tap(t.popup->getActionButton());
+         },
+         "4108/115",
+         116,
+         u32s({1000001, kAID}),
+         {{{0, 7}, "该玩家已经加入联盟!"},
+          {{0, 15}, "该玩家退出联盟未满一天,现在不能邀请!"},
+          {{0, 3}, "邀请失败!"},
+          {{2, 8}, "该玩家已经申请联盟!"},
+          {{2, 0}, "邀请失败!"},
+          {{255, 255}, "邀请失败!"}},
+         {},
+         {}},
+        {"WithdrawingAnInvitation",
+         [](InviteAnswers& t) {
+             t.open();
+             t.noNeighbours();
+             t.tap(t.popup->getTabButton(3));
+             t.answer(20, idList({1000007}));
+         },
+         3,
+         [](InviteAnswers& t) { t.answerTile(3, 1000007, true); },
+         "4108/117",
+         118,
+         u32s({1000007, kAID}),
+         {{{0, 0}, "取消邀请失败!"}, {{2, 0}, "取消邀请失败!"}, {{255, 255}, "取消邀请失败!"}},
+         {},
+         {}},
+    };
+    return table;
+}
+
+TEST_P(InviteAnswers, EveryResultButOneRefusesAndOnlyTheSuccessActs) {
+    const Row& row = rows()[GetParam()];
+    row.open(*this);
+    PlayerListLayer* list = popup->getList(row.tab);
+    ASSERT_NE(list, nullptr);
+    const std::vector<int> shown = list->getPlayerList();
+    for (const auto& [refusal, text] : row.refusals) {
+        SCOPED_TRACE(refusal.name());
+        closeAlert();
+        settle();
+        const int rebuilds = popup->getList(row.tab)->getRebuildCount();
+        refuseRequest([&] { row.ask(*this); }, row.request, row.answer, refusal, row.rest, text);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(cache->mDelegate, nullptr);
+        EXPECT_EQ(sent(), row.afterRefusal) << "no list reloaded";
+        EXPECT_EQ(popup->getList(row.tab)->getPlayerList(), shown);
+        EXPECT_EQ(popup->getList(row.tab)->getRebuildCount(), rebuilds);
+    }
+    closeAlert();
+    settle();
+    clearSent();
+    row.ask(*this);
+    ASSERT_EQ(sent(), std::vector<std::string>{row.request});
+    answer(row.answer, withResult(1, row.rest));
+    EXPECT_FALSE(busy());
+    if (row.answer == 116) {
+        EXPECT_EQ(alertText(), "成功发送邀请!");
+    } else {
+        EXPECT_EQ(popup->getList(row.tab)->getPlayerList(), row.granted);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, InviteAnswers, ::testing::Range<size_t>(0, InviteAnswers::rows().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return std::string(InviteAnswers::rows()[info.param].name);
+                         });
 
 } // namespace

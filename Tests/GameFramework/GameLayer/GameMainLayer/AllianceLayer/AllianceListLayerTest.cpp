@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
+#include "Engine/Array.h"
 #include "Engine/Director.h"
 #include "Engine/IMEDispatcher.h"
 #include "Engine/TableView.h"
@@ -196,6 +199,47 @@ TEST_F(AllianceList, ApplyingLooksTheNameUpAndSendsTheApplication) {
     EXPECT_EQ(alertText(), "成功发送申请.");
     EXPECT_EQ(sent(), std::vector<std::string>{"4108/17"}) << "the diplomacy screen asks its application again";
     closeAlert();
+}
+
+// Every result but 1 refuses the application, its error choosing the text, and keeps the application held;
+// only the success makes the diplomacy screen ask for its application again.
+TEST_F(AllianceList, EveryResultButOneRefusesTheApplicationAndKeepsTheOneHeld) {
+    open(0);
+    list->getNameField()->setString("Oak");
+    engine::Node* menu = list->getChildByTag(AllianceListLayer::kMenuTag);
+    ASSERT_NE(menu, nullptr);
+    auto* apply = dynamic_cast<engine::Node*>(menu->getChildren()->objectAtIndex(1)); // close, apply, …
+    tap(apply);
+    answer(24, withResult(1, [](CommandMessage& m) {
+               m.WriteString("Oak");
+               m.WriteUInt(44);
+           }));
+    ASSERT_EQ(sent(), (std::vector<std::string>{"4108/23", "4108/111"}));
+    const struct {
+        Refusal refusal;
+        const char* alert;
+    } cases[] = {
+        {{0, 2}, "该联盟已经解散."}, {{0, 15}, "您退出联盟未满一天,无法再次加入联盟!"},
+        {{0, 7}, "申请失败."},       {{2, 2}, "该联盟已经解散."},
+        {{2, 0}, "申请失败."},       {{255, 255}, "申请失败."},
+    };
+    answer(112, failed(7, u32s({kSelf, 44}))); // the application sent after the lookup
+    closeAlert();
+    // Each later application goes out at once: the same name is not looked up again.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal.name());
+        refuseRequest([&] { tap(apply); }, "4108/111", 112, c.refusal, u32s({kSelf, 44}), c.alert);
+        if (HasFatalFailure()) return;
+        expectApplicationKept();
+        closeAlert();
+        settle();
+    }
+    tap(apply);
+    ASSERT_EQ(sent(), std::vector<std::string>{"4108/111"});
+    clearSent();
+    answer(112, withResult(1, u32s({kSelf, 44})));
+    EXPECT_EQ(alertText(), "成功发送申请.");
+    EXPECT_EQ(sent(), std::vector<std::string>{"4108/17"}) << "the diplomacy screen asks its application again";
 }
 
 TEST_F(AllianceList, AnUnknownNameAndAPendingApplicationAreTold) {

@@ -6,6 +6,7 @@
 // `openWindow` opens the alliance window under tag 16 as the city's bottom bar does.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ using alliance_testing::failed;
 using alliance_testing::kAID;
 using alliance_testing::kSelf;
 using alliance_testing::People;
+using alliance_testing::refused;
 using alliance_testing::u32s;
 using alliance_testing::withResult;
 using testing_support::BodyWriter;
@@ -53,6 +55,24 @@ inline BodyWriter idList(const std::vector<unsigned int>& ids) {
         for (unsigned int id : ids)
             m.WriteUInt(id);
     };
+}
+
+// A refusal of an answer with a result byte: the result (anything but 1) and the error byte.
+struct Refusal {
+    unsigned char result, error;
+    std::string name() const { return "result " + std::to_string(result) + " error " + std::to_string(error); }
+};
+
+// The refusals an answer is tried with: result 0 with each error the server names, then the unnamed results 2
+// (with the first named error, 0 when none is named) and 255.
+inline std::vector<Refusal> refusalsOf(std::initializer_list<unsigned char> errors) {
+    std::vector<Refusal> out;
+    for (unsigned char error : errors)
+        out.push_back({0, error});
+    if (errors.size() == 0) out.push_back({0, 0});
+    out.push_back({2, errors.size() ? *errors.begin() : static_cast<unsigned char>(0)});
+    out.push_back({255, 255});
+    return out;
 }
 
 // The node's direct children of the class, in child order.
@@ -197,6 +217,27 @@ protected:
         addScreen(window, kTagAllianceLayer);
         settle();
         return window;
+    }
+    // The request sent by the taps of `ask` (exactly it, the indicator started), then answered with the refusal and
+    // the answer's other fields: the alert shows `alert` ("" for none) and the indicator has stopped. Callers check
+    // HasFatalFailure() afterwards.
+    void refuseRequest(const std::function<void()>& ask, const std::string& request, unsigned short action,
+                       const Refusal& refusal, const BodyWriter& rest, const std::string& alert) {
+        clearSent();
+        ask();
+        ASSERT_EQ(sent(), std::vector<std::string>{request});
+        ASSERT_TRUE(busy());
+        clearSent();
+        answer(action, refused(refusal.result, refusal.error, rest));
+        EXPECT_EQ(alertText(), alert);
+        EXPECT_FALSE(busy());
+    }
+    // After a refused application: nobody waits in the pending slot, the application held is kept and nothing
+    // is asked again.
+    void expectApplicationKept() {
+        EXPECT_EQ(cache->mDelegate, nullptr);
+        EXPECT_EQ(cache->mAppliedReqState, 2) << "the application held is kept";
+        EXPECT_TRUE(sent().empty());
     }
     static SentCommand only(const std::vector<SentCommand>& commands) {
         EXPECT_EQ(commands.size(), 1u);

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "Engine/LabelBMFont.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
@@ -141,6 +143,44 @@ TEST_F(WelfareTab, AClaimGrantsTheWelfareHereAndCountsDownToTheEndOfTheServersDa
 
     tab->pressBTNGetWelfare(nullptr);
     EXPECT_EQ(alertText(), "今天的联盟福利已经领取过.");
+}
+
+// Every result but 1 refuses the claim, whatever its error byte: the refusal's alert, the indicator stopped and
+// nothing granted or spent; the grant then gives the money and the item once and spends the contribution.
+TEST_F(WelfareTab, EveryResultButOneRefusesTheClaimAndOnlyTheGrantPaysOut) {
+    AllianceWelfareLayer* tab = open(80, 0);
+    TaskDataProvideModule* money = hub->GetTaskDataProvideModulePointer();
+    CStorageDataManage* storage = hub->GetPlayStorageDataPointer();
+    const float before = money->GetMoney(0);
+    const int goods = storage->GetGoodCount(kWelfareGoods);
+    for (const Refusal& r : std::vector<Refusal>{{0, 3}, {0, 0}, {2, 0}, {2, 5}, {255, 255}}) {
+        SCOPED_TRACE(r.name());
+        refuseRequest([&] { tap(tab->getClaimButton()); }, "4108/109", 110, r, u32s({kSelf, kAID}),
+                      "领取联盟福利失败!");
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(money->GetMoney(0), before);
+        EXPECT_EQ(storage->GetGoodCount(kWelfareGoods), goods);
+        EXPECT_EQ(cache->mMemberState.mState.mCntr, 80);
+        EXPECT_EQ(cache->mMemberState.mState.mWelfareState, 0);
+        EXPECT_EQ(tab->getContributionLabel()->getString(), "当前贡献/领取联盟福利所需贡献:80/50");
+        EXPECT_TRUE(tab->getClaimButton()->isEnabled());
+        EXPECT_FALSE(tab->isCountingDown());
+        EXPECT_FALSE(tab->getCountdownLabel()->isVisible());
+        closeAlert();
+        settle();
+    }
+    clearSent();
+    tap(tab->getClaimButton());
+    ASSERT_EQ(sent(), std::vector<std::string>{"4108/109"});
+    answer(110, withResult(1, u32s({kSelf, kAID})));
+    EXPECT_EQ(alertText(), "成功领取联盟福利!");
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(money->GetMoney(0), before + kWelfareMoney);
+    EXPECT_EQ(storage->GetGoodCount(kWelfareGoods), goods + 1);
+    EXPECT_EQ(cache->mMemberState.mState.mCntr, 80 - kCost);
+    EXPECT_EQ(cache->mMemberState.mState.mWelfareState, AllianceWelfareLayer::kClaimedState);
+    EXPECT_FALSE(tab->getClaimButton()->isEnabled());
+    EXPECT_TRUE(tab->isCountingDown());
 }
 
 TEST_F(WelfareTab, AClaimedStateStartsTheCountdownWhichRunsUnderAnotherTabAndRollsOver) {

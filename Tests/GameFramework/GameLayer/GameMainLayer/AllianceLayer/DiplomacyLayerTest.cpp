@@ -3,11 +3,17 @@
 // creation, invitation and cancel answers, and the approved application closing the screen.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Engine/EditBox.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceListLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/DiplomacyLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/CustomAlertLayer.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceScreenFixture.h"
 
 using namespace alliance_screen_testing;
@@ -280,5 +286,129 @@ TEST_F(Diplomacy, AnApprovedApplicationCongratulatesAndClosesOnceTheInformationI
     settle();
     EXPECT_EQ(screen(kTagDiplomacyLayer), nullptr);
 }
+
+// The screen's answers that read the result themselves, each from a fresh screen: every result but 1, with the
+// errors the server names and with the unnamed results 2 and 255, is a refusal that shows its text (or none),
+// stops the indicator and changes nothing (no silver paid, the status kept, the own alliance not asked for);
+// the success then does what it names.
+class DiplomacyAnswers : public Diplomacy, public ::testing::WithParamInterface<size_t> {
+public:
+    struct Row {
+        const char* name;
+        Status status;
+        std::function<void(DiplomacyAnswers&)> ask; // the taps that send the request
+        const char* request;
+        unsigned short answer;
+        BodyWriter rest;     // a refusal's fields after the result and the error
+        BodyWriter granting; // the success's fields after the result, when they are not those
+        std::vector<std::pair<Refusal, const char*>> refusals;
+        std::function<void(DiplomacyAnswers&)> granted; // what the success must have done
+    };
+    static const std::vector<Row>& rows();
+};
+
+const std::vector<DiplomacyAnswers::Row>& DiplomacyAnswers::rows() {
+    static const std::vector<Row> table = {
+        {"Creation",
+         None,
+         [](DiplomacyAnswers& t) {
+             t.screenShown->getNameBox()->setText("Ironmen");
+             t.tap(t.screenShown->getCreateButton());
+             t.settle();
+             CustomAlertLayer* question = CustomAlertLayer::sharedInstance();
+             ASSERT_NE(question, nullptr);
+             t.tap(question->getConfirmButton());
+         },
+         "4108/81",
+         82,
+         [](CommandMessage& m) {
+             m.WriteUInt(kSelf);
+             m.WriteString("Ironmen");
+         },
+         [](CommandMessage& m) {
+             m.WriteUInt(kSelf);
+             m.WriteString("Ironmen");
+             m.WriteUInt(kAID);
+         },
+         {{{0, 3}, "该联盟名称已存在!"},
+          {{0, 5}, "创建联盟失败!"},
+          {{0, 15}, "您退出联盟未满一天,无法创建联盟!"},
+          {{0, 9}, ""},
+          {{2, 3}, "该联盟名称已存在!"},
+          {{2, 0}, ""},
+          {{255, 255}, ""}},
+         [](DiplomacyAnswers& t) {
+             EXPECT_EQ(t.get(5005), 10000 - 5000);
+             EXPECT_EQ(t.sent().back(), "4108/1");
+         }},
+        {"AcceptingTheInvitation",
+         Invited,
+         [](DiplomacyAnswers& t) { t.tap(t.screenShown->getMainButton()); },
+         "4108/97",
+         98,
+         u32s({kSelf, kOther}),
+         {},
+         {{{0, 13}, "联盟成员已满"}, {{0, 4}, ""}, {{2, 13}, "联盟成员已满"}, {{2, 0}, ""}, {{255, 255}, ""}},
+         [](DiplomacyAnswers& t) {
+             EXPECT_EQ(t.sent().back(), "4108/1");
+             t.settle();
+             EXPECT_EQ(t.screen(kTagDiplomacyLayer), nullptr);
+         }},
+        {"RefusingTheInvitation",
+         Invited,
+         [](DiplomacyAnswers& t) { t.tap(t.screenShown->getRefuseButton()); },
+         "4108/99",
+         100,
+         u32s({kSelf, kOther}),
+         {},
+         {{{0, 4}, ""}, {{2, 0}, ""}, {{255, 255}, ""}},
+         [](DiplomacyAnswers& t) {
+             EXPECT_FALSE(t.screenShown->isInvited());
+             EXPECT_EQ(t.status(), "点击联盟列表,申请联盟.");
+         }},
+        {"CancellingTheApplication",
+         Applied,
+         [](DiplomacyAnswers& t) { t.tap(t.screenShown->getMainButton()); },
+         "4108/113",
+         114,
+         u32s({kSelf, kOther}),
+         {},
+         {{{0, 2}, ""}, {{2, 0}, ""}, {{255, 255}, ""}},
+         [](DiplomacyAnswers& t) {
+             EXPECT_FALSE(t.screenShown->isApplied());
+             EXPECT_EQ(t.status(), "点击联盟列表,申请联盟.");
+         }},
+    };
+    return table;
+}
+
+TEST_P(DiplomacyAnswers, EveryResultButOneRefusesAndOnlyTheSuccessActs) {
+    const Row& row = rows()[GetParam()];
+    open(row.status);
+    const std::string shownStatus = status();
+    for (const auto& [refusal, text] : row.refusals) {
+        SCOPED_TRACE(refusal.name());
+        refuseRequest([&] { row.ask(*this); }, row.request, row.answer, refusal, row.rest, text);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(sent().empty()) << "the own alliance is not asked for";
+        EXPECT_EQ(get(5005), 10000) << "no silver paid";
+        closeAlert();
+        settle();
+        ASSERT_EQ(screen(kTagDiplomacyLayer), screenShown) << "the screen stays";
+        EXPECT_EQ(screenShown->isInvited(), row.status == Invited);
+        EXPECT_EQ(screenShown->isApplied(), row.status == Applied);
+        EXPECT_EQ(status(), shownStatus);
+    }
+    clearSent();
+    row.ask(*this);
+    ASSERT_EQ(sent(), std::vector<std::string>{row.request});
+    answer(row.answer, withResult(1, row.granting ? row.granting : row.rest));
+    row.granted(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DiplomacyAnswers, ::testing::Range<size_t>(0, DiplomacyAnswers::rows().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return std::string(DiplomacyAnswers::rows()[info.param].name);
+                         });
 
 } // namespace

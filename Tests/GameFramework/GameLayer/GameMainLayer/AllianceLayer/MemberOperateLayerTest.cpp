@@ -3,6 +3,10 @@
 // success or kept on failure, and the popup without the alliance window.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "Engine/Array.h"
 #include "Engine/Director.h"
 #include "Engine/Scene.h"
 #include "GameFramework/GameLayer/GameMainLayer/AllianceLayer/AllianceMemberLayer.h"
@@ -44,6 +48,12 @@ protected:
         for (MemberOperateLayer* found : childrenOf<MemberOperateLayer>(engine::Director::shared()->getRunningScene()))
             if (found == popup) return true;
         return false;
+    }
+    // The popup's OK, the first item of its menu.
+    static engine::Node* okButton(MemberOperateLayer* popup) {
+        engine::Node* menu = popup->getChildByTag(MemberOperateLayer::kMenuTag);
+        return menu && menu->getChildren() ? dynamic_cast<engine::Node*>(menu->getChildren()->objectAtIndex(0))
+                                           : nullptr;
     }
     static void choose(MemberOperateLayer* popup, int tag) {
         if (popup->getSelectedChoice() != tag) popup->getChoice(tag)->activate();
@@ -158,13 +168,23 @@ TEST_F(OperatePopup, AnswersAlertReloadTheMemberTabAndCloseOnSuccessOnly) {
         }
         MemberOperateLayer* popup = open(Alliance_Job_President, c.target, target);
         choose(popup, c.choice);
-        popup->BtnOKAction(nullptr);
-        answer(c.answer, failed(4, u32s({kSelf, target, kAID})));
-        EXPECT_EQ(alertText(), c.failure);
-        EXPECT_TRUE(shown(popup)) << "kept for another try";
-        EXPECT_FALSE(busy());
-        EXPECT_EQ(cache->mDelegate, nullptr);
-        closeAlert();
+        const std::vector<unsigned int> managers = cache->mInfo.mInfo.mManagerIDs;
+        const std::vector<unsigned int> members = cache->mInfo.mInfo.mMemberIDs;
+        // Every result but 1 is a refusal: the record and the tabs stay as they were.
+        for (const Refusal& r : refusalsOf({4})) {
+            SCOPED_TRACE(std::to_string(c.answer) + " " + r.name());
+            const std::string request = "4108/" + std::to_string(c.answer - 1);
+            refuseRequest([&] { tap(okButton(popup)); }, request, c.answer, r, u32s({kSelf, target, kAID}), c.failure);
+            if (HasFatalFailure()) return;
+            ASSERT_TRUE(shown(popup)) << "kept for another try";
+            EXPECT_EQ(cache->mDelegate, nullptr);
+            // The cache asks the list again after every answer but a refused hand-over; no tab is reloaded.
+            EXPECT_EQ(sent(), c.answer == 86 ? std::vector<std::string>{} : std::vector<std::string>{"4108/13"});
+            EXPECT_EQ(cache->mInfo.mInfo.mHeadPID, kSelf);
+            EXPECT_EQ(cache->mInfo.mInfo.mManagerIDs, managers);
+            EXPECT_EQ(cache->mInfo.mInfo.mMemberIDs, members);
+            closeAlert();
+        }
 
         popup->BtnOKAction(nullptr);
         clearSent();

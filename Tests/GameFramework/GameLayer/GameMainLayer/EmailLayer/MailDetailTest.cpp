@@ -201,6 +201,65 @@ TEST_F(MailDetail, APlayerMailShowsItsSenderAndRepliesThroughTheWriteTab) {
     EXPECT_EQ(window->getWriteTab()->getTopicField()->getString(), "回复: mail 1");
 }
 
+// Texts from the server that hold printf conversions are shown as they are, everywhere the mailbox shows or
+// formats one: a player mail's title on its row, in the opened mail and in the reply's topic, its body and its
+// sender's name, and a system message's arguments filled into its template.
+TEST_F(MailDetail, TextsHoldingConversionsAreShownAsTheyAre) {
+    // The first text holds no conversion: the control every other text must match the same way.
+    const std::string texts[] = {"plain words", "%%", "100%% %d%s%p", "%1$s%*d", "%s%n%x"};
+    for (const std::string& text : texts) {
+        for (const MailType kind : {MailType_Mail, MailType_Message}) {
+            SCOPED_TRACE((kind == MailType_Mail ? "player mail: " : "system message: ") + text);
+            profile(kSender, text);
+            open();
+            total(0, kind == MailType_Message ? 1 : 0); // the indicator of the messages' total stops
+            if (kind == MailType_Mail) {
+                ASSERT_FALSE(busy());
+                tapOn(window->getTabButton(2));
+                ASSERT_NE(window->getMailTab(), nullptr);
+                total(1, 1);
+            }
+            push(4106, kind == MailType_Mail ? 2 : 4, [&](CommandMessage& m) {
+                m.WriteUByte(1);
+                m.WriteUShort(1);
+                m.WriteInt(1);
+                m.WriteInt(kSender);
+                m.WriteString(text.c_str());
+                m.WriteString((kind == MailType_Mail ? text : text + ",b").c_str());
+                if (kind == MailType_Message) m.WriteInt(999);
+                m.WriteShort(0);
+                m.WriteString("2014-03-05 09:00:00");
+                m.WriteInt(0);
+                m.WriteInt(0);
+                m.WriteShort(0);
+            });
+            const std::vector<EmailSingleMessage*> rows = list(kind)->rowsOfPage(0);
+            ASSERT_EQ(rows.size(), 1u);
+            const std::string title = kind == MailType_Mail ? text : "T " + text;
+            EXPECT_EQ(rows[0]->getTitleLabel()->getString(), title);
+            driver->tap(rows[0]->convertToWorldSpace(Point(100, 16)));
+            EmailMessageDetail* detail =
+                kind == MailType_Mail ? window->getMailTab()->getDetail() : window->getMessageTab()->getDetail();
+            ASSERT_NE(detail, nullptr);
+            EXPECT_EQ(detail->getSubjectLabel()->getString(), title);
+            EXPECT_EQ(detail->getColumnLabel(0)->getString(),
+                      "2014-03-05 09:00:00\n" + (kind == MailType_Mail ? text : "C " + text + " b"));
+            if (kind == MailType_Mail) {
+                EXPECT_EQ(detail->getSenderLabel()->getString(), text);
+                tapOn(detail->getMainButton());
+                EXPECT_EQ(window->getCurrentLayer(), window->getWriteTab());
+                EXPECT_EQ(window->getWriteTab()->getTopicField()->getString(), "回复: " + text);
+            } else {
+                EXPECT_EQ(detail->getSenderLabel()->getString(), "系统管理员");
+            }
+            window->removeView(nullptr);
+            driver->runFor(0.4);
+            tick();
+            store->ClearData();
+        }
+    }
+}
+
 TEST_F(MailDetail, TheButtonsFollowTheMessageType) {
     const struct {
         int type;

@@ -29,6 +29,7 @@
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendInfoLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/FriendLayer.h"
 #include "GameFramework/GameLayer/GameMainLayer/FriendLayer/PlayerListLayer.h"
+#include "GameFramework/GameLayer/GameMainLayer/FriendLayer/SinglePlayerLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCLabelTTFAutoResize.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
@@ -165,6 +166,62 @@ TEST_F(FriendsWindow, TheOutcomeOfADeletionIsAlertedAndOnlySuccessRebuilds) {
         EXPECT_EQ(title(tab()->getEditButton()), "返回");
         closeAlert();
     }
+}
+
+// A deletion asked by taps and answered through the friends module: every result but 1, with the codes the
+// window names and unnamed ones, keeps the friend and rebuilds nothing, with its alert and the indicator stopped;
+// only the success removes him and rebuilds the list.
+TEST_F(FriendsWindow, EveryResultButOneKeepsTheFriendAndOnlyTheSuccessDeletesHim) {
+    open();
+    push(4102, 50, [](CommandMessage& m) { m.WriteInt(0); }); // the send list: the indicator stops
+    ASSERT_FALSE(busy());
+    const auto centre = [](engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    };
+    driver->tap(centre(tab()->getEditButton()));
+    ASSERT_EQ(title(tab()->getEditButton()), "返回");
+    const auto askToDelete = [&] {
+        SinglePlayerLayer* tile = tab()->getPlayerList()->tileOf(2000002);
+        ASSERT_NE(tile, nullptr);
+        testing_support::ShellRecorder::clear();
+        driver->tap(centre(tile->getFrameItem()));
+        driver->runFor(0.3);
+        ASSERT_EQ(alertText(), "确定删除该玩家?");
+        driver->tap(centre(CustomAlertLayer::sharedInstance()->getConfirmButton()));
+        ASSERT_EQ(of4102(), std::vector<std::string>{"4102/7"});
+        ASSERT_TRUE(busy());
+        driver->runFor(0.4);
+    };
+    const struct {
+        unsigned char result, code;
+        const char* alert;
+    } refusals[] = {{0, 11, "更新失败!"}, {0, 7, "操作失效,请重试!"}, {0, 0, "操作失效,请重试!"},
+                    {2, 11, "更新失败!"}, {2, 0, "操作失效,请重试!"}, {255, 255, "操作失效,请重试!"}};
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(std::to_string(r.result) + "/" + std::to_string(r.code));
+        askToDelete();
+        const int rebuilds = tab()->getPlayerList()->getRebuildCount();
+        push(4102, 8, [&](CommandMessage& m) {
+            m.WriteUByte(r.result);
+            m.WriteUByte(r.code);
+        });
+        EXPECT_FALSE(busy());
+        EXPECT_EQ(alertText(), r.alert);
+        EXPECT_NE(friends->GetFriendInfo(2000002), nullptr) << "the friend is kept";
+        EXPECT_EQ(tab()->getPlayerList()->getRebuildCount(), rebuilds);
+        closeAlert();
+    }
+    askToDelete();
+    const int rebuilds = tab()->getPlayerList()->getRebuildCount();
+    push(4102, 8, [](CommandMessage& m) {
+        m.WriteUByte(1);
+        m.WriteInt(2000002);
+    });
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(alertText(), "删除成功!");
+    EXPECT_EQ(friends->GetFriendInfo(2000002), nullptr);
+    EXPECT_GT(tab()->getPlayerList()->getRebuildCount(), rebuilds);
 }
 
 TEST_F(FriendsWindow, ATileOpensTheProfileAndReceiveOpensTheGifts) {
