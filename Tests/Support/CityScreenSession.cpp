@@ -20,6 +20,8 @@
 #include "GameFramework/GameLayer/GeneralLayer/CustomIndicator.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/IndicatorManager.h"
+#include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
+#include "Tests/Support/AnswerShape.h"
 #include "Tests/Support/GameAssets.h"
 #include "Tests/Support/ImageFixtures.h"
 #include "Tests/Support/ShellRecorder.h"
@@ -229,6 +231,26 @@ void CityScreenSession::handTo(CmdHandleDelegate* module, unsigned short cmd, un
     if (write) write(built);
     std::unique_ptr<CommandMessage> received(CommandMessage::FromWire(built.GetCmd(), built.CmdSize()));
     module->cmdHandle(received.get());
+}
+
+void CityScreenSession::serverAnswers(unsigned short cmd, unsigned short action, const std::string& notation) {
+    const AnswerShape shape(notation);
+    ASSERT_TRUE(shape.ok()) << shape.error();
+    const std::vector<uint8_t> body = shape.body();
+    deliver(cmd, action, [&body](CommandMessage& m) {
+        for (uint8_t byte : body)
+            m.WriteUByte(byte);
+    });
+    driver->runFor(0.6); // the dispatch runs every 0.5 s
+}
+
+std::string CityScreenSession::battleReport(int target, bool won) const {
+    std::string army;
+    for (int i = 0; i < 5; ++i)
+        army += " b=1 i=100 i=10";
+    return "i=" + std::to_string(target) + " t='2014-03-05 09:50:00' i=" + std::to_string(hub->GetPlayID()) +
+           (won ? " b=0" : " b=1") + army + " i=" + std::to_string(target) + (won ? " b=1" : " b=0") +
+           " b=0 b=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 b=0 h=0 i=0";
 }
 
 } // namespace testing_support

@@ -87,6 +87,11 @@ protected:
     void anotherAnswerStopsTheIndicator();
     // A command of the server, read back from its wire bytes, handed to the city module.
     void reply(unsigned short action, const BodyWriter& write = {});
+    // An answer or a push of the server, its body written in the notation of the answer seeds (AnswerShape), through
+    // the shell's socket; dispatched.
+    void serverAnswers(unsigned short cmd, unsigned short action, const std::string& notation);
+    // The battle report (4110/20) pushed after the player's march on the target: the player attacked, won or lost.
+    std::string battleReport(int target, bool won) const;
     // A command of the group, read back from its wire bytes, handed to the net module at once.
     static void handTo(CmdHandleDelegate* module, unsigned short cmd, unsigned short action, const BodyWriter& write);
 

@@ -122,7 +122,8 @@ void CustomAlertLayer::MessageTitleType(const char* text, int type) {
     }
     showAlertView();
     GeneralLayerManager* manager = GeneralLayerManager::getInstance();
-    if (!manager->GetUILayerByTag(kTag)) manager->AddLayerToCurScene(this, kZOrder, kTag);
+    // A message opens by itself (an answer, a refusal, a question): the novice guide stands aside for it.
+    if (!manager->GetUILayerByTag(kTag)) manager->AddLayerOnTop(this, kZOrder, kTag);
 }
 
 void CustomAlertLayer::setDelegateOKMethCancelMeth(engine::Object* target, engine::SEL_CallFuncO okMethod,

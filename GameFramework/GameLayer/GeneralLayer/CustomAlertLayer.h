@@ -1,7 +1,8 @@
 // The program's one modal message box: a 280 × 125 panel ("al_alert.png") with a text and either confirm and
 // cancel (type 0) or confirm alone (any other type), shown in the current scene at z 105 under tag 55, above
-// everything but the novice guide and the busy indicator. While shown it claims and swallows every touch at
-// -1024; its buttons, at -1025, see touches first.
+// everything but the novice guide and the busy indicator, as a window that opens by itself (AddLayerOnTop: the guide
+// stands aside for it). While shown it claims and swallows every touch at -1024; its buttons, at -1025, see touches
+// first.
 //
 // One shared instance: created by the first GetsharedInstance (holding its own reference, so it stays valid
 // outside any scene), gone when closed (closeButtonCallBack) or forgotten (DestroyInstance); the next

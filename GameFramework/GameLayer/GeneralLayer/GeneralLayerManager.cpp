@@ -209,12 +209,17 @@ bool GeneralLayerManager::isScreenCovered(const engine::Node* screen) {
     return std::binary_search(covered.begin(), covered.end(), screen, std::less<const engine::Node*>());
 }
 
-const engine::Node* GeneralLayerManager::windowOnTop(const engine::Node* scene) {
-    if (!scene) return nullptr;
-    // The covers are listed from the top down within each scene.
+bool GeneralLayerManager::openedByItself(const engine::Node* window) {
+    if (!s_instance || !window || !window->getParent()) return false;
+    const auto& marks = s_instance->m_openedByThemselves;
+    return std::find(marks.begin(), marks.end(), std::make_pair(window, window->getOrderOfArrival())) != marks.end();
+}
+
+bool GeneralLayerManager::openedByItselfStands(const engine::Node* scene) {
+    if (!scene) return false;
     for (const auto& window : currentCover().covers)
-        if (window.first->getParent() == scene) return window.first;
-    return nullptr;
+        if (window.first->getParent() == scene && openedByItself(window.first)) return true;
+    return false;
 }
 
 bool GeneralLayerManager::touchReaches(engine::TouchDelegate* delegate) {
@@ -261,4 +266,16 @@ int GeneralLayerManager::zOrderOnTop(int zOrder) const {
 
 void GeneralLayerManager::AddLayerOnTop(engine::Node* layer, int zOrder, int tag) {
     AddLayerToCurScene(layer, zOrderOnTop(zOrder), tag);
+    if (!m_curScene || !layer || layer->getParent() != m_curScene) return;
+    // The marks of windows that no longer stand in the current scene as they were marked go first.
+    engine::Array* children = m_curScene->getChildren();
+    const auto gone = [children](const std::pair<const engine::Node*, unsigned int>& mark) {
+        for (engine::Object* o : *children)
+            if (o == mark.first && static_cast<const engine::Node*>(o)->getOrderOfArrival() == mark.second)
+                return false;
+        return true;
+    };
+    m_openedByThemselves.erase(std::remove_if(m_openedByThemselves.begin(), m_openedByThemselves.end(), gone),
+                               m_openedByThemselves.end());
+    m_openedByThemselves.emplace_back(layer, layer->getOrderOfArrival());
 }

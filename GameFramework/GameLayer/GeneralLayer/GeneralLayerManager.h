@@ -25,7 +25,13 @@
 // counts from the next), so a touch costs one pass over the handlers. The manager also gives the dispatcher its cover
 // count (windowsOpened): when a window that covers opens, or shows again, the fingers the maps (standard handlers) hold
 // are cancelled for them and hidden from them until lifted, so a drag stops under it.
+//
+// A window that opens by itself (an answer, a push, the shell or a level opens it: AddLayerOnTop) carries a mark while
+// it stands, by which the novice guide tells it from a window its step's own road opened, whenever it opened.
 #pragma once
+
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -66,9 +72,12 @@ public:
     // Whether a window (a direct child of its scene, of a class inside the rule) is covered by one drawn after it,
     // as above; false for any other node.
     static bool isScreenCovered(const engine::Node* screen);
-    // The window of the scene that covers the others from the top (the last drawn that is visible, takes touches and
-    // covers), or null when no window of the scene does.
-    static const engine::Node* windowOnTop(const engine::Node* scene);
+    // Whether the window (a live node) opened by itself: added by AddLayerOnTop and in its scene since, neither removed
+    // nor added again.
+    static bool openedByItself(const engine::Node* window);
+    // Whether a window of the scene that opened by itself stands among the windows that cover (visible, taking
+    // touches): on top, or under the windows opened over it while it stood (it covered everything drawn before it).
+    static bool openedByItselfStands(const engine::Node* scene);
     // The touch dispatcher's filter: false for a handler inside a covered window.
     static bool touchReaches(engine::TouchDelegate* delegate);
     // The touch dispatcher's cover count: how many times a visible window that takes touches and covers was found
@@ -89,6 +98,9 @@ private:
 
     static GeneralLayerManager* s_instance;
     engine::Scene* m_curScene = nullptr;
+    // The windows that opened by themselves, each with its arrival in its scene: the pair is compared, never read
+    // through, so a window added again, or a new one in a freed one's place, carries no mark.
+    std::vector<std::pair<const engine::Node*, unsigned int>> m_openedByThemselves;
 
 public:
     // A window opened from another opens at its opener's z-order or above it, never under it: the z-order that
@@ -102,12 +114,12 @@ public:
     // The program-wide layers keep their places above every window, at z-orders from this one up: the tips layer
     // (104), the alert (105), the novice guide (106) and the busy indicator (107).
     static constexpr int kProgramWideZOrder = 104;
-    // A window that an answer or the shell opens by itself, with no opener, opens above every window open at that
-    // moment, so that the player sees it and it takes the taps: the z-order that AddLayerOnTop gives, the larger of
-    // zOrder and the highest z-order of the current scene's windows below kProgramWideZOrder (the program-wide
-    // layers stay above it); zOrder alone with no current scene.
+    // A window that an answer, a push, the shell or a level opens by itself, with no opener, opens above every window
+    // open at that moment, so that the player sees it and it takes the taps: the z-order that AddLayerOnTop gives, the
+    // larger of zOrder and the highest z-order of the current scene's windows below kProgramWideZOrder (the
+    // program-wide layers stay above it); zOrder alone with no current scene.
     int zOrderOnTop(int zOrder) const;
-    // Adds the layer at zOrderOnTop(zOrder) under tag, as AddLayerToCurScene does. At an equal z-order the later
-    // arrival is drawn above.
+    // Adds the layer at zOrderOnTop(zOrder) under tag, as AddLayerToCurScene does, and marks it as opened by itself
+    // (openedByItself; the novice guide stands aside for it). At an equal z-order the later arrival is drawn above.
     void AddLayerOnTop(engine::Node* layer, int zOrder, int tag);
 };

@@ -266,7 +266,7 @@ void ccGameMainDownView::announceLevelChange(int oldLevel) {
         kind = 2;
         playWAV(kLevelUpSound);
     }
-    if (LevelUpView* popup = main_view::takeOrOpenScreen<LevelUpView>(this, kTagLevelUpView, kLevelUpZ))
+    if (LevelUpView* popup = LevelUpView::announcement())
         popup->SetLvUpText(message, CutUtf8(title, kCheckedFormatLimit), kind);
 }
 

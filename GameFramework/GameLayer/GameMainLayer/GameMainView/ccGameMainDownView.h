@@ -31,7 +31,6 @@ public:
     static constexpr float kBarHeight = 6;
     static constexpr int kCastleId = 1000;
     static constexpr int kFarmSizeRow = 1011;
-    static constexpr int kLevelUpZ = 99;
     static constexpr float kQuestMoveTime = 0.5f;
     // Repeats of the quest bounce: the largest unsigned 32-bit count, in effect for ever.
     static constexpr unsigned int kQuestBounces = 4294967295u;

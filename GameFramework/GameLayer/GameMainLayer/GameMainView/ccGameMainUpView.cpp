@@ -413,7 +413,7 @@ void ccGameMainUpView::Update() {
 }
 
 void ccGameMainUpView::announceLevel() {
-    LevelUpView* popup = main_view::takeOrOpenScreen<LevelUpView>(this, kTagLevelUpView, kLevelUpZ);
+    LevelUpView* popup = LevelUpView::announcement();
     if (!popup) return;
     popup->SetLvUpText(CheckedFormat(localized("你升到了%d级,城堡等级为%d级!"), {m_lordLevel, cityValue(kCastleLevel)}),
                        cut(localized("恭喜你升级了!")), 1);

@@ -39,7 +39,6 @@ public:
     static constexpr int kUseItemPriority = -138;
     static constexpr int kBallPopupZ = 99;
     static constexpr int kBarPopupZ = 100;
-    static constexpr int kLevelUpZ = 99;
     static constexpr float kActionFillPerPoint = 21.2f;
 
     ENGINE_CREATE_FUNC(ccGameMainUpView)

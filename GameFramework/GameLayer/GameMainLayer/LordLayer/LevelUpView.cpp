@@ -15,6 +15,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuManage.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 
 using engine::Point;
 using engine::Size;
@@ -105,6 +106,14 @@ bool LevelUpView::init() {
 
     appear();
     return true;
+}
+
+LevelUpView* LevelUpView::announcement() {
+    GeneralLayerManager* screens = GeneralLayerManager::getInstance();
+    if (engine::Node* shown = screens->GetUILayerByTag(kTagLevelUpView)) return dynamic_cast<LevelUpView*>(shown);
+    LevelUpView* popup = create();
+    if (popup) screens->AddLayerOnTop(popup, kAnnouncementZOrder, kTagLevelUpView);
+    return popup;
 }
 
 void LevelUpView::registerWithTouchDispatcher() {

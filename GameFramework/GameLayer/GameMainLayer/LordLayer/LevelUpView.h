@@ -1,11 +1,11 @@
 // The lord's level-up popup (screen tag 54): a picture, a title and a scrolling message for four announcements,
 // the lord level gained (type 1), the castle level gained (2) or lost (0), and the banished city (0). Openers
 // reuse the popup open under tag 54 (a later announcement replaces the texts) and add a new one at z 99 for the
-// announcements, 100 for the banishment. It is built out of sight at (-480, h/2) and slides to the window's
-// centre in 0.6 s; OK on an announcement slides it out to x = 480 in 0.4 s and closes it with type 0. The
-// banished popup's OK ("迁城") asks for a random new city position and the city status reset each time it is
-// pressed; the reset answer closes it. The share button and the tip never show. It claims and swallows every
-// touch at -129. Rendering thread only.
+// announcements (announcement()), 100 for the banishment; either opens by itself above every window. It is built
+// out of sight at (-480, h/2) and slides to the window's centre in 0.6 s; OK on an announcement slides it out to
+// x = 480 in 0.4 s and closes it with type 0. The banished popup's OK ("迁城") asks for a random new city position
+// and the city status reset each time it is pressed; the reset answer closes it. The share button and the tip never
+// show. It claims and swallows every touch at -129. Rendering thread only.
 #pragma once
 
 #include <string>
@@ -23,7 +23,13 @@ public:
     static constexpr float kAppearTime = 0.6f;
     static constexpr float kDisappearTime = 0.4f;
 
+    static constexpr int kAnnouncementZOrder = 99;
+
     ENGINE_CREATE_FUNC(LevelUpView)
+    // The popup open under tag 54; when the tag is free, a new one that opens by itself above every window (the game
+    // announces a level the player did not ask for: AddLayerOnTop) at z 99 or above; null when another kind of screen
+    // holds the tag.
+    static LevelUpView* announcement();
     bool init() override;
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch*, engine::Event*) override { return true; }

@@ -2,7 +2,7 @@
 // -1025, ahead of every other handler of the program (the alert's buttons share -1025 but register earlier).
 // The novice guide's four strips around its hole and its margin strips are made of it; other screens use it
 // as a modal cover. Its anchor point counts for its position. A strip given a gate claims nothing while the gate
-// answers true (the guide stands aside for a window that opened above its step). Rendering thread only.
+// answers true (the guide stands aside for a window that opened by itself). Rendering thread only.
 #pragma once
 
 #include <functional>

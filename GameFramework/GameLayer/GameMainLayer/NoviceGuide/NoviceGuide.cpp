@@ -166,23 +166,9 @@ WizardSaveFile& NoviceGuide::progress() {
     return NoviceGuideCheck::getSharedInstance()->record();
 }
 
-engine::Node* NoviceGuide::guideScene() const {
-    // Children of a scene: the farm's guide starts its step before it is added to the farm scene.
-    if (getParent() && !getParent()->getParent()) return getParent();
-    return GeneralLayerManager::getInstance()->getCurrScene();
-}
-
-void NoviceGuide::markStepWindows() {
-    m_stepArrival = 0;
-    if (engine::Node* scene = guideScene())
-        for (engine::Object* child : *scene->getChildren())
-            m_stepArrival = std::max(m_stepArrival, static_cast<engine::Node*>(child)->getOrderOfArrival());
-}
-
 bool NoviceGuide::givesWay() const {
-    if (!m_coverShown || !getParent()) return false;
-    const engine::Node* top = GeneralLayerManager::windowOnTop(getParent());
-    return top && top->getOrderOfArrival() > m_stepArrival;
+    // By how the window opened, not when: one the step's own road opened stays under the step, whenever the step began.
+    return m_coverShown && getParent() && GeneralLayerManager::openedByItselfStands(getParent());
 }
 
 void NoviceGuide::followWindows(float) {
@@ -195,6 +181,9 @@ void NoviceGuide::followWindows(float) {
 void NoviceGuide::showParts() {
     if (m_pointer) m_pointer->setVisible(m_partsShown && !m_givingWay);
     if (m_tipBox) m_tipBox->setVisible(m_partsShown && !m_givingWay);
+    // Hidden menu items take no tap.
+    if (m_nextButton) m_nextButton->setVisible(m_nextShown && !m_givingWay);
+    if (m_skipButton) m_skipButton->setVisible(m_skipShown && !m_givingWay);
 }
 
 engine::Dictionary* NoviceGuide::entry(int step) const {
@@ -266,20 +255,19 @@ bool NoviceGuide::startStep(int n) {
     if (checkIsDone(n)) return false;
 
     if (n == 0 || n == 8 || n == 13 || m_resuming) initCoverView();
-    if (m_nextButton) m_nextButton->setVisible(n == 0);
+    m_nextShown = n == 0;
     for (CoverSubLayer* strip : m_strips)
         if (strip) strip->setOpacity(kCoverOpacity);
-    // The step is laid out on the windows open now; a window that opens later stands above it.
-    markStepWindows();
-    m_givingWay = false;
     m_partsShown = true;
-    showParts();
-    if (m_skipButton) m_skipButton->setVisible(true);
+    m_skipShown = true;
     wizardInformed();
     if (n == kFinalStep && m_nextButton) {
-        m_nextButton->setVisible(true);
+        m_nextShown = true;
         m_nextButton->setTitleString(localized("结束"));
     }
+    // A step that begins while a window that opened by itself stands waits, hidden, until it has gone.
+    m_givingWay = givesWay();
+    showParts();
     // One record, which the check reads too.
     writeToFile(n, 1);
     if (n == kEndStep) AppsFlyerTracking::GetSharedInstance()->AfTracking_Tutorial();
@@ -567,15 +555,16 @@ void NoviceGuide::setHidden() {
     for (CoverSubLayer* strip : m_strips)
         if (strip) strip->setOpacity(0);
     m_partsShown = false;
+    m_skipShown = false;
     showParts();
-    if (m_skipButton) m_skipButton->setVisible(false);
 }
 
 void NoviceGuide::nextbtnPress(engine::Object*) {
     engine::RefPtr<NoviceGuide> keep(this); // closing the guide may free it
     playWAV("Sound_Android/click.ogg");
     startStep(1);
-    if (m_nextButton) m_nextButton->setVisible(false);
+    m_nextShown = false;
+    showParts();
     startStep(kEndStep);
     if (m_steps && wizardStep == static_cast<int>(m_steps->count()) - 1) {
         CGamePlayer::GetInstance()->isHideChatWindow = false;

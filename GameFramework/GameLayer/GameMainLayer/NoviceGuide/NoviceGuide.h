@@ -14,10 +14,13 @@
 //
 // Touch: the layer is a targeted handler at -1025 that claims, without swallowing, the touches beginning
 // outside the tip's scroll view; the strips swallow what lands on them and leave the hole open; the buttons'
-// menu and the scroll view take touches at -1025 too. While a window that opened after the step was laid out stands
-// on top of the scene (the rule of the window on top: a level-up announcement, the daily reward, a notice the server
-// pushed, an alert), the guide stands aside: its strips let touches through to that window, and its pointer and tip
-// are hidden; once no such window is on top, the cover holds again and the pointer is back. The instance pointer
+// menu and the scroll view take touches at -1025 too. While a window that opened by itself stands on top of the scene
+// (GeneralLayerManager::openedByItself: a window an answer, a push, the shell or a level opened, as a pushed report,
+// the daily reward, a level-up announcement or an alert), or under windows opened over it, the guide stands aside,
+// whatever the step and whenever the window opened (before the guide layer, during a step, or before the step began):
+// its strips let touches through to that window, and its pointer, tip, next and skip buttons are hidden and take no
+// tap; once no such window stands, the cover holds again and they are back. A window the step's own road opened (the
+// quest screen step 5 is laid out on) stays under the step's cover. The instance pointer
 // does not own the layer (its scene does) and is forgotten when the layer goes; so is the profile queue's delegate.
 // The guide stands outside the rule of the window on top (OutsideWindowRule): it neither covers nor is covered.
 // Rendering thread only.
@@ -139,8 +142,8 @@ public:
     engine::Array* getStepList() const { return m_steps; }
     // The progress record, the one NoviceGuideCheck holds.
     const WizardSaveFile& getProgress() const { return progress(); }
-    // A window that opened after the current step was laid out stands on top of the guide's scene: the guide lets
-    // touches through its strips and hides its pointer and tip.
+    // A window that opened by itself stands in the guide's scene (on top, or under windows opened over it): the guide
+    // lets touches through its strips and hides its pointer, tip and buttons.
     bool givesWay() const;
 
 private:
@@ -150,11 +153,7 @@ private:
     engine::Point getBuildEnterBtn(int choice, int slot) const;
     void showTipView(int mode, float dx, float dy, const engine::Rect& hole);
     static WizardSaveFile& progress();
-    // The scene the guide stands in, or the one it is about to be added to.
-    engine::Node* guideScene() const;
-    // Notes the newest window of the scene: the ones that open after it stand above the step.
-    void markStepWindows();
-    // Every frame: hides the pointer and tip while the guide gives way, shows them again after.
+    // Every frame: hides the pointer, tip and buttons while the guide gives way, shows them again after.
     void followWindows(float dt);
     void showParts();
 
@@ -174,9 +173,10 @@ private:
     // The next step to start builds the cover whatever its number (a carried step taken up again).
     bool m_resuming = false;
     int m_stepType = 0;
-    // The newest arrival among the scene's children when the current step was laid out.
-    unsigned int m_stepArrival = 0;
-    // The step shows its pointer and tip (until setHidden); they are hidden while the guide gives way.
+    // The step shows its pointer and tip (until setHidden), its next button (steps 0 and 41) and its skip button
+    // (until setHidden); all are hidden while the guide gives way.
     bool m_partsShown = false;
+    bool m_nextShown = false;
+    bool m_skipShown = false;
     bool m_givingWay = false;
 };

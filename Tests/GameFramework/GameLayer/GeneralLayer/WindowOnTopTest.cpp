@@ -1,6 +1,7 @@
 // Where a window that opens by itself goes (zOrderOnTop, AddLayerOnTop): above every window of the current scene, at
 // its own z-order when that lies higher, under the program-wide layers (z 104 and up), whatever stands outside the
-// rule of the window on top; at the highest window's z-order it is drawn above that window.
+// rule of the window on top; at the highest window's z-order it is drawn above that window. It carries the mark of a
+// window that opened by itself while it stands as it was added; a window the player opens carries none.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +87,42 @@ TEST_F(WindowOnTop, ItIsDrawnAboveTheHighestWindowAndUnderTheAlert) {
     EXPECT_LT(drawn->indexOfObject(report), drawn->indexOfObject(shown));
 }
 
+TEST_F(WindowOnTop, ItCarriesTheMarkOfAWindowThatOpenedByItselfWhileItStandsAsItWasAdded) {
+    enum class How { OnTop, ToTheScene, AboveAnother };
+    enum class Then { Stays, Removed, AddedAgain, AnotherOnTop };
+    const struct {
+        const char* name;
+        How how;
+        Then then;
+        bool marked;
+    } cases[] = {
+        {"opened by itself", How::OnTop, Then::Stays, true},
+        {"opened by itself, with another after it", How::OnTop, Then::AnotherOnTop, true},
+        {"opened by itself, then closed", How::OnTop, Then::Removed, false},
+        {"opened by itself, closed, then opened by the player", How::OnTop, Then::AddedAgain, false},
+        {"opened by the player", How::ToTheScene, Then::Stays, false},
+        {"opened by the player from another window", How::AboveAnother, Then::Stays, false},
+        {"opened by the player, with one that opened by itself after it", How::ToTheScene, Then::AnotherOnTop, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Node* screen = open({2});
+        engine::RefPtr<engine::Layer> window(engine::Layer::create());
+        if (c.how == How::OnTop)
+            manager()->AddLayerOnTop(window.get(), 8, 19);
+        else if (c.how == How::ToTheScene)
+            manager()->AddLayerToCurScene(window.get(), 8, 19);
+        else
+            manager()->AddLayerAbove(screen, window.get(), 8, 19);
+        if (c.then == Then::Removed || c.then == Then::AddedAgain) manager()->closeLayer(window.get(), true);
+        if (c.then == Then::AddedAgain) manager()->AddLayerToCurScene(window.get(), 8, 19);
+        if (c.then == Then::AnotherOnTop) manager()->AddLayerOnTop(engine::Layer::create(), 8, 20);
+        EXPECT_EQ(GeneralLayerManager::openedByItself(window.get()), c.marked);
+        EXPECT_FALSE(GeneralLayerManager::openedByItself(screen));
+        closeAll();
+    }
+}
+
 TEST_F(WindowOnTop, WithoutASceneTheAskedZOrderIsGivenAndNothingIsAdded) {
     open({99});
     manager()->SetCurScene(nullptr);
@@ -93,6 +130,7 @@ TEST_F(WindowOnTop, WithoutASceneTheAskedZOrderIsGivenAndNothingIsAdded) {
     engine::RefPtr<engine::Layer> report(engine::Layer::create());
     manager()->AddLayerOnTop(report.get(), 8, 19);
     EXPECT_EQ(report->getParent(), nullptr);
+    EXPECT_FALSE(GeneralLayerManager::openedByItself(report.get()));
 }
 
 } // namespace

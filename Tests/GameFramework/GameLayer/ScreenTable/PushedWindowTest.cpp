@@ -5,7 +5,8 @@
 // from the smithy's batch synthesis: the window is drawn above the backpack, a tap on a backpack's tab does nothing
 // while it is open, it closes by a real tap on its close button (the goods tip at any tap, the banishment notice by
 // its OK and the server's answer; the new character's screen only with the scene), and once it has gone the tab
-// acts. The banishment notice of a city entered while banished opens with the city's scene, above its main screen.
+// acts. Each carries the mark of a window that opened by itself (the one the player opened carries none). The
+// banishment notice of a city entered while banished opens with the city's scene, above its main screen.
 // Every call site of AddLayerOnTop in the game's sources has its row: a new one without a row fails the table's
 // check against the sources.
 #include <gtest/gtest.h>
@@ -30,7 +31,6 @@
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrame.h"
 #include "Engine/SpriteFrameCache.h"
-#include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/GamePlayer/CGamePlayer.h"
 #include "GameFramework/GameClass/Modules/Challenge/ChallengeNetModule.h"
@@ -58,7 +58,6 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GamePlatform/MarketConfigData.h"
-#include "Tests/Support/AnswerShape.h"
 #include "Tests/Support/CityScreenSession.h"
 #include "Tests/Support/CloseButton.h"
 #include "Tests/Support/FakeHttpTransport.h"
@@ -134,27 +133,14 @@ public:
 
     using CityScreenSession::addSettled;
     using CityScreenSession::backpackFrom;
+    using CityScreenSession::nextGameSecond;
+    using CityScreenSession::settle;
+    using CityScreenSession::tap;
     using CitySession::player;
-    // An answer of the server, written in the notation of the answer seeds, through the shell's socket; dispatched.
     void answer(unsigned short cmd, unsigned short action, const std::string& notation) {
-        const testing_support::AnswerShape shape(notation);
-        ASSERT_TRUE(shape.ok()) << shape.error();
-        const std::vector<uint8_t> body = shape.body();
-        deliver(cmd, action, [&body](CommandMessage& m) {
-            for (uint8_t byte : body)
-                m.WriteUByte(byte);
-        });
-        driver->runFor(0.6); // the dispatch runs every 0.5 s
+        serverAnswers(cmd, action, notation);
     }
-    // The battle report pushed after the player's march on the target: the player attacked, won or lost.
-    std::string report(int target, bool won) const {
-        std::string army;
-        for (int i = 0; i < 5; ++i)
-            army += " b=1 i=100 i=10";
-        return "i=" + std::to_string(target) + " t='2014-03-05 09:50:00' i=" + std::to_string(hub->GetPlayID()) +
-               (won ? " b=0" : " b=1") + army + " i=" + std::to_string(target) + (won ? " b=1" : " b=0") +
-               " b=0 b=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 i=0 b=0 h=0 i=0";
-    }
+    using CityScreenSession::battleReport;
     // A call of the shell's chat window, carried out by the controller's next schedule.
     static void fromChat(const char* slashClass, const char* method, const char* signature, jvalue argument) {
         callShell(slashClass, method, signature, {argument});
@@ -211,6 +197,12 @@ public:
         answer(4110, 51, "");
         passTime(LevelUpView::kDisappearTime + 0.2);
         CustomIndicator::sharedInstance()->StopRunning(); // the relocation's request waits for its own answer
+    }
+    // A level announcement's OK tapped once it has slid in; it slides out and closes.
+    void confirmTheAnnouncement(engine::Node* notice) {
+        passTime(LevelUpView::kAppearTime);
+        tap(static_cast<LevelUpView*>(notice)->getOkButton());
+        passTime(LevelUpView::kDisappearTime + 0.2);
     }
 
     void TearDown() override {
@@ -294,12 +286,12 @@ const Pushed kPushed[] = {
     {"WonBattleReport",
      "GeneralNetModule.cpp STC_ReportBattleResultBack",
      {},
-     [](PushedSession& s) { s.answer(4110, 20, s.report(kMonster, true)); },
+     [](PushedSession& s) { s.answer(4110, 20, s.battleReport(kMonster, true)); },
      kTagMonsterBattleView},
     {"LostBattleReport",
      "GeneralNetModule.cpp openBattleReport",
      {},
-     [](PushedSession& s) { s.answer(4110, 20, s.report(kFoe, false)); },
+     [](PushedSession& s) { s.answer(4110, 20, s.battleReport(kFoe, false)); },
      kTagBattleStatisticsLayer},
     {"ChatProfile",
      "CGamePlayer.cpp runShellRequests",
@@ -376,6 +368,28 @@ const Pushed kPushed[] = {
     {"BoundAccount", "LoginNetModule.cpp STC_GetBindAccount",
      [](PushedSession&) { LoginNetModule::getSharedInstance()->IntoDealNetCommand(); },
      [](PushedSession& s) { s.answer(4097, 6, "b=1 i=0 t=account"); }, LoginNetModule::kAccountBindTag},
+    {"CastleLevelAnnouncement",
+     "LevelUpView.cpp announcement",
+     {},
+     [](PushedSession& s) {
+         s.answer(4104, 29, "b=1"); // the castle's upgrade granted
+         s.nextGameSecond();        // the bottom bar sees the new level
+     },
+     kTagLevelUpView,
+     {},
+     Closing::ItsOwnWay,
+     [](PushedSession& s, engine::Node* notice) { s.confirmTheAnnouncement(notice); }},
+    {"RefusalAlert",
+     "CustomAlertLayer.cpp MessageTitleType",
+     {},
+     [](PushedSession& s) { s.answer(4104, 29, "b=0"); }, // the castle's upgrade refused
+     kTagCustomAlertLayer,
+     {},
+     Closing::ItsOwnWay,
+     [](PushedSession& s, engine::Node* alert) {
+         s.tap(static_cast<CustomAlertLayer*>(alert)->getConfirmButton());
+         s.settle(); // it shrinks, then closes
+     }},
 };
 
 const Opener kOpeners[] = {
@@ -400,12 +414,15 @@ TEST_P(PushedWindows, IsDrawnAboveTheBackpackAndTakesItsTapsUntilItCloses) {
     CustomIndicator::sharedInstance()->StopRunning(); // the indicator of a request the window made on entering
     engine::RefPtr<engine::Node> window(pushed.untagged ? pushed.untagged() : screenUnder(pushed.tag));
     ASSERT_TRUE(window) << "nothing opened";
+    EXPECT_FALSE(GeneralLayerManager::openedByItself(backpack.get())) << "the player opened the backpack";
     if (pushed.tag == opener.tag) {
         // The shop's list answered while the shop that opened the backpack is open: nothing opens, the shop keeps
         // its place under the backpack.
         EXPECT_EQ(window->getZOrder(), 2);
         EXPECT_LT(drawnAt(window.get()), drawnAt(backpack.get()));
+        EXPECT_FALSE(GeneralLayerManager::openedByItself(window.get())) << "the player opened the shop";
     } else {
+        EXPECT_TRUE(GeneralLayerManager::openedByItself(window.get())) << "it opened by itself";
         EXPECT_GT(drawnAt(window.get()), drawnAt(backpack.get())) << "drawn above the backpack";
         EXPECT_GE(window->getZOrder(), backpack->getZOrder());
         tap(backpack->getTabButton(pushed.tab));
@@ -473,6 +490,8 @@ TEST_F(OpensWithTheCity, TheBanishmentNoticeStandsAboveTheMainScreenUntilTheRelo
     auto* main = dynamic_cast<ccGameMainView*>(screen(kTagccGameMainView));
     ASSERT_NE(main, nullptr);
     EXPECT_GT(drawnAt(notice.get()), drawnAt(main)) << "drawn above the main screen";
+    EXPECT_TRUE(GeneralLayerManager::openedByItself(notice.get()));
+    EXPECT_FALSE(GeneralLayerManager::openedByItself(main));
     engine::Node* backpackButton = main->getDownView()->getButton(kBottomBarBackpack);
     tap(backpackButton);
     EXPECT_EQ(screen(kTagBackPackLayer), nullptr) << "the bar under the notice is dead";
