@@ -58,6 +58,22 @@ std::vector<OffScreen> offScreenNodes(engine::Node* window);
 // Down and up at the target's centre; success when the tap reaches the item and nothing outside the window.
 testing::AssertionResult tapReachesOnlyTheItem(EngineDriver& driver, engine::Node* window, const TapTarget& target);
 
+// A part of a window's touch handler that an ancestor clipping its children cuts off where it lies on the screen:
+// a menu's item, a slider's thumb, or the handler's node itself (not retained: use it before the window changes).
+struct CutOffPart {
+    engine::Node* handler = nullptr; // the registered handler
+    engine::Node* part = nullptr;    // what it claims on
+    engine::Point point;             // GL points: on the screen, on the part, outside the clip of some ancestor
+    std::string name;                // the part's class, tag, title and the point, for messages
+};
+// The window's handlers cut off so, each with a point of its cut-off part where nothing else shown takes a touch
+// (no button a tap can reach, no list, slider or item button shown there), in the order of the dispatcher's
+// registrations. Parts with no such point are left out.
+std::vector<CutOffPart> cutOffParts(engine::Node* window);
+// Down at the point, a slide of 30 points to the right, up: success when the handler holds the finger at no
+// time, and the scene (its tree, the message bubble and the item popup) is as it was.
+testing::AssertionResult aCutOffPartTakesNothing(EngineDriver& driver, const CutOffPart& part);
+
 // The node's rectangle in GL points: the box around its four corners.
 engine::Rect rectInGLPoints(const engine::Node* node);
 // Whether the whole of the node's rectangle lies on the screen (its edges may touch the screen's).
