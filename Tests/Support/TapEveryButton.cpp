@@ -41,6 +41,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "GameFramework/GameLayer/GeneralLayer/SelectedButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/UIScrollLayer.h"
+#include "Tests/Support/CutOffPoints.h"
 #include "Tests/Support/EngineDriver.h"
 
 namespace testing_support {
@@ -447,24 +448,6 @@ testing::AssertionResult verdict(const std::string& name, const std::vector<std:
     for (const std::string& f : faults)
         failure << "\n  " << f;
     return failure;
-}
-
-// The clip of every ancestor of the node that clips its children, as one rectangle; false when none clips.
-bool clipOf(const engine::Node* node, engine::Rect& clip) {
-    bool clipped = false;
-    for (const engine::Node* n = node->getParent(); n; n = n->getParent()) {
-        const std::optional<engine::Rect> own = n->childrenClip();
-        if (!own) continue;
-        if (!clipped) {
-            clip = *own;
-            clipped = true;
-            continue;
-        }
-        const float x0 = std::max(clip.getMinX(), own->getMinX()), y0 = std::max(clip.getMinY(), own->getMinY());
-        const float x1 = std::min(clip.getMaxX(), own->getMaxX()), y1 = std::min(clip.getMaxY(), own->getMaxY());
-        clip = engine::Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
-    }
-    return clipped;
 }
 
 // What a touch beginning at the point would work, shown there: a button a tap can reach, a list (a node that clips
