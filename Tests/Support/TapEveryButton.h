@@ -11,7 +11,8 @@
 // handler (an item's own menu, or the button) claims the finger's began with that button pressed and lets it go
 // at the end (the menu then activates the item, the button calls its callback; an option or an area acts on
 // claiming the touch), and when no handler outside the window takes the finger and the standard handlers (the
-// maps) do not see it: nothing beneath the window acts.
+// maps) do not see it: nothing beneath the window acts. It also finds the parts of a window's handlers that its views
+// cut off on the screen, and touches them there.
 #pragma once
 
 #include <gtest/gtest.h>
