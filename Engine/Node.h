@@ -145,7 +145,8 @@ public:
     virtual void visit();
     virtual void draw() {}
     // The world rectangle (GL points, where the scissor and touches lie) that the node cuts its children's drawing
-    // off at, or none when it does not clip. Menus take no touch on an item where a clipping ancestor hides it.
+    // off at, or none when it does not clip. The touch dispatcher offers a node's handler no touch that begins where
+    // a clipping ancestor hides it, and menus take none on such an item.
     virtual std::optional<Rect> childrenClip() const { return std::nullopt; }
     // Whether the world point lies inside the clip of every ancestor of the node that clips its children.
     bool shownThroughClippingAncestors(const Point& worldPoint) const;

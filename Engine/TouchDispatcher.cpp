@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Log.h"
+#include "Engine/Node.h"
 #include "Engine/Object.h"
 #include "Engine/Set.h"
 #include "Engine/StandardTouchDelegate.h"
@@ -20,6 +21,9 @@ struct TouchDispatcher::Handler {
     bool swallows;
     bool removed = false;
     std::vector<RefPtr<Touch>> claimed;
+    // Standard: the fingers down that began where a clipping ancestor of the handler's node hid them (members of
+    // m_active, not retained).
+    std::vector<const Touch*> withheld;
 
     bool claims(const Touch* t) const {
         return std::any_of(claimed.begin(), claimed.end(), [t](const RefPtr<Touch>& c) { return c.get() == t; });
@@ -28,8 +32,28 @@ struct TouchDispatcher::Handler {
         claimed.erase(
             std::remove_if(claimed.begin(), claimed.end(), [t](const RefPtr<Touch>& c) { return c.get() == t; }),
             claimed.end());
+        withheld.erase(std::remove(withheld.begin(), withheld.end(), t), withheld.end());
+    }
+    // Rule 5c: whether a finger that begins here may reach the handler.
+    bool shownAt(const Touch* t) const {
+        const auto* node = dynamic_cast<const Node*>(owner.get());
+        return !node || node->shownThroughClippingAncestors(t->getLocation());
     }
 };
+
+namespace {
+
+// The touches of `all` that the standard handler follows: all of them, unless it withholds some (null: none left).
+RefPtr<Set> followedBy(const std::vector<const Touch*>& withheld, Set* all) {
+    if (withheld.empty()) return RefPtr<Set>(all);
+    RefPtr<Set> own(Set::create());
+    for (Object* o : *all)
+        if (std::find(withheld.begin(), withheld.end(), dynamic_cast<const Touch*>(o)) == withheld.end())
+            own->addObject(o);
+    return own->count() > 0 ? own : RefPtr<Set>();
+}
+
+} // namespace
 
 TouchDispatcher::~TouchDispatcher() {
     for (Touch* t : m_active)
@@ -247,8 +271,11 @@ void TouchDispatcher::endCoveredStandardTouches(const std::vector<HandlerPtr>& s
         it = m_shown.erase(it);
     }
     if (ended->count() == 0) return;
-    for (const HandlerPtr& h : standard)
-        if (!h->removed && h->standard) h->standard->ccTouchesCancelled(ended.get(), &m_event);
+    for (const HandlerPtr& h : standard) {
+        if (h->removed || !h->standard) continue;
+        if (RefPtr<Set> own = followedBy(h->withheld, ended.get()))
+            h->standard->ccTouchesCancelled(own.get(), &m_event);
+    }
 }
 
 void TouchDispatcher::endCoveredStandardTouches() {
@@ -276,6 +303,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
             if (h->removed || !h->targeted) continue;
             if (phase == TouchPhase::Began) {
                 if (m_filter && !m_filter(h->key)) continue;
+                if (!h->shownAt(touch)) continue;
                 if (!h->targeted->ccTouchBegan(touch, &m_event)) continue;
                 // A handler that removed itself while claiming holds no claim, yet its swallowing hides the touch.
                 if (!h->removed) h->claimed.emplace_back(touch);
@@ -320,26 +348,32 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Touch*>& touc
             set->addObject(t);
         for (const HandlerPtr& h : standard) {
             if (h->removed || !h->standard) continue;
+            if (phase == TouchPhase::Began)
+                for (Touch* t : visible)
+                    if (!h->shownAt(t)) h->withheld.push_back(t);
+            const RefPtr<Set> own = followedBy(h->withheld, set.get());
+            if (!own) continue;
             switch (phase) {
             case TouchPhase::Began:
-                h->standard->ccTouchesBegan(set.get(), &m_event);
+                h->standard->ccTouchesBegan(own.get(), &m_event);
                 break;
             case TouchPhase::Moved:
-                h->standard->ccTouchesMoved(set.get(), &m_event);
+                h->standard->ccTouchesMoved(own.get(), &m_event);
                 break;
             case TouchPhase::Ended:
-                h->standard->ccTouchesEnded(set.get(), &m_event);
+                h->standard->ccTouchesEnded(own.get(), &m_event);
                 break;
             case TouchPhase::Cancelled:
-                h->standard->ccTouchesCancelled(set.get(), &m_event);
+                h->standard->ccTouchesCancelled(own.get(), &m_event);
                 break;
             }
         }
     }
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
         for (Touch* touch : touches) {
-            for (const HandlerPtr& h : m_targeted)
-                h->unclaim(touch);
+            for (auto* list : {&m_targeted, &m_standard})
+                for (const HandlerPtr& h : *list)
+                    h->unclaim(touch);
             m_hidden.erase(std::remove(m_hidden.begin(), m_hidden.end(), touch), m_hidden.end());
             forgetShown(touch);
             if (stolen) m_hidden.push_back(touch); // still down: the standard handlers have seen its end

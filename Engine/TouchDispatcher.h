@@ -13,6 +13,12 @@
 //    when the dispatch ends. The Object behind each handler is retained while it is registered, and a
 //    removed one is released only after the dispatch, so a handler may free its own node from any callback.
 // 5. The dispatcher does not test visibility; handlers do.
+// 5c. What a list cuts off takes no touch: a handler whose Object is a node is offered a finger only where it begins
+//     inside the clip of every ancestor that clips its children (`Node::shownThroughClippingAncestors`), wherever
+//     the handler itself would claim. The node's own clip does not count, so a scroll view still takes the drags that
+//     begin inside it. A targeted handler refused so is skipped at that began, as if it claimed nothing; a standard
+//     handler gets nothing of that finger for its whole life. Later phases are not asked: a drag that began where the
+//     node is shown goes on outside its list.
 // 5a. The filter (when one is set) is the game's rule of which handlers a touch may reach (those of the window on
 //     top). A began skips the targeted handlers it refuses. It is asked again of each claimer at every later
 //     phase: a claimer it refuses then (a window opened above while the finger was down) gets `ccTouchCancelled`

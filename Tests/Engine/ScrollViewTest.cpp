@@ -9,6 +9,7 @@
 #include "Engine/MenuItemSprite.h"
 #include "Engine/Scene.h"
 #include "Engine/ScrollView.h"
+#include "Tests/Support/DrawnEdge.h"
 #include "Tests/Support/EngineDriver.h"
 
 using namespace engine;
@@ -281,6 +282,40 @@ TEST_F(ScrollViewTest, ZoomKeepsTheCentreAndTellsTheDelegate) {
     EXPECT_EQ(recorder.zooms, 1);
     v->setZoomScale(10);
     EXPECT_EQ(v->getZoomScale(), 2); // the maximum
+}
+
+// What a view draws is where its content takes touches: in a moved parent and scaled, the scissor it sets is its
+// rectangle in the world, and a button across that rectangle's right edge acts just inside the edge and not just
+// outside it.
+TEST_F(ScrollViewTest, ContentTakesTouchesJustInsideTheEdgeTheViewDrawsAndNotJustOutside) {
+    const struct {
+        const char* what;
+        Point parentAt;
+        float scale;
+        Rect drawn;
+    } cases[] = {
+        {"in a moved parent", Point(40, 30), 1, Rect(60, 80, 100, 50)},
+        {"scaled", Point(0, 0), 2, Rect(20, 50, 200, 100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Layer* parent = Layer::create();
+        parent->setPosition(c.parentAt);
+        scene->addChild(parent);
+        ScrollView* v = ScrollView::create(Size(100, 50));
+        v->setContentSize(Size(100, 50));
+        v->setAnchorPoint(Point(0, 0));
+        v->setPosition(Point(20, 50));
+        v->setScale(c.scale);
+        v->setTouchEnabled(false); // no drag moves the button under the finger
+        parent->addChild(v);
+        const testing_support::EdgeTaps taps =
+            testing_support::tapAcrossTheDrawnEdge(driver, v->getContainer(), c.drawn);
+        EXPECT_EQ(taps.scissors, std::vector<Rect>{c.drawn});
+        EXPECT_EQ(taps.inside, 1) << "just inside";
+        EXPECT_EQ(taps.outside, 0) << "just outside";
+        parent->removeFromParentAndCleanup(true);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "Engine/Menu.h"
 #include "Engine/MenuItemSprite.h"
 #include "Engine/Scene.h"
+#include "Engine/ScrollView.h"
 #include "Engine/Set.h"
 #include "Engine/Touch.h"
 #include "Engine/TouchDispatcher.h"
@@ -302,6 +304,79 @@ TEST_F(TouchTest, StandardHandlersGetBothFingersInOneSet) {
     EXPECT_EQ(dispatcher->activeTouchCount(), 0u);
 }
 
+// A list (x 50 … 250, y 80 … 200) inside a strip that clips it (x 0 … 200, y 100 … 150): only the part inside both is
+// shown. What the list holds (a handler that claims wherever it is asked, a standard handler) and the list's own drag
+// are offered a finger only where it begins on that part, and one that began there goes on outside the views; the
+// handler after them, outside the views, is asked of every finger.
+TEST_F(TouchTest, WhatAListHoldsIsOfferedOnlyTheFingersThatBeginWhereEveryClippingViewShowsIt) {
+    ScrollView* strip = ScrollView::create(Size(200, 50));
+    strip->setPosition(Point(0, 100));
+    strip->setTouchEnabled(false); // its drags would move the list
+    scene->addChild(strip);
+    ScrollView* list = ScrollView::create(Size(200, 120));
+    list->setPosition(Point(50, -20)); // in the strip's container, which stands at the strip's origin
+    strip->getContainer()->addChild(list);
+    Handler* row = Handler::make("row", &journal, -200, true, false);
+    list->getContainer()->addChild(row);
+    Handler* map = Handler::make("map", &journal, 0, false, false);
+    map->standard = true;
+    list->getContainer()->addChild(map);
+    add("after", -100, false, false);
+    const struct {
+        const char* what;
+        Point at;
+        bool shown;
+    } cases[] = {
+        {"inside both views", Point(100, 120), true},
+        {"in the list, below the strip", Point(100, 90), false},
+        {"in the list, above the strip", Point(100, 180), false},
+        {"in the list, right of the strip", Point(225, 120), false},
+        {"in the strip, left of the list", Point(25, 120), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        journal.clear();
+        driver.touchDown(c.at);
+        const Touch* touch = dispatcher->activeTouch(0);
+        EXPECT_EQ(dispatcher->holdsTouch(row, touch), c.shown);
+        EXPECT_EQ(dispatcher->holdsTouch(list, touch), c.shown) << "the list's drag";
+        driver.touchMove(Point(c.at.x, 20)); // below both views
+        driver.touchUp(Point(c.at.x, 20));
+        EXPECT_EQ(journal, c.shown ? (Journal{"row.began", "after.began", "map.touchesBegan1", "row.moved",
+                                              "map.touchesMoved1", "row.ended", "map.touchesEnded1"})
+                                   : (Journal{"after.began"}));
+        list->setContentOffset(Point(0, 0));
+    }
+    // Two fingers, one on the shown part: the standard handler follows that one alone.
+    journal.clear();
+    driver.twoFingers(TouchPhase::Began, Point(100, 120), Point(100, 90));
+    driver.twoFingers(TouchPhase::Moved, Point(101, 120), Point(101, 90));
+    driver.twoFingers(TouchPhase::Ended, Point(101, 120), Point(101, 90));
+    EXPECT_EQ(journal, (Journal{"row.began", "after.began", "after.began", "map.touchesBegan1", "row.moved",
+                                "map.touchesMoved1", "row.ended", "map.touchesEnded1"}));
+}
+
+// A handler that clips its own children is asked of fingers outside its clip: only its ancestors' clips count.
+TEST_F(TouchTest, AClippingHandlerIsAskedOutsideItsOwnClip) {
+    struct Clipping : Handler {
+        std::optional<Rect> childrenClip() const override { return Rect(0, 0, 50, 50); }
+    };
+    auto* view = new Clipping();
+    view->init();
+    view->name = "view";
+    view->journal = &journal;
+    view->priority = -50;
+    view->claims = true;
+    view->setTouchEnabled(true);
+    view->autorelease();
+    scene->addChild(view);
+    Handler* inside = Handler::make("inside", &journal, -60, false, false);
+    view->addChild(inside);
+    driver.tap(Point(100, 100));
+    driver.tap(Point(10, 10));
+    EXPECT_EQ(journal, (Journal{"view.began", "view.ended", "inside.began", "view.began", "view.ended"}));
+}
+
 TEST_F(TouchTest, TouchKeepsItsIdentityAndPositions) {
     struct Tracker : Layer {
         std::vector<Touch*> seen;
@@ -423,6 +498,28 @@ TEST_F(MenuTest, MovingOffTheItemUnselectsItAndReleasingThereDoesNotPress) {
     driver.touchDown(Point(100, 100));
     driver.touchCancel();
     EXPECT_EQ(journal, (Journal{"selected1", "unselected1"}));
+}
+
+// A finger that went down on the shown part of an item its view cuts off (the view's top edge at y 200, the item
+// spanning 190 … 210) and slides onto the hidden part of that same item unselects it, and lifting there presses
+// nothing; slid back onto the shown part it selects it again and lifting presses it.
+TEST_F(MenuTest, AFingerSlidOntoTheCutOffPartOfItsItemPressesNothing) {
+    ScrollView* view = ScrollView::create(Size(300, 100));
+    view->setPosition(Point(0, 100));
+    view->setTouchEnabled(false); // it clips, and no drag moves the item under the finger
+    ProbeItem* row = ProbeItem::make(&journal, screen, 2, Point(100, 100));
+    view->getContainer()->addChild(Menu::create(row, nullptr));
+    screen->addChild(view);
+    driver.touchDown(Point(100, 195));
+    driver.touchMove(Point(100, 205));
+    driver.touchUp(Point(100, 205));
+    EXPECT_EQ(journal, (Journal{"selected2", "unselected2"}));
+    journal.clear();
+    driver.touchDown(Point(100, 195));
+    driver.touchMove(Point(100, 205));
+    driver.touchMove(Point(100, 196));
+    driver.touchUp(Point(100, 196));
+    EXPECT_EQ(journal, (Journal{"selected2", "unselected2", "selected2", "unselected2", "pressed2"}));
 }
 
 TEST_F(MenuTest, DisabledItemsAndHiddenAncestorsTakeNoTouch) {

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <typeinfo>
 
 #include "Engine/Array.h"
@@ -19,6 +22,7 @@
 #include "Engine/Object.h"
 #include "Engine/ProgressTimer.h"
 #include "Engine/Scale9Sprite.h"
+#include "Engine/Scene.h"
 #include "Engine/ScrollView.h"
 #include "Engine/Sprite.h"
 #include "Engine/StandardTouchDelegate.h"
@@ -29,10 +33,15 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCScrollLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCScrollLayerExt.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCSlider.h"
 #include "GameFramework/GameLayer/GeneralLayer/DecoratedBox.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupActiveAreaView.h"
+#include "GameFramework/GameLayer/GeneralLayer/PopupItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/PopupItemView.h"
+#include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "GameFramework/GameLayer/GeneralLayer/SelectedButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/UIScrollLayer.h"
+#include "Tests/Support/CutOffPoints.h"
 #include "Tests/Support/EngineDriver.h"
 
 namespace testing_support {
@@ -429,6 +438,131 @@ std::vector<OffScreen> offScreenNodes(engine::Node* window) {
     return out;
 }
 
+namespace {
+
+// Success without faults; otherwise a failure naming what was tapped, a fault a line.
+testing::AssertionResult verdict(const std::string& name, const std::vector<std::string>& faults) {
+    if (faults.empty()) return testing::AssertionSuccess();
+    testing::AssertionResult failure = testing::AssertionFailure();
+    failure << name << ":";
+    for (const std::string& f : faults)
+        failure << "\n  " << f;
+    return failure;
+}
+
+// What a touch beginning at the point would work, shown there: a button a tap can reach, a list (a node that clips
+// its children and takes touches) or a slider's thumb or an item button, anywhere in the running scene.
+bool shownControlAt(const std::vector<TapTarget>& buttons, const engine::Point& point) {
+    for (const TapTarget& target : buttons)
+        if (worldRect(target.button).containsPoint(point)) return true;
+    for (engine::TouchDelegate* delegate : engine::Director::shared()->getTouchDispatcher()->registeredTargeted()) {
+        auto* node = dynamic_cast<engine::Node*>(delegate->touchDelegateOwner());
+        if (!node || !shownUpToTheRoot(node) || !node->shownThroughClippingAncestors(point)) continue;
+        const engine::Node* area = nullptr;
+        if (node->childrenClip() || dynamic_cast<PopupItemButton*>(node)) area = node;
+        if (auto* slider = dynamic_cast<CCSlider*>(node)) area = slider->getButton();
+        if (area && worldRect(area).containsPoint(point)) return true;
+    }
+    return false;
+}
+
+// The parts a handler claims on: a menu's shown, enabled items, a slider's thumb, else the node itself.
+std::vector<engine::Node*> claimingParts(engine::Node* handler) {
+    std::vector<engine::Node*> parts;
+    if (auto* menu = dynamic_cast<engine::Menu*>(handler)) {
+        if (!menu->isEnabled()) return parts;
+        for (engine::Object* child : *menu->getChildren())
+            if (auto* item = dynamic_cast<engine::MenuItem*>(child))
+                if (item->isVisible() && item->isEnabled()) parts.push_back(item);
+    } else if (auto* slider = dynamic_cast<CCSlider*>(handler)) {
+        if (slider->getButton()) parts.push_back(slider->getButton());
+    } else {
+        parts.push_back(handler);
+    }
+    return parts;
+}
+
+} // namespace
+
+std::vector<CutOffPart> cutOffParts(engine::Node* window) {
+    std::vector<CutOffPart> out;
+    if (!window) return out;
+    const engine::Size screen = engine::Director::shared()->getWinSize();
+    std::vector<TapTarget> buttons;
+    if (engine::Scene* running = engine::Director::shared()->getRunningScene()) buttons = tappableItems(running);
+    for (engine::TouchDelegate* delegate : engine::Director::shared()->getTouchDispatcher()->registeredTargeted()) {
+        auto* handler = dynamic_cast<engine::Node*>(delegate->touchDelegateOwner());
+        if (!handler || !isInside(handler, window) || !shownUpToTheRoot(handler)) continue;
+        for (engine::Node* part : claimingParts(handler)) {
+            engine::Rect clip;
+            if (!clipOf(part, clip) || !shownUpToTheRoot(part)) continue;
+            const engine::Rect rect = worldRect(part);
+            const float x0 = std::max(rect.getMinX(), 0.f) + 1, x1 = std::min(rect.getMaxX(), screen.width) - 1;
+            const float y0 = std::max(rect.getMinY(), 0.f) + 1, y1 = std::min(rect.getMaxY(), screen.height) - 1;
+            if (x0 > x1 || y0 > y1) continue;
+            // The first point of a grid over the part on the screen that lies a point or more outside the clip.
+            constexpr int kSteps = 8;
+            bool found = false;
+            for (int j = 0; j <= kSteps && !found; ++j)
+                for (int i = 0; i <= kSteps && !found; ++i) {
+                    const engine::Point p(x0 + (x1 - x0) * i / kSteps, y0 + (y1 - y0) * j / kSteps);
+                    const engine::Rect near(clip.getMinX() - 1, clip.getMinY() - 1, clip.size.width + 2,
+                                            clip.size.height + 2);
+                    if (near.containsPoint(p) || shownControlAt(buttons, p)) continue;
+                    out.push_back({handler, part, p, describeNode(part) + " cut off at " + pointText(p)});
+                    found = true;
+                }
+        }
+    }
+    return out;
+}
+
+testing::AssertionResult aCutOffPartTakesNothing(EngineDriver& driver, const CutOffPart& part) {
+    engine::RefPtr<engine::Node> handler(part.handler);
+    auto* delegate = dynamic_cast<engine::TouchDelegate*>(part.handler);
+    engine::TouchDispatcher* dispatcher = engine::Director::shared()->getTouchDispatcher();
+    PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
+    PopupItemView* popup = PopupItemView::GetsharedInstance();
+    const std::string before = driver.dump();
+    const bool bubbleBefore = bubble->isShowing(), popupBefore = popup->isShowing();
+    std::vector<std::string> faults;
+    const auto held = [&](const char* when) {
+        const engine::Touch* touch = dispatcher->activeTouch(kFinger);
+        if (touch && delegate && dispatcher->holdsTouch(delegate, touch))
+            faults.push_back(std::string("its handler holds the finger ") + when);
+    };
+    const engine::Size screen = engine::Director::shared()->getWinSize();
+    const float right = std::min(part.point.x + 30, screen.width - 1);
+    driver.touchDown(part.point, kFinger);
+    held("once it went down");
+    driver.touchMove(engine::Point((part.point.x + right) / 2, part.point.y), kFinger);
+    driver.touchMove(engine::Point(right, part.point.y), kFinger);
+    held("as it slides");
+    driver.touchUp(engine::Point(right, part.point.y), kFinger);
+    const std::string after = driver.dump();
+    if (after != before) {
+        // The first line that differs, for the message.
+        const auto lines = [](const std::string& text) {
+            std::vector<std::string> out;
+            std::istringstream in(text);
+            for (std::string line; std::getline(in, line);)
+                out.push_back(line);
+            return out;
+        };
+        const std::vector<std::string> was = lines(before), is = lines(after);
+        std::size_t i = 0;
+        while (i < was.size() && i < is.size() && was[i] == is[i])
+            ++i;
+        const auto at = [i](const std::vector<std::string>& text) {
+            return i < text.size() ? "\"" + text[i] + "\"" : std::string("its end");
+        };
+        faults.push_back("the scene changed: " + at(was) + " became " + at(is));
+    }
+    if (bubble->isShowing() != bubbleBefore) faults.push_back("the message bubble popped");
+    if (popup->isShowing() != popupBefore) faults.push_back("the item popup popped");
+    return verdict(part.name, faults);
+}
+
 testing::AssertionResult tapReachesOnlyTheItem(EngineDriver& driver, engine::Node* window, const TapTarget& target) {
     engine::RefPtr<engine::Node> keepWindow(window);
     engine::RefPtr<engine::Node> handler(target.handler);
@@ -474,12 +608,7 @@ testing::AssertionResult tapReachesOnlyTheItem(EngineDriver& driver, engine::Nod
     for (const std::string& o : outside)
         faults.push_back("a handler outside the window took the tap: " + o);
     if (mapsSaw) faults.push_back("the standard handlers beneath (the maps) saw the tap");
-    if (faults.empty()) return testing::AssertionSuccess();
-    testing::AssertionResult failure = testing::AssertionFailure();
-    failure << target.name << ":";
-    for (const std::string& f : faults)
-        failure << "\n  " << f;
-    return failure;
+    return verdict(target.name, faults);
 }
 
 } // namespace testing_support

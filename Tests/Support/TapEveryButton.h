@@ -11,7 +11,8 @@
 // handler (an item's own menu, or the button) claims the finger's began with that button pressed and lets it go
 // at the end (the menu then activates the item, the button calls its callback; an option or an area acts on
 // claiming the touch), and when no handler outside the window takes the finger and the standard handlers (the
-// maps) do not see it: nothing beneath the window acts.
+// maps) do not see it: nothing beneath the window acts. It also finds the parts of a window's handlers that its views
+// cut off on the screen, and touches them there.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -57,6 +58,22 @@ std::vector<OffScreen> offScreenNodes(engine::Node* window);
 
 // Down and up at the target's centre; success when the tap reaches the item and nothing outside the window.
 testing::AssertionResult tapReachesOnlyTheItem(EngineDriver& driver, engine::Node* window, const TapTarget& target);
+
+// A part of a window's touch handler that an ancestor clipping its children cuts off where it lies on the screen:
+// a menu's item, a slider's thumb, or the handler's node itself (not retained: use it before the window changes).
+struct CutOffPart {
+    engine::Node* handler = nullptr; // the registered handler
+    engine::Node* part = nullptr;    // what it claims on
+    engine::Point point;             // GL points: on the screen, on the part, outside the clip of some ancestor
+    std::string name;                // the part's class, tag, title and the point, for messages
+};
+// The window's handlers cut off so, each with a point of its cut-off part where nothing else shown takes a touch
+// (no button a tap can reach, no list, slider or item button shown there), in the order of the dispatcher's
+// registrations. Parts with no such point are left out.
+std::vector<CutOffPart> cutOffParts(engine::Node* window);
+// Down at the point, a slide of 30 points to the right, up: success when the handler holds the finger at no
+// time, and the scene (its tree, the message bubble and the item popup) is as it was.
+testing::AssertionResult aCutOffPartTakesNothing(EngineDriver& driver, const CutOffPart& part);
 
 // The node's rectangle in GL points: the box around its four corners.
 engine::Rect rectInGLPoints(const engine::Node* node);

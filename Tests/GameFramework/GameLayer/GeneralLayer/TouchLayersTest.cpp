@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Engine/Array.h"
 #include "Engine/Menu.h"
@@ -17,7 +19,11 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCPRTLayerColor.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCScrollLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/CCScrollLayerExt.h"
+#include "GameFramework/GameLayer/GeneralLayer/CCSlider.h"
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
+#include "GameFramework/GameLayer/GeneralLayer/PopupActiveAreaView.h"
+#include "GameFramework/GameLayer/GeneralLayer/PopupItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/SelectedButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/UIScrollLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/WindowRule.h"
@@ -619,23 +625,18 @@ TEST_F(TouchLayersTest, WhereTwoButtonsOverlapOnlyTheOneDrawnOnTopActs) {
     }
 }
 
-// A window's button (x 100 to 160, y 100 to 125) with a list drawn over it whose view (x 90 to 290, y 110 to 190) cuts
-// off the lower part of a row lying on the button. Below the view the button acts and the row takes nothing, whichever
-// menu is asked first and of whichever class; inside the view the row is shown over the button and acts alone. The
-// lists are those that clip their children: the engine's scroll and table views, the game's paged, inertial and dragged
-// layers.
-TEST_F(TouchLayersTest, ARowItsListCutsOffTakesNoTapFromTheButtonShownThere) {
-    enum Kind { Engine, Manage }; // the engine's menu swallows; the game's does not
-    const engine::Rect view(90, 110, 200, 80);
-    OneRow oneRow(view.size); // outlives the tables
-    struct List {
-        const char* what;
-        std::function<engine::Node*()> make;                 // placed with its clip on the view
-        std::function<engine::Node*(engine::Node*)> content; // where its rows go
-    };
-    const List lists[] = {
+// The lists that clip their children: the engine's scroll and table views, the game's paged, inertial and dragged
+// layers, each placed with its clip on the view.
+struct ClippingList {
+    const char* what;
+    std::function<engine::Node*()> make;
+    std::function<engine::Node*(engine::Node*)> content; // where its rows go
+};
+
+std::vector<ClippingList> clippingLists(const engine::Rect& view, OneRow& oneRow) {
+    return {
         {"scroll view",
-         [&] {
+         [view] {
              engine::ScrollView* v = engine::ScrollView::create(view.size);
              v->setContentSize(view.size);
              v->setPosition(view.origin);
@@ -643,7 +644,7 @@ TEST_F(TouchLayersTest, ARowItsListCutsOffTakesNoTapFromTheButtonShownThere) {
          },
          [](engine::Node* list) { return static_cast<engine::ScrollView*>(list)->getContainer(); }},
         {"table view",
-         [&] {
+         [view, &oneRow] {
              engine::TableView* table = engine::TableView::create(&oneRow, view.size);
              table->setPosition(view.origin);
              return table;
@@ -652,7 +653,7 @@ TEST_F(TouchLayersTest, ARowItsListCutsOffTakesNoTapFromTheButtonShownThere) {
              return static_cast<engine::Node*>(static_cast<engine::TableView*>(list)->cellAtIndex(0));
          }},
         {"paged layer",
-         [&] {
+         [view] {
              engine::Array* pages = engine::Array::create();
              for (int k = 0; k < 2; ++k)
                  pages->addObject(CCPRTLayer::create());
@@ -662,7 +663,7 @@ TEST_F(TouchLayersTest, ARowItsListCutsOffTakesNoTapFromTheButtonShownThere) {
          },
          [](engine::Node* list) { return static_cast<CCScrollLayer*>(list)->getPages()->at<engine::Node>(0); }},
         {"inertial layer",
-         [&] {
+         [view] {
              engine::Layer* scrolled = engine::Layer::create();
              scrolled->setContentSize(view.size);
              UIScrollLayer* inertial = UIScrollLayer::layerWithSizeAndScrollLayer(view.size, scrolled);
@@ -670,9 +671,19 @@ TEST_F(TouchLayersTest, ARowItsListCutsOffTakesNoTapFromTheButtonShownThere) {
              return inertial;
          },
          [](engine::Node* list) { return static_cast<UIScrollLayer*>(list)->getScrollLayer(); }},
-        {"dragged layer", [&] { return CCScrollLayerExt::create(view); },
+        {"dragged layer", [view] { return CCScrollLayerExt::create(view); },
          [](engine::Node* list) { return static_cast<CCScrollLayerExt*>(list)->getContentLayer(); }},
     };
+}
+
+// A window's button (x 100 to 160, y 100 to 125) with a list drawn over it whose view (x 90 to 290, y 110 to 190) cuts
+// off the lower part of a row lying on the button. Below the view the button acts and the row takes nothing, whichever
+// menu is asked first and of whichever class; inside the view the row is shown over the button and acts alone.
+TEST_F(TouchLayersTest, ARowItsListCutsOffTakesNoTapFromTheButtonShownThere) {
+    enum Kind { Engine, Manage }; // the engine's menu swallows; the game's does not
+    const engine::Rect view(90, 110, 200, 80);
+    OneRow oneRow(view.size); // outlives the tables
+    const std::vector<ClippingList> lists = clippingLists(view, oneRow);
     const struct {
         const char* what;
         Kind kind;     // of both menus
@@ -683,7 +694,7 @@ TEST_F(TouchLayersTest, ARowItsListCutsOffTakesNoTapFromTheButtonShownThere) {
         {"game menus, the row's asked first", Manage, true},
         {"game menus, the button's asked first", Manage, false},
     };
-    for (const List& list : lists) {
+    for (const ClippingList& list : lists) {
         for (const auto& setup : setups) {
             SCOPED_TRACE(std::string(list.what) + ": " + setup.what);
             TapCounter buttonTaps, rowTaps;
@@ -717,6 +728,116 @@ TEST_F(TouchLayersTest, ARowItsListCutsOffTakesNoTapFromTheButtonShownThere) {
             driver.tap(Point(130, 118));
             EXPECT_EQ(rowTaps.taps, 1) << "inside the view";
             EXPECT_EQ(buttonTaps.taps, 1) << "inside the view";
+            manager()->closeLayer(window, true);
+        }
+    }
+}
+
+// A layer that claims touches on its own rectangle, counting its claims.
+class ClaimingLayer : public UILayer {
+public:
+    static ClaimingLayer* make(const engine::Size& size, TapCounter* claims) {
+        auto* layer = new ClaimingLayer();
+        layer->init();
+        layer->setContentSize(size);
+        layer->m_claims = claims;
+        layer->autorelease();
+        return layer;
+    }
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override {
+        testing::internal::CaptureStdout(); // its own line
+        const bool claimed = UILayer::ccTouchBegan(touch, event);
+        testing::internal::GetCapturedStdout();
+        if (claimed) m_claims->tapped(this);
+        return claimed;
+    }
+
+private:
+    TapCounter* m_claims = nullptr;
+};
+
+// The controls that take touches themselves rather than through a menu: a slider's thumb, an item button, an area that
+// explains itself, an option and a layer that claims on its rectangle. Each lies across the bottom edge of a list's
+// view (x 90 to 290, y 110 to 190), over a window's button below the view (x 100 to 160, y 85 to 110) that is asked
+// after it. A finger that goes down on the control's cut-off part and slides works nothing of it and presses the
+// button; one on its shown part works the control alone.
+TEST_F(TouchLayersTest, AControlItsListCutsOffTakesNoTouchWhereItIsHidden) {
+    constexpr const char* kTrack = "Image_General/stretchImage/g_notice.png";
+    addFrame("exp_sword_s.png", 20, 20);
+    dirs.addResource(kTrack, png(96, 32));
+    const engine::Rect view(90, 110, 200, 80);
+    OneRow oneRow(view.size);
+    // Each spans y 100 to 120 about x 130 (the slider's thumb, at its left end, x 120 to 140; the others x 110 to 150).
+    const struct {
+        const char* what;
+        std::function<engine::Node*(engine::Node* content, TapCounter& acts)> add;
+    } controls[] = {
+        {"slider",
+         [kTrack](engine::Node* content, TapCounter& acts) -> engine::Node* {
+             CCSlider* slider =
+                 CCSlider::sliderFromFrame("exp_sword_s.png", kTrack, 30, &acts,
+                                           engine::menuSelector(&TapCounter::tapped), engine::Size(100, 20));
+             slider->setPosition(content->convertToNodeSpace(Point(180, 110)));
+             return slider;
+         }},
+        {"item button",
+         [](engine::Node* content, TapCounter& acts) -> engine::Node* {
+             PopupItemButton* tip =
+                 PopupItemButton::buttonWithFrame(content->convertToNodeSpace(Point(130, 110)), engine::Size(40, 20));
+             tip->setDelegate(&acts, engine::callfuncOSelector(&TapCounter::tapped));
+             return tip;
+         }},
+        {"explaining area",
+         [](engine::Node* content, TapCounter& acts) -> engine::Node* {
+             PopupActiveAreaView* area =
+                 PopupActiveAreaView::areaWithFrame(content->convertToNodeSpace(Point(110, 100)), engine::Size(40, 20));
+             area->setDelegate(&acts, engine::callfuncOSelector(&TapCounter::tapped));
+             return area;
+         }},
+        {"option",
+         [](engine::Node* content, TapCounter& acts) -> engine::Node* {
+             SelectedButton* option = SelectedButton::buttonWithTitle(engine::Size(40, 20), "A", 10, &acts,
+                                                                      engine::menuSelector(&TapCounter::tapped),
+                                                                      engine::Color3B(0, 0, 0), "Arial");
+             option->setPosition(content->convertToNodeSpace(Point(130, 110)));
+             return option;
+         }},
+        {"layer claiming on its rectangle",
+         [](engine::Node* content, TapCounter& acts) -> engine::Node* {
+             ClaimingLayer* layer = ClaimingLayer::make(engine::Size(40, 20), &acts);
+             layer->setPosition(content->convertToNodeSpace(Point(110, 100)));
+             return layer;
+         }},
+    };
+    for (const ClippingList& list : clippingLists(view, oneRow)) {
+        for (const auto& control : controls) {
+            SCOPED_TRACE(std::string(list.what) + ": " + control.what);
+            TapCounter buttonTaps, acts;
+            CCPRTLayer* window = CCPRTLayer::create();
+            manager()->AddLayerToCurScene(window, 2, 20);
+            engine::Menu* menu = engine::Menu::create(button(buttonTaps, Point(100, 85)), nullptr);
+            menu->setHandlerPriority(-127);
+            window->addChild(menu, 1);
+            engine::Node* shown = list.make();
+            auto* layer = dynamic_cast<engine::Layer*>(shown);
+            ASSERT_NE(layer, nullptr);
+            layer->setTouchEnabled(false); // no drag of the list moves the control under the finger
+            window->addChild(shown, 2);
+            engine::Node* content = list.content(shown);
+            ASSERT_NE(content, nullptr);
+            content->addChild(control.add(content, acts), 1);
+
+            const auto slide = [&](float y) {
+                driver.touchDown(Point(130, y));
+                driver.touchMove(Point(145, y));
+                driver.touchUp(Point(145, y));
+            };
+            slide(104);
+            EXPECT_EQ(acts.taps, 0) << "on its cut-off part";
+            EXPECT_EQ(buttonTaps.taps, 1) << "on its cut-off part";
+            slide(116);
+            EXPECT_EQ(acts.taps, 1) << "on its shown part";
+            EXPECT_EQ(buttonTaps.taps, 1) << "on its shown part";
             manager()->closeLayer(window, true);
         }
     }

@@ -11,6 +11,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCOnePageScrollLayer.h"
 #include "GameFramework/GameLayer/GeneralLayer/UIScrollLayer.h"
 #include "Tests/GameFramework/GameLayer/GeneralLayer/ScreenFixture.h"
+#include "Tests/Support/DrawnEdge.h"
 #include "Tests/Support/EngineDriver.h"
 
 using namespace screen_test;
@@ -214,6 +215,40 @@ TEST_F(UIScrollLayerTest, SettingTheTextTwiceLeavesOneTopAlignedLabel) {
     EXPECT_EQ(label->getBasePosition(), Point(0, 500));
     EXPECT_EQ(label->getVerticalAlignment(), engine::VerticalTextAlignment::Top);
     EXPECT_EQ(page->getPosition(), Point(0, -400));
+}
+
+// What the layer draws is where its content takes touches: in a moved parent and scaled, the scissor it sets is its
+// rectangle at its world origin (its own size: the scissor takes no scale of its own), and a button across that
+// rectangle's right edge acts just inside the edge and not just outside it.
+TEST_F(UIScrollLayerTest, ContentTakesTouchesJustInsideTheEdgeTheLayerDrawsAndNotJustOutside) {
+    const struct {
+        const char* what;
+        Point parentAt;
+        float scale;
+        engine::Rect drawn;
+    } cases[] = {
+        {"in a moved parent", Point(40, 30), 1, engine::Rect(90, 80, 100, 60)},
+        {"scaled", Point(0, 0), 2, engine::Rect(50, 50, 100, 60)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Layer* parent = engine::Layer::create();
+        parent->setPosition(c.parentAt);
+        scene->addChild(parent);
+        engine::Layer* scrolled = engine::Layer::create();
+        scrolled->setContentSize(Size(300, 60));
+        UIScrollLayer* view = UIScrollLayer::layerWithSizeAndScrollLayer(Size(100, 60), scrolled);
+        view->setAnchorPoint(Point(0, 0));
+        view->setPosition(Point(50, 50));
+        view->setScale(c.scale);
+        view->setTouchEnabled(false); // no drag moves the button under the finger
+        parent->addChild(view);
+        const testing_support::EdgeTaps taps = testing_support::tapAcrossTheDrawnEdge(driver, scrolled, c.drawn);
+        EXPECT_EQ(taps.scissors, std::vector<engine::Rect>{c.drawn});
+        EXPECT_EQ(taps.inside, 1) << "just inside";
+        EXPECT_EQ(taps.outside, 0) << "just outside";
+        parent->removeFromParentAndCleanup(true);
+    }
 }
 
 // The clip is the layer's rectangle at every window size (the points-to-pixels mapping of the view).

@@ -3,6 +3,8 @@
 // tap can reach (Tests/Support/TapEveryButton.h), opens it afresh over the same scene and taps that button through
 // the touch dispatcher: the button's own handler takes the tap and nothing outside the window does. Every picture
 // the screens name has a size here (30 × 20 points where the fixture gives none), so that their buttons can be hit.
+// The same rows open each window once more and tap and slide on every part of its touch handlers that one of its
+// views cuts off, where nothing shown takes the finger: that handler takes nothing and the scene does not change.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Array.h"
@@ -307,33 +310,53 @@ std::vector<std::string> keys(const std::vector<TapTarget>& targets) {
     return out;
 }
 
-// A tap that leaves the scene (the map, the farm) or rebuilds one of its screens is followed by a fresh entry
-// (`enter`), over which the window opens again.
-template <class Session>
-void tapEveryButton(Session& session, EngineDriver& driver, const ButtonRow<Session>& row,
-                    const std::function<void()>& enter) {
-    enter();
-    engine::Scene* scene = engine::Director::shared()->getRunningScene();
-    std::vector<engine::RefPtr<engine::Node>> before = sceneChildren();
-    const auto restore = [&] {
-        driver.frames(2); // a scene the tap replaced the running one with comes in
-        restoreScene(driver, before);
-        bool kept = engine::Director::shared()->getRunningScene() == scene;
-        for (const auto& child : before)
-            kept = kept && child->getParent() == scene;
+// The scene a row's window opens over, entered once (`enter`), and the window opened afresh over it. A tap that
+// leaves the scene (the map, the farm) or rebuilds one of its screens is followed by a fresh entry, over which the
+// window opens again.
+template <class Session> class RowScene {
+public:
+    RowScene(Session& session, EngineDriver& driver, const ButtonRow<Session>& row, std::function<void()> enter)
+        : m_session(session), m_driver(driver), m_row(row), m_enter(std::move(enter)) {
+        m_enter();
+        m_scene = engine::Director::shared()->getRunningScene();
+        m_before = sceneChildren();
+    }
+    // Takes away what the row opened.
+    void restore() {
+        m_driver.frames(2); // a scene the tap replaced the running one with comes in
+        restoreScene(m_driver, m_before);
+        bool kept = engine::Director::shared()->getRunningScene() == m_scene;
+        for (const auto& child : m_before)
+            kept = kept && child->getParent() == m_scene;
         if (kept) return;
-        enter();
-        scene = engine::Director::shared()->getRunningScene();
-        before = sceneChildren();
-    };
+        m_enter();
+        m_scene = engine::Director::shared()->getRunningScene();
+        m_before = sceneChildren();
+    }
     // The window, held, once it has settled in the running scene (null when it is not there).
-    const auto open = [&] {
-        engine::RefPtr<engine::Node> window(row.open(session));
-        EXPECT_TRUE(settleWindow(driver, window.get())) << "the window still moves after " << kLongestOpening << " s";
+    engine::RefPtr<engine::Node> open() {
+        engine::RefPtr<engine::Node> window(m_row.open(m_session));
+        EXPECT_TRUE(settleWindow(m_driver, window.get())) << "the window still moves after " << kLongestOpening << " s";
         engine::Scene* running = engine::Director::shared()->getRunningScene();
         if (window && running && !testing_support::isInside(window.get(), running)) window.reset();
         return window;
-    };
+    }
+
+private:
+    Session& m_session;
+    EngineDriver& m_driver;
+    const ButtonRow<Session>& m_row;
+    std::function<void()> m_enter;
+    engine::Scene* m_scene = nullptr;
+    std::vector<engine::RefPtr<engine::Node>> m_before;
+};
+
+template <class Session>
+void tapEveryButton(Session& session, EngineDriver& driver, const ButtonRow<Session>& row,
+                    const std::function<void()>& enter) {
+    RowScene<Session> rowScene(session, driver, row, enter);
+    const auto restore = [&] { rowScene.restore(); };
+    const auto open = [&] { return rowScene.open(); };
     engine::RefPtr<engine::Node> window = open();
     ASSERT_TRUE(window) << "the window did not open";
     // What the player can never see, unless the row names it as waiting off the screen by design.
@@ -387,6 +410,31 @@ void tapEveryButton(Session& session, EngineDriver& driver, const ButtonRow<Sess
     restore();
 }
 
+// Opens the row's window and, for every handler of it that a view cuts off where it lies on the screen, taps and
+// slides on the cut-off part where nothing shown takes a touch (testing_support::cutOffParts): the handler takes
+// nothing and the scene stays as it was. After a part that changed the scene the window opens afresh.
+template <class Session>
+void slideEveryCutOffPart(Session& session, EngineDriver& driver, const ButtonRow<Session>& row,
+                          const std::function<void()>& enter) {
+    RowScene<Session> rowScene(session, driver, row, enter);
+    engine::RefPtr<engine::Node> window = rowScene.open();
+    ASSERT_TRUE(window) << "the window did not open";
+    std::vector<testing_support::CutOffPart> parts = testing_support::cutOffParts(window.get());
+    testing::Test::RecordProperty("cut off", static_cast<int>(parts.size()));
+    for (const testing_support::CutOffPart& part : parts)
+        std::cout << "[ cut off ] " << part.name << "\n";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const testing::AssertionResult took = testing_support::aCutOffPartTakesNothing(driver, parts[i]);
+        EXPECT_TRUE(took);
+        if (took || i + 1 == parts.size()) continue;
+        rowScene.restore();
+        window = rowScene.open();
+        ASSERT_TRUE(window) << "the window did not open again";
+        parts = testing_support::cutOffParts(window.get());
+    }
+    rowScene.restore();
+}
+
 // The fixture of a session's table (Self is the fixture itself, which its rows are given): every named picture
 // sized, and a row run over the scene that `enter` enters.
 template <class Session, class Self>
@@ -401,6 +449,11 @@ public:
         const ButtonRow<Self>& row = this->GetParam();
         if (row.before) row.before(static_cast<Self&>(*this));
         tapEveryButton<Self>(static_cast<Self&>(*this), engineDriver(), row, enter);
+    }
+    void runCutOffRow(const std::function<void()>& enter) {
+        const ButtonRow<Self>& row = this->GetParam();
+        if (row.before) row.before(static_cast<Self&>(*this));
+        slideEveryCutOffPart<Self>(static_cast<Self&>(*this), engineDriver(), row, enter);
     }
 };
 
@@ -473,6 +526,10 @@ using CityRow = ButtonRow<CityButtons>;
 
 TEST_P(CityButtons, EachTakesItsTap) {
     runRow([this] { enter(); });
+}
+
+TEST_P(CityButtons, WhatItsViewsCutOffTakesNothing) {
+    runCutOffRow([this] { enter(); });
 }
 
 // The quest screen with no quest of the tab: the detail shows nothing, and its section titles, laid out only for a
@@ -839,6 +896,10 @@ TEST_P(FarmButtons, EachTakesItsTap) {
     runRow([this] { enterFarm(); });
 }
 
+TEST_P(FarmButtons, WhatItsViewsCutOffTakesNothing) {
+    runCutOffRow([this] { enterFarm(); });
+}
+
 // The farm screen before a seed is chosen.
 const OffScreenPart<FarmButtons> kNoSeedChosen{
     [](FarmButtons& s) { return std::vector<engine::Node*>{s.farmScreen()->GetSeedIndicator()}; },
@@ -913,6 +974,13 @@ using WorldRow = ButtonRow<WorldButtons>;
 
 TEST_P(WorldButtons, EachTakesItsTap) {
     runRow([this] {
+        ASSERT_NE(enterWorldMap(), nullptr);
+        passTime(0.7);
+    });
+}
+
+TEST_P(WorldButtons, WhatItsViewsCutOffTakesNothing) {
+    runCutOffRow([this] {
         ASSERT_NE(enterWorldMap(), nullptr);
         passTime(0.7);
     });

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameFramework/GameLayer/GeneralLayer/CCScrollLayer.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/EmailLayer/MailWindowFixture.h"
 #include "Tests/Support/QuestionRoad.h"
 
@@ -481,6 +482,8 @@ TEST_F(MailWindow, AQuestionActsOnTheMailItAskedAbout) {
             messagePage(ids(3, 12));
             store->GetMessage(3)->m_messageType = 101;
             store->GetMessage(3)->m_senderId = kSender;
+            // The second page shown, as a page turn leaves it, before its row is tapped.
+            list->getPageLayer()->selectPage(1);
             list->scrollLayerScrolledToPageNumber(list->getPageLayer(), 1);
             driver->tap(list->rowsOfPage(1)[4]->convertToWorldSpace(Point(100, 16)));
             detail = window->getMessageTab()->getDetail();

@@ -1,6 +1,7 @@
-// The set-up tab: its rows and buttons, the sliders held within what is at home and the march's troop limit,
-// the type buttons with their marker, bubble and the targets they keep or clear, and the send button's checks
-// in their order, each ending the press, up to the request, and the answer: only an accepted march spends.
+// The set-up tab: its rows and buttons, the sliders held within what is at home and the march's troop limit and
+// working only where the troop view shows them, the type buttons with their marker, bubble and the targets they keep
+// or clear, and the send button's checks in their order, each ending the press, up to the request, and the answer:
+// only an accepted march spends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/GeneralLayerManager.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/ExpeditionLayer/ExpeditionFixture.h"
+#include "Tests/Support/CutOffPoints.h"
 #include "Tests/Support/EngineDriver.h"
 #include "Tests/Support/TestWait.h"
 
@@ -241,6 +243,58 @@ TEST_F(SetUpTab, EveryRowDraggedOntoTheScreenTakesItsPlusAndMinus) {
         tap(tab->getMinusButton(row));
         EXPECT_EQ(tab->getTroopCounts(), before) << "minus takes them back";
     }
+}
+
+// The five rows are more than the troop view shows. At each place of the view (as it opens, in the middle, at the
+// end, at the top again), a finger that goes down on a slider's thumb where the view cuts it off (on the type
+// buttons, the caption above the rows, the window's edge) and slides puts no troop of that row into the march; one
+// on a shown part of a thumb does, and as the view comes back to the top the first row's thumb works again.
+TEST_F(SetUpTab, ASliderTheTroopViewCutsOffTakesNoTroopsWhereItIsHidden) {
+    lord->SetPlayerProperty(OperateType_Set, 5212, 5000);
+    troopsAt({500, 300, 200, 100, 50});
+    open();
+    nextGameSecond();
+    if (engine::Node* popup = screen(kTagLevelUpView)) GeneralLayerManager::getInstance()->closeLayer(popup, true);
+    engine::ScrollView* view = tab->getScrollView();
+    std::vector<engine::Node*> thumbs;
+    for (int i = 0; i < 5; ++i)
+        thumbs.push_back(tab->getSlider(i)->getButton());
+    // How many slides put troops of each row into the march: a slide goes 30 points right, then back past where it
+    // began, so every thumb stays at its left end, as the window opened.
+    std::vector<int> chosen(5, 0);
+    const auto note = [&] {
+        for (std::size_t row = 0; row < chosen.size(); ++row)
+            chosen[row] += tab->getTroopCounts()[row] > 0;
+    };
+    int cutOff = 0;
+    const engine::Point opened = view->getContentOffset();
+    for (const testing_support::ListPlace& place : testing_support::listPlaces(view)) {
+        view->setContentOffset(place.offset);
+        const std::vector<testing_support::PartTouch> touches = testing_support::touchEachPart(
+            thumbs, [] {},
+            [&](const engine::Point& at) {
+                driver->touchDown(at);
+                driver->touchMove(engine::Point(at.x + 15, at.y));
+                driver->touchMove(engine::Point(at.x + 30, at.y));
+                note();
+                driver->touchMove(engine::Point(at.x - 40, at.y));
+                driver->touchUp(engine::Point(at.x - 40, at.y));
+            },
+            [&](std::size_t row) { return chosen[row]; });
+        EXPECT_EQ(tab->getTroopCounts(), std::vector<int>(5, 0)) << place.name;
+        testing_support::expectOnlyShownPartsAct(touches, place.name);
+        bool firstShown = false;
+        for (const testing_support::PartTouch& t : touches) {
+            cutOff += t.cutOff;
+            firstShown = firstShown || (t.control == 0 && !t.cutOff);
+        }
+        if (place.offset == opened) {
+            EXPECT_TRUE(firstShown) << place.name << ": the first row shows";
+        }
+    }
+    // In the middle the first row above the view; at the end the first two, the second under the chosen type
+    // button; as it opens the rows below the view lie off the screen.
+    EXPECT_EQ(cutOff, 3) << "the rows above the view were touched where it cuts them off";
 }
 
 TEST_F(SetUpTab, TheSendButtonChecksInOrderAndStopsAtTheFirstRefusal) {

@@ -1,7 +1,7 @@
 // The quest screen: opening from the bottom bar and the tab refresh with its busy indicator, the rows of each kind
-// and their pictures, the action button, the detail area (texts, layout, progress, prizes), the lord status line,
-// selection with its bubble, the down arrow, the claims, starts and speed-ups with their answers and alerts, and
-// closing and leaving the game.
+// and their pictures, the action button, the detail area (texts, layout, progress, prizes that explain themselves
+// only where the detail shows them), the lord status line, selection with its bubble, the down arrow, the claims,
+// starts and speed-ups with their answers and alerts, and closing and leaving the game.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,6 +33,9 @@
 #include "GameFramework/GameLayer/GeneralLayer/PopupMessageView.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "Tests/GameFramework/GameLayer/GameMainLayer/CityBuildLayer/CityScreensFixture.h"
+#include "GameFramework/GameLayer/GeneralLayer/PopupItemButton.h"
+#include "GameFramework/GameLayer/GeneralLayer/PopupItemView.h"
+#include "Tests/Support/CutOffPoints.h"
 #include "Tests/Support/QuestSession.h"
 #include "Tests/Support/ShellRecorder.h"
 
@@ -291,6 +294,30 @@ TEST_F(QuestScreen, AnEventsDetailFillsItsFormatsAndPutsItsGoodsInTheSecondSlot)
     EXPECT_EQ(view->getSlotBackground(1)->getPosition(), Point(174, 75)) << "15 lower under the reward text";
     EXPECT_EQ(view->getSlotCount(1)->getString(), "x5");
     EXPECT_EQ(view->getSlotCount(1)->getPosition(), Point(239, 45));
+}
+
+// The detail is taller than its view. At each place of it (as it opens, in the middle, at the end, at the top
+// again), a tap on the prize picture where the detail cuts it off explains nothing, and one on a shown part explains
+// that prize.
+TEST_F(QuestScreen, APrizeExplainsItselfOnlyWhereTheDetailShowsIt) {
+    holdEvent(101);
+    show(1);
+    engine::ScrollView* detail = view->getScrollView();
+    ASSERT_TRUE(view->getSlotTip(1)->isVisible());
+    const int prize = view->getSlotTip(1)->getItemID();
+    PopupItemView* popup = PopupItemView::GetsharedInstance();
+    std::string parts;
+    for (const testing_support::ListPlace& place : testing_support::listPlaces(detail)) {
+        detail->setContentOffset(place.offset);
+        const std::vector<testing_support::PartTouch> touches = testing_support::touchEachPart(
+            {view->getSlotTip(1)}, [popup] { popup->dismissAlertView(); }, [this](const Point& at) { driver->tap(at); },
+            [popup, prize](std::size_t) { return popup->isShowing() && popup->getItemID() == prize; });
+        testing_support::expectOnlyShownPartsAct(touches, place.name);
+        for (const testing_support::PartTouch& t : touches)
+            parts += t.cutOff ? "c" : "s";
+        parts += "|";
+    }
+    EXPECT_EQ(parts, "c|s|s|c|") << "cut off below the view as it opens, shown from the middle on";
 }
 
 TEST_F(QuestScreen, GrowthProgressHidesKindSixAndTheWorkersAndALordRowLaysOutLower) {

@@ -1,6 +1,7 @@
 // The VIP screen: the remaining-time text, the status line, growth and bar of each VIP state, the level icons, the
 // activate and claim buttons, the refresh a VIP state answer brings, a claim's outcome, the once-a-second count
-// down in the last day, and the privilege table from the VIP level list (a short list leaving its cells empty).
+// down in the last day, the privilege table from the VIP level list (a short list leaving its cells empty), and its
+// gifts, which explain themselves only where the table shows them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +21,9 @@
 #include "GameFramework/GameLayer/GeneralLayer/CCMenuItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/PopupItemButton.h"
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
+#include "GameFramework/GameLayer/GeneralLayer/PopupItemView.h"
 #include "Tests/GameFramework/GameClass/Modules/VIP/VIPFixture.h"
+#include "Tests/Support/CutOffPoints.h"
 
 namespace vip_testing {
 namespace {
@@ -287,6 +290,38 @@ TEST_F(VIPScreen, EachLevelsColumnStandsUnderItsHeadInsideTheTable) {
         EXPECT_LE(giftAt.x, view.getMaxX()) << "level " << level << ": the table does not cut the column off";
     }
     close();
+}
+
+// The privilege table is taller than its view. At each place of it (as it opens, in the middle, at the end, at the
+// top again), a tap on a gift where the table cuts it off explains nothing (as the screen opens the gift row lies
+// across the table's lower edge, over the window's bottom margin), and a tap on a shown part explains that gift.
+TEST_F(VIPScreen, AGiftExplainsItselfOnlyWhereTheTableShowsIt) {
+    levelList(11, 6);
+    open();
+    engine::ScrollView* table = screen->getTable();
+    std::vector<engine::Node*> gifts;
+    for (int level = 1; level <= 6; ++level)
+        gifts.push_back(screen->getGiftTip(level));
+    PopupItemView* popup = PopupItemView::GetsharedInstance();
+    // The gifts cut off and shown on the screen at each place.
+    const int cutOffs[] = {6, 6, 6, 6}, shownOnes[] = {6, 0, 0, 6};
+    int k = 0;
+    for (const testing_support::ListPlace& place : testing_support::listPlaces(table)) {
+        table->setContentOffset(place.offset);
+        const std::vector<testing_support::PartTouch> touches = testing_support::touchEachPart(
+            gifts, [popup] { popup->dismissAlertView(); }, [this](const engine::Point& at) { driver->tap(at); },
+            [popup](std::size_t gift) {
+                // Explaining the gift of its own column.
+                return popup->isShowing() && popup->getItemID() == VIPLayer::kFirstGiftGoods + static_cast<int>(gift);
+            });
+        testing_support::expectOnlyShownPartsAct(touches, place.name);
+        int cutOff = 0, shown = 0;
+        for (const testing_support::PartTouch& t : touches)
+            (t.cutOff ? cutOff : shown) += 1;
+        EXPECT_EQ(cutOff, cutOffs[k]) << place.name;
+        EXPECT_EQ(shown, shownOnes[k]) << place.name;
+        ++k;
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "Engine/Scene.h"
 #include "Engine/ScrollView.h"
 #include "Engine/Sprite.h"
+#include "Engine/SpriteFrame.h"
+#include "Engine/SpriteFrameCache.h"
 #include "Framework/NetworkFramework/SocketConn/CommandMessage.h"
 #include "GameFramework/GameClass/DataManage/GeneralDataManage.h"
 #include "GameFramework/GameClass/DataManage/LocalDataManage.h"
@@ -44,6 +46,7 @@
 #include "GameFramework/GameLayer/GeneralLayer/UILayerTag.h"
 #include "GameFramework/GamePlatform/MarketConfigData.h"
 #include "Platform/Android/MarketAPI.h"
+#include "Tests/Support/CutOffPoints.h"
 #include "Tests/Support/RelicSession.h"
 #include "Tests/Support/ShellRecorder.h"
 
@@ -538,6 +541,47 @@ TEST_F(RelicScreensTest, TheExchangeButtonOpensThePopupOnlyForAStillPressInView)
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(popup()->getZOrder(), 10);
     EXPECT_EQ(popup()->getSuitID(), 1);
+}
+
+// Six suits of two relics are more than the exchange list shows. At each place of the list (as it opens, in the
+// middle, at the end, at the top again), a tap on a relic's picture where the list cuts it off, above or below it,
+// explains nothing, and one on a shown part explains that relic; at the top again the first row's relics do.
+TEST_F(RelicScreensTest, ARelicExplainsItselfOnlyWhereTheExchangeListShowsIt) {
+    for (const char* picture : {"29001.png", "29006.png"}) // the relics' pictures, by fives
+        engine::SpriteFrameCache::shared()->addSpriteFrame(
+            engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 40, 40)), picture);
+    openWindow();
+    std::vector<SuitInfo> suits;
+    for (int i = 1; i <= 6; ++i)
+        suits.push_back(suit(i, {{29000 + i, 1}, {29003 + i, 1}}));
+    SaintScrollView* list = exchangeTab(suits);
+    std::vector<engine::Node*> pictures;
+    std::vector<std::string> names;
+    for (SingleSaint* row : saintRows(list))
+        for (PopupActiveAreaView* area : childrenOf<PopupActiveAreaView>(row)) {
+            pictures.push_back(area);
+            names.push_back(area->getMessage().substr(0, area->getMessage().find('\n')));
+        }
+    ASSERT_EQ(pictures.size(), 12u);
+    PopupMessageView* bubble = PopupMessageView::GetsharedInstance();
+    engine::ScrollView* view = list->getScrollView();
+    // The rows touched at each place: where cut off (c) and where shown (s), in the list's order.
+    std::string parts;
+    for (const testing_support::ListPlace& place : testing_support::listPlaces(view)) {
+        view->setContentOffset(place.offset);
+        const std::vector<testing_support::PartTouch> touches = testing_support::touchEachPart(
+            pictures, [bubble] { bubble->dismissAlertView(); }, [this](const engine::Point& at) { driver->tap(at); },
+            [bubble, &names](std::size_t relic) {
+                return bubble->isShowing() && bubble->getLineLabel(0)->getString() == names[relic];
+            });
+        testing_support::expectOnlyShownPartsAct(touches, place.name);
+        for (const testing_support::PartTouch& t : touches)
+            parts += std::to_string(t.control / 2) + (t.cutOff ? "c" : "s");
+        parts += "|";
+    }
+    // As it opens three rows show; in the middle the first is cut off above and the fifth across the lower edge; at
+    // the end the second and third are cut off above (the first lies off the screen); the first shows again.
+    EXPECT_EQ(parts, "0s0s1s1s2s2s|0c0c1s1s2s2s3s3s4c4s4c4s|1c1c2c2c3s3s4s4s5s5s|0s0s1s1s2s2s|");
 }
 
 TEST_F(RelicScreensTest, AnExchangeAnswerRecountsEveryRow) {
