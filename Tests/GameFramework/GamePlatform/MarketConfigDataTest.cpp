@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "BuildSecrets.h"
@@ -7,6 +9,7 @@
 #include "GameFramework/GamePlatform/MarketConfigData.h"
 #include "Tests/Support/GameAssets.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/TempDir.h"
 
 using testing_support::GameAssets;
 using testing_support::LogCapture;
@@ -146,7 +149,26 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"GAME_Money_Unit", "%d USD", false}, FormatCase{"GAME_Money_Unit", "%s", false},
                       FormatCase{"GAME_Money_Unit", "%f %f", false}, FormatCase{"GAME_Money_Unit", "%Lf", false}));
 
-using MarketSettingsDeathTest = MarketSettings;
+// A death test's child runs the test again from its start in a new process and dies before its clean-up runs: the
+// temporary directories it makes go inside one of this process, which goes when the test ends.
+class MarketSettingsDeathTest : public MarketSettings {
+protected:
+    testing_support::TempDir childTemporaries;
+    std::optional<std::string> formerTemporaries;
+
+    void SetUp() override {
+        MarketSettings::SetUp();
+        if (const char* former = std::getenv("TMPDIR")) formerTemporaries = former;
+        setenv("TMPDIR", childTemporaries.path().c_str(), 1);
+    }
+    void TearDown() override {
+        if (formerTemporaries)
+            setenv("TMPDIR", formerTemporaries->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+        MarketSettings::TearDown();
+    }
+};
 
 TEST_F(MarketSettingsDeathTest, AMarketWithoutAnEntryStopsTheProgram) {
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
